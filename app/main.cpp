@@ -1,0 +1,23 @@
+#include "engine/core/Host.h"
+#include "engine/core/Log.h"
+#include "engine/core/Settings.h"
+
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    Engine::Settings settings;
+    try {
+        settings = Engine::Settings::fromEnvironment(arguments);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "lumetria: %s\n%s", e.what(), Engine::Settings::usage().c_str());
+        return 2;
+    }
+    Engine::Settings::set(settings);
+    Engine::Host host;
+    host.runFor(1.0f, 1.0f / 60.0f);
+    return 0;
+}

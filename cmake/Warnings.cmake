@@ -1,0 +1,15 @@
+# Every target of ours gets the same warnings; CI turns them into errors.
+add_library(lumetria_options INTERFACE)
+target_compile_options(lumetria_options INTERFACE -Wall -Wextra -Wpedantic)
+if(LUMETRIA_WERROR)
+  target_compile_options(lumetria_options INTERFACE -Werror)
+endif()
+if(LUMETRIA_SANITIZE)
+  target_compile_options(lumetria_options INTERFACE
+    -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(lumetria_options INTERFACE -fsanitize=address,undefined)
+endif()
+target_include_directories(lumetria_options INTERFACE ${PROJECT_SOURCE_DIR})
+target_compile_definitions(lumetria_options INTERFACE
+  LUMETRIA_VERSION="${PROJECT_VERSION}"
+  LUMETRIA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

@@ -1,0 +1,51 @@
+#include "engine/core/Async.h"
+
+#include "engine/core/Log.h"
+
+namespace Engine {
+namespace {
+
+CoroutineFrames::Node* head = nullptr;
+std::size_t count = 0;
+
+} // namespace
+
+void CoroutineFrames::link(Node* node) noexcept {
+    node->prev = nullptr;
+    node->next = head;
+    if (head) head->prev = node;
+    head = node;
+    ++count;
+}
+
+void CoroutineFrames::unlink(Node* node) noexcept {
+    if (!node->handle) return;
+    if (node->prev) node->prev->next = node->next;
+    else if (head == node) head = node->next;
+    if (node->next) node->next->prev = node->prev;
+    node->prev = node->next = nullptr;
+    node->handle = {};
+    --count;
+}
+
+void CoroutineFrames::destroyAll() noexcept {
+    // Destroying a frame unlinks it; its locals may release other frames' states, never resume them.
+    while (head) {
+        std::coroutine_handle<> handle = head->handle;
+        handle.destroy();
+    }
+}
+
+std::size_t CoroutineFrames::liveCount() noexcept { return count; }
+
+void Detail::logEscapedException(std::exception_ptr error, const char* where) noexcept {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        Log::exception(std::string("Unhandled exception in ") + where + ": " + e.what());
+    } catch (...) {
+        Log::exception(std::string("Unhandled exception in ") + where);
+    }
+}
+
+} // namespace Engine

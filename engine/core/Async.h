@@ -1,0 +1,242 @@
+#pragma once
+
+#include <coroutine>
+#include <cstddef>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+namespace Engine {
+
+// Who owns a suspended coroutine frame: the frame owns itself. An Async frame destroys itself
+// when it finishes (after handing control to its awaiter), a Flow frame likewise. A frame that
+// is never resumed (its awaiter was replaced by a later one, or the thing it waits for never
+// completes) stays linked here until the host shuts down and destroys every outstanding frame,
+// so nothing leaks. All of this is main-thread only.
+class CoroutineFrames {
+public:
+    struct Node {
+        Node* prev = nullptr;
+        Node* next = nullptr;
+        std::coroutine_handle<> handle;
+    };
+
+    static void link(Node* node) noexcept;
+    static void unlink(Node* node) noexcept;
+    // Destroys every frame still suspended; called once by the host at shutdown.
+    static void destroyAll() noexcept;
+    static std::size_t liveCount() noexcept;
+};
+
+namespace Detail {
+
+// Logs an exception that escaped a flow, naming its text when it has one.
+void logEscapedException(std::exception_ptr error, const char* where) noexcept;
+
+struct FrameNode : CoroutineFrames::Node {
+    FrameNode() = default;
+    FrameNode(const FrameNode&) = delete;
+    FrameNode& operator=(const FrameNode&) = delete;
+    ~FrameNode() { CoroutineFrames::unlink(this); }
+    void attach(std::coroutine_handle<> h) noexcept {
+        handle = h;
+        CoroutineFrames::link(this);
+    }
+};
+
+template <typename T>
+struct AsyncState {
+    std::optional<std::conditional_t<std::is_void_v<T>, bool, T>> value;
+    std::exception_ptr error;
+    std::coroutine_handle<> continuation;
+    bool isDone = false;
+    bool isObserved = false;
+
+    ~AsyncState() {
+        if (error && !isObserved) {
+            logEscapedException(error, "an unawaited task");
+        }
+    }
+
+    // Takes the continuation out so that a resumed awaiter cannot be resumed twice.
+    std::coroutine_handle<> takeContinuation() noexcept { return std::exchange(continuation, {}); }
+};
+
+} // namespace Detail
+
+template <typename T = void>
+class Async;
+
+// The producer side of an Async that is completed by a callback (a file write, a web request,
+// an engine notification) rather than by a coroutine body. Completing resumes the waiting
+// code synchronously, inside the call.
+template <typename T = void>
+class AsyncSource {
+public:
+    AsyncSource() : state_(std::make_shared<Detail::AsyncState<T>>()) {}
+
+    Async<T> task() const { return Async<T>(state_); }
+    bool isDone() const { return state_->isDone; }
+
+    template <typename U = T>
+        requires(!std::is_void_v<U>)
+    void setValue(U value) {
+        if (state_->isDone) return;
+        state_->value.emplace(std::move(value));
+        finish();
+    }
+    void setValue()
+        requires std::is_void_v<T>
+    {
+        if (state_->isDone) return;
+        state_->value.emplace(true);
+        finish();
+    }
+    void setException(std::exception_ptr error) {
+        if (state_->isDone) return;
+        state_->error = std::move(error);
+        finish();
+    }
+
+private:
+    void finish() {
+        state_->isDone = true;
+        // Keep the state alive across the resumption even if the awaiter drops its copy.
+        auto keep = state_;
+        if (auto next = keep->takeContinuation()) next.resume();
+    }
+    std::shared_ptr<Detail::AsyncState<T>> state_;
+};
+
+namespace Detail {
+
+template <typename T>
+struct AsyncPromiseBase : FrameNode {
+    std::shared_ptr<AsyncState<T>> state = std::make_shared<AsyncState<T>>();
+
+    std::suspend_never initial_suspend() noexcept { return {}; }
+
+    struct FinalAwaiter {
+        bool await_ready() noexcept { return false; }
+        template <typename Promise>
+        std::coroutine_handle<> await_suspend(std::coroutine_handle<Promise> self) noexcept {
+            // This awaiter lives in the frame: copy what is needed before the frame goes.
+            std::shared_ptr<AsyncState<T>> keep = self.promise().state;
+            keep->isDone = true;
+            std::coroutine_handle<> next = keep->takeContinuation();
+            self.destroy();
+            return next ? next : std::noop_coroutine();
+        }
+        void await_resume() noexcept {}
+    };
+    FinalAwaiter final_suspend() noexcept { return {}; }
+
+    void unhandled_exception() noexcept { state->error = std::current_exception(); }
+};
+
+template <typename T>
+struct AsyncPromise : AsyncPromiseBase<T> {
+    Async<T> get_return_object();
+    template <typename U>
+    void return_value(U&& value) { this->state->value.emplace(std::forward<U>(value)); }
+};
+
+template <>
+struct AsyncPromise<void> : AsyncPromiseBase<void> {
+    Async<void> get_return_object();
+    void return_void() { this->state->value.emplace(true); }
+};
+
+} // namespace Detail
+
+// The engine's coroutine task: eager (its body runs at the call until the first real wait),
+// awaited by at most one continuation at a time. Awaiting it again replaces the continuation;
+// the replaced one is never resumed. A copy refers to the same task.
+template <typename T>
+class [[nodiscard]] Async {
+public:
+    using promise_type = Detail::AsyncPromise<T>;
+    using ValueType = T;
+
+    Async() = default;
+    explicit Async(std::shared_ptr<Detail::AsyncState<T>> state) : state_(std::move(state)) {}
+
+    bool isValid() const { return state_ != nullptr; }
+    bool isDone() const { return state_ && state_->isDone; }
+    bool isFailed() const { return state_ && state_->isDone && state_->error != nullptr; }
+
+    // The result of a finished task; rethrows its failure. Only valid once isDone().
+    decltype(auto) result() const {
+        state_->isObserved = true;
+        if (state_->error) std::rethrow_exception(state_->error);
+        if constexpr (!std::is_void_v<T>) return (*state_->value);
+    }
+
+    bool await_ready() const noexcept { return state_->isDone; }
+    void await_suspend(std::coroutine_handle<> continuation) const noexcept { state_->continuation = continuation; }
+    decltype(auto) await_resume() const {
+        state_->isObserved = true;
+        if (state_->error) std::rethrow_exception(state_->error);
+        if constexpr (!std::is_void_v<T>) return std::move(*state_->value);
+    }
+
+    template <typename U>
+        requires(!std::is_void_v<T> && std::is_convertible_v<U, T>)
+    static Async fromValue(U&& value) {
+        AsyncSource<T> source;
+        source.setValue(T(std::forward<U>(value)));
+        return source.task();
+    }
+    static Async completed()
+        requires std::is_void_v<T>
+    {
+        AsyncSource<void> source;
+        source.setValue();
+        return source.task();
+    }
+
+private:
+    std::shared_ptr<Detail::AsyncState<T>> state_;
+};
+
+namespace Detail {
+
+template <typename T>
+Async<T> AsyncPromise<T>::get_return_object() {
+    this->attach(std::coroutine_handle<AsyncPromise<T>>::from_promise(*this));
+    return Async<T>(this->state);
+}
+
+inline Async<void> AsyncPromise<void>::get_return_object() {
+    attach(std::coroutine_handle<AsyncPromise<void>>::from_promise(*this));
+    return Async<void>(state);
+}
+
+} // namespace Detail
+
+// A fire-and-forget flow: it runs to its end on its own. An exception that escapes it is
+// logged to the engine log and ends only that flow.
+class Flow {
+public:
+    struct promise_type : Detail::FrameNode {
+        Flow get_return_object() {
+            attach(std::coroutine_handle<promise_type>::from_promise(*this));
+            return {};
+        }
+        std::suspend_never initial_suspend() noexcept { return {}; }
+        std::suspend_never final_suspend() noexcept { return {}; }
+        void return_void() noexcept {}
+        void unhandled_exception() noexcept { Detail::logEscapedException(std::current_exception(), "a flow"); }
+    };
+};
+
+// Runs a task as a fire-and-forget flow, so that its failure is logged rather than lost.
+template <typename T>
+Flow forget(Async<T> task) {
+    co_await task;
+}
+
+} // namespace Engine

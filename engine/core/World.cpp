@@ -1,0 +1,223 @@
+#include "engine/core/World.h"
+
+#include "engine/core/Guard.h"
+#include "engine/core/Log.h"
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+World* currentWorld = nullptr;
+
+// Progress of a background load, one step a frame; the last step is exactly 0.9.
+constexpr float loadSteps[] = {0.3f, 0.6f, 0.9f};
+constexpr int loadStepCount = 3;
+
+} // namespace
+
+World::World() : previous_(currentWorld) {
+    currentWorld = this;
+    updateSnapshot_.reserve(256);
+    pendingStarts_.reserve(64);
+}
+
+World::~World() {
+    destroyAll();
+    if (currentWorld == this) currentWorld = previous_;
+}
+
+World* World::current() { return currentWorld; }
+
+void World::registerScene(std::string name, SceneBuilder builder) { scenes_[std::move(name)] = std::move(builder); }
+
+bool World::hasScene(const std::string& name) const { return scenes_.count(name) != 0; }
+
+void World::addRoot(const std::shared_ptr<Object>& object) {
+    object->world_ = this;
+    if (object->isKept_) keptRoots_.push_back(object);
+    else sceneRoots_.push_back(object);
+}
+
+void World::removeRoot(Object* object) {
+    auto same = [object](const auto& r) { return r.get() == object; };
+    std::erase_if(sceneRoots_, same);
+    std::erase_if(keptRoots_, same);
+}
+
+void World::makeKept(Object* root) {
+    auto it = std::find_if(sceneRoots_.begin(), sceneRoots_.end(), [root](const auto& r) { return r.get() == root; });
+    if (it == sceneRoots_.end()) return;
+    keptRoots_.push_back(*it);
+    sceneRoots_.erase(it);
+}
+
+void World::enqueueStart(const std::shared_ptr<Component>& component) { pendingStarts_.push_back(component); }
+
+void World::enqueueDestroy(const std::shared_ptr<Object>& object) { pendingDestroys_.push_back(object); }
+
+void World::destroyNow(const std::shared_ptr<Object>& object) {
+    if (object->isDestroyed_) return;
+    // Children go first, so a parent's destroy handler still finds itself whole.
+    auto children = object->children_;
+    for (const auto& child : children) destroyNow(child);
+    for (const auto& component : object->components_) {
+        if (component->isDestroyed_) continue;
+        guarded("a destroy handler", [&] { component->onDestroy(); });
+        component->isDestroyed_ = true;
+    }
+    object->detachFromParent();
+    object->isDestroyed_ = true;
+    object->children_.clear();
+}
+
+bool World::loadScene(const std::string& name) {
+    auto it = scenes_.find(name);
+    if (it == scenes_.end()) {
+        Log::error("Engine: scene \"" + name + "\" is not registered");
+        return false;
+    }
+    auto old = sceneRoots_;
+    for (const auto& root : old) destroyNow(root);
+    activeSceneName_ = name;
+    guarded("a scene builder", [&] { it->second(); });
+    return true;
+}
+
+std::shared_ptr<SceneLoadOperation> World::loadSceneAsync(const std::string& name) {
+    if (!hasScene(name)) {
+        Log::error("Engine: scene \"" + name + "\" is not registered");
+        return nullptr;
+    }
+    auto operation = std::make_shared<SceneLoadOperation>(name);
+    loads_.push_back(operation);
+    return operation;
+}
+
+void World::activate(const std::shared_ptr<SceneLoadOperation>& operation) {
+    loadScene(operation->sceneName_);
+    operation->progress_ = 1.0f;
+    operation->isDone_ = true;
+    auto handlers = std::move(operation->handlers_);
+    operation->handlers_.clear();
+    for (auto& handler : handlers) {
+        guarded("a scene-load completion handler", [&] { handler(*operation); });
+    }
+}
+
+void World::advanceSceneLoads() {
+    // Only the oldest load moves, as one loader thread would; later ones wait their turn.
+    if (loads_.empty()) return;
+    auto operation = loads_.front();
+    if (operation->framesLoaded_ < loadStepCount) {
+        operation->progress_ = loadSteps[operation->framesLoaded_];
+        ++operation->framesLoaded_;
+        return;
+    }
+    if (!operation->allowSceneActivation_) return;
+    loads_.erase(loads_.begin());
+    activate(operation);
+}
+
+void World::beginFrame(float deltaTime) {
+    deltaTime_ = deltaTime;
+    timeSinceStart_ += deltaTime;
+    ++frameCount_;
+}
+
+void World::runPendingStarts() {
+    if (pendingStarts_.empty()) return;
+    // Components created by a start handler start in the next frame.
+    startsRunning_.swap(pendingStarts_);
+    for (auto& weak : startsRunning_) {
+        auto component = weak.lock();
+        if (!component || component->isDestroyed_ || component->isStarted_) continue;
+        if (!component->isActiveAndEnabled()) {
+            pendingStarts_.push_back(component);
+            continue;
+        }
+        component->isStarted_ = true;
+        guarded("a start handler", [&] { component->onStart(); });
+    }
+    startsRunning_.clear();
+}
+
+void World::collectUpdates(const std::vector<std::shared_ptr<Object>>& roots) {
+    updateSnapshot_.clear();
+    // An explicit stack would avoid recursion, but trees here are shallow.
+    struct Walk {
+        static void run(const Object& o, std::vector<Component*>& out) {
+            if (!o.isActiveSelf()) return;
+            for (const auto& c : o.getComponents()) out.push_back(c.get());
+            for (const auto& child : o.getChildren()) run(*child, out);
+        }
+    };
+    for (const auto& root : roots) Walk::run(*root, updateSnapshot_);
+}
+
+void World::runUpdates(float deltaTime) {
+    // Objects destroyed during the pass stay allocated until the end of the frame, so the
+    // raw pointers of the snapshot remain valid; inactive or destroyed ones are skipped.
+    for (std::size_t i = 0; i < updateSnapshot_.size(); ++i) {
+        Component* component = updateSnapshot_[i];
+        if (!component->isStarted_ || !component->isActiveAndEnabled()) continue;
+        try {
+            component->onUpdate(deltaTime);
+        } catch (...) {
+            Detail::logEscapedException(std::current_exception(), "a per-frame handler");
+        }
+    }
+}
+
+void World::updateKept(float deltaTime) {
+    collectUpdates(keptRoots_);
+    runUpdates(deltaTime);
+}
+
+void World::updateScene(float deltaTime) {
+    collectUpdates(sceneRoots_);
+    runUpdates(deltaTime);
+}
+
+void World::runDeferredDestroys() {
+    if (pendingDestroys_.empty()) return;
+    auto destroys = std::move(pendingDestroys_);
+    pendingDestroys_.clear();
+    for (const auto& object : destroys) destroyNow(object);
+}
+
+void World::notifyFocus(bool hasFocus) {
+    for (const auto* roots : {&keptRoots_, &sceneRoots_}) {
+        auto copy = *roots;
+        for (const auto& root : copy) {
+            for (const auto& c : root->getComponentsInChildren<Component>(true)) {
+                guarded("a focus handler", [&] { c->onFocusChanged(hasFocus); });
+            }
+        }
+    }
+}
+
+void World::notifyQuit() {
+    for (const auto* roots : {&keptRoots_, &sceneRoots_}) {
+        auto copy = *roots;
+        for (const auto& root : copy) {
+            for (const auto& c : root->getComponentsInChildren<Component>(true)) {
+                guarded("a quit handler", [&] { c->onQuit(); });
+            }
+        }
+    }
+}
+
+void World::destroyAll() {
+    runDeferredDestroys();
+    auto scene = sceneRoots_;
+    for (const auto& root : scene) destroyNow(root);
+    auto kept = keptRoots_;
+    for (const auto& root : kept) destroyNow(root);
+    sceneRoots_.clear();
+    keptRoots_.clear();
+    loads_.clear();
+    pendingStarts_.clear();
+}
+
+} // namespace Engine

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/core/SceneLoadOperation.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+// The live object tree: the current scene's roots, the roots kept across scene changes, the
+// scene registry and the pending loads. The host drives it one frame at a time.
+class World {
+public:
+    using SceneBuilder = std::function<void()>;
+
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The world game code talks to: the most recently created one still alive.
+    static World* current();
+
+    // Scene builders by name; a builder creates the scene's objects with Object::create.
+    void registerScene(std::string name, SceneBuilder builder);
+    bool hasScene(const std::string& name) const;
+    // Replaces the current scene at once (the first scene of the process).
+    bool loadScene(const std::string& name);
+    // Starts a background load; null (with a logged error) when the scene is unknown.
+    std::shared_ptr<SceneLoadOperation> loadSceneAsync(const std::string& name);
+    const std::string& getActiveSceneName() const { return activeSceneName_; }
+
+    const std::vector<std::shared_ptr<Object>>& getSceneRoots() const { return sceneRoots_; }
+    const std::vector<std::shared_ptr<Object>>& getKeptRoots() const { return keptRoots_; }
+
+    // Every component of type T on any object, active or not, kept roots first.
+    template <typename T>
+    std::vector<std::shared_ptr<T>> findObjectsOfType() const {
+        std::vector<std::shared_ptr<T>> found;
+        for (const auto* roots : {&keptRoots_, &sceneRoots_}) {
+            for (const auto& root : *roots) {
+                auto part = root->template getComponentsInChildren<T>(true);
+                found.insert(found.end(), part.begin(), part.end());
+            }
+        }
+        return found;
+    }
+
+    float getDeltaTime() const { return deltaTime_; }
+    std::uint64_t getFrameCount() const { return frameCount_; }
+    double getTimeSinceStart() const { return timeSinceStart_; }
+
+    // Frame steps, called by the host in its fixed order.
+    void beginFrame(float deltaTime);
+    void runPendingStarts();
+    void updateKept(float deltaTime);
+    void updateScene(float deltaTime);
+    void advanceSceneLoads();
+    void runDeferredDestroys();
+    void notifyFocus(bool hasFocus);
+    void notifyQuit();
+    // Destroys every object, kept ones included, running destroy handlers (shutdown).
+    void destroyAll();
+
+private:
+    friend class Object;
+    void addRoot(const std::shared_ptr<Object>& object);
+    void removeRoot(Object* object);
+    void makeKept(Object* root);
+    void enqueueStart(const std::shared_ptr<Component>& component);
+    void enqueueDestroy(const std::shared_ptr<Object>& object);
+    void destroyNow(const std::shared_ptr<Object>& object);
+    void activate(const std::shared_ptr<SceneLoadOperation>& operation);
+    void collectUpdates(const std::vector<std::shared_ptr<Object>>& roots);
+    void runUpdates(float deltaTime);
+
+    std::map<std::string, SceneBuilder> scenes_;
+    std::string activeSceneName_;
+    std::vector<std::shared_ptr<Object>> sceneRoots_;
+    std::vector<std::shared_ptr<Object>> keptRoots_;
+    std::vector<std::weak_ptr<Component>> pendingStarts_;
+    std::vector<std::weak_ptr<Component>> startsRunning_;
+    std::vector<std::shared_ptr<Object>> pendingDestroys_;
+    std::vector<std::shared_ptr<SceneLoadOperation>> loads_;
+    // Reused every frame so an idle frame allocates nothing.
+    std::vector<Component*> updateSnapshot_;
+    float deltaTime_ = 0.0f;
+    std::uint64_t frameCount_ = 0;
+    double timeSinceStart_ = 0.0;
+    World* previous_ = nullptr;
+};
+
+} // namespace Engine
