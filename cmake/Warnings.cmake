@@ -13,3 +13,8 @@ target_include_directories(lumetria_options INTERFACE ${PROJECT_SOURCE_DIR})
 target_compile_definitions(lumetria_options INTERFACE
   LUMETRIA_VERSION="${PROJECT_VERSION}"
   LUMETRIA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+if(LUMETRIA_FUZZ)
+  # Instrument our libraries for coverage; the fuzz targets add the libFuzzer main.
+  target_compile_options(lumetria_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  target_link_options(lumetria_options INTERFACE -fsanitize=address,undefined)
+endif()
