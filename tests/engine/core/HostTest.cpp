@@ -1,0 +1,94 @@
+#include "engine/core/Dispatcher.h"
+#include "engine/core/Host.h"
+#include "engine/core/Object.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+std::vector<std::string>* order = nullptr;
+bool armed = false;
+
+class Step : public Engine::Component {
+public:
+    explicit Step(std::string name) : name_(std::move(name)) {}
+    void onUpdate(float) override { order->push_back(name_); }
+
+private:
+    std::string name_;
+};
+
+class Destroyer : public Engine::Component {
+public:
+    explicit Destroyer(std::shared_ptr<Engine::Object> victim) : victim_(std::move(victim)) {}
+    void onUpdate(float) override {
+        if (armed) Engine::Object::destroy(victim_);
+    }
+
+private:
+    std::shared_ptr<Engine::Object> victim_;
+};
+
+class Noting : public Engine::Component {
+public:
+    void onDestroy() override { order->push_back("destroy"); }
+};
+
+} // namespace
+
+TEST(Host, RunsOneFrameInItsFixedOrder) {
+    std::vector<std::string> log;
+    order = &log;
+    {
+        Engine::Host host;
+        using Stage = Engine::Host::Stage;
+        host.addStageHandler(Stage::render, [&](float) { log.push_back("render"); });
+        host.addStageHandler(Stage::platformQueues, [&](float) { log.push_back("queues"); });
+        host.addStageHandler(Stage::animation, [&](float) { log.push_back("animation"); });
+        host.addStageHandler(Stage::input, [&](float) { log.push_back("input"); });
+        host.world().registerScene("Next", [&] { log.push_back("activation"); });
+
+        auto scene = Engine::Object::create("scene");
+        scene->addComponent<Step>("scene");
+        auto victim = Engine::Object::create("victim");
+        victim->addComponent<Noting>();
+        victim->setKeepAcrossScenes();  // so only the deferred step destroys it
+        scene->addComponent<Destroyer>(victim);
+        auto kept = Engine::Object::create("kept");
+        kept->addComponent<Step>("kept");
+        kept->setKeepAcrossScenes();
+        host.step(0.1f);  // starts everything
+
+        auto operation = host.world().loadSceneAsync("Next");
+        for (int i = 0; i < 3; ++i) host.step(0.1f);  // progress reaches 0.9
+        Engine::Dispatcher::main().post([&] { log.push_back("dispatched"); });
+        log.clear();
+        armed = true;
+        host.step(0.1f);
+        armed = false;
+        EXPECT_EQ(log, (std::vector<std::string>{"input", "kept", "scene", "animation", "activation", "destroy",
+                                                 "dispatched", "queues", "render"}));
+    }
+    order = nullptr;
+}
+
+TEST(Host, WorkPostedFromAnotherThreadRunsOnTheMainThreadAtTheNextFrame) {
+    Engine::Host host;
+    std::thread::id ranOn;
+    std::thread worker([&] { Engine::Dispatcher::main().post([&] { ranOn = std::this_thread::get_id(); }); });
+    worker.join();
+    EXPECT_EQ(ranOn, std::thread::id());
+    host.step(0.1f);
+    EXPECT_EQ(ranOn, std::this_thread::get_id());
+}
+
+TEST(Host, RunForStepsWholeFramesOfFixedTime) {
+    Engine::Host host;
+    EXPECT_EQ(host.runFor(1.0f, 0.25f), 4u);
+    EXPECT_EQ(host.world().getFrameCount(), 4u);
+    EXPECT_DOUBLE_EQ(host.world().getTimeSinceStart(), 1.0);
+}

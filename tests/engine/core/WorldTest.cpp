@@ -1,0 +1,163 @@
+#include "engine/core/Host.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string>* journal = nullptr;
+
+class Recorder : public Engine::Component {
+public:
+    explicit Recorder(std::string name) : name_(std::move(name)) {}
+    void onCreate() override { note("create"); }
+    void onStart() override { note("start"); }
+    void onUpdate(float) override { note("update"); }
+    void onDestroy() override { note("destroy"); }
+    void onQuit() override { note("quit"); }
+
+private:
+    void note(const char* what) {
+        if (journal) journal->push_back(name_ + ":" + what);
+    }
+    std::string name_;
+};
+
+class Thrower : public Engine::Component {
+public:
+    void onUpdate(float) override { throw std::runtime_error("update failed"); }
+};
+
+struct WorldFixture : ::testing::Test {
+    std::vector<std::string> log;
+    void SetUp() override { journal = &log; }
+    void TearDown() override { journal = nullptr; }
+};
+
+} // namespace
+
+using World = WorldFixture;
+
+TEST_F(World, CreationIsImmediateAndStartPrecedesTheFirstUpdate) {
+    Engine::Host host;
+    auto object = Engine::Object::create("a");
+    object->addComponent<Recorder>("a");
+    EXPECT_EQ(log, (std::vector<std::string>{"a:create"}));
+    host.step(0.1f);
+    host.step(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:create", "a:start", "a:update", "a:update"}));
+}
+
+TEST_F(World, InactiveObjectsNeitherStartNorUpdateUntilActivated) {
+    Engine::Host host;
+    auto parent = Engine::Object::create("parent");
+    auto child = Engine::Object::create("child", parent);
+    child->addComponent<Recorder>("child");
+    parent->setActive(false);
+    host.step(0.1f);
+    EXPECT_FALSE(child->isActiveInHierarchy());
+    EXPECT_EQ(log, (std::vector<std::string>{"child:create"}));
+    parent->setActive(true);
+    host.step(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"child:create", "child:start", "child:update"}));
+}
+
+TEST_F(World, DestroyIsDeferredToTheEndOfTheFrameAndTouchesAfterwardsAreRefused) {
+    TestSupport::LogCapture capture;
+    Engine::Host host;
+    auto object = Engine::Object::create("gone");
+    object->addComponent<Recorder>("gone");
+    host.step(0.1f);
+    Engine::Object::destroy(object);
+    EXPECT_FALSE(object->isDestroyed());
+    host.step(0.1f);
+    EXPECT_TRUE(object->isDestroyed());
+    EXPECT_EQ(log.back(), "gone:destroy");
+    object->setActive(true);
+    EXPECT_TRUE(capture.contains("setActive on destroyed object \"gone\"", Engine::Log::Type::error));
+}
+
+TEST_F(World, AHandlerThatThrowsIsLoggedAndTheFrameGoesOn) {
+    TestSupport::LogCapture capture;
+    Engine::Host host;
+    Engine::Object::create("bad")->addComponent<Thrower>();
+    Engine::Object::create("good")->addComponent<Recorder>("good");
+    host.step(0.1f);
+    EXPECT_TRUE(capture.contains("update failed", Engine::Log::Type::exception));
+    EXPECT_EQ(log.back(), "good:update");
+}
+
+TEST_F(World, FindsComponentsInChildrenAndAcrossTheWorldIncludingInactive) {
+    Engine::Host host;
+    auto root = Engine::Object::create("root");
+    auto hidden = Engine::Object::create("hidden", root);
+    hidden->setActive(false);
+    hidden->addComponent<Recorder>("hidden");
+    EXPECT_EQ(root->getComponentInChildren<Recorder>(), nullptr);
+    EXPECT_NE(root->getComponentInChildren<Recorder>(true), nullptr);
+    EXPECT_EQ(host.world().findObjectsOfType<Recorder>().size(), 1u);
+    EXPECT_EQ(root->findByPath("hidden"), hidden);
+}
+
+TEST_F(World, SceneLoadProgressHoldsAtExactlyNineTenthsUntilActivationIsAllowed) {
+    Engine::Host host;
+    host.world().registerScene("Old", [] { Engine::Object::create("old")->addComponent<Recorder>("old"); });
+    host.world().registerScene("New", [] { Engine::Object::create("new")->addComponent<Recorder>("new"); });
+    ASSERT_TRUE(host.world().loadScene("Old"));
+    auto kept = Engine::Object::create("kept");
+    kept->addComponent<Recorder>("kept");
+    kept->setKeepAcrossScenes();
+    auto operation = host.world().loadSceneAsync("New");
+    ASSERT_NE(operation, nullptr);
+    operation->setAllowSceneActivation(false);
+    bool completed = false;
+    operation->addCompletedHandler([&](Engine::SceneLoadOperation&) { completed = true; });
+
+    std::vector<float> progress;
+    for (int i = 0; i < 6; ++i) {
+        host.step(0.1f);
+        progress.push_back(operation->getProgress());
+    }
+    EXPECT_EQ(progress, (std::vector<float>{0.3f, 0.6f, 0.9f, 0.9f, 0.9f, 0.9f}));
+    EXPECT_FALSE(completed);
+    log.clear();
+    operation->setAllowSceneActivation(true);
+    host.step(0.1f);
+    EXPECT_TRUE(completed);
+    EXPECT_TRUE(operation->isDone());
+    EXPECT_EQ(operation->getProgress(), 1.0f);
+    EXPECT_EQ(host.world().getActiveSceneName(), "New");
+    // The old scene is gone, with its handlers run, before the new one is built; kept survives.
+    auto oldAt = std::find(log.begin(), log.end(), "old:destroy");
+    auto newAt = std::find(log.begin(), log.end(), "new:create");
+    ASSERT_NE(oldAt, log.end());
+    ASSERT_NE(newAt, log.end());
+    EXPECT_LT(oldAt, newAt);
+    EXPECT_FALSE(kept->isDestroyed());
+}
+
+TEST_F(World, UnknownSceneIsRefusedWithAnError) {
+    TestSupport::LogCapture capture;
+    Engine::Host host;
+    EXPECT_EQ(host.world().loadSceneAsync("Nowhere"), nullptr);
+    EXPECT_TRUE(capture.contains("\"Nowhere\" is not registered", Engine::Log::Type::error));
+}
+
+TEST_F(World, ShutdownSendsQuitThenDestroysEverything) {
+    {
+        Engine::Host host;
+        auto kept = Engine::Object::create("kept");
+        kept->addComponent<Recorder>("kept");
+        kept->setKeepAcrossScenes();
+        host.step(0.1f);
+    }
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log[log.size() - 2], "kept:quit");
+    EXPECT_EQ(log.back(), "kept:destroy");
+}
