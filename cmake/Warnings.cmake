@@ -15,6 +15,9 @@ target_compile_definitions(lumetria_options INTERFACE
   LUMETRIA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 if(LUMETRIA_FUZZ)
   # Instrument our libraries for coverage; the fuzz targets add the libFuzzer main.
-  target_compile_options(lumetria_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  # clang 14 cannot emit coroutines with coverage and the function-type check together
+  # ("Cannot represent a difference across sections"), so that one check is left out.
+  target_compile_options(lumetria_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+    -fno-sanitize=function -fno-omit-frame-pointer)
   target_link_options(lumetria_options INTERFACE -fsanitize=address,undefined)
 endif()

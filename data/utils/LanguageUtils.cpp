@@ -1,0 +1,36 @@
+#include "data/utils/LanguageUtils.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Settings.h"
+
+namespace Korvalin::Lumetria::Game::Utils {
+namespace {
+
+bool equalsIgnoringCase(std::string_view text, std::string_view lower) {
+    if (text.size() != lower.size()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != lower[i]) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::string LanguageUtils::fromDeviceLanguageCode(std::string_view code) {
+    if (code == russian) return std::string(russian);
+    return std::string(english);
+}
+
+std::string LanguageUtils::getDeviceLanguageID() { return fromDeviceLanguageCode(Engine::Settings::get().languageCode()); }
+
+std::string LanguageUtils::normalizeSavedLanguageID(std::string_view value, std::string_view source) {
+    if (equalsIgnoringCase(value, english)) return std::string(english);
+    if (equalsIgnoringCase(value, russian)) return std::string(russian);
+    Engine::Log::error("Utils::LanguageUtils: " + std::string(source) +
+                       " holds a language id that is neither \"en\" nor \"ru\"; \"en\" is used");
+    return std::string(english);
+}
+
+} // namespace Korvalin::Lumetria::Game::Utils
