@@ -1,5 +1,6 @@
 #include "data/utils/LanguageUtils.h"
 
+#include "data/Constants.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 
@@ -19,8 +20,8 @@ bool equalsIgnoringCase(std::string_view text, std::string_view lower) {
 } // namespace
 
 std::string LanguageUtils::fromDeviceLanguageCode(std::string_view code) {
-    if (code == russian) return std::string(russian);
-    return std::string(english);
+    if (code == english || code == russian) return std::string(code);
+    return std::string(Constants::defaultLanguageID);
 }
 
 std::string LanguageUtils::getDeviceLanguageID() { return fromDeviceLanguageCode(Engine::Settings::get().languageCode()); }
@@ -30,7 +31,7 @@ std::string LanguageUtils::normalizeSavedLanguageID(std::string_view value, std:
     if (equalsIgnoringCase(value, russian)) return std::string(russian);
     Engine::Log::error("Utils::LanguageUtils: " + std::string(source) +
                        " holds a language id that is neither \"en\" nor \"ru\"; \"en\" is used");
-    return std::string(english);
+    return std::string(Constants::defaultLanguageID);
 }
 
 } // namespace Korvalin::Lumetria::Game::Utils
