@@ -1,6 +1,7 @@
 #include "engine/resources/ResourceDatabase.h"
 
 #include "engine/core/Dispatcher.h"
+#include "engine/core/Host.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/core/World.h"
@@ -198,8 +199,11 @@ void ResourceDatabase::startAsync(std::shared_ptr<ResourceRequestBase> request, 
 void ResourceDatabase::deliver(std::shared_ptr<ResourceRequestBase> request, std::shared_ptr<const Asset> asset,
                                std::string error) {
     // A read that finished within the frame that asked waits one more drain, which is next frame.
+    // A host shutting down drains for the last time: complete now rather than in another host.
     World* world = World::current();
-    if (world && request->requestFrame_ && *request->requestFrame_ == world->getFrameCount()) {
+    Host* host = Host::current();
+    bool isLastDrain = host && host->isShutDown();
+    if (!isLastDrain && world && request->requestFrame_ && *request->requestFrame_ == world->getFrameCount()) {
         Dispatcher::main().post([request = std::move(request), asset = std::move(asset),
                                  error = std::move(error)]() mutable {
             deliver(std::move(request), std::move(asset), std::move(error));

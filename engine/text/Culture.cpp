@@ -59,7 +59,17 @@ std::string Culture::toLower(std::string_view text, const std::string& locale) {
     return toUtf8(s);
 }
 
-int Culture::compare(std::string_view a, std::string_view b) { return compare(a, b, getLocale()); }
+int Culture::compare(std::string_view a, std::string_view b) {
+    // Sorting word lists compares often: rebuild the locale name only when the culture changed.
+    thread_local std::string culture;
+    thread_local std::string locale;
+    const Settings& settings = Settings::get();
+    if (locale.empty() || culture != settings.culture) {
+        culture = settings.culture;
+        locale = settings.icuLocale();
+    }
+    return compare(a, b, locale);
+}
 
 int Culture::compare(std::string_view a, std::string_view b, const std::string& locale) {
     if (a == b) return 0;
