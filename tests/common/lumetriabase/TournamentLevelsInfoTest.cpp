@@ -27,7 +27,8 @@ std::string failureOf(const std::string& text) {
 } // namespace
 
 TEST(TournamentLevelsInfo, ReadsRecordsWithLooseBlanks) {
-    std::istringstream stream("\xEF\xBB\xBFtournamentLevelsInfo\r\n1\r\n3\r\n1 3 10 2\r\n2  4 14  0 \r\n 7 5 21 3\r\nrest ignored\r\n");
+    std::istringstream stream("\xEF\xBB\xBFtournamentLevelsInfo\r\n1\r\n3\r\n"
+                              "1 3 10 2\r\n2  4 14  0 \r\n 7 5 21 3\r\nrest ignored\r\n");
     TournamentLevelsInfo table = TournamentLevelsInfo::load(stream);
     EXPECT_EQ(table.getLevelsInfo().size(), 3u);
     EXPECT_EQ(table.getInfo(1), (TournamentLevelsInfo::Info{3, 10, 2}));

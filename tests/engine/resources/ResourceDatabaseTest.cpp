@@ -23,7 +23,9 @@ namespace {
 class ResourceDatabaseTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        settings_.change([](Engine::Settings& s) { s.resourcesPath = std::string(LUMETRIA_SOURCE_DIR) + "/tests/fixtures/resources"; });
+        settings_.change([](Engine::Settings& s) {
+            s.resourcesPath = std::string(LUMETRIA_SOURCE_DIR) + "/tests/fixtures/resources";
+        });
     }
     void TearDown() override { ResourceDatabase::waitForPendingLoads(); }
 
@@ -171,10 +173,9 @@ TEST_F(ResourceDatabaseTest, AsyncLoadOfNothingCompletesWithNone) {
     EXPECT_FALSE(refused->isDone());
     ResourceDatabase::waitForPendingLoads();
     host.step(0.016f);
-    for (auto* request : {static_cast<Engine::ResourceRequestBase*>(missing.get()), static_cast<Engine::ResourceRequestBase*>(wrongKind.get()),
-                          static_cast<Engine::ResourceRequestBase*>(refused.get())}) {
-        EXPECT_TRUE(request->isDone()) << request->getPath();
-    }
+    EXPECT_TRUE(missing->isDone());
+    EXPECT_TRUE(wrongKind->isDone());
+    EXPECT_TRUE(refused->isDone());
     EXPECT_FALSE(missing->getAsset());
     EXPECT_FALSE(wrongKind->getAsset());
     EXPECT_FALSE(refused->getAsset());
