@@ -1,6 +1,6 @@
 #include "common/LetterString.h"
 
-#include "tests/support/ScopedSettings.h"
+#include "tests/support/SettingsOverride.h"
 
 #include <gtest/gtest.h>
 
@@ -55,8 +55,7 @@ TEST(LetterString, EqualityIsCaseSensitiveOverTheComposedText) {
 }
 
 TEST(LetterString, OrderingFollowsCollationAndAgreesWithEquality) {
-    TestSupport::ScopedSettings settings;
-    settings.setCulture("ru-RU");
+    TestSupport::SettingsOverride culture([](Engine::Settings& s) { s.culture = "ru-RU"; });
     EXPECT_LT(LetterString("арка").compareTo(LetterString("банк")), 0);
     EXPECT_GT(LetterString("банк").compareTo(LetterString("арка")), 0);
     EXPECT_LT(LetterString("apple"), LetterString("Banana")) << "collation, not byte order";
@@ -74,8 +73,7 @@ TEST(LetterString, OrderingFollowsCollationAndAgreesWithEquality) {
 }
 
 TEST(LetterString, OnlyFirstLetterIsUpper) {
-    TestSupport::ScopedSettings settings;
-    settings.setCulture("ru-RU");
+    TestSupport::SettingsOverride culture([](Engine::Settings& s) { s.culture = "ru-RU"; });
     const std::pair<const char*, const char*> cases[] = {
         {"ОКНО", "Окно"},
         {"a", "A"},
@@ -88,6 +86,6 @@ TEST(LetterString, OnlyFirstLetterIsUpper) {
         EXPECT_EQ(result.toString(), expected) << text;
         EXPECT_EQ(result.getLettersCount(), LetterString(expected).getLettersCount()) << text;
     }
-    settings.setCulture("tr-TR");
+    TestSupport::SettingsOverride turkish([](Engine::Settings& s) { s.culture = "tr-TR"; });
     EXPECT_EQ(LetterString("iSTANBUL").toOnlyFirstLetterIsUpper().toString(), "İstanbul");
 }

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "tests/support/ScopedSettings.h"
+#include "tests/support/SettingsOverride.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -30,7 +31,7 @@ public:
         root_ = std::filesystem::temp_directory_path() / name;
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_ / "resources");
-        settings_.change([&](Engine::Settings& s) { s.resourcesPath = (root_ / "resources").string(); });
+        settings_.emplace([&](Engine::Settings& s) { s.resourcesPath = (root_ / "resources").string(); });
     }
     ~TempResources() {
         std::error_code ignored;
@@ -50,11 +51,9 @@ public:
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
 
-    ScopedSettings& settings() { return settings_; }
-
 private:
     std::filesystem::path root_;
-    ScopedSettings settings_;
+    std::optional<SettingsOverride> settings_;
 };
 
 } // namespace TestSupport

@@ -1,7 +1,7 @@
 #include "common/worddescriptiondictionarylib/WordDescriptionDictionary.h"
 
 #include "common/FormatException.h"
-#include "tests/support/ScopedSettings.h"
+#include "tests/support/SettingsOverride.h"
 
 #include <gtest/gtest.h>
 
@@ -23,8 +23,7 @@ std::map<std::string, std::string> entries(const WordDescriptionDictionary& dict
 } // namespace
 
 TEST(WordDescriptionDictionary, LinesAndTheirEntries) {
-    TestSupport::ScopedSettings settings;
-    settings.setCulture("ru-RU");
+    TestSupport::SettingsOverride culture([](Engine::Settings& s) { s.culture = "ru-RU"; });
     struct Case {
         const char* line;
         std::map<std::string, std::string> result;
@@ -49,8 +48,7 @@ TEST(WordDescriptionDictionary, LinesAndTheirEntries) {
 }
 
 TEST(WordDescriptionDictionary, LookupTakesTheWordAsGiven) {
-    TestSupport::ScopedSettings settings;
-    settings.setCulture("ru-RU");
+    TestSupport::SettingsOverride culture([](Engine::Settings& s) { s.culture = "ru-RU"; });
     std::istringstream stream("\xEF\xBB\xBF  Кот = зверь \r\n\r\nЁЖ=колючий\rокно=стекло\n");
     auto dictionary = WordDescriptionDictionary::load(stream);
     std::string meaning = "stale";
@@ -64,8 +62,7 @@ TEST(WordDescriptionDictionary, LookupTakesTheWordAsGiven) {
 }
 
 TEST(WordDescriptionDictionary, AWordTwiceFailsTheWholeLoad) {
-    TestSupport::ScopedSettings settings;
-    settings.setCulture("ru-RU");
+    TestSupport::SettingsOverride culture([](Engine::Settings& s) { s.culture = "ru-RU"; });
     EXPECT_THROW(WordDescriptionDictionary::load(std::string("кот=a\nКОТ=b\n")), FormatException);
     EXPECT_THROW(WordDescriptionDictionary::load(std::string("cat=a\n cat =b\n")), FormatException);
     try {

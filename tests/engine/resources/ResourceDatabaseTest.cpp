@@ -2,7 +2,7 @@
 
 #include "engine/core/Host.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/ScopedSettings.h"
+#include "tests/support/SettingsOverride.h"
 #include "tests/support/TempResources.h"
 
 #include <gtest/gtest.h>
@@ -22,14 +22,11 @@ namespace {
 
 class ResourceDatabaseTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        settings_.change([](Engine::Settings& s) {
-            s.resourcesPath = std::string(LUMETRIA_SOURCE_DIR) + "/tests/fixtures/resources";
-        });
-    }
     void TearDown() override { ResourceDatabase::waitForPendingLoads(); }
 
-    TestSupport::ScopedSettings settings_;
+    TestSupport::SettingsOverride fixtures_{[](Engine::Settings& s) {
+        s.resourcesPath = std::string(LUMETRIA_SOURCE_DIR) + "/tests/fixtures/resources";
+    }};
 };
 
 } // namespace

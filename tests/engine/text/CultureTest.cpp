@@ -1,6 +1,6 @@
 #include "engine/text/Culture.h"
 
-#include "tests/support/ScopedSettings.h"
+#include "tests/support/SettingsOverride.h"
 
 #include <gtest/gtest.h>
 
@@ -46,13 +46,16 @@ TEST(Culture, DecimalSeparatorIsThatOfTheCulture) {
 }
 
 TEST(Culture, WithoutALocaleTheDeviceCultureApplies) {
-    TestSupport::ScopedSettings settings;
-    settings.setCulture("tr-TR");
-    EXPECT_EQ(Culture::getLocale(), "tr_TR");
-    EXPECT_EQ(Culture::toUpper("i"), "İ");
-    EXPECT_EQ(Culture::getDecimalSeparator(), ",");
-    settings.setCulture("en-US");
-    EXPECT_EQ(Culture::toUpper("i"), "I");
-    EXPECT_EQ(Culture::getDecimalSeparator(), ".");
-    EXPECT_LT(Culture::compare("apple", "Banana"), 0);
+    {
+        TestSupport::SettingsOverride culture([](Engine::Settings& s) { s.culture = "tr-TR"; });
+        EXPECT_EQ(Culture::getLocale(), "tr_TR");
+        EXPECT_EQ(Culture::toUpper("i"), "İ");
+        EXPECT_EQ(Culture::getDecimalSeparator(), ",");
+    }
+    {
+        TestSupport::SettingsOverride culture([](Engine::Settings& s) { s.culture = "en-US"; });
+        EXPECT_EQ(Culture::toUpper("i"), "I");
+        EXPECT_EQ(Culture::getDecimalSeparator(), ".");
+        EXPECT_LT(Culture::compare("apple", "Banana"), 0);
+    }
 }

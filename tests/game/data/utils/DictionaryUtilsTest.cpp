@@ -1,6 +1,7 @@
 #include "data/utils/DictionaryUtils.h"
 
 #include "data/utils/ResourcePathUtils.h"
+#include "tests/support/SettingsOverride.h"
 #include "tests/support/TempResources.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@ using namespace Korvalin::Lumetria::Game;
 
 TEST(DictionaryUtils, LoadsTheLanguageDictionary) {
     TestSupport::TempResources resources;
-    resources.settings().setCulture("ru-RU");
+    TestSupport::SettingsOverride culture([](Engine::Settings& s) { s.culture = "ru-RU"; });
     resources.write("Dictionaries/RU/RU.txt", "Кот=зверь\n");
     auto path = Utils::ResourcePathUtils::getDictionaryPath("ru");
     ASSERT_EQ(path, "Dictionaries/RU/RU");
