@@ -32,24 +32,17 @@ Version::Parts Version::parse(const std::string& text) {
     return parts;
 }
 
-// Built by appending: g++ 12 warns falsely (-Wrestrict) on chains of string additions at -O3.
 std::string Version::full(const Parts& parts) {
     std::string text = std::to_string(parts.major);
-    text += '.';
-    text += std::to_string(parts.minor);
-    text += '.';
-    text += std::to_string(parts.fix);
+    text.append(".").append(std::to_string(parts.minor));
+    text.append(".").append(std::to_string(parts.fix));
     return text;
 }
 
 std::string Version::shortForm(const Parts& parts) {
     std::string text = std::to_string(parts.major);
-    text += '.';
-    text += std::to_string(parts.minor);
-    if (parts.fix != 0) {
-        text += '.';
-        text += std::to_string(parts.fix);
-    }
+    text.append(".").append(std::to_string(parts.minor));
+    if (parts.fix != 0) text.append(".").append(std::to_string(parts.fix));
     return text;
 }
 

@@ -2,8 +2,7 @@
 // and whatever it reads is valid UTF-8 that the writer can put back.
 #include "data/save/Reader.h"
 #include "data/save/Writer.h"
-
-#include <unicode/utf8.h>
+#include "engine/text/Utf8.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -18,14 +17,7 @@ using Korvalin::Lumetria::Game::Managers::Save::Reader;
 using Korvalin::Lumetria::Game::Managers::Save::Writer;
 
 void requireValidUtf8(std::string_view text) {
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-    std::int64_t position = 0;
-    const std::int64_t length = static_cast<std::int64_t>(text.size());
-    while (position < length) {
-        UChar32 c = 0;
-        U8_NEXT(bytes, position, length, c);
-        if (c < 0) std::abort();
-    }
+    if (!Engine::Utf8::isValid(text)) std::abort();
 }
 
 void check(const Parameters& parameters) {

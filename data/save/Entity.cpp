@@ -2,7 +2,9 @@
 
 #include "data/save/Reader.h"
 #include "data/save/Writer.h"
+#include "common/io/IntegerParser.h"
 #include "data/utils/ParseUtils.h"
+#include "data/utils/StrUtils.h"
 
 #include <charconv>
 
@@ -42,9 +44,9 @@ Engine::Async<void> Entity::saveAsync(std::unique_ptr<std::ostream> stream) cons
     return Writer::writeAsync(std::move(stream), parameters_);
 }
 
-std::string Entity::toText(bool value) { return value ? "true" : "false"; }
+std::string Entity::toText(bool value) { return Utils::StrUtils::toString(value); }
 
-std::string Entity::toText(int value) { return std::to_string(value); }
+std::string Entity::toText(int value) { return Utils::StrUtils::toString(value); }
 
 std::string Entity::toText(float value) {
     // The shortest text that reads back as the same float.
@@ -135,7 +137,7 @@ bool Entity::tryGetInt(std::string_view key, int& value) const {
     value = 0;
     const std::string* text = find(key);
     if (!text) return false;
-    auto parsed = Utils::ParseUtils::tryParseInt(*text);
+    auto parsed = Common::IO::IntegerParser::parse(*text);
     if (!parsed) return false;
     value = *parsed;
     return true;

@@ -80,16 +80,17 @@ public:
 
     const Parameters& getParameters() const { return parameters_; }
 
-    static std::string toText(bool value);
-    static std::string toText(int value);
-    static std::string toText(float value);
-
 private:
     // The save manager makes the entity of a damaged file from what it still holds.
     friend class Manager;
 
     Entity() = default;
     explicit Entity(Parameters parameters) : parameters_(std::move(parameters)) {}
+
+    // "true" or "false"; decimal digits; the shortest text that reads back as the same float.
+    static std::string toText(bool value);
+    static std::string toText(int value);
+    static std::string toText(float value);
 
     const std::string* find(std::string_view key) const;
     bool addText(std::string_view key, std::string text);

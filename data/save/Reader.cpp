@@ -3,8 +3,8 @@
 #include "data/save/AtomicFile.h"
 #include "engine/core/Worker.h"
 
-#include <unicode/uchar.h>
-#include <unicode/utf8.h>
+#include "engine/text/Unicode.h"
+#include "engine/text/Utf8.h"
 
 #include <cstdint>
 #include <istream>
@@ -14,33 +14,20 @@
 namespace Korvalin::Lumetria::Game::Managers::Save {
 namespace {
 
-constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-constexpr std::string_view replacementCharacter = "\xEF\xBF\xBD";
-
-// The code point that starts at `at` of valid UTF-8 text.
-UChar32 codePointAt(std::string_view text, std::size_t at, std::size_t& next) {
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-    std::int64_t position = static_cast<std::int64_t>(at);
-    UChar32 c = 0;
-    U8_NEXT(bytes, position, static_cast<std::int64_t>(text.size()), c);
-    next = static_cast<std::size_t>(position);
-    return c;
-}
-
-// The text is valid UTF-8 here; white space is Unicode's White_Space.
+// The text is valid UTF-8 here; white space is what Unicode calls so (the space, line and
+// paragraph separators and the controls U+0009 to U+000D and U+0085).
 std::string_view trimWhiteSpace(std::string_view text) {
     std::size_t begin = 0;
     while (begin < text.size()) {
-        std::size_t next = 0;
-        if (!u_isUWhiteSpace(codePointAt(text, begin, next))) break;
-        begin = next;
+        Engine::Utf8::Step step = Engine::Utf8::next(text, begin);
+        if (!Engine::Unicode::isWhiteSpace(step.codePoint)) break;
+        begin += step.length;
     }
     std::size_t end = text.size();
     while (end > begin) {
         std::size_t start = end - 1;
         while (start > begin && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
-        std::size_t next = 0;
-        if (!u_isUWhiteSpace(codePointAt(text, start, next))) break;
+        if (!Engine::Unicode::isWhiteSpace(Engine::Utf8::next(text, start).codePoint)) break;
         end = start;
     }
     return text.substr(begin, end - begin);
@@ -90,25 +77,7 @@ Reader::DuplicateKeyError::DuplicateKeyError(std::string key, std::string source
       key_(std::move(key)), source_(std::move(source)) {}
 
 std::string Reader::decodeLenient(std::string_view bytes) {
-    if (bytes.substr(0, byteOrderMark.size()) == byteOrderMark) bytes.remove_prefix(byteOrderMark.size());
-    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
-    const std::int64_t length = static_cast<std::int64_t>(bytes.size());
-    std::string text;
-    text.reserve(bytes.size());
-    std::int64_t position = 0;
-    while (position < length) {
-        // ASCII runs are the common case.
-        if (data[position] < 0x80) {
-            text.push_back(static_cast<char>(data[position++]));
-            continue;
-        }
-        std::int64_t start = position;
-        UChar32 c = 0;
-        U8_NEXT(data, position, length, c);
-        if (c < 0) text += replacementCharacter;
-        else text.append(bytes.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(position - start)));
-    }
-    return text;
+    return Engine::Utf8::sanitize(Engine::Utf8::skipByteOrderMark(bytes));
 }
 
 Parameters Reader::parse(std::string_view bytes, std::string_view source) {

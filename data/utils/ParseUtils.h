@@ -5,12 +5,11 @@
 
 namespace Korvalin::Lumetria::Game::Utils {
 
-// The number parses of the save files and cross time stamps: a decimal number with an
-// optional leading sign and white space (tab, line breaks, blank) around it, nothing else.
+// The number parses of the save files beyond the integers (Common::IO::IntegerParser): a
+// decimal number with an optional leading sign and white space (tab, line breaks, blank)
+// around it, nothing else.
 class ParseUtils {
 public:
-    // Leading zeros are allowed; a number beyond the 32-bit range is no number.
-    static std::optional<int> tryParseInt(std::string_view text);
     // The shortest round-trip text of std::to_chars reads back exactly.
     static std::optional<float> tryParseFloat(std::string_view text);
 

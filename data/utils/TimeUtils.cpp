@@ -1,6 +1,6 @@
 #include "data/utils/TimeUtils.h"
 
-#include "data/utils/ParseUtils.h"
+#include "common/io/IntegerParser.h"
 
 #include <array>
 #include <cstdio>
@@ -41,7 +41,7 @@ Types::DateTime TimeUtils::fromCrossTimeStampString(std::string_view text) {
         }
         std::size_t end = text.find(' ', position);
         if (end == std::string_view::npos) end = text.size();
-        auto number = ParseUtils::tryParseInt(text.substr(position, end - position));
+        auto number = Common::IO::IntegerParser::parse(text.substr(position, end - position));
         if (!number) {
             throw std::invalid_argument(std::string(parserName) + ": piece " + std::to_string(count + 1) +
                                         " is not a 32-bit decimal integer");

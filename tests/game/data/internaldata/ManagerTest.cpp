@@ -10,7 +10,8 @@
 #include "support/AsyncWait.h"
 #include "support/LogCapture.h"
 #include "support/RecordingMixer.h"
-#include "support/ScopedSettings.h"
+#include "support/ScopedClock.h"
+#include "support/SettingsOverride.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -30,8 +31,7 @@ using Game::Types::DateTime;
 } // namespace
 
 TEST(InternalDataManager, StartsWithTheValuesOfANewProcess) {
-    TestSupport::ScopedSettings settings;
-    settings.culture("en-US");
+    TestSupport::SettingsOverride settings([](Engine::Settings& s) { s.culture = "en-US"; });
     Manager model;
     EXPECT_EQ(Manager::getInstance(), &model);
     const DateTime advertising = *DateTime::fromParts(2021, 8, 8, 0, 0, 0);
@@ -63,7 +63,7 @@ TEST(InternalDataManager, StartsWithTheValuesOfANewProcess) {
     EXPECT_FALSE(model.getIsTutorialPlayPassed());
     EXPECT_FALSE(model.getIsTutorialDictionaryHintPassed());
     EXPECT_EQ(model.getDailyWordTime(), DateTime::minValue());
-    EXPECT_TRUE(model.getDailyWord().isEmpty());
+    EXPECT_TRUE(model.getDailyWord().toString().empty());
     EXPECT_EQ(model.getLastLoginTime(), DateTime::minValue());
     EXPECT_TRUE(model.getVictoryPrizes().empty());
     EXPECT_TRUE(model.getIsAllowToShare());
@@ -81,8 +81,7 @@ TEST(InternalDataManager, LanguageFollowsTheDeviceCulture) {
     };
     for (const Case& c : std::vector<Case>{{"de-DE", "en", 8}, {"ru-RU", "ru", 6}, {"en-GB", "en", 8}, {"uk-UA", "en", 8}}) {
         SCOPED_TRACE(c.culture);
-        TestSupport::ScopedSettings settings;
-        settings.culture(c.culture);
+        TestSupport::SettingsOverride settings([&](Engine::Settings& s) { s.culture = c.culture; });
         Manager model;
         EXPECT_EQ(model.getSysLanguageID(), c.languageID);
         EXPECT_EQ(model.getLanguageID(), c.languageID);
@@ -176,8 +175,7 @@ TEST(InternalDataManager, LoginTokenIsReplacedAndTheRestKept) {
 
 TEST(InternalDataManager, DeploymentParametersFollowTheDeploymentType) {
     TestSupport::TempDir dir;
-    TestSupport::ScopedSettings settings;
-    settings.dataPath(dir.path().string());
+    TestSupport::SettingsOverride settings([&](Engine::Settings& s) { s.persistentDataPath = dir.path().string(); });
     Manager model;
     Game::Managers::Save::Manager saves;
     saves.init();
@@ -209,8 +207,7 @@ TEST(InternalDataManager, DeploymentParametersFollowTheDeploymentType) {
 
 TEST(InternalDataManager, LoginDataIsWrittenToTheLoginSave) {
     TestSupport::TempDir dir;
-    TestSupport::ScopedSettings settings;
-    settings.dataPath(dir.path().string());
+    TestSupport::SettingsOverride settings([&](Engine::Settings& s) { s.persistentDataPath = dir.path().string(); });
     Manager model;
     Game::Managers::Save::Manager saves;
     saves.init();

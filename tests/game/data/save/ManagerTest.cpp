@@ -5,7 +5,8 @@
 #include "data/save/FileUtils.h"
 #include "support/AsyncWait.h"
 #include "support/LogCapture.h"
-#include "support/ScopedSettings.h"
+#include "support/ScopedClock.h"
+#include "support/SettingsOverride.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,6 @@ const std::string bom = "\xEF\xBB\xBF";
 class SaveManagerTest : public ::testing::Test {
 protected:
     SaveManagerTest() {
-        settings_.culture("ru-RU").dataPath((dir_ / "data").string());
         model_ = std::make_unique<Game::Managers::InternalData::Manager>();
         saves_ = std::make_unique<Game::Managers::Save::Manager>();
     }
@@ -47,7 +47,10 @@ protected:
     }
 
     TestSupport::TempDir dir_;
-    TestSupport::ScopedSettings settings_;
+    TestSupport::SettingsOverride settings_{[this](Engine::Settings& s) {
+        s.culture = "ru-RU";
+        s.persistentDataPath = (dir_ / "data").string();
+    }};
     TestSupport::ScopedClock clock_{TestSupport::utcTime(2024, 5, 6, 7, 8, 9)};
     std::unique_ptr<Game::Managers::InternalData::Manager> model_;
     std::unique_ptr<Game::Managers::Save::Manager> saves_;

@@ -1,6 +1,6 @@
 #include "data/types/DateTime.h"
 
-#include "support/ScopedSettings.h"
+#include "support/ScopedClock.h"
 
 #include <gtest/gtest.h>
 

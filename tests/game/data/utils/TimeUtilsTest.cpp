@@ -1,6 +1,6 @@
 #include "data/utils/TimeUtils.h"
 
-#include "support/ScopedSettings.h"
+#include "support/ScopedClock.h"
 
 #include <gtest/gtest.h>
 

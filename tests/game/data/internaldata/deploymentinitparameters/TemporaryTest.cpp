@@ -3,7 +3,7 @@
 #include "data/internaldata/Manager.h"
 #include "data/save/Manager.h"
 #include "support/AsyncWait.h"
-#include "support/ScopedSettings.h"
+#include "support/SettingsOverride.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -13,8 +13,7 @@ using Game::Managers::InternalData::DeploymentInitParameters::Temporary;
 
 TEST(TemporaryDeploymentParameters, NewPlayerLogsInWithAnEmptyUserID) {
     TestSupport::TempDir dir;
-    TestSupport::ScopedSettings settings;
-    settings.dataPath(dir.path().string());
+    TestSupport::SettingsOverride settings([&](Engine::Settings& s) { s.persistentDataPath = dir.path().string(); });
     Game::Managers::InternalData::Manager model;
     Game::Managers::Save::Manager saves;
     saves.init();

@@ -1,38 +1,11 @@
 #pragma once
 
 #include "engine/core/Clock.h"
-#include "engine/core/Settings.h"
 
 #include <chrono>
 #include <memory>
-#include <string>
 
 namespace TestSupport {
-
-// Replaces the device settings for the life of the object and restores them after.
-class ScopedSettings {
-public:
-    ScopedSettings() : saved_(Engine::Settings::get()) {}
-    ~ScopedSettings() { Engine::Settings::set(saved_); }
-    ScopedSettings(const ScopedSettings&) = delete;
-    ScopedSettings& operator=(const ScopedSettings&) = delete;
-
-    ScopedSettings& culture(std::string culture) {
-        Engine::Settings s = Engine::Settings::get();
-        s.culture = std::move(culture);
-        Engine::Settings::set(s);
-        return *this;
-    }
-    ScopedSettings& dataPath(const std::string& path) {
-        Engine::Settings s = Engine::Settings::get();
-        s.persistentDataPath = path;
-        Engine::Settings::set(s);
-        return *this;
-    }
-
-private:
-    Engine::Settings saved_;
-};
 
 // A fixed UTC clock for the life of the object.
 class ScopedClock {
