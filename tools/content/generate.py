@@ -12,7 +12,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from layout import lay_out, to_level_words  # noqa: E402
 from levelfmt import Level, check_level, composable  # noqa: E402
-from wordlists import Vocabulary  # noqa: E402
+from wordlists import WORDS_DIR, Vocabulary, fold_ru, read_words  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 RES = os.path.join(ROOT, "resources")
@@ -186,6 +186,7 @@ def main():
             n += 1
         write_tournament(lang, levels)
         write_dictionary(lang, maker.vocab, levels)
+        write_daily_words(lang, maker.vocab)
         print(f"{lang}: {len(levels)} levels")
     os.makedirs(os.path.dirname(MANIFEST), exist_ok=True)
     with open(MANIFEST, "w", encoding="utf-8") as f:
@@ -218,6 +219,19 @@ def write_dictionary(lang, vocab, levels):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8", newline="\n") as f:
         for word in sorted(vocab.meanings):
+            f.write(f"{word}={vocab.meanings[word]}\n")
+
+
+def write_daily_words(lang, vocab):
+    fold = (lambda w: w) if lang == "EN" else fold_ru
+    words = read_words(os.path.join(WORDS_DIR, f"daily_{lang.lower()}.txt"), fold)
+    bad = [w for w in words if w not in vocab.meanings or not 4 <= len(w) <= 7]
+    if bad:
+        raise SystemExit(f"{lang}: daily words without a meaning or of a bad length: {' '.join(bad)}")
+    path = os.path.join(RES, "DailyWords", f"{lang}.txt")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        for word in words:
             f.write(f"{word}={vocab.meanings[word]}\n")
 
 
