@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Writes the game's sounds and music with sox (apt-get install sox libsox-fmt-all):
+# Writes the game's sounds and music with sox (apt-get install sox):
 # short synthesised effects as WAV and two calm looping tunes as Ogg Vorbis.
 set -euo pipefail
 export SOX_OPTS="-R"  # repeatable: noise and Ogg streams come out the same on every run
