@@ -18,7 +18,7 @@ ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 RES = os.path.join(ROOT, "resources")
 POOLS = {"EN": 8, "RU": 6}
 MANIFEST = os.path.join(ROOT, "tests", "game", "content", "LevelManifest.txt")
-MAX_HIDDEN = 24
+MAX_HIDDEN = 30
 
 
 def level_path(lang, n):
@@ -136,7 +136,9 @@ class Maker:
             width, height, words = to_level_words(g)
             in_grid = {w[0] for w in words}
             hidden = [w for w in hidden_pool if w not in in_grid]
-            hidden.sort(key=lambda w: (len(w), w))
+            # Past the cap the short words go first: long ones are the better finds.
+            hidden.sort(key=lambda w: (-len(w), w))
+            hidden = sorted(hidden[:MAX_HIDDEN], key=lambda w: (len(w), w))
             if n == 3 and not hidden:
                 continue
             letters = list(base)
@@ -144,7 +146,7 @@ class Maker:
                 rng.shuffle(letters)
                 if "".join(letters) != base or len(set(letters)) == 1:
                     break
-            return Level("".join(letters), width, height, words, hidden[:MAX_HIDDEN])
+            return Level("".join(letters), width, height, words, hidden)
         raise SystemExit(f"{self.lang}: no level can be made for level {n}")
 
 
