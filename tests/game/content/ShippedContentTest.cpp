@@ -132,6 +132,8 @@ TEST_P(ShippedContent, EveryLevelFollowsTheRules) {
         const auto words = level.getCrossword().getWords().size();
         if (ring > 7 || words > 10) faults.push_back(tag + ": more than 7 letters or 10 words");
         if (i < 2 && (ring != 3 || words < 2 || words > 3)) faults.push_back(tag + ": a first level has 3 letters and 2 or 3 words");
+        // Russian levels write "ё" as "е" everywhere, so the ring never has to tell them apart.
+        if (level.getLetters().toString().find("ё") != std::string::npos) faults.push_back(tag + ": ring holds ё");
     }
     // The hidden-words lesson runs on level 3 and needs a hidden word to demonstrate.
     EXPECT_FALSE(levels[2].getAdditionalWords().empty());
