@@ -190,6 +190,51 @@ std::vector<std::string> checkLevel(const Korvalin::Common::LumetriaBase::Level&
     return faults;
 }
 
+std::vector<std::string> checkMeanings(const std::vector<Korvalin::Common::LumetriaBase::Level>& levels,
+                                       const Korvalin::Common::WordDescriptionDictionaryLib::WordDescriptionDictionary& dictionary,
+                                       const std::string& tag) {
+    std::vector<std::string> faults;
+    for (const auto& [word, meaning] : dictionary.getWords()) {
+        if (meaning.find('=') != std::string::npos || meaning.find_first_of("\r\n") != std::string::npos ||
+            Engine::Utf8::countCodePoints(meaning) >= 100) {
+            faults.push_back(tag + ": meaning of " + quote(word) + " holds \"=\", a line break or 100 characters");
+        }
+    }
+    std::set<LetterString> reported;
+    std::string meaning;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        for (const auto& w : levels[i].getCrossword().getWords()) {
+            if (!dictionary.tryGetWordDescription(w.getWord(), meaning) && reported.insert(w.getWord()).second) {
+                faults.push_back(tag + " level " + std::to_string(i + 1) + ": " + quote(w.getWord()) + " has no meaning");
+            }
+        }
+    }
+    return faults;
+}
+
+std::vector<std::string> checkTournamentTable(const std::vector<Korvalin::Common::LumetriaBase::Level>& levels,
+                                              const Korvalin::Common::LumetriaBase::TournamentLevelsInfo& table,
+                                              int firstLevel, const std::string& tag) {
+    std::vector<std::string> faults;
+    const int last = static_cast<int>(levels.size());
+    for (const auto& [n, info] : table.getLevelsInfo()) {
+        if (n < firstLevel || n > last) faults.push_back(tag + ": level " + std::to_string(n) + " is not a tournament level");
+    }
+    for (int n = firstLevel; n <= last; ++n) {
+        if (!table.hasInfo(n)) {
+            faults.push_back(tag + ": level " + std::to_string(n) + " missing");
+            continue;
+        }
+        const auto& level = levels[static_cast<std::size_t>(n - 1)];
+        Korvalin::Common::LumetriaBase::TournamentLevelsInfo::Info expected;
+        expected.crosswordWordsCount = static_cast<std::int32_t>(level.getCrossword().getWords().size());
+        for (const auto& w : level.getCrossword().getWords()) expected.crosswordLettersCount += w.getWord().getLettersCount();
+        expected.additionalWordsCount = static_cast<std::int32_t>(level.getAdditionalWords().size());
+        if (!(table.getInfo(n) == expected)) faults.push_back(tag + ": level " + std::to_string(n) + " does not match its level file");
+    }
+    return faults;
+}
+
 TextTable readTextTable(std::string_view text, const std::string& tag) {
     TextTable table;
     for (const auto& line : splitLines(text)) {

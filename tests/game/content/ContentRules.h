@@ -1,6 +1,8 @@
 #pragma once
 
 #include "common/lumetriabase/Level.h"
+#include "common/lumetriabase/TournamentLevelsInfo.h"
+#include "common/worddescriptiondictionarylib/WordDescriptionDictionary.h"
 
 #include <cstdint>
 #include <map>
@@ -16,6 +18,18 @@ namespace ContentRules {
 // the ring's tiles, crossings that agree, no stray runs of letters, a connected grid, no word
 // twice, hidden words composable and outside the grid, a ring without blanks, lower-case NFC.
 std::vector<std::string> checkLevel(const Korvalin::Common::LumetriaBase::Level& level, const std::string& tag);
+
+// Every crossword word of the levels has a meaning of one line, under 100 characters, without "=".
+std::vector<std::string> checkMeanings(const std::vector<Korvalin::Common::LumetriaBase::Level>& levels,
+                                       const Korvalin::Common::WordDescriptionDictionaryLib::WordDescriptionDictionary& dictionary,
+                                       const std::string& tag);
+
+// The tournament table holds exactly the levels from firstLevel to the last, each with its
+// crossword word count, crossword letter count (a crossing counted for each word) and hidden
+// word count.
+std::vector<std::string> checkTournamentTable(const std::vector<Korvalin::Common::LumetriaBase::Level>& levels,
+                                              const Korvalin::Common::LumetriaBase::TournamentLevelsInfo& table,
+                                              int firstLevel, const std::string& tag);
 
 // A text table read by the interface and notification text rules: ids to texts and array ids
 // to their items, and the faults its reader would log or a player would see (a line without

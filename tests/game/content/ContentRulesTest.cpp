@@ -99,3 +99,30 @@ TEST(ContentRules, ManifestHashIsFnv1a64) {
     EXPECT_EQ(ContentRules::fnv1a64(""), 0xCBF29CE484222325ull);
     EXPECT_EQ(ContentRules::fnv1a64("a"), 0xAF63DC4C8601EC8Cull);
 }
+
+TEST(ContentRules, EveryCrosswordWordNeedsAOneLineMeaning) {
+    const std::vector<Level> levels{Level::load(sound)};
+    using Korvalin::Common::WordDescriptionDictionaryLib::WordDescriptionDictionary;
+    auto complete = WordDescriptionDictionary::load("star=A point of light\ntar=Black pitch\nrat=A rodent\n");
+    EXPECT_TRUE(ContentRules::checkMeanings(levels, complete, "d").empty());
+
+    auto missing = WordDescriptionDictionary::load("star=A point of light\ntar=Black pitch\n");
+    EXPECT_TRUE(anyContains(ContentRules::checkMeanings(levels, missing, "d"), "\"rat\" has no meaning"));
+    auto withEquals = WordDescriptionDictionary::load("star=A point of light\ntar=Black pitch\nrat=a=b\n");
+    EXPECT_TRUE(anyContains(ContentRules::checkMeanings(levels, withEquals, "d"), "meaning of \"rat\""));
+    auto tooLong = WordDescriptionDictionary::load("star=A point of light\ntar=Black pitch\nrat=" + std::string(100, 'x') + "\n");
+    EXPECT_TRUE(anyContains(ContentRules::checkMeanings(levels, tooLong, "d"), "meaning of \"rat\""));
+}
+
+TEST(ContentRules, TournamentTableMustMatchTheLevelFiles) {
+    // Level 2 is the sound level: 3 words of 4 + 3 + 3 letters, 2 hidden words.
+    const std::vector<Level> levels{Level::load(sound), Level::load(sound)};
+    using Korvalin::Common::LumetriaBase::TournamentLevelsInfo;
+    const auto check = [&](const std::string& text) {
+        return ContentRules::checkTournamentTable(levels, TournamentLevelsInfo::load(text), 2, "t");
+    };
+    EXPECT_TRUE(check("tournamentLevelsInfo\n1\n1\n2 3 10 2\n").empty());
+    EXPECT_TRUE(anyContains(check("tournamentLevelsInfo\n1\n1\n2 3 8 2\n"), "level 2 does not match"));
+    EXPECT_TRUE(anyContains(check("tournamentLevelsInfo\n1\n0\n"), "level 2 missing"));
+    EXPECT_TRUE(anyContains(check("tournamentLevelsInfo\n1\n2\n1 3 10 2\n2 3 10 2\n"), "level 1 is not a tournament level"));
+}

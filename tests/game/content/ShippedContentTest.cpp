@@ -106,12 +106,6 @@ const std::vector<Level>& levelsOf(const Language& lang) {
     return cache.emplace(lang.id, std::move(levels)).first->second;
 }
 
-int lettersOf(const Level& level) {
-    int total = 0;
-    for (const auto& w : level.getCrossword().getWords()) total += w.getWord().getLettersCount();
-    return total;
-}
-
 class ShippedContent : public ::testing::TestWithParam<Language> {};
 
 } // namespace
@@ -183,21 +177,18 @@ TEST_P(ShippedContent, EveryCrosswordWordHasAMeaning) {
     auto dictionary = Utils::DictionaryUtils::loadFromDatabase(*path);
     EXPECT_EQ(log.count(Engine::Log::Type::error), 0u);
 
-    for (const auto& [word, meaning] : dictionary.getWords()) {
-        EXPECT_LT(Engine::Utf8::countCodePoints(meaning), 100u) << word;
-        EXPECT_EQ(meaning.find('='), std::string::npos) << word;
-    }
+    const auto& levels = levelsOf(lang);
+    auto faults = ContentRules::checkMeanings(levels, dictionary, upper(lang.id));
+    EXPECT_TRUE(faults.empty()) << join(faults);
+
     std::set<LetterString> crossword, hidden;
-    for (const auto& level : levelsOf(lang)) {
+    for (const auto& level : levels) {
         for (const auto& w : level.getCrossword().getWords()) crossword.insert(w.getWord());
         for (const auto& w : level.getAdditionalWords()) hidden.insert(w);
     }
     std::string meaning;
-    std::vector<std::string> missing;
-    for (const auto& w : crossword) {
-        if (!dictionary.tryGetWordDescription(w, meaning)) missing.push_back(w.toString());
-    }
-    EXPECT_TRUE(missing.empty()) << "crossword words without a meaning:\n" << join(missing);
+    std::size_t crosswordWithMeaning = 0;
+    for (const auto& w : crossword) crosswordWithMeaning += dictionary.tryGetWordDescription(w, meaning) ? 1 : 0;
     std::size_t hiddenWithMeaning = 0;
     for (const auto& w : hidden) hiddenWithMeaning += dictionary.tryGetWordDescription(w, meaning) ? 1 : 0;
     std::set<LetterString> all = crossword;
@@ -206,7 +197,7 @@ TEST_P(ShippedContent, EveryCrosswordWordHasAMeaning) {
     // The totals line of the language.
     std::cout << upper(lang.id) << ": " << levelsOf(lang).size() << " levels, " << all.size() << " distinct words ("
               << crossword.size() << " crossword, " << hidden.size() << " hidden), meanings for "
-              << 100 * (crossword.size() - missing.size()) / std::max<std::size_t>(1, crossword.size())
+              << 100 * crosswordWithMeaning / std::max<std::size_t>(1, crossword.size())
               << "% of crossword words and " << 100 * hiddenWithMeaning / std::max<std::size_t>(1, hidden.size())
               << "% of hidden words" << std::endl;
 }
@@ -238,16 +229,8 @@ TEST_P(ShippedContent, TournamentDataMatchesTheLevels) {
     const Language lang = GetParam();
     auto table = Utils::TournamentUtils::loadLevelsFromDatabase(*Utils::ResourcePathUtils::getTournamentLevelsPath(lang.id));
     const auto& levels = levelsOf(lang);
-    const int first = Constants::tournamentStartingLevelNumber;
-    EXPECT_EQ(table.getLevelsInfo().size(), levels.size() - static_cast<std::size_t>(first - 1));
-    for (int n = first; n <= static_cast<int>(levels.size()); ++n) {
-        ASSERT_TRUE(table.hasInfo(n)) << "level " << n;
-        const Level& level = levels[static_cast<std::size_t>(n - 1)];
-        const auto& info = table.getInfo(n);
-        EXPECT_EQ(info.crosswordWordsCount, static_cast<int>(level.getCrossword().getWords().size())) << n;
-        EXPECT_EQ(info.crosswordLettersCount, lettersOf(level)) << n;
-        EXPECT_EQ(info.additionalWordsCount, static_cast<int>(level.getAdditionalWords().size())) << n;
-    }
+    auto faults = ContentRules::checkTournamentTable(levels, table, Constants::tournamentStartingLevelNumber, upper(lang.id));
+    EXPECT_TRUE(faults.empty()) << join(faults);
     auto names = Utils::TournamentUtils::loadNamesFromDatabase(*Utils::ResourcePathUtils::getTournamentNamesPath(lang.id));
     EXPECT_GE(names.size(), 60u);
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size()) << "a name twice";
