@@ -116,6 +116,10 @@ TEST_P(ShippedContent, EveryLevelFollowsTheRules) {
     const auto& levels = levelsOf(lang);
     EXPECT_EQ(log.count(Engine::Log::Type::error), 0u);
     ASSERT_GE(levels.size(), 300u);
+    // The level totals the game counts with describe exactly what ships.
+    namespace Game = Korvalin::Lumetria::Game;
+    const int shipped = lang.id == std::string("en") ? Game::Constants::totalLevelsEnCount : Game::Constants::totalLevelsRuCount;
+    EXPECT_EQ(levels.size(), static_cast<std::size_t>(shipped));
 
     std::vector<std::string> faults;
     for (std::size_t i = 0; i < levels.size(); ++i) {
