@@ -3,9 +3,14 @@
 #include "common/FormatException.h"
 #include "common/extensions/StringExtensions.h"
 #include "common/io/LineReader.h"
+#include "common/io/IntegerParser.h"
 #include "data/awaiters/ResourceRequestAwaiter.h"
+#include "data/internaldata/Manager.h"
 #include "data/utils/TextResourceUtils.h"
 #include "engine/resources/ResourceDatabase.h"
+#include "server/utils/LevelUtils.h"
+
+#include <stdexcept>
 
 #include <vector>
 
@@ -24,6 +29,12 @@ std::vector<std::string_view> piecesAtEquals(std::string_view line) {
         start = end + 1;
     }
     return pieces;
+}
+
+const Managers::InternalData::Manager& model() {
+    const auto* model = Managers::InternalData::Manager::getInstance();
+    if (!model) throw std::logic_error("Utils::DailyWordUtils: the player model does not exist");
+    return *model;
 }
 
 } // namespace
@@ -54,6 +65,52 @@ WordList readList(std::string_view text) {
         }
     }
     return words;
+}
+
+std::set<int> readOpenedLetterIndices(std::string_view text, int lettersCount) {
+    std::set<int> indices;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(openedLetterSeparator.front(), start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view piece = Common::Extensions::StringExtensions::trim(text.substr(start, end - start));
+        start = end + 1;
+        if (piece.empty()) continue;
+        std::optional<std::int32_t> index = Common::IO::IntegerParser::parse(piece);
+        if (index && *index >= 0 && *index < lettersCount) indices.insert(*index);
+    }
+    return indices;
+}
+
+std::set<int> getOpenedLetterIndices() {
+    const auto& m = model();
+    return readOpenedLetterIndices(m.getDailyWordOpenedLetters(), m.getDailyWord().getLettersCount());
+}
+
+std::set<int> getPrevOpenedLetterIndices() {
+    const auto& m = model();
+    return readOpenedLetterIndices(m.getDailyWordPrevOpenedLetters(), m.getDailyWord().getLettersCount());
+}
+
+std::set<int> getJustOpenedLetterIndices() {
+    std::set<int> indices = getOpenedLetterIndices();
+    for (int index : getPrevOpenedLetterIndices()) indices.erase(index);
+    return indices;
+}
+
+std::string toOpenedLetters(const std::set<int>& indices) {
+    std::string text;
+    for (int index : indices) {
+        if (!text.empty()) text += openedLetterSeparator;
+        text += std::to_string(index);
+    }
+    return text;
+}
+
+std::optional<std::string> getTimeParamNameWithLanguage() { return LevelUtils::getParamNameWithLanguage("dailyWordTime"); }
+std::optional<std::string> getWordParamNameWithLanguage() { return LevelUtils::getParamNameWithLanguage("dailyWord"); }
+std::optional<std::string> getOpenedLettersParamNameWithLanguage() {
+    return LevelUtils::getParamNameWithLanguage("dailyWordOpenedLetters");
 }
 
 } // namespace Korvalin::Lumetria::Game::Utils::DailyWordUtils

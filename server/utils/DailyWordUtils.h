@@ -3,11 +3,19 @@
 #include "common/LetterString.h"
 #include "engine/core/Async.h"
 
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 namespace Korvalin::Lumetria::Game::Utils::DailyWordUtils {
+
+// The daily word: its list of words with meanings, the letters of today's word the player has
+// won (a text of letter indices separated by blanks, in the player model twice: as it is and
+// as last shown), and the per-language names they travel under. Main thread only.
+
+inline constexpr std::string_view openedLetterSeparator = " ";
 
 // The words the daily word is drawn from, each with its meaning.
 using WordList = std::unordered_map<Common::LetterString, std::string>;
@@ -22,5 +30,22 @@ Engine::Async<WordList> loadFromDatabaseAsync(std::string path);
 // trimmed (so it ends at its first "="). A line without two pieces, or a repeated word, throws
 // FormatException.
 WordList readList(std::string_view text);
+
+// The letter indices of the model's opened letters (and of the copy last shown). Pieces that
+// are no number, and indices outside the model's daily word, are skipped.
+std::set<int> getOpenedLetterIndices();
+std::set<int> getPrevOpenedLetterIndices();
+// The opened letters not yet shown.
+std::set<int> getJustOpenedLetterIndices();
+// The indices joined by single blanks, ascending; an empty set gives the empty text.
+std::string toOpenedLetters(const std::set<int>& indices);
+// The indices of an opened-letters text that fall inside a word of lettersCount letters.
+std::set<int> readOpenedLetterIndices(std::string_view text, int lettersCount);
+
+// "dailyWordTimeEn", "dailyWordEn" and "dailyWordOpenedLettersEn", or their "Ru" twins, for the
+// player model's language; none for any other language.
+std::optional<std::string> getTimeParamNameWithLanguage();
+std::optional<std::string> getWordParamNameWithLanguage();
+std::optional<std::string> getOpenedLettersParamNameWithLanguage();
 
 } // namespace Korvalin::Lumetria::Game::Utils::DailyWordUtils

@@ -1,12 +1,121 @@
 #include "server/utils/LevelUtils.h"
 
+#include "data/Constants.h"
+#include "data/internaldata/Manager.h"
+#include "data/save/Manager.h"
+#include "data/utils/LanguageUtils.h"
+#include "data/utils/ResourcePathUtils.h"
 #include "data/utils/TextResourceUtils.h"
+#include "engine/resources/ResourceDatabase.h"
+
+#include <algorithm>
+#include <stdexcept>
 
 namespace Korvalin::Lumetria::Game::Utils::LevelUtils {
+namespace {
+
+Managers::InternalData::Manager& model() {
+    auto* model = Managers::InternalData::Manager::getInstance();
+    if (!model) throw std::logic_error("Utils::LevelUtils: the player model does not exist");
+    return *model;
+}
+
+Managers::Save::Manager& saveManager() {
+    auto* saves = Managers::Save::Manager::getInstance();
+    if (!saves) throw std::logic_error("Utils::LevelUtils: the save manager does not exist");
+    return *saves;
+}
+
+} // namespace
 
 Common::LumetriaBase::Level loadFromDatabase(std::string_view path) {
     auto asset = TextResourceUtils::loadRequired(path, "Utils.LevelUtils.loadFromDatabase()");
     return Common::LumetriaBase::Level::load(std::string_view(asset->getBytes()));
+}
+
+std::optional<std::string> getParamNameWithLanguage(std::string_view base) {
+    const std::string& languageID = model().getLanguageID();
+    if (languageID == LanguageUtils::english) return std::string(base) + "En";
+    if (languageID == LanguageUtils::russian) return std::string(base) + "Ru";
+    return std::nullopt;
+}
+
+std::optional<std::string> getLevelPoolNumberParamNameWithLanguage() { return getParamNameWithLanguage("levelPool"); }
+std::optional<std::string> getLevelNumberParamNameWithLanguage() { return getParamNameWithLanguage("level"); }
+std::optional<std::string> getOpenedWordsParamNameWithLanguage() { return getParamNameWithLanguage("openedWords"); }
+std::optional<std::string> getOpenedLettersParamNameWithLanguage() { return getParamNameWithLanguage("openedLetters"); }
+std::optional<std::string> getOpenedAdditionalWordsParamNameWithLanguage() {
+    return getParamNameWithLanguage("openedAdditionalWords");
+}
+std::optional<std::string> getIsLevelsPassedParamNameWithLanguage() { return getParamNameWithLanguage("isLevelsPassed"); }
+std::optional<std::string> getOpenedCrosswordWordDescsParamNameWithLanguage() {
+    return getParamNameWithLanguage("openedCrosswordWordDescs");
+}
+std::optional<std::string> getOpenedAdditionalWordDescsParamNameWithLanguage() {
+    return getParamNameWithLanguage("openedAdditionalWordDescs");
+}
+std::optional<std::string> getExperienceParamNameWithLanguage() { return getParamNameWithLanguage("experience"); }
+
+int getTotalLevelsCount(std::string_view languageID) {
+    if (languageID == LanguageUtils::english) return Constants::totalLevelsEnCount;
+    if (languageID == LanguageUtils::russian) return Constants::totalLevelsRuCount;
+    return 0;
+}
+
+int getTotalLevelsCountWithLanguage() { return getTotalLevelsCount(model().getLanguageID()); }
+
+int clampLevelNumber(std::string_view languageID, int levelNumber) {
+    const int count = getTotalLevelsCount(languageID);
+    if (count > 0) levelNumber = std::min(levelNumber, count);
+    return std::max(levelNumber, Constants::defaultLevelNumber);
+}
+
+int getLastLevelPoolNumber(std::string_view languageID) {
+    if (languageID == LanguageUtils::english) return Constants::lastLevelPoolNumberEn;
+    if (languageID == LanguageUtils::russian) return Constants::lastLevelPoolNumberRu;
+    return 0;
+}
+
+bool checkLevelPoolNumber(std::string_view languageID, int levelPoolNumber) {
+    const int last = getLastLevelPoolNumber(languageID);
+    if (last == 0) return false;
+    if (levelPoolNumber == last) return true;
+    if (levelPoolNumber != last - 1) return false;
+    // An older pool of the language is only usable when its levels ship.
+    auto path = ResourcePathUtils::getLevelPath(languageID, levelPoolNumber, Constants::defaultLevelNumber);
+    return path && Engine::ResourceDatabase::findFile(*path, Engine::TextAsset::extensions).has_value();
+}
+
+void applyLevelCounters() {
+    Managers::InternalData::Manager& m = model();
+    auto entity = saveManager().getLevelEntity(m.getLanguageID());
+    if (!entity) return;
+    m.setMistakesCountOnLevel(entity->getInt("mistakes"));
+    m.setEarnedCoinsCountOnLevel(entity->getInt("earnedCoins"));
+    m.setUsedLightHintsCount(entity->getInt("usedLightHints"));
+    m.setUsedHammerHintsCount(entity->getInt("usedHammerHints"));
+    m.setUsedZipperHintsCount(entity->getInt("usedZipperHints"));
+    m.setIsUsedCrosswordWordDescsHint(entity->getBool("isUsedCrosswordWordDescsHint"));
+    m.setIsUsedAdditionalWordDescsHint(entity->getBool("isUsedAdditionalWordDescsHint"));
+    m.setUsedCrosswordWordDescsAdvertisementCount(entity->getInt("usedCrosswordWordDescsAdvertisement"));
+    m.setUsedAdditionalWordDescsAdvertisementCount(entity->getInt("usedAdditionalWordDescsAdvertisement"));
+}
+
+void saveLevel() {
+    const std::string& languageID = model().getLanguageID();
+    if (languageID == LanguageUtils::english) saveManager().saveLevelEn();
+    else if (languageID == LanguageUtils::russian) saveManager().saveLevelRu();
+}
+
+Engine::Async<void> saveLevelAsync() {
+    const std::string languageID = model().getLanguageID();
+    if (languageID == LanguageUtils::english) {
+        Engine::Async<void> saving = saveManager().saveLevelEnAsync();
+        co_await saving;
+    } else if (languageID == LanguageUtils::russian) {
+        Engine::Async<void> saving = saveManager().saveLevelRuAsync();
+        co_await saving;
+    }
 }
 
 } // namespace Korvalin::Lumetria::Game::Utils::LevelUtils

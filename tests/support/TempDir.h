@@ -11,12 +11,13 @@
 
 namespace TestSupport {
 
-// A fresh folder under the system's temporary directory, unique to one test and removed
-// with everything in it when the object goes.
+// A fresh folder under the system's temporary directory (or under base), unique to one test
+// and removed with everything in it when the object goes.
 class TempDir {
 public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "lumetria-test-XXXXXX").string();
+    TempDir() : TempDir(std::filesystem::temp_directory_path()) {}
+    explicit TempDir(const std::filesystem::path& base) {
+        std::string pattern = (base / "lumetria-test-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) throw std::runtime_error("TempDir: mkdtemp failed");
         path_ = pattern;
     }
@@ -26,6 +27,14 @@ public:
     }
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
+
+    // Memory-backed when the system has it: for tests that save many files, where every
+    // save's flush to disk would make them slow.
+    static std::filesystem::path memoryBase() {
+        std::error_code error;
+        return std::filesystem::is_directory("/dev/shm", error) ? std::filesystem::path("/dev/shm")
+                                                                : std::filesystem::temp_directory_path();
+    }
 
     const std::filesystem::path& path() const { return path_; }
     std::filesystem::path operator/(std::string_view name) const { return path_ / name; }

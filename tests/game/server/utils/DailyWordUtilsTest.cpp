@@ -4,11 +4,16 @@
 #include "data/utils/ResourcePathUtils.h"
 #include "engine/core/Host.h"
 #include "engine/resources/ResourceDatabase.h"
+#include "tests/support/SavedGame.h"
 #include "tests/support/TempResources.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
 #include <stdexcept>
 
 using namespace Korvalin::Lumetria::Game;
@@ -64,5 +69,41 @@ TEST(DailyWordUtils, LoadsInTheBackgroundAndReadsOnTheMainThread) {
         (void)missing.result();
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "Utils.DailyWordUtils.loadFromDatabaseAsync(): Missing text resource \"DailyWords/RU\"!");
+    }
+}
+
+TEST(DailyWordUtils, OpenedLetterIndicesStayInsideTheDailyWord) {
+    TestSupport::SavedGame game;
+    game.model->setDailyWord(Korvalin::Common::LetterString("ОКНО"));
+    const std::pair<const char*, std::set<int>> cases[] = {
+        {"", {}},         {"   ", {}},         {"0 2 4", {0, 2}},     {" 3  1 ", {1, 3}},
+        {"2 2 x 1", {1, 2}}, {"-1 0 7 3", {0, 3}}, {"0\t2", {}},        {"2\t 1", {1, 2}},
+    };
+    for (const auto& [text, indices] : cases) {
+        game.model->setDailyWordOpenedLetters(text);
+        EXPECT_EQ(Utils::DailyWordUtils::getOpenedLetterIndices(), indices) << text;
+    }
+    game.model->setDailyWordOpenedLetters("0 2 3");
+    game.model->setDailyWordPrevOpenedLetters("0 2 9");
+    EXPECT_EQ(Utils::DailyWordUtils::getPrevOpenedLetterIndices(), (std::set<int>{0, 2}));
+    EXPECT_EQ(Utils::DailyWordUtils::getJustOpenedLetterIndices(), std::set<int>{3});
+    game.model->setDailyWordPrevOpenedLetters("");
+    EXPECT_EQ(Utils::DailyWordUtils::getJustOpenedLetterIndices(), (std::set<int>{0, 2, 3}));
+
+    EXPECT_EQ(Utils::DailyWordUtils::toOpenedLetters({2, 0}), "0 2");
+    EXPECT_EQ(Utils::DailyWordUtils::toOpenedLetters({}), "");
+}
+
+TEST(DailyWordUtils, ParameterNamesFollowTheModelsLanguage) {
+    TestSupport::SavedGame game;
+    const std::pair<const char*, const char*> languages[] = {{"en", "En"}, {"ru", "Ru"}, {"de", nullptr}};
+    for (const auto& [languageID, suffix] : languages) {
+        game.model->setLanguageID(languageID);
+        auto named = [&](const char* base) {
+            return suffix ? std::optional<std::string>(std::string(base) + suffix) : std::nullopt;
+        };
+        EXPECT_EQ(Utils::DailyWordUtils::getTimeParamNameWithLanguage(), named("dailyWordTime"));
+        EXPECT_EQ(Utils::DailyWordUtils::getWordParamNameWithLanguage(), named("dailyWord"));
+        EXPECT_EQ(Utils::DailyWordUtils::getOpenedLettersParamNameWithLanguage(), named("dailyWordOpenedLetters"));
     }
 }
