@@ -5,7 +5,10 @@
 #include "data/save/AtomicFile.h"
 #include "data/save/FileUtils.h"
 #include "data/save/Reader.h"
+#include "data/network/http/server/login/Data.h"
+#include "data/utils/LanguageUtils.h"
 #include "data/utils/TimeUtils.h"
+#include "server/utils/LevelUtils.h"
 #include "engine/core/Log.h"
 #include "engine/core/Worker.h"
 #include "services/notification/NotificationID.h"
@@ -342,6 +345,192 @@ void Manager::setDefaultAll() {
     setDefaultDailyWordEnEntityValues();
     setDefaultDailyWordRuEntityValues();
     setDefaultNotificationsEntityValues();
+}
+
+bool Manager::applyString(const Entity& entity, std::string_view key, const ApplyStringEvent& event) {
+    if (!entity.checkDeep(key)) return false;
+    event(*entity.getString(key));
+    return true;
+}
+
+bool Manager::applyInt(const Entity& entity, std::string_view key, const ApplyIntEvent& event) {
+    if (!entity.checkDeep(key)) return false;
+    event(entity.getInt(key));
+    return true;
+}
+
+bool Manager::applyBool(const Entity& entity, std::string_view key, const ApplyBoolEvent& event) {
+    if (!entity.checkDeep(key)) return false;
+    event(entity.getBool(key));
+    return true;
+}
+
+bool Manager::applyFloat(const Entity& entity, std::string_view key, const ApplyFloatEvent& event) {
+    if (!entity.checkDeep(key)) return false;
+    event(entity.getFloat(key));
+    return true;
+}
+
+void Manager::applyTime(const Entity& entity, std::string_view file, std::string_view key,
+                        const std::function<void(const Types::DateTime&)>& event) {
+    applyString(entity, key, [&](const std::string& value) {
+        try {
+            event(Utils::TimeUtils::fromCrossTimeStampString(value));
+        } catch (const std::invalid_argument& e) {
+            // One damaged value must not stop every later start.
+            Engine::Log::error(owner + "\"" + std::string(key) + "\" of " + std::string(file) +
+                               " is no cross time stamp (" + e.what() + "); it is not applied");
+        }
+    });
+}
+
+const Entity& Manager::requireLoaded(const std::shared_ptr<Entity>& entity, std::string_view operation) {
+    if (!entity) throw std::logic_error(owner + std::string(operation) + ": the save files are not loaded yet");
+    return *entity;
+}
+
+namespace {
+
+InternalData::Manager& requireModel(std::string_view operation) {
+    auto* model = InternalData::Manager::getInstance();
+    if (!model) throw std::logic_error(owner + std::string(operation) + ": the player model does not exist");
+    return *model;
+}
+
+} // namespace
+
+void Manager::applyAll() {
+    applyLoginEntityValues();
+    applyCommonEntityValues();
+    applyLevelEntityValues();
+    applyDailyWordEntityValues();
+}
+
+void Manager::applyLoginEntityValues() {
+    const Entity& e = requireLoaded(entityLogin_, "applyLoginEntityValues()");
+    InternalData::Manager& m = requireModel("applyLoginEntityValues()");
+    applyString(e, "deploymentType", [&](const std::string& value) {
+        if (auto type = InternalData::parseDeploymentType(value)) {
+            m.setDeploymentType(*type);
+        } else {
+            Engine::Log::error(owner + "\"deploymentType\" of " + std::string(Constants::saveLoginFilename) +
+                               " names no deployment type; it is not applied");
+        }
+    });
+    auto loginData = std::make_shared<Network::Http::Server::Login::Data>();
+    applyString(e, "deploymentUserID", [&](const std::string& value) { loginData->setDeploymentUserID(value); });
+    loginData->setUserID(0);
+    applyString(e, "supportID", [&](const std::string& value) { loginData->setSupportID(value); });
+    loginData->setToken("");
+    loginData->setIsNewUser(false);
+    m.setLoginData(std::move(loginData));
+    applyInt(e, "loginsCount", [&](int value) { m.setLoginsCount(value); });
+    applyTime(e, Constants::saveLoginFilename, "lastLoginTime", [&](const Types::DateTime& time) { m.setLastLoginTime(time); });
+}
+
+void Manager::applyCommonEntityValues() {
+    const Entity& e = requireLoaded(entityCommon_, "applyCommonEntityValues()");
+    InternalData::Manager& m = requireModel("applyCommonEntityValues()");
+    const std::string_view file = Constants::saveCommonFilename;
+    applyString(e, "languageID", [&](const std::string& value) {
+        m.setLanguageID(Utils::LanguageUtils::normalizeSavedLanguageID(value, file));
+    });
+    applyBool(e, "isSounds", [&](bool value) { m.setIsSoundsEnabled(value); });
+    applyBool(e, "isMusic", [&](bool value) { m.setIsMusicEnabled(value); });
+    applyInt(e, "experience", [&](int value) { m.setExperienceCount(value); });
+    applyString(e, "username", [&](const std::string& value) { m.setUsername(value); });
+    applyInt(e, "coins", [&](int value) { m.setCoinsCount(value); });
+    applyInt(e, "stars", [&](int value) {
+        m.setStarsCount(value);
+        m.setPrevStarsCount(value);
+    });
+    applyTime(e, file, "shopCoinsForAdvertisingLastUsedTime",
+              [&](const Types::DateTime& time) { m.setShopCoinsForAdvertisingLastUsedTime(time); });
+    applyInt(e, "lightHints", [&](int value) { m.setHintLightCount(value); });
+    applyInt(e, "hammerHints", [&](int value) { m.setHintHammerCount(value); });
+    applyInt(e, "zipperHints", [&](int value) { m.setHintZipperCount(value); });
+    applyTime(e, file, "lightHintForAdvertisingLastUsedTime",
+              [&](const Types::DateTime& time) { m.setLightHintForAdvertisingLastUsedTime(time); });
+    applyInt(e, "crosswordWordDescsHints", [&](int value) { m.setHintCrosswordWordDescsCount(value); });
+    applyInt(e, "additionalWordDescsHints", [&](int value) { m.setHintAdditionalWordDescsCount(value); });
+    using Setter = void (InternalData::Manager::*)(bool);
+    const std::pair<const char*, Setter> tutorials[] = {
+        {"isTutorialPlayPassed", &InternalData::Manager::setIsTutorialPlayPassed},
+        {"isTutorialDailyWordPassed", &InternalData::Manager::setIsTutorialDailyWordPassed},
+        {"isTutorialBackgroundsPassed", &InternalData::Manager::setIsTutorialBackgroundsPassed},
+        {"isTutorialTournamentPassed", &InternalData::Manager::setIsTutorialTournamentPassed},
+        {"isTutorialLevel1Passed", &InternalData::Manager::setIsTutorialLevel1Passed},
+        {"isTutorialLevel2Passed", &InternalData::Manager::setIsTutorialLevel2Passed},
+        {"isTutorialLevel3Passed", &InternalData::Manager::setIsTutorialLevel3Passed},
+        {"isTutorialLevel4Passed", &InternalData::Manager::setIsTutorialLevel4Passed},
+        {"isTutorialLevel5Passed", &InternalData::Manager::setIsTutorialLevel5Passed},
+        {"isTutorialLevel6Passed", &InternalData::Manager::setIsTutorialLevel6Passed},
+        {"isTutorialLevel7Passed", &InternalData::Manager::setIsTutorialLevel7Passed},
+        {"isTutorialLevel8Passed", &InternalData::Manager::setIsTutorialLevel8Passed},
+        {"isTutorialDictionaryPassed", &InternalData::Manager::setIsTutorialDictionaryPassed},
+        {"isTutorialDictionaryHintPassed", &InternalData::Manager::setIsTutorialDictionaryHintPassed},
+    };
+    for (const auto& [key, setter] : tutorials) applyBool(e, key, [&](bool value) { (m.*setter)(value); });
+}
+
+void Manager::applyLevelEntityValues() {
+    InternalData::Manager& m = requireModel("applyLevelEntityValues()");
+    // Russian only for "ru"; English for every other id.
+    const std::string languageID(m.getLanguageID() == Utils::LanguageUtils::russian ? Utils::LanguageUtils::russian
+                                                                                     : Utils::LanguageUtils::english);
+    const Entity& e = requireLoaded(getLevelEntity(languageID), "applyLevelEntityValues()");
+    applyInt(e, "pool", [&](int value) { m.setLevelPoolNumber(value); });
+    applyInt(e, "number", [&](int value) {
+        const int number = Utils::LevelUtils::clampLevelNumber(languageID, value);
+        m.setLevelNumber(number);
+        m.setMaxLevelNumber(number);
+    });
+    applyString(e, "openedWords", [&](const std::string& value) { m.setOpenedWords(value); });
+    applyString(e, "openedLetters", [&](const std::string& value) { m.setOpenedLetters(value); });
+    applyString(e, "openedAdditionalWords", [&](const std::string& value) { m.setOpenedAdditionalWords(value); });
+    applyBool(e, "isLevelsPassed", [&](bool value) { m.setIsLevelsPassed(value); });
+    applyString(e, "openedCrosswordWordDescs", [&](const std::string& value) { m.setOpenedCrosswordWordDescs(value); });
+    applyString(e, "openedAdditionalWordDescs", [&](const std::string& value) { m.setOpenedAdditionalWordDescs(value); });
+    applyInt(e, "experience", [&](int value) { m.setLevelExperienceCount(value); });
+    applyInt(e, "mistakes", [&](int value) { m.setMistakesCountOnLevel(value); });
+    applyInt(e, "earnedCoins", [&](int value) { m.setEarnedCoinsCountOnLevel(value); });
+    applyInt(e, "usedLightHints", [&](int value) { m.setUsedLightHintsCount(value); });
+    applyInt(e, "usedHammerHints", [&](int value) { m.setUsedHammerHintsCount(value); });
+    applyInt(e, "usedZipperHints", [&](int value) { m.setUsedZipperHintsCount(value); });
+    applyBool(e, "isUsedCrosswordWordDescsHint", [&](bool value) { m.setIsUsedCrosswordWordDescsHint(value); });
+    applyBool(e, "isUsedAdditionalWordDescsHint", [&](bool value) { m.setIsUsedAdditionalWordDescsHint(value); });
+    applyInt(e, "usedCrosswordWordDescsAdvertisement",
+             [&](int value) { m.setUsedCrosswordWordDescsAdvertisementCount(value); });
+    applyInt(e, "usedAdditionalWordDescsAdvertisement",
+             [&](int value) { m.setUsedAdditionalWordDescsAdvertisementCount(value); });
+
+    // Saved progress means nothing in a pool whose levels do not ship: start the language's
+    // last pool afresh at the same level number.
+    if (!Utils::LevelUtils::checkLevelPoolNumber(languageID, m.getLevelPoolNumber())) {
+        Engine::Log::warning(owner + "the saved level pool " + std::to_string(m.getLevelPoolNumber()) +
+                             " is not shipped; the level progress starts afresh in pool " +
+                             std::to_string(Utils::LevelUtils::getLastLevelPoolNumber(languageID)));
+        m.setLevelPoolNumber(Utils::LevelUtils::getLastLevelPoolNumber(languageID));
+        m.setOpenedWords("");
+        m.setOpenedLetters("");
+        m.setOpenedAdditionalWords("");
+        m.setOpenedCrosswordWordDescs("");
+        m.setOpenedAdditionalWordDescs("");
+        m.setLevelExperienceCount(0);
+    }
+}
+
+void Manager::applyDailyWordEntityValues() {
+    InternalData::Manager& m = requireModel("applyDailyWordEntityValues()");
+    const bool isRussian = m.getLanguageID() == Utils::LanguageUtils::russian;
+    const Entity& e = requireLoaded(isRussian ? entityDailyWordRu_ : entityDailyWordEn_, "applyDailyWordEntityValues()");
+    const std::string_view file = isRussian ? Constants::saveDailyWordRuFilename : Constants::saveDailyWordEnFilename;
+    applyTime(e, file, "time", [&](const Types::DateTime& time) { m.setDailyWordTime(time); });
+    applyString(e, "word", [&](const std::string& value) { m.setDailyWord(Common::LetterString(value)); });
+    applyString(e, "openedLetters", [&](const std::string& value) {
+        m.setDailyWordOpenedLetters(value);
+        m.setDailyWordPrevOpenedLetters(value);
+    });
 }
 
 } // namespace Korvalin::Lumetria::Game::Managers::Save

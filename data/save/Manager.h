@@ -2,9 +2,11 @@
 
 #include "data/Singleton.h"
 #include "data/save/Entity.h"
+#include "data/types/DateTime.h"
 #include "engine/core/Async.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,6 +21,12 @@ namespace Korvalin::Lumetria::Game::Managers::Save {
 // the load goes on. Main thread only.
 class Manager : public Singleton<Manager> {
 public:
+    // Store one saved value in the player model.
+    using ApplyBoolEvent = std::function<void(bool value)>;
+    using ApplyIntEvent = std::function<void(int value)>;
+    using ApplyFloatEvent = std::function<void(float value)>;
+    using ApplyStringEvent = std::function<void(const std::string& value)>;
+
     Manager() = default;
 
     // Creates the save folder (mode 0700) and any missing parent of it. Throws
@@ -61,6 +69,29 @@ public:
     // The nine files one after another, each awaited, in the order of loadAsync.
     Engine::Async<void> saveAllAsync();
 
+    // Copies the loaded files into the player model, once at start-up, after the caller has set
+    // the model's language and deployment type: the login values, the common values, the shop
+    // products document, then the level and daily-word values of the model's language. A key
+    // that is absent or empty leaves its field as it was. A value that cannot be used (a cross
+    // time stamp that does not parse, a deployment type that names none, an invalid products
+    // document) is logged and leaves its field as it was; the other values are still applied.
+    // A language id is "en" or "ru" ("en" for anything else, logged); a level number is
+    // clamped into the language's shipped levels, and a pool whose levels do not ship is
+    // replaced by the language's last pool with the progress strings and experience cleared.
+    // Needs loadAsync done and the player model (std::logic_error otherwise); writes no file.
+    void applyAll();
+    void applyLoginEntityValues();
+    void applyCommonEntityValues();
+    void applyLevelEntityValues();
+    void applyDailyWordEntityValues();
+
+    // When the key is present with a non-empty value: the event gets the value (getInt,
+    // getBool or getFloat of it) and the result is true; otherwise false and no call.
+    static bool applyString(const Entity& entity, std::string_view key, const ApplyStringEvent& event);
+    static bool applyInt(const Entity& entity, std::string_view key, const ApplyIntEvent& event);
+    static bool applyBool(const Entity& entity, std::string_view key, const ApplyBoolEvent& event);
+    static bool applyFloat(const Entity& entity, std::string_view key, const ApplyFloatEvent& event);
+
     // Add or replace every key of that file with its default; other keys stay.
     void setDefaultNetworkEntityValues();
     void setDefaultLoginEntityValues();
@@ -80,6 +111,10 @@ private:
     static Engine::Async<void> saveEntityAsync(const std::shared_ptr<Entity>& entity, const std::filesystem::path& path);
     static void setDefaultLevelValues(Entity& entity, int pool);
     static void setDefaultDailyWordValues(Entity& entity);
+    // A cross time stamp key into the model; a stamp that does not parse is logged and skipped.
+    static void applyTime(const Entity& entity, std::string_view file, std::string_view key,
+                          const std::function<void(const Types::DateTime&)>& event);
+    static const Entity& requireLoaded(const std::shared_ptr<Entity>& entity, std::string_view operation);
 
     std::shared_ptr<Entity> entityNetwork_;
     std::shared_ptr<Entity> entityLogin_;

@@ -1,5 +1,6 @@
 #include "data/save/Manager.h"
 
+#include "data/Constants.h"
 #include "data/internaldata/Manager.h"
 #include "data/save/AtomicFile.h"
 #include "data/save/FileUtils.h"
@@ -8,6 +9,7 @@
 #include "support/ScopedClock.h"
 #include "support/SettingsOverride.h"
 #include "support/TempDir.h"
+#include "tests/support/SavedGame.h"
 
 #include <gtest/gtest.h>
 
@@ -248,4 +250,205 @@ TEST_F(SaveManagerTest, DefaultsReplaceTheirKeysAndKeepTheOthers) {
     EXPECT_EQ(common->getString("coins"), "50");
     EXPECT_EQ(common->getString("custom"), "kept");
     EXPECT_EQ(saves_->getCommonEntity(), common);
+}
+
+namespace {
+
+using TestSupport::SavedGame;
+using Game::Types::DateTime;
+
+DateTime at(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
+    return *DateTime::fromParts(year, month, day, hour, minute, second);
+}
+
+} // namespace
+
+TEST(SaveManagerApply, DefaultFilesGiveANewPlayer) {
+    const std::pair<const char*, int> cultures[] = {{"en-US", 8}, {"ru-RU", 6}};
+    for (const auto& [culture, pool] : cultures) {
+        SavedGame game(culture);
+        game.load();
+        game.saves->applyAll();
+        const auto& m = *game.model;
+        EXPECT_EQ(m.getCoinsCount(), 50);
+        EXPECT_EQ(m.getHintLightCount(), 1);
+        EXPECT_EQ(m.getHintHammerCount(), 1);
+        EXPECT_EQ(m.getHintZipperCount(), 1);
+        EXPECT_EQ(m.getHintCrosswordWordDescsCount(), 1);
+        EXPECT_EQ(m.getHintAdditionalWordDescsCount(), 1);
+        EXPECT_TRUE(m.getIsSoundsEnabled());
+        EXPECT_TRUE(m.getIsMusicEnabled());
+        EXPECT_FALSE(m.getIsTutorialPlayPassed());
+        EXPECT_FALSE(m.getIsTutorialDictionaryHintPassed());
+        EXPECT_EQ(m.getLevelPoolNumber(), pool) << culture;
+        EXPECT_EQ(m.getLevelNumber(), 1);
+        EXPECT_EQ(m.getMaxLevelNumber(), 1);
+        EXPECT_EQ(m.getDeploymentType(), Game::Managers::InternalData::DeploymentType::temporary);
+        EXPECT_EQ(m.getLastLoginTime(), at(2021, 8, 8));
+        ASSERT_NE(m.getLoginData(), nullptr);
+        EXPECT_EQ(m.getLoginData()->getUserID(), 0);
+        EXPECT_EQ(m.getLoginData()->getToken(), "");
+        EXPECT_FALSE(m.getLoginData()->getIsNewUser());
+        EXPECT_EQ(m.getDailyWordTime(), at(2024, 5, 6, 7, 8, 9));
+    }
+}
+
+TEST(SaveManagerApply, StoredValuesReachTheModel) {
+    SavedGame game;
+    SavedGame::writeSaved("Login.txt", "deploymentType=facebook\ndeploymentUserID=dev-7\nsupportID=S-1\nloginsCount=4\n"
+                                       "lastLoginTime=2024 1 2 3 4 5\n");
+    SavedGame::writeSaved("Common.txt", "languageID=en\nstars=12\ncoins=abc\nisMusic=TRUE\nisSounds=true\nusername=Ann\n"
+                                        "experience=77\nlightHints=3\nisTutorialLevel8Passed=true\n"
+                                        "lightHintForAdvertisingLastUsedTime=2023 12 31 23 59 58\n");
+    SavedGame::writeSaved("LevelEn.txt", "pool=8\nnumber=37\nopenedWords=\nopenedLetters=1-2\nexperience=15\nmistakes=2\n"
+                                         "isUsedAdditionalWordDescsHint=true\n");
+    SavedGame::writeSaved("DailyWordEn.txt", "time=2024 5 1 0 0 0\nword=river\nopenedLetters=0 2\n");
+    game.load();
+    auto& m = *game.model;
+    m.setOpenedWords("0 1");
+    m.setOpenedAdditionalWords("3");
+    game.saves->applyAll();
+
+    EXPECT_EQ(m.getDeploymentType(), Game::Managers::InternalData::DeploymentType::facebook);
+    EXPECT_EQ(m.getLoginData()->getDeploymentUserID(), "dev-7");
+    EXPECT_EQ(m.getLoginData()->getSupportID(), "S-1");
+    EXPECT_EQ(m.getLoginsCount(), 4);
+    EXPECT_EQ(m.getLastLoginTime(), at(2024, 1, 2, 3, 4, 5));
+    EXPECT_EQ(m.getStarsCount(), 12);
+    EXPECT_EQ(m.getPrevStarsCount(), 12);
+    EXPECT_EQ(m.getCoinsCount(), 0);
+    EXPECT_FALSE(m.getIsMusicEnabled());
+    EXPECT_TRUE(m.getIsSoundsEnabled());
+    EXPECT_EQ(m.getUsermame(), "Ann");
+    EXPECT_EQ(m.getExperienceCount(), 77);
+    EXPECT_EQ(m.getHintLightCount(), 3);
+    EXPECT_TRUE(m.getIsTutorialLevel8Passed());
+    EXPECT_FALSE(m.getIsTutorialLevel7Passed());
+    EXPECT_EQ(m.getLightHintForAdvertisingLastUsedTime(), at(2023, 12, 31, 23, 59, 58));
+    EXPECT_EQ(m.getLevelNumber(), 37);
+    EXPECT_EQ(m.getMaxLevelNumber(), 37);
+    // An empty value, and a missing key, leave the field as it was.
+    EXPECT_EQ(m.getOpenedWords(), "0 1");
+    EXPECT_EQ(m.getOpenedAdditionalWords(), "3");
+    EXPECT_EQ(m.getOpenedLetters(), "1-2");
+    EXPECT_EQ(m.getLevelExperienceCount(), 15);
+    EXPECT_EQ(m.getMistakesCountOnLevel(), 2);
+    EXPECT_TRUE(m.getIsUsedAdditionalWordDescsHint());
+    EXPECT_EQ(m.getDailyWordTime(), at(2024, 5, 1));
+    EXPECT_EQ(m.getDailyWord(), Korvalin::Common::LetterString("river"));
+    EXPECT_EQ(m.getDailyWordOpenedLetters(), "0 2");
+    EXPECT_EQ(m.getDailyWordPrevOpenedLetters(), "0 2");
+}
+
+TEST(SaveManagerApply, TheSavedLanguageChoosesTheLevelAndDailyWordFiles) {
+    struct Case {
+        const char* saved;
+        const char* languageID;
+        int levelNumber;
+        const char* word;
+        bool isLogged;
+    };
+    const Case cases[] = {
+        {"ru", "ru", 20, "окно", false},
+        {"RU", "ru", 20, "окно", false},
+        {"de", "en", 10, "river", true},
+        {"En", "en", 10, "river", false},
+    };
+    for (const Case& c : cases) {
+        SavedGame game;
+        SavedGame::writeSaved("Common.txt", std::string("languageID=") + c.saved + "\n");
+        SavedGame::writeSaved("LevelEn.txt", "pool=8\nnumber=10\n");
+        SavedGame::writeSaved("LevelRu.txt", "pool=6\nnumber=20\n");
+        SavedGame::writeSaved("DailyWordEn.txt", "word=river\n");
+        SavedGame::writeSaved("DailyWordRu.txt", "word=окно\n");
+        game.load();
+        TestSupport::LogCapture log;
+        game.saves->applyAll();
+        EXPECT_EQ(game.model->getLanguageID(), c.languageID) << c.saved;
+        EXPECT_EQ(game.model->getLevelNumber(), c.levelNumber) << c.saved;
+        EXPECT_EQ(game.model->getDailyWord(), Korvalin::Common::LetterString(c.word)) << c.saved;
+        EXPECT_EQ(log.contains("Common.txt holds a language id", Engine::Log::Type::error), c.isLogged) << c.saved;
+    }
+}
+
+TEST(SaveManagerApply, UnusableValuesAreLoggedAndTheRestIsStillApplied) {
+    SavedGame game;
+    SavedGame::writeSaved("Login.txt", "deploymentType=Temporary\nlastLoginTime=yesterday\nloginsCount=4\n");
+    SavedGame::writeSaved("Common.txt", "shopCoinsForAdvertisingLastUsedTime=2024 13 1 0 0 0\ncoins=80\n"
+                                        "lightHintForAdvertisingLastUsedTime=1 2\n");
+    SavedGame::writeSaved("DailyWordEn.txt", "time=soon\nword=river\n");
+    game.load();
+    auto& m = *game.model;
+    const auto startLogin = m.getLastLoginTime();
+    const auto startDailyWord = m.getDailyWordTime();
+    TestSupport::LogCapture log;
+    game.saves->applyAll();
+    EXPECT_EQ(m.getDeploymentType(), Game::Managers::InternalData::DeploymentType::unknown);
+    EXPECT_EQ(m.getLastLoginTime(), startLogin);
+    EXPECT_EQ(m.getLoginsCount(), 4);
+    EXPECT_EQ(m.getShopCoinsForAdvertisingLastUsedTime(), at(2021, 8, 8));
+    EXPECT_EQ(m.getLightHintForAdvertisingLastUsedTime(), at(2021, 8, 8));
+    EXPECT_EQ(m.getCoinsCount(), 80);
+    EXPECT_EQ(m.getDailyWordTime(), startDailyWord);
+    EXPECT_EQ(m.getDailyWord(), Korvalin::Common::LetterString("river"));
+    EXPECT_EQ(log.count(Engine::Log::Type::error), 5u);
+    EXPECT_TRUE(log.contains("\"deploymentType\" of Login.txt names no deployment type", Engine::Log::Type::error));
+    EXPECT_TRUE(log.contains("\"lastLoginTime\" of Login.txt is no cross time stamp", Engine::Log::Type::error));
+    EXPECT_TRUE(log.contains("\"time\" of DailyWordEn.txt is no cross time stamp", Engine::Log::Type::error));
+}
+
+TEST(SaveManagerApply, LevelNumberAndPoolAreKeptToTheShippedLevels) {
+    struct Case {
+        const char* level;
+        int pool;
+        int number;
+        const char* openedWords;
+        int experience;
+    };
+    const Case cases[] = {
+        {"pool=8\nnumber=5000\nopenedWords=0 1\nexperience=30\n", 8, Game::Constants::totalLevelsEnCount, "0 1", 30},
+        {"pool=8\nnumber=0\nopenedWords=0 1\n", 8, 1, "0 1", 0},
+        {"pool=7\nnumber=12\nopenedWords=0 1\nopenedLetters=1-1\nopenedAdditionalWords=2\n"
+         "openedCrosswordWordDescs=0\nopenedAdditionalWordDescs=1\nexperience=30\n",
+         8, 12, "", 0},
+        {"pool=6\nnumber=-4\nopenedWords=2\n", 8, 1, "", 0},
+        {"pool=x\nnumber=3\n", 8, 3, "", 0},
+    };
+    for (const Case& c : cases) {
+        SavedGame game;
+        SavedGame::writeSaved("LevelEn.txt", c.level);
+        game.load();
+        game.saves->applyAll();
+        const auto& m = *game.model;
+        EXPECT_EQ(m.getLevelPoolNumber(), c.pool) << c.level;
+        EXPECT_EQ(m.getLevelNumber(), c.number) << c.level;
+        EXPECT_EQ(m.getMaxLevelNumber(), c.number) << c.level;
+        EXPECT_EQ(m.getOpenedWords(), c.openedWords) << c.level;
+        EXPECT_EQ(m.getLevelExperienceCount(), c.experience) << c.level;
+        if (c.pool != 8 || std::string(c.openedWords).empty()) {
+            EXPECT_EQ(m.getOpenedLetters(), "") << c.level;
+            EXPECT_EQ(m.getOpenedAdditionalWords(), "") << c.level;
+            EXPECT_EQ(m.getOpenedCrosswordWordDescs(), "") << c.level;
+            EXPECT_EQ(m.getOpenedAdditionalWordDescs(), "") << c.level;
+        }
+    }
+}
+
+TEST(SaveManagerApply, LoginFileWithoutIdentityStillGivesALoginRecord) {
+    SavedGame game;
+    SavedGame::writeSaved("Login.txt", "supportID=\nloginsCount=2\n");
+    game.load();
+    game.saves->applyAll();
+    const auto& login = game.model->getLoginData();
+    ASSERT_NE(login, nullptr);
+    EXPECT_EQ(login->getDeploymentUserID(), "");
+    EXPECT_EQ(login->getSupportID(), "");
+    EXPECT_EQ(login->getUserID(), 0);
+    EXPECT_EQ(login->getToken(), "");
+    EXPECT_FALSE(login->getIsNewUser());
+}
+
+TEST(SaveManagerApply, NeedsTheLoadedFiles) {
+    SavedGame game;
+    EXPECT_THROW(game.saves->applyAll(), std::logic_error);
 }
