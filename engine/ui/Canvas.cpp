@@ -77,11 +77,12 @@ Canvas* Canvas::of(const Object* object) {
 
 const std::vector<Canvas*>& Canvas::all() { return registry(); }
 
-const std::vector<Canvas*>& Canvas::inDrawOrder() {
+const std::vector<Canvas*>& Canvas::inDrawOrder(const World* world) {
     auto& list = ordered();
     list.clear();
     for (Canvas* canvas : registry()) {
-        if (canvas->object() && !canvas->object()->isDestroyed() && !canvas->object()->parent()) list.push_back(canvas);
+        const Object* root = canvas->object();
+        if (root && !root->isDestroyed() && !root->parent() && root->world() == world) list.push_back(canvas);
     }
     // Few canvases: an insertion sort keeps the order stable and allocates nothing.
     for (std::size_t i = 1; i < list.size(); ++i) {

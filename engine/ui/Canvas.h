@@ -8,6 +8,7 @@
 
 namespace Engine {
 class Object;
+class World;
 }
 
 namespace Engine::UI {
@@ -35,9 +36,9 @@ public:
 
     // The canvas of the root above object; null when there is none.
     static Canvas* of(const Object* object);
-    // Every live canvas in drawing order (sorting order, then kept roots before scene roots,
-    // then root order). The list is reused between calls.
-    static const std::vector<Canvas*>& inDrawOrder();
+    // The world's live canvases in drawing order (sorting order, then kept roots before scene
+    // roots, then root order). The list is reused between calls.
+    static const std::vector<Canvas*>& inDrawOrder(const World* world);
     static const std::vector<Canvas*>& all();
 
 protected:

@@ -66,9 +66,9 @@ void collect(const Object& object, const Matrix2D& parent, float parentAlpha, bo
 
 } // namespace
 
-void DrawList::build() {
+void DrawList::build(const World& world) {
     items_.clear();
-    for (const Canvas* canvas : Canvas::inDrawOrder()) {
+    for (const Canvas* canvas : Canvas::inDrawOrder(&world)) {
         if (const Object* root = canvas->object()) collect(*root, Matrix2D{}, 1.0f, false, Rect{}, items_);
     }
 }

@@ -34,8 +34,9 @@ struct DrawItem {
 
 class DrawList {
 public:
-    // Rebuilds the list from every canvas; the storage is reused, so a steady frame allocates nothing.
-    void build();
+    // Rebuilds the list from the world's canvases; the storage is reused, so a steady frame
+    // allocates nothing.
+    void build(const World& world);
     const std::vector<DrawItem>& getItems() const { return items_; }
 
 private:

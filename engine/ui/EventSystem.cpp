@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Settings.h"
+#include "engine/core/World.h"
 #include "engine/ui/BeginDragHandler.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -27,7 +28,11 @@
 namespace Engine::UI {
 namespace {
 
-EventSystem* currentSystem = nullptr;
+// One event system per world; the current one belongs to the current world.
+std::vector<EventSystem*>& systems() {
+    static std::vector<EventSystem*> list;
+    return list;
+}
 
 bool isLive(const Component& component) {
     if (component.isDestroyed()) return false;
@@ -94,17 +99,24 @@ Object* hitTest(Object& object, const Matrix2D& parentWorld, Vector2 point, bool
 
 } // namespace
 
-EventSystem* EventSystem::current() { return currentSystem; }
+EventSystem* EventSystem::current() {
+    World* world = World::current();
+    for (auto it = systems().rbegin(); it != systems().rend(); ++it) {
+        Object* owner = (*it)->object();
+        if (owner && !owner->isDestroyed() && owner->world() == world) return *it;
+    }
+    return nullptr;
+}
 
 EventSystem& EventSystem::ensure() {
-    if (currentSystem && currentSystem->object() && !currentSystem->object()->isDestroyed()) return *currentSystem;
+    if (EventSystem* system = current()) return *system;
     auto object = Object::create("EventSystem");
     object->setKeepAcrossScenes();
     return *object->addComponent<EventSystem>();
 }
 
 void EventSystem::onCreate() {
-    currentSystem = this;
+    systems().push_back(this);
     queue_.reserve(32);
     processing_.reserve(32);
     hovered_.reserve(32);
@@ -124,7 +136,7 @@ void EventSystem::onDestroy() {
         host_->removeStageHandler(renderToken_);
     }
     host_ = nullptr;
-    if (currentSystem == this) currentSystem = nullptr;
+    std::erase(systems(), this);
 }
 
 void EventSystem::pointerDown(Vector2 screen) { queue_.push_back({Kind::down, screen, {}}); }
@@ -173,7 +185,7 @@ InputField* EventSystem::focusedField() const {
 }
 
 Object* EventSystem::raycast(Vector2 screen) const {
-    const auto& canvases = Canvas::inDrawOrder();
+    const auto& canvases = Canvas::inDrawOrder(object() ? object()->world() : World::current());
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         Object* root = (*it)->object();
         if (!root) continue;
