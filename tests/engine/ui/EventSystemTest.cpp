@@ -252,11 +252,12 @@ TEST_F(EventSystemTest, ThePressThatMovesTheSelectionTellsTheOldOneWhatItHit) {
 TEST_F(EventSystemTest, ADestroyedElementGetsNoFurtherEvents) {
     auto& cell = scene_.target("Cell", {0, 0}, {200, 200});
     cell.getObject()->addComponent<Recorder>(log_);
-    scene_.driver().press(at(cell));
+    Vector2 point = at(cell);
+    scene_.driver().press(point);
     Engine::Object::destroy(cell.getObject());
     scene_.step();
-    scene_.driver().move(at(cell) + Vector2{100, 0});
-    scene_.driver().release(at(cell));
+    scene_.driver().move(point + Vector2{100, 0});
+    scene_.driver().release(point);
     EXPECT_EQ(log_, (std::vector<std::string>{"Cell:enter", "Cell:down"}));
 }
 
