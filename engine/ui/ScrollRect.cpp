@@ -117,7 +117,8 @@ void ScrollRect::removeValueChangedListener(Token token) {
 bool ScrollRect::onBeginDrag(const PointerEvent& event) {
     RectTransform* content = getContent();
     if (isLocked_ || !isActiveAndEnabled() || !content) return false;
-    if (!event.toLocal(*getViewport(), dragStartPointer_)) return false;
+    // From the press, so the content stays under the finger from its first touch.
+    if (!getViewport()->screenPointToLocalPoint(event.pressPosition, dragStartPointer_)) return false;
     dragStartContent_ = content->getAnchoredPosition();
     isDragging_ = true;
     return true;
