@@ -150,10 +150,16 @@ bool LayoutRebuilder::rebuildIfDirty() {
     }
     std::uint64_t signature = watchSignature();
     if (generation_ == lastGeneration && signature == lastSignature) return false;
-    for (Canvas* canvas : Canvas::all()) {
-        Object* root = canvas->object();
-        if (!root || root->isDestroyed() || !root->isActiveSelf()) continue;
-        forceRebuildLayoutImmediate(*canvas->rectTransform());
+    // A fitted child inside a group changes its size during the pass; another pass takes that
+    // in. A settled layout changes nothing, so this stops at once; three passes at most.
+    for (int pass = 0; pass < 3; ++pass) {
+        std::uint64_t before = generation_;
+        for (Canvas* canvas : Canvas::all()) {
+            Object* root = canvas->object();
+            if (!root || root->isDestroyed() || !root->isActiveSelf()) continue;
+            forceRebuildLayoutImmediate(*canvas->rectTransform());
+        }
+        if (generation_ == before) break;
     }
     lastGeneration = generation_;
     lastSignature = watchSignature();
