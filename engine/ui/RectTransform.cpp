@@ -4,6 +4,8 @@
 #include "engine/core/Object.h"
 #include "engine/ui/LayoutRebuilder.h"
 
+#include <typeinfo>
+
 namespace Engine::UI {
 
 std::shared_ptr<Object> RectTransform::createObject(std::string name, const std::shared_ptr<Object>& parent) {
@@ -16,10 +18,10 @@ RectTransform* RectTransform::of(const Object* object) {
     if (!object) return nullptr;
     const auto& components = object->getComponents();
     if (components.empty()) return nullptr;
-    // The rectangle is nearly always the first component; the scan is the fallback.
-    if (auto* first = dynamic_cast<RectTransform*>(components.front().get())) return first;
+    // The rectangle is nearly always the first component, and the class is final, so a type
+    // comparison finds it; the scan is the fallback.
     for (const auto& c : components) {
-        if (auto* rect = dynamic_cast<RectTransform*>(c.get())) return rect;
+        if (typeid(*c) == typeid(RectTransform)) return static_cast<RectTransform*>(c.get());
     }
     return nullptr;
 }
@@ -90,8 +92,15 @@ Rect RectTransform::edgesInParent() const {
 }
 
 Rect RectTransform::getRect() const {
+    const Object* owner = object();
+    const Object* parent = owner ? owner->parent() : nullptr;
+    std::uint64_t generation = LayoutRebuilder::getGeneration();
+    if (rectGeneration_ == generation && rectParent_ == parent) return rect_;
     Rect edges = edgesInParent();
-    return {-pivot_.x * edges.width, -pivot_.y * edges.height, edges.width, edges.height};
+    rect_ = {-pivot_.x * edges.width, -pivot_.y * edges.height, edges.width, edges.height};
+    rectGeneration_ = generation;
+    rectParent_ = parent;
+    return rect_;
 }
 
 void RectTransform::setSizeWithCurrentAnchors(Axis axis, float size) {

@@ -10,6 +10,8 @@ namespace Engine::UI {
 
 void Text::changed() {
     isLaidOut_ = false;
+    preferred_[0].isValid = false;
+    preferred_[1].isValid = false;
     LayoutRebuilder::markDirty();
 }
 
@@ -135,12 +137,18 @@ float Text::settledSize(float boxWidth, float boxHeight) const {
 float Text::getFontSize() const { return isAutoSizing_ ? getLayout().fontSize : settings_.fontSize; }
 
 Vector2 Text::getPreferredValues(float widthLimit, float heightLimit) const {
+    for (const auto& entry : preferred_) {
+        if (entry.isValid && entry.widthLimit == widthLimit && entry.heightLimit == heightLimit) return entry.size;
+    }
     float boxWidth = widthLimit - margins_.left - margins_.right;
     float boxHeight = heightLimit - margins_.top - margins_.bottom;
     TextLayout::Settings settings = settings_;
     settings.fontSize = settledSize(boxWidth, boxHeight);
     TextLayout::Measure m = TextLayout::measure(chars(), settings, boxWidth);
-    return {m.width + margins_.left + margins_.right, m.height + margins_.top + margins_.bottom};
+    Vector2 size{m.width + margins_.left + margins_.right, m.height + margins_.top + margins_.bottom};
+    preferred_[nextPreferred_] = {true, widthLimit, heightLimit, size};
+    nextPreferred_ = 1 - nextPreferred_;
+    return size;
 }
 
 float Text::getPreferredWidth() const { return getPreferredValues().x; }

@@ -101,6 +101,15 @@ private:
 
     mutable bool isParsed_ = false;
     mutable std::vector<StyledChar> chars_;
+    struct PreferredEntry {
+        bool isValid = false;
+        float widthLimit = 0.0f;
+        float heightLimit = 0.0f;
+        Vector2 size{};
+    };
+    // Layout asks the same two questions many times per pass: no limit, and the current width.
+    mutable PreferredEntry preferred_[2];
+    mutable int nextPreferred_ = 0;
     mutable bool isLaidOut_ = false;
     mutable float layoutWidth_ = -1.0f;
     mutable float layoutHeight_ = -1.0f;
