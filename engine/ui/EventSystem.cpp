@@ -131,7 +131,8 @@ void EventSystem::onCreate() {
 }
 
 void EventSystem::onDestroy() {
-    if (host_ && Host::current() == host_) {
+    // The host outlives its world's objects (it destroys them in its shutdown).
+    if (host_) {
         host_->removeStageHandler(inputToken_);
         host_->removeStageHandler(renderToken_);
     }
