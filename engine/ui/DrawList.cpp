@@ -31,12 +31,13 @@ Rect intersect(const Rect& a, const Rect& b) {
     return Rect::fromMinMax(lo, {std::max(lo.x, hi.x), std::max(lo.y, hi.y)});
 }
 
-void collect(const Object& object, const Matrix2D& parent, float parentAlpha, bool isClipped, const Rect& clip,
-             std::vector<DrawItem>& out) {
+void collect(const Object& object, const Matrix2D& parent, const Rect& parentRect, float parentAlpha, bool isClipped,
+             const Rect& clip, std::vector<DrawItem>& out) {
     if (!object.isActiveSelf() || object.isDestroyed()) return;
     const RectTransform* rect = RectTransform::of(&object);
     if (!rect) return;
-    Matrix2D world = parent * rect->getLocalMatrix();
+    Matrix2D world = parent * rect->getLocalMatrixIn(parentRect);
+    Rect bounds = rect->getRect();
     const auto& parts = rect->parts();
     float alpha = parentAlpha;
     if (parts.group && parts.group->isEnabled()) alpha *= parts.group->getAlpha();
@@ -57,11 +58,11 @@ void collect(const Object& object, const Matrix2D& parent, float parentAlpha, bo
     bool childClipped = isClipped;
     Rect childClip = clip;
     if (parts.mask && parts.mask->isEnabled()) {
-        Rect bounds = screenBounds(world, rect->getRect());
-        childClip = isClipped ? intersect(clip, bounds) : bounds;
+        Rect screen = screenBounds(world, bounds);
+        childClip = isClipped ? intersect(clip, screen) : screen;
         childClipped = true;
     }
-    for (const auto& child : object.getChildren()) collect(*child, world, alpha, childClipped, childClip, out);
+    for (const auto& child : object.getChildren()) collect(*child, world, bounds, alpha, childClipped, childClip, out);
 }
 
 } // namespace
@@ -69,7 +70,7 @@ void collect(const Object& object, const Matrix2D& parent, float parentAlpha, bo
 void DrawList::build(const World& world) {
     items_.clear();
     for (const Canvas* canvas : Canvas::inDrawOrder(&world)) {
-        if (const Object* root = canvas->object()) collect(*root, Matrix2D{}, 1.0f, false, Rect{}, items_);
+        if (const Object* root = canvas->object()) collect(*root, Matrix2D{}, Rect{}, 1.0f, false, Rect{}, items_);
     }
 }
 

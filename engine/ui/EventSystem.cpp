@@ -76,11 +76,11 @@ Object* alive(const std::weak_ptr<Object>& weak) {
 
 std::weak_ptr<Object> weakOf(Object* object) { return object ? object->weak_from_this() : std::weak_ptr<Object>(); }
 
-Object* hitTest(Object& object, const Matrix2D& parentWorld, Vector2 point, bool isPassing) {
+Object* hitTest(Object& object, const Matrix2D& parentWorld, const Rect& parentRect, Vector2 point, bool isPassing) {
     if (!object.isActiveSelf() || object.isDestroyed()) return nullptr;
     RectTransform* rect = RectTransform::of(&object);
     if (!rect) return nullptr;
-    Matrix2D world = parentWorld * rect->getLocalMatrix();
+    Matrix2D world = parentWorld * rect->getLocalMatrixIn(parentRect);
     Matrix2D inverse;
     if (!world.inverse(inverse)) return nullptr;
     Vector2 local = inverse.apply(point);
@@ -90,7 +90,7 @@ Object* hitTest(Object& object, const Matrix2D& parentWorld, Vector2 point, bool
     bool passing = isPassing || (parts.group && parts.group->isEnabled() && !parts.group->getBlocksRaycasts());
     const auto& children = object.getChildren();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        if (Object* hit = hitTest(**it, world, point, passing)) return hit;
+        if (Object* hit = hitTest(**it, world, bounds, point, passing)) return hit;
     }
     const Graphic* graphic = parts.graphic;
     if (!passing && graphic && graphic->isEnabled() && graphic->getRaycastTarget() && bounds.contains(local)) return &object;
@@ -190,7 +190,7 @@ Object* EventSystem::raycast(Vector2 screen) const {
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         Object* root = (*it)->object();
         if (!root) continue;
-        if (Object* hit = hitTest(*root, Matrix2D{}, screen, false)) return hit;
+        if (Object* hit = hitTest(*root, Matrix2D{}, Rect{}, screen, false)) return hit;
     }
     return nullptr;
 }

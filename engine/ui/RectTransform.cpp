@@ -80,8 +80,7 @@ Rect RectTransform::parentRect() const {
     return parent ? parent->getRect() : Rect{};
 }
 
-Rect RectTransform::edgesInParent() const {
-    Rect parent = parentRect();
+Rect RectTransform::edgesIn(const Rect& parent) const {
     Vector2 offsetMin = getOffsetMin();
     Vector2 offsetMax = getOffsetMax();
     float xMin = parent.x + anchorMin_.x * parent.width + offsetMin.x;
@@ -131,6 +130,12 @@ void RectTransform::setLocalPosition(Vector3 value) {
 }
 
 Matrix2D RectTransform::getLocalMatrix() const { return Matrix2D::trs(getLocalPosition(), localRotation_, localScale_); }
+
+Matrix2D RectTransform::getLocalMatrixIn(const Rect& parentRect) const {
+    Rect edges = edgesIn(parentRect);
+    Vector3 local{edges.x + pivot_.x * edges.width, edges.y + pivot_.y * edges.height, localZ_};
+    return Matrix2D::trs(local, localRotation_, localScale_);
+}
 
 Matrix2D RectTransform::getWorldMatrix() const {
     Matrix2D local = getLocalMatrix();

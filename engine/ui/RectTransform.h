@@ -88,6 +88,8 @@ public:
     void setLocalPosition(Vector3 value);
 
     Matrix2D getLocalMatrix() const;
+    // The same, given the parent's rect: tree walks that carry it down skip the lookups.
+    Matrix2D getLocalMatrixIn(const Rect& parentRect) const;
     Matrix2D getWorldMatrix() const;
     // World position of the pivot in screen pixels with its depth.
     Vector3 getPosition() const;
@@ -117,7 +119,8 @@ public:
 
 private:
     // The edges in the parent's space: each edge is its offset plus its anchor times the parent's size.
-    Rect edgesInParent() const;
+    Rect edgesInParent() const { return edgesIn(parentRect()); }
+    Rect edgesIn(const Rect& parent) const;
     Rect parentRect() const;
 
     Vector2 anchorMin_{0.5f, 0.5f};
