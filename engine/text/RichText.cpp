@@ -1,6 +1,6 @@
 #include "engine/text/RichText.h"
 
-#include <unicode/utf8.h>
+#include "engine/text/Utf8.h"
 
 #include <algorithm>
 #include <cctype>
@@ -22,16 +22,15 @@ int hexValue(char c) {
 }
 
 void appendUtf8(std::string_view text, std::size_t from, std::size_t to, const StyledChar& style, std::vector<StyledChar>& out) {
-    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
-    auto i = static_cast<int32_t>(from);
-    auto end = static_cast<int32_t>(to);
-    while (i < end) {
-        UChar32 cp = 0;
-        U8_NEXT(bytes, i, end, cp);
-        if (cp < 0) cp = 0xFFFD;
-        if (cp == '\r') continue;
+    std::string_view span = text.substr(0, to);
+    std::size_t i = from;
+    while (i < to) {
+        Utf8::Step step = Utf8::next(span, i);
+        i += std::max<std::size_t>(step.length, 1);
+        char32_t cp = step.isIllFormed || (step.codePoint >= 0xD800 && step.codePoint <= 0xDFFF) ? U'\uFFFD' : step.codePoint;
+        if (cp == U'\r') continue;
         StyledChar c = style;
-        c.codepoint = static_cast<char32_t>(cp);
+        c.codepoint = cp;
         out.push_back(c);
     }
 }

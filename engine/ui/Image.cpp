@@ -6,7 +6,7 @@
 
 namespace Engine::UI {
 
-void Image::setSprite(std::shared_ptr<const Sprite> sprite) {
+void Image::setSprite(std::shared_ptr<const Engine::Sprite> sprite) {
     if (sprite_ == sprite) return;
     sprite_ = std::move(sprite);
     LayoutRebuilder::markDirty();
@@ -16,7 +16,7 @@ void Image::setFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f,
 
 Rect Image::getDrawRect() const {
     Rect r = rectTransform()->getRect();
-    if (isPreservingAspect_ && sprite_ && sprite_->getAspect() > 0.0f && r.height > 0.0f) {
+    if (isPreservingAspect_ && sprite_ && sprite_->getWidth() > 0 && sprite_->getHeight() > 0 && r.height > 0.0f) {
         float aspect = sprite_->getAspect();
         if (r.width / r.height > aspect) {
             float width = r.height * aspect;

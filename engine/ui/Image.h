@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Sprite.h"
+#include "engine/resources/Sprite.h"
 
 #include <memory>
 
@@ -11,8 +11,8 @@ namespace Engine::UI {
 // to the sprite's aspect, and cut from the left by a horizontal fill amount (progress fills).
 class Image final : public Graphic {
 public:
-    const std::shared_ptr<const Sprite>& getSprite() const { return sprite_; }
-    void setSprite(std::shared_ptr<const Sprite> sprite);
+    const std::shared_ptr<const Engine::Sprite>& getSprite() const { return sprite_; }
+    void setSprite(std::shared_ptr<const Engine::Sprite> sprite);
     bool getPreserveAspect() const { return isPreservingAspect_; }
     void setPreserveAspect(bool isPreserving) { isPreservingAspect_ = isPreserving; }
     // 0 to 1 of the width, from the left edge.
@@ -25,7 +25,7 @@ public:
     float getPreferredSize(RectTransform::Axis axis) const override;
 
 private:
-    std::shared_ptr<const Sprite> sprite_;
+    std::shared_ptr<const Engine::Sprite> sprite_;
     bool isPreservingAspect_ = false;
     float fillAmount_ = 1.0f;
 };

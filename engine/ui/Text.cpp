@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include "engine/text/RichText.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/LayoutRebuilder.h"
 
 #include <algorithm>
@@ -26,24 +27,7 @@ std::string Text::getPlainText() const {
     std::string plain;
     const auto& styled = chars();
     plain.reserve(styled.size());
-    for (const auto& c : styled) {
-        char32_t cp = c.codepoint;
-        if (cp < 0x80) {
-            plain.push_back(static_cast<char>(cp));
-        } else if (cp < 0x800) {
-            plain.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-            plain.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        } else if (cp < 0x10000) {
-            plain.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-            plain.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-            plain.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        } else {
-            plain.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-            plain.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-            plain.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-            plain.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        }
-    }
+    for (const auto& c : styled) Utf8::append(plain, c.codepoint);
     return plain;
 }
 

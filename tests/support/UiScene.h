@@ -7,6 +7,7 @@
 #include "engine/ui/Driver.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/support/SettingsOverride.h"
 
 #include <memory>
 #include <string>
@@ -17,11 +18,11 @@ namespace TestSupport {
 // back as they were when the scene goes.
 class UiScene {
 public:
-    explicit UiScene(int screenWidth = 1080, int screenHeight = 1920) : saved_(Engine::Settings::get()) {
-        Engine::Settings settings = saved_;
-        settings.screenWidth = screenWidth;
-        settings.screenHeight = screenHeight;
-        Engine::Settings::set(settings);
+    explicit UiScene(int screenWidth = 1080, int screenHeight = 1920)
+        : screen_([&](Engine::Settings& settings) {
+              settings.screenWidth = screenWidth;
+              settings.screenHeight = screenHeight;
+          }) {
         host_ = std::make_unique<Engine::Host>();
         canvasObject_ = Engine::UI::Canvas::create("Canvas");
         driver_ = std::make_unique<Engine::UI::Driver>(*host_);
@@ -29,7 +30,6 @@ public:
     ~UiScene() {
         driver_.reset();
         host_.reset();
-        Engine::Settings::set(saved_);
     }
     UiScene(const UiScene&) = delete;
     UiScene& operator=(const UiScene&) = delete;
@@ -66,7 +66,7 @@ public:
     void step(int frames = 1) { driver_->step(frames); }
 
 private:
-    Engine::Settings saved_;
+    SettingsOverride screen_;
     std::unique_ptr<Engine::Host> host_;
     std::shared_ptr<Engine::Object> canvasObject_;
     std::unique_ptr<Engine::UI::Driver> driver_;

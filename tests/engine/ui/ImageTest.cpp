@@ -16,7 +16,7 @@ TEST(Image, AspectAndFillCutTheDrawnPartOfTheRectangle) {
     auto& rect = scene.target("Icon", {0, 0}, {400, 100});
     auto image = rect.getObject()->getComponent<Engine::UI::Image>();
     EXPECT_EQ(image->getDrawRect(), (Rect{-200, -50, 400, 100}));
-    image->setSprite(std::make_shared<Engine::UI::Sprite>("Icons/Coin", 64, 32));
+    image->setSprite(std::make_shared<const Engine::Sprite>("Icons/Coin", "", "", 64, 32));
     image->setPreserveAspect(true);
     EXPECT_EQ(image->getDrawRect(), (Rect{-100, -50, 200, 100}));
     image->setFillAmount(0.25f);

@@ -16,7 +16,7 @@ TEST(ImageUtils, FillsTheWidthKeepingTheSpritesProportions) {
     UiScene scene;
     auto& rect = scene.target("Picture", {0, 0}, {10, 10});
     auto image = rect.getObject()->getComponent<Engine::UI::Image>();
-    image->setSprite(std::make_shared<Engine::UI::Sprite>("Backgrounds/Forest/1", 1080, 1920));
+    image->setSprite(std::make_shared<const Engine::Sprite>("Backgrounds/Forest/1", "", "", 1080, 1920));
     ImageUtils::fillInProportionToWidth(*image, 540);
     EXPECT_EQ(rect.getSize(), (Engine::Vector2{540, 960}));
 
