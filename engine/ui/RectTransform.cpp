@@ -21,7 +21,8 @@ RectTransform* RectTransform::of(const Object* object) {
     // The rectangle is nearly always the first component, and the class is final, so a type
     // comparison finds it; the scan is the fallback.
     for (const auto& c : components) {
-        if (typeid(*c) == typeid(RectTransform)) return static_cast<RectTransform*>(c.get());
+        const Component& component = *c;
+        if (typeid(component) == typeid(RectTransform)) return static_cast<RectTransform*>(c.get());
     }
     return nullptr;
 }
