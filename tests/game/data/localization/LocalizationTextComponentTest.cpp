@@ -8,6 +8,8 @@
 #include "tests/support/HostLoads.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempResources.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -179,4 +181,13 @@ TEST_F(TextComponent, AListedComponentNeverOutlivesItsRegistration) {
     play = {};
     EXPECT_FALSE(manager.containsTextComponent(gone));
     loadIn("en");
+}
+
+TEST_F(TextComponent, TheUiTextComponentIsALabelItFills) {
+    loadIn("ru");
+    auto object = Engine::UI::RectTransform::createObject("Caption");
+    auto text = object->addComponent<Engine::UI::Text>();
+    object->addComponent<LocalizationTextComponent>("menu.play");
+    host.step(0.016f);
+    EXPECT_EQ(text->getText(), "Играть");
 }
