@@ -1,5 +1,6 @@
-#include "engine/core/Host.h"
+#include "app/HeadlessDemo.h"
 #include "engine/core/Log.h"
+#include "engine/core/RandomSource.h"
 #include "engine/core/Settings.h"
 
 #include <cstdio>
@@ -17,7 +18,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     Engine::Settings::set(settings);
-    Engine::Host host;
-    host.runFor(1.0f, 1.0f / 60.0f);
-    return 0;
+    if (settings.randomSeed) Engine::RandomSource::seed(*settings.randomSeed);
+    if (!settings.isHeadless) {
+        std::fprintf(stderr, "lumetria: no window backend is built yet; run with --headless\n");
+        return 2;
+    }
+    return Lumetria::App::runHeadlessDemo();
 }

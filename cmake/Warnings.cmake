@@ -14,7 +14,8 @@ target_compile_definitions(lumetria_options INTERFACE
   LUMETRIA_VERSION="${PROJECT_VERSION}"
   LUMETRIA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 if(LUMETRIA_FUZZ)
-  # Instrument our libraries for coverage; the fuzz targets add the libFuzzer main.
-  target_compile_options(lumetria_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
-  target_link_options(lumetria_options INTERFACE -fsanitize=address,undefined)
+  # Instrument our libraries for coverage; the fuzz targets add the libFuzzer main. UBSan stays
+  # out: clang 14 cannot combine it with coverage instrumentation of coroutines (the test build has it).
+  target_compile_options(lumetria_options INTERFACE -fsanitize=fuzzer-no-link,address -fno-omit-frame-pointer)
+  target_link_options(lumetria_options INTERFACE -fsanitize=address)
 endif()

@@ -33,12 +33,16 @@ Version::Parts Version::parse(const std::string& text) {
 }
 
 std::string Version::full(const Parts& parts) {
-    return std::to_string(parts.major) + "." + std::to_string(parts.minor) + "." + std::to_string(parts.fix);
+    std::string text = std::to_string(parts.major);
+    text.append(".").append(std::to_string(parts.minor));
+    text.append(".").append(std::to_string(parts.fix));
+    return text;
 }
 
 std::string Version::shortForm(const Parts& parts) {
-    std::string text = std::to_string(parts.major) + "." + std::to_string(parts.minor);
-    if (parts.fix != 0) text += "." + std::to_string(parts.fix);
+    std::string text = std::to_string(parts.major);
+    text.append(".").append(std::to_string(parts.minor));
+    if (parts.fix != 0) text.append(".").append(std::to_string(parts.fix));
     return text;
 }
 

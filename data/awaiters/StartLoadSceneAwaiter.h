@@ -17,12 +17,19 @@ public:
     static std::shared_ptr<StartLoadSceneAwaiter> create(std::shared_ptr<Engine::SceneLoadOperation> asyncOperation,
                                                          Types::SceneEvents::ProgressEvent progressEvent = {});
 
-    StartLoadSceneAwaiter& getAwaiter() { return *this; }
+    StartLoadSceneAwaiter(const StartLoadSceneAwaiter&) = delete;
+    StartLoadSceneAwaiter& operator=(const StartLoadSceneAwaiter&) = delete;
 
-    bool await_ready() const { return isCompleted_; }
-    // A later registration replaces an earlier one.
-    void await_suspend(std::coroutine_handle<> continuation) { action_ = continuation; }
-    std::shared_ptr<Engine::SceneLoadOperation> await_resume() const { return asyncOperation_; }
+    // The coroutine side refers to the shared awaiter, never to a copy of it.
+    struct Awaiting {
+        StartLoadSceneAwaiter* self;
+        bool await_ready() const { return self->isCompleted_; }
+        // A later registration replaces an earlier one.
+        void await_suspend(std::coroutine_handle<> continuation) { self->action_ = continuation; }
+        std::shared_ptr<Engine::SceneLoadOperation> await_resume() const { return self->asyncOperation_; }
+    };
+    Awaiting getAwaiter() { return Awaiting{this}; }
+    friend Awaiting operator co_await(StartLoadSceneAwaiter& awaiter) { return awaiter.getAwaiter(); }
 
     bool getIsCompleted() const { return isCompleted_; }
 

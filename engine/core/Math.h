@@ -27,6 +27,16 @@ struct Vector2 {
     static constexpr Vector2 lerp(Vector2 a, Vector2 b, float t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
 };
 
+// Integer pair for sizes in whole pixels or reference units.
+struct Vector2Int {
+    int x = 0;
+    int y = 0;
+
+    constexpr Vector2Int() = default;
+    constexpr Vector2Int(int x_, int y_) : x(x_), y(y_) {}
+    constexpr bool operator==(const Vector2Int&) const = default;
+};
+
 struct Vector3 {
     float x = 0.0f;
     float y = 0.0f;

@@ -9,11 +9,16 @@ namespace Engine {
 namespace {
 
 Settings& current() {
+    // Until the application sets them, the environment's settings; a malformed variable
+    // must not end the process here, the application reports it when it parses them itself.
     static Settings settings = [] {
-        Settings s;
-        s.persistentDataPath = Settings::fromEnvironment({}).persistentDataPath;
-        s.resourcesPath = std::string(LUMETRIA_SOURCE_DIR) + "/resources";
-        return s;
+        try {
+            return Settings::fromEnvironment({});
+        } catch (const std::exception&) {
+            Settings s;
+            s.resourcesPath = std::string(LUMETRIA_SOURCE_DIR) + "/resources";
+            return s;
+        }
     }();
     return settings;
 }

@@ -1,0 +1,26 @@
+#include "data/Constants.h"
+
+#include "engine/core/Settings.h"
+
+namespace Korvalin::Lumetria::Game {
+
+namespace {
+
+std::string apiAddress(std::string base) {
+    if (base.empty()) return {};
+    while (!base.empty() && base.back() == '/') base.pop_back();
+    base += Constants::apiPath;
+    return base;
+}
+
+} // namespace
+
+std::string Constants::mainServerAddress() { return Engine::Settings::get().gameServerUrl; }
+
+std::string Constants::logServerAddress() { return Engine::Settings::get().logServerUrl; }
+
+std::string Constants::mainAPIRemoteServerAddress() { return apiAddress(mainServerAddress()); }
+
+std::string Constants::logAPIRemoteServerAddress() { return apiAddress(logServerAddress()); }
+
+} // namespace Korvalin::Lumetria::Game
