@@ -2,6 +2,7 @@
 
 #include "engine/core/Guard.h"
 #include "engine/net/HttpService.h"
+#include "engine/net/WebRequestAsyncOperation.h"
 
 #include <algorithm>
 
@@ -21,20 +22,22 @@ std::shared_ptr<WebRequest> WebRequest::post(std::string url, std::string body, 
         new WebRequest(Method::post, std::move(url), std::move(body), std::move(contentType)));
 }
 
-void WebRequest::send() {
-    if (isSent_) return;
+WebRequestAsyncOperation WebRequest::send() {
+    WebRequestAsyncOperation operation(shared_from_this());
+    if (isSent_) return operation;
     isSent_ = true;
     if (url_.empty()) {
         complete({Result::connectionError, "No server address is set", 0, {}, {}});
-        return;
+        return operation;
     }
     HttpClient* client = HttpService::current();
     if (!client) {
         complete({Result::connectionError, "No HTTP client is installed", 0, {}, {}});
-        return;
+        return operation;
     }
     client_ = client;
     client->start(shared_from_this());
+    return operation;
 }
 
 void WebRequest::abort() {

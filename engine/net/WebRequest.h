@@ -10,6 +10,7 @@
 namespace Engine {
 
 class HttpClient;
+class WebRequestAsyncOperation;
 
 // One HTTP exchange of the game with a server: a GET, or a POST of body bytes. The installed
 // HTTP client carries it out and completes it on the main thread, with one of four outcomes,
@@ -46,7 +47,7 @@ public:
 
     // Hands the request to the installed client. Without a client, or without an address, the
     // request completes at once with a connection error. Sending twice does nothing.
-    void send();
+    WebRequestAsyncOperation send();
     // Stops a request in flight and completes it with the connection error "Request aborted".
     // Does nothing once the request is done or before it was sent.
     void abort();
@@ -102,3 +103,6 @@ private:
 const char* toString(WebRequest::Result result);
 
 } // namespace Engine
+
+// send() hands back this view; every user of send() needs it whole.
+#include "engine/net/WebRequestAsyncOperation.h"
