@@ -69,8 +69,8 @@ void WebRequest::complete(Completion completion) {
     auto keep = shared_from_this();
     auto handlers = std::move(handlers_);
     handlers_.clear();
-    for (auto& [token, handler] : handlers) {
-        guarded("a web request completion", [&] { handler(); });
+    for (auto& entry : handlers) {
+        guarded("a web request completion", [&] { entry.second(); });
     }
 }
 

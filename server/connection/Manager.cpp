@@ -3,6 +3,7 @@
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "server/network/http/server/checkonline/Function.h"
 
 #include <algorithm>
 #include <exception>
@@ -61,7 +62,8 @@ void Manager::onOnline() {
 }
 
 Engine::Async<Network::Code> Manager::sendCheckOnline() {
-    co_return Network::Code::error; // PENDING: plain checkOnline request
+    auto result = co_await Network::Http::Server::CheckOnline::Function::callAsync(0.0f);
+    co_return result.networkCode;
 }
 
 Engine::Async<void> Manager::checkOnline() {

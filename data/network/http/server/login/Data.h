@@ -1,0 +1,36 @@
+#pragma once
+
+#include "data/network/http/server/DataBase.h"
+
+#include <string>
+#include <utility>
+
+namespace Korvalin::Lumetria::Game::Network::Http::Server::Login {
+
+// The player's login identity, held by the player model: the deployment user id, the server's
+// user id (0 until a login succeeds), the support id, the token every later request carries
+// and whether the server created the player at this login.
+class Data : public DataBase {
+public:
+    Data() = default;
+    Data(std::string deploymentUserID, int userID, std::string supportID, std::string token, bool isNewUser)
+        : deploymentUserID_(std::move(deploymentUserID)), userID_(userID), supportID_(std::move(supportID)),
+          token_(std::move(token)), isNewUser_(isNewUser) {}
+
+    const std::string& getDeploymentUserID() const { return deploymentUserID_; }
+    int getUserID() const { return userID_; }
+    const std::string& getSupportID() const { return supportID_; }
+    const std::string& getToken() const { return token_; }
+    bool getIsNewUser() const { return isNewUser_; }
+
+    void setToken(std::string token) { token_ = std::move(token); }
+
+private:
+    std::string deploymentUserID_;
+    int userID_ = 0;
+    std::string supportID_;
+    std::string token_;
+    bool isNewUser_ = false;
+};
+
+} // namespace Korvalin::Lumetria::Game::Network::Http::Server::Login
