@@ -42,6 +42,31 @@ public:
         std::string data;
         int delayMilliseconds = 0;
         int times = -1; // how many requests it applies to; -1 for all
+
+        static Fault of(FaultKind kind, int times = -1) {
+            Fault f;
+            f.kind = kind;
+            f.times = times;
+            return f;
+        }
+        static Fault reply(int code, int debugCode, std::string data, int times = -1) {
+            Fault f = of(FaultKind::forcedCode, times);
+            f.code = code;
+            f.debugCode = debugCode;
+            f.data = std::move(data);
+            return f;
+        }
+        static Fault http(int status, std::string body, int times = -1) {
+            Fault f = of(FaultKind::httpStatus, times);
+            f.status = status;
+            f.body = std::move(body);
+            return f;
+        }
+        static Fault delayed(int milliseconds, int times = -1) {
+            Fault f = of(FaultKind::delay, times);
+            f.delayMilliseconds = milliseconds;
+            return f;
+        }
     };
     struct Recorded {
         std::string function;

@@ -228,3 +228,46 @@ TEST_F(ConnectionManager, NoFrameNoCount) {
 }
 
 } // namespace
+
+#include "support/ServerFixture.h"
+
+namespace {
+
+// The manager's own check, the plain checkOnline request, against the loopback server.
+class ConnectionManagerCheck : public TestSupport::ServerFixture {
+protected:
+    Manager& manager() { return *Manager::getInstance(); }
+    void seconds(float total) { host.host().runFor(total, 0.5f); }
+};
+
+TEST_F(ConnectionManagerCheck, TheCheckGoesOutAfterTenSecondsAndAReplyComesBackOnline) {
+    std::vector<bool> events;
+    manager().setOnlineEvent([&](bool isOnline) { events.push_back(isOnline); });
+    manager().setIsOnline(false, false);
+    seconds(9.5f);
+    EXPECT_TRUE(game.requests("checkOnline").empty());
+    ASSERT_TRUE(host.runUntil([&] { return manager().getIsOnline(); }, 400, 0.5f));
+    ASSERT_EQ(game.requests("checkOnline").size(), 1u);
+    EXPECT_EQ(events, (std::vector<bool>{false, true}));
+}
+
+TEST_F(ConnectionManagerCheck, ACheckWithNoAnswerTimesOutInFrameTimeAndTheCountdownRestarts) {
+    game.setFault("checkOnline", TestSupport::ServerDouble::Fault::of(TestSupport::ServerDouble::FaultKind::neverAnswer));
+    manager().setIsOnline(false, false);
+    ASSERT_TRUE(host.runUntil([&] { return game.requests("checkOnline").size() == 1; }, 400, 0.5f));
+    EXPECT_FALSE(manager().getIsNeedCheckOnline());
+    seconds(15.0f);
+    EXPECT_TRUE(manager().getIsNeedCheckOnline());
+    EXPECT_FALSE(manager().getIsOnline());
+    EXPECT_EQ(manager().getActiveRequestCount(), 0u);
+    EXPECT_TRUE(log.requests().empty());
+    game.http().release();
+}
+
+TEST_F(ConnectionManagerCheck, AnHttpErrorToTheCheckCountsAsOnline) {
+    game.setFault("checkOnline", TestSupport::ServerDouble::Fault::http(503, ""));
+    manager().setIsOnline(false, false);
+    ASSERT_TRUE(host.runUntil([&] { return manager().getIsOnline(); }, 400, 0.5f));
+}
+
+} // namespace

@@ -21,12 +21,12 @@ TEST_F(AddUsernameFunction, SendsTheNameAndStoresIt) {
 }
 
 TEST_F(AddUsernameFunction, AnEmptyReplyObjectIsASuccess) {
-    game.setFault("addUsername", Fault{FaultKind::emptyObject, 0, {}, 0, 0, {}, 0, 1});
+    game.setFault("addUsername", Fault::of(FaultKind::emptyObject, 1));
     EXPECT_TRUE(run(Server::AddUsername::Function::callAsync("a", 0.0f)).checkSuccess());
 }
 
 TEST_F(AddUsernameFunction, AFailureIsReportedUnderItsTypeName) {
-    game.setFault("addUsername", Fault{FaultKind::httpStatus, 502, "", 0, 0, {}, 0, 1});
+    game.setFault("addUsername", Fault::http(502, "", 1));
     (void)run(Server::AddUsername::Function::callAsync("a", 0.0f));
     ASSERT_EQ(log.requests().size(), 1u);
     EXPECT_EQ(log.requests()[0].field("message"),

@@ -20,16 +20,16 @@ TEST_F(CheckOnlineFunction, SendsUserAndTokenAndReadsTheFlag) {
 }
 
 TEST_F(CheckOnlineFunction, AMissingFlagReadsFalse) {
-    game.setFault("checkOnline", Fault{FaultKind::forcedCode, 0, {}, 0, 0, "{}", 0, 1});
+    game.setFault("checkOnline", Fault::reply(0, 0, "{}", 1));
     auto result = run(Server::CheckOnline::Function::callAsync(0.0f));
     ASSERT_TRUE(result.checkSuccess());
     EXPECT_FALSE(result.data->getIsOnline());
 }
 
 TEST_F(CheckOnlineFunction, ReportsNothing) {
-    game.setFault("checkOnline", Fault{FaultKind::httpStatus, 500, "down", 0, 0, {}, 0, 1});
+    game.setFault("checkOnline", Fault::http(500, "down", 1));
     EXPECT_EQ(run(Server::CheckOnline::Function::callAsync(0.0f)).debugHttpData, "down");
-    game.setFault("checkOnline", Fault{FaultKind::closeConnection, 0, {}, 0, 0, {}, 0, 1});
+    game.setFault("checkOnline", Fault::of(FaultKind::closeConnection, 1));
     EXPECT_EQ(run(Server::CheckOnline::Function::callAsync(0.0f)).networkCode, Korvalin::Lumetria::Game::Network::Code::error);
     host.host().runFor(0.1f, TestSupport::HttpTestHost::frameTime);
     EXPECT_TRUE(log.requests().empty());

@@ -20,7 +20,7 @@ TEST_F(GetLanguageIDFunction, ReadsTheStoredLanguage) {
 }
 
 TEST_F(GetLanguageIDFunction, AMissingLanguageReadsEmpty) {
-    game.setFault("getLanguageID", Fault{FaultKind::forcedCode, 0, {}, 0, 0, "{\"other\":1}", 0, 1});
+    game.setFault("getLanguageID", Fault::reply(0, 0, "{\"other\":1}", 1));
     auto result = run(Server::GetLanguageID::Function::callAsync(0.0f));
     ASSERT_TRUE(result.checkSuccess());
     EXPECT_EQ(result.data->getLanguageID(), "");
@@ -29,7 +29,7 @@ TEST_F(GetLanguageIDFunction, AMissingLanguageReadsEmpty) {
 TEST_F(GetLanguageIDFunction, ReportsFailuresButNotTokenCodes) {
     game.expireToken(account.userID);
     EXPECT_TRUE(run(Server::GetLanguageID::Function::callAsync(0.0f)).checkTokenExpired());
-    game.setFault("getLanguageID", Fault{FaultKind::forcedCode, 0, {}, 5, 10, "no such player", 0, 1});
+    game.setFault("getLanguageID", Fault::reply(5, 10, "no such player", 1));
     auto failed = run(Server::GetLanguageID::Function::callAsync(0.0f));
     ASSERT_EQ(log.requests().size(), 1u);
     EXPECT_EQ(log.requests()[0].field("message"), "Network.GetLanguageID: " + failed.getErrorMessage());

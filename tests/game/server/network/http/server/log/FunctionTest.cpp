@@ -31,7 +31,7 @@ TEST_F(LogFunction, WithoutALoginTheUserIDIsEmpty) {
 }
 
 TEST_F(LogFunction, ItsOwnFailureIsOnlyItsResult) {
-    log.setFault("log", Fault{FaultKind::httpStatus, 503, "", 0, 0, {}, 0, -1});
+    log.setFault("log", Fault::http(503, ""));
     auto result = run(Server::Log::Function::callAsync(Game::Enums::LogType::network, "m", 0.0f));
     EXPECT_EQ(result.httpStatus, 503);
     EXPECT_FALSE(result.checkSuccess());

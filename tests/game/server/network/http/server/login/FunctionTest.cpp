@@ -55,7 +55,7 @@ TEST_F(LoginFunction, AParameterNamedLikeALoginFieldEndsTheCallBeforeAnythingIsS
 }
 
 TEST_F(LoginFunction, ReportsEveryFailureTokenCodesIncluded) {
-    game.setFault("login", Fault{FaultKind::forcedCode, 0, {}, 3, 3, {}, 0, 1});
+    game.setFault("login", Fault::reply(3, 3, "", 1));
     auto result = run(Server::Login::Function::callAsync(0.0f));
     EXPECT_TRUE(result.checkInvalidToken());
     auto reports = log.requests("log");
@@ -74,7 +74,7 @@ TEST_F(LoginFunction, UnreadableRepliesGiveTheMendedCodes) {
     for (const Case& c : {Case{FaultKind::nonJson, true, "Invalid reply: "},
                           Case{FaultKind::badPayload, false, "Invalid payload: "},
                           Case{FaultKind::emptyObject, false, "Invalid payload: no payload"}}) {
-        game.setFault("login", Fault{c.kind, 0, {}, 0, 0, {}, 0, 1});
+        game.setFault("login", Fault::of(c.kind, 1));
         auto result = run(Server::Login::Function::callAsync(0.0f));
         EXPECT_FALSE(result.checkSuccess());
         EXPECT_FALSE(result.data.has_value());

@@ -21,7 +21,7 @@ TEST_F(UpdateTokenFunction, RenewsAnExpiredToken) {
 }
 
 TEST_F(UpdateTokenFunction, ReportsTokenExpiredButNotInvalidToken) {
-    game.setFault("updateToken", Fault{FaultKind::forcedCode, 0, {}, 2, 2, {}, 0, 1});
+    game.setFault("updateToken", Fault::reply(2, 2, "", 1));
     EXPECT_TRUE(run(Server::UpdateToken::Function::callAsync(0.0f)).checkTokenExpired());
     ASSERT_EQ(log.requests().size(), 1u);
     EXPECT_EQ(log.requests()[0].field("message")->rfind("Network.UpdateToken: ", 0), 0u);
@@ -31,7 +31,7 @@ TEST_F(UpdateTokenFunction, ReportsTokenExpiredButNotInvalidToken) {
 }
 
 TEST_F(UpdateTokenFunction, AReplyWithoutItsPayloadIsNoSuccess) {
-    game.setFault("updateToken", Fault{FaultKind::forcedCode, 0, {}, 0, 0, "", 0, 1});
+    game.setFault("updateToken", Fault::reply(0, 0, "", 1));
     auto result = run(Server::UpdateToken::Function::callAsync(0.0f));
     EXPECT_FALSE(result.checkSuccess());
     EXPECT_EQ(result.debugHttpData, "Invalid payload: no payload (0 bytes)");
