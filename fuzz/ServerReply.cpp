@@ -1,9 +1,12 @@
 // Feeds arbitrary reply bodies through the server envelope's decoding: the reply envelope, the
-// payload text and a payload record with every kind of member.
+// payload text, a payload record with every kind of member, the player's data and the shop
+// products document.
 #include "engine/net/WebRequest.h"
 #include "server/network/http/server/JsonBase.h"
 #include "server/network/http/server/JsonReader.h"
 #include "server/network/http/server/Request.h"
+#include "server/network/http/server/getdata/Json.h"
+#include "server/network/http/server/getshopproducts/JsonProductsRoot.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -47,9 +50,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto reply = Server::Request::classify(*request);
     auto result = Server::Request::decodePayload<Payload>(reply);
     (void)result.getErrorMessage();
+    (void)Server::Request::decodePayload<Server::GetData::Json>(reply);
     // The payload decoder on its own, with the whole input as the payload text.
     Server::Result<std::string> direct;
     direct.data = body;
     (void)Server::Request::decodePayload<Payload>(direct);
+    // The two largest payloads of the game: the player's data and the shop products document.
+    (void)Server::Request::decodePayload<Server::GetData::Json>(direct);
+    std::string fault;
+    if (auto root = Server::GetShopProducts::JsonProductsRoot::parse(body, fault)) (void)root->convert(fault);
     return 0;
 }
