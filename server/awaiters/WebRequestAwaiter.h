@@ -4,6 +4,7 @@
 
 #include <coroutine>
 #include <memory>
+#include <utility>
 
 namespace Korvalin::Lumetria::Game::Awaiters {
 
