@@ -1,5 +1,6 @@
 #include "server/connection/Manager.h"
 
+#include "data/save/Manager.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -53,8 +54,22 @@ void Manager::setCheckOnline(int seconds) {
     pastCheckOnline_ = 0.0f;
 }
 
-void Manager::onOffline() {
-    if (offlineHook_) runHook(offlineHook_, "recording the owed upload");
+Engine::Flow Manager::onOffline() {
+    auto* saves = Save::Manager::getInstance();
+    auto entity = saves ? saves->getNetworkEntity() : nullptr;
+    if (!entity) {
+        // The saves are loaded before anything is sent, so this is a start-up fault.
+        Engine::Log::error("Connection manager: the network save is not loaded; the owed upload is not recorded");
+        co_return;
+    }
+    entity->addOrUpdate("isNeedSync", true);
+    try {
+        Engine::Async<void> saving = saves->saveNetworkAsync();
+        co_await saving;
+    } catch (const std::exception& e) {
+        // The mark stays in memory; the next save of the network file writes it.
+        Engine::Log::exception(std::string("Connection manager: recording the owed upload failed: ") + e.what());
+    }
 }
 
 void Manager::onOnline() {

@@ -17,12 +17,13 @@ namespace Korvalin::Lumetria::Game::Managers::Connection {
 // Decides whether the game is online and watches the time-outs of every web request. The game
 // starts online; a front's network failure takes it offline, and from then on a connection
 // check goes out 10 seconds after going offline and 10 seconds after every check that failed
-// by network, until one gets any reply. Requests are aged by frame time and aborted when their
-// time-out runs out, so a background pause stops every count.
+// by network, until one gets any reply. Going offline records in the network save that a full
+// upload is owed; coming back online starts that upload. Requests are aged by frame time and
+// aborted when their time-out runs out, so a background pause stops every count.
 class Manager : public MonoSingleton<Manager> {
 public:
     using OnlineEvent = std::function<void(bool isOnline)>;
-    // The connection check and the owed-upload work belong to layers above this manager; the
+    // The connection check and the full upload belong to layers above this manager; the
     // start-up installs them here so that nothing here depends on those layers.
     using CheckOnlineHook = std::function<Engine::Async<Network::Code>()>;
     using StateHook = std::function<Engine::Async<void>()>;
@@ -46,8 +47,6 @@ public:
     // The check sends checkOnline and answers with its network code; without a hook the plain
     // checkOnline request is sent.
     void setCheckOnlineHook(CheckOnlineHook hook) { checkOnlineHook_ = std::move(hook); }
-    // Run (not awaited) on a switch to offline: the owed upload is recorded in the network file.
-    void setOfflineHook(StateHook hook) { offlineHook_ = std::move(hook); }
     // Run (not awaited) on a switch to online: the full upload.
     void setOnlineHook(StateHook hook) { onlineHook_ = std::move(hook); }
 
@@ -65,7 +64,7 @@ private:
 
     Engine::Async<void> checkOnline();
     Engine::Async<void> checkThenFinishPass(float deltaTime);
-    void onOffline();
+    static Engine::Flow onOffline();
     void onOnline();
     void ageRequests(float deltaTime);
     void mergeRequests();
@@ -83,7 +82,6 @@ private:
     std::vector<const Engine::WebRequest*> removedRequests_;
     bool isAgeing_ = false;
     CheckOnlineHook checkOnlineHook_;
-    StateHook offlineHook_;
     StateHook onlineHook_;
 };
 

@@ -1,42 +1,27 @@
 #pragma once
 
 #include "data/internaldata/Manager.h"
+#include "data/save/Manager.h"
 #include "server/connection/Manager.h"
+#include "support/AsyncWait.h"
 #include "support/HttpTestHost.h"
 #include "support/ServerDouble.h"
 #include "support/SettingsOverride.h"
+#include "support/TempDir.h"
 
 #include "engine/core/Object.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 #include <string>
 
 namespace TestSupport {
 
-// Deployment parameters with a fixed deployment user id, as the temporary deployment makes
-// them from the login save.
-class FixedParameters : public Korvalin::Lumetria::Game::Managers::InternalData::DeploymentInitParameters::Base {
-public:
-    explicit FixedParameters(std::map<std::string, std::string> loginParameters)
-        : loginParameters_(std::move(loginParameters)) {}
-    void parse(const std::string&) override {}
-    const std::map<std::string, std::string>& getLoginParameters() const override { return loginParameters_; }
-    bool getIsDeveloper() const override { return false; }
-    std::string getUserID() const override {
-        auto it = loginParameters_.find("userID");
-        return it == loginParameters_.end() ? std::string() : it->second;
-    }
-    bool getIsShopAvailable() const override { return false; }
-
-private:
-    std::map<std::string, std::string> loginParameters_;
-};
-
 // A game server and a log server on loopback, the settings pointing at them, a host with the
-// real HTTP client and the connection manager, and a player model logged in to an account.
+// real HTTP client and the connection manager, save files in a fresh folder, and a player model
+// logged in to an account the way the start-up does it: the login save holds the account's
+// deployment user id and the temporary deployment's parameters read it from there.
 class ServerFixture : public ::testing::Test {
 protected:
     using Model = Korvalin::Lumetria::Game::Managers::InternalData::Manager;
@@ -45,20 +30,25 @@ protected:
         : settings_([this](Engine::Settings& s) {
               s.gameServerUrl = game.baseUrl();
               s.logServerUrl = log.baseUrl();
+              s.persistentDataPath = (dir_ / "data").string();
           }) {}
 
     void SetUp() override {
         Engine::Object::create("Connection")->addComponent<Korvalin::Lumetria::Game::Managers::Connection::Manager>();
         model.setDeploymentType(Korvalin::Lumetria::Game::Managers::InternalData::DeploymentType::temporary);
         model.setLanguageID("en");
+        saves.init();
+        TestSupport::finish(saves.loadAsync());
         account = game.addAccount("device-abc");
         logIn(account);
         host.step();
     }
+    // Lets the file saves of the test (the owed-upload mark) finish before the folder goes.
+    void TearDown() override { TestSupport::drainCompletions(); }
 
     void logIn(const ServerDouble::Account& a) {
-        model.setDeploymentInitParameters(
-            std::make_unique<FixedParameters>(std::map<std::string, std::string>{{"userID", a.deploymentUserID}}));
+        saves.getLoginEntity()->addOrUpdate("deploymentUserID", a.deploymentUserID);
+        model.setDeploymentInitParameters("{}");
         model.setLoginData(std::make_shared<Korvalin::Lumetria::Game::Network::Http::Server::Login::Data>(
             a.deploymentUserID, a.userID, a.supportID, a.token, false));
     }
@@ -74,9 +64,11 @@ protected:
 
     ServerDouble game;
     ServerDouble log;
+    TempDir dir_;
     SettingsOverride settings_;
     HttpTestHost host;
     Model model;
+    Korvalin::Lumetria::Game::Managers::Save::Manager saves;
     ServerDouble::Account account;
 };
 

@@ -5,11 +5,13 @@
 
 namespace Korvalin::Lumetria::Game::Managers::InternalData::DeploymentInitParameters {
 
-// What a deployment adds to the server login and tells the log server.
+// What a deployment adds to the server login and tells the log server: made by the player
+// model for its deployment type at start-up, parsed once and never changed afterwards.
 class Base {
 public:
     virtual ~Base() = default;
 
+    // Takes the deployment's initialisation text.
     virtual void parse(const std::string& jsonData) = 0;
     // The extra fields of the login request, field name to value.
     virtual const std::map<std::string, std::string>& getLoginParameters() const = 0;
@@ -22,6 +24,9 @@ protected:
     Base() = default;
     Base(const Base&) = default;
     Base& operator=(const Base&) = default;
+
+    // The login save's "deploymentUserID" as text: "" for a new player.
+    static std::string readSavedDeploymentUserID();
 };
 
 } // namespace Korvalin::Lumetria::Game::Managers::InternalData::DeploymentInitParameters

@@ -8,8 +8,10 @@ namespace Korvalin::Lumetria::Game::Types::Shop {
 class Content {
 public:
     Content(Enums::Shop::ContentType type, int value) : type_(type), value_(value) {}
+
     Enums::Shop::ContentType getContentType() const { return type_; }
     int getValue() const { return value_; }
+
     friend bool operator==(const Content&, const Content&) = default;
 
 private:

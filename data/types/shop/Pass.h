@@ -4,7 +4,8 @@
 
 namespace Korvalin::Lumetria::Game::Types::Shop {
 
-// A product of kind "pass": a whole-number cost and no price text.
+// A product of kind "pass" from the server's products document: a whole-number cost and no
+// price text.
 class Pass : public Product {
 public:
     Pass(std::string id, std::string name, std::string description, int priority, int cost, std::vector<Content> content)

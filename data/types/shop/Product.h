@@ -10,7 +10,7 @@
 
 namespace Korvalin::Lumetria::Game::Types::Shop {
 
-// A product of the shop: a pass or a bundle, set once by its constructor.
+// A product of the shop: a pass or a bundle. Set once by its constructor and only read.
 class Product {
 public:
     const std::string& getID() const { return id_; }
@@ -18,6 +18,7 @@ public:
     const std::string& getDescription() const { return description_; }
     int getPriority() const { return priority_; }
     const Decimal& getCost() const { return cost_; }
+    // The price text the shop shows; none for passes.
     const std::optional<std::string>& getFormatCost() const { return formatCost_; }
     const std::vector<Content>& getContent() const { return content_; }
 
@@ -30,6 +31,11 @@ protected:
             std::string formatCost, std::vector<Content> content)
         : id_(std::move(id)), name_(std::move(name)), description_(std::move(description)), priority_(priority),
           cost_(cost), formatCost_(std::move(formatCost)), content_(std::move(content)) {}
+    Product(const Product&) = default;
+    Product(Product&&) = default;
+    Product& operator=(const Product&) = default;
+    Product& operator=(Product&&) = default;
+    ~Product() = default;
 
 private:
     std::string id_;

@@ -4,10 +4,15 @@
 
 namespace Korvalin::Lumetria::Game::Network::Http::Server {
 
-// Base of every typed result a server call hands to the game (and of the shop catalogue).
+// The base of every typed result of a server call, and of the shop catalogue, which the
+// save file and the store also build. Declared with the model's records so that the core data
+// never needs the server link.
 class DataBase : public ResultBase {
 protected:
     DataBase() = default;
+    DataBase(const DataBase&) = default;
+    DataBase& operator=(const DataBase&) = default;
+    ~DataBase() = default;
 };
 
 } // namespace Korvalin::Lumetria::Game::Network::Http::Server

@@ -1,6 +1,12 @@
 #include "server/connection/Manager.h"
+#include "data/internaldata/Manager.h"
+#include "data/save/FileUtils.h"
+#include "data/save/Manager.h"
+#include "support/AsyncWait.h"
 #include "support/FakeHttpClient.h"
 #include "support/LogCapture.h"
+#include "support/SettingsOverride.h"
+#include "support/TempDir.h"
 
 #include "engine/core/Host.h"
 #include "engine/core/Object.h"
@@ -17,11 +23,13 @@ namespace Game = Korvalin::Lumetria::Game;
 using Game::Managers::Connection::Manager;
 using Game::Network::Code;
 
-// The manager under simulated frames, with its check, offline and online work replaced by
-// probes the test answers itself.
+// The manager under simulated frames, with its check and its online work replaced by probes
+// the test answers itself, and the real save files in a fresh folder for the owed-upload mark.
 class ConnectionManager : public ::testing::Test {
 protected:
     void SetUp() override {
+        saves_.init();
+        TestSupport::finish(saves_.loadAsync());
         auto client = std::make_unique<TestSupport::FakeHttpClient>();
         client_ = client.get();
         http_ = std::make_unique<Engine::HttpService>(host_, std::move(client));
@@ -33,17 +41,24 @@ protected:
             check_ = std::make_unique<Engine::AsyncSource<Code>>();
             return check_->task();
         });
-        manager_->setOfflineHook([this]() -> Engine::Async<void> {
-            ++offlines_;
-            co_return;
-        });
         manager_->setOnlineHook([this]() -> Engine::Async<void> {
             ++onlines_;
             co_return;
         });
         host_.step(0.1f);
     }
-    void TearDown() override { http_.reset(); }
+    void TearDown() override {
+        TestSupport::drainCompletions();
+        http_.reset();
+    }
+
+    Game::Managers::Save::Entity& network() { return *saves_.getNetworkEntity(); }
+    // A front's network failure; counts the switches to offline that recorded the owed upload.
+    void failByNetwork() {
+        network().addOrUpdate("isNeedSync", false);
+        manager_->setIsOnline(false, false);
+        if (network().getBool("isNeedSync")) ++offlines_;
+    }
 
     void frames(int count, float deltaTime = 0.5f) {
         for (int i = 0; i < count; ++i) host_.step(deltaTime);
@@ -54,6 +69,10 @@ protected:
         return request;
     }
 
+    TestSupport::TempDir dir_;
+    TestSupport::SettingsOverride settings_{[this](Engine::Settings& s) { s.persistentDataPath = (dir_ / "data").string(); }};
+    Game::Managers::InternalData::Manager model_;
+    Game::Managers::Save::Manager saves_;
     Engine::Host host_;
     std::unique_ptr<Engine::HttpService> http_;
     TestSupport::FakeHttpClient* client_ = nullptr;
@@ -73,16 +92,32 @@ TEST_F(ConnectionManager, StartsOnlineWithNoCountdown) {
 }
 
 TEST_F(ConnectionManager, RepeatedFailuresGoOfflineOnceAndRestartTheCountdown) {
-    manager_->setIsOnline(false, false);
+    failByNetwork();
     frames(10); // 5 s
     EXPECT_EQ(manager_->getCheckOnlineSeconds(), 5);
-    manager_->setIsOnline(false, false);
-    manager_->setIsOnline(false, false);
+    failByNetwork();
+    failByNetwork();
     EXPECT_EQ(offlines_, 1);
     EXPECT_EQ(events_, std::vector<bool>{false});
     EXPECT_TRUE(manager_->getIsNeedCheckOnline());
     EXPECT_EQ(manager_->getCheckOnlineSeconds(), 10);
     EXPECT_EQ(manager_->getPastCheckOnline(), 0.0f);
+}
+
+TEST_F(ConnectionManager, GoingOfflineSavesTheOwedUploadInTheNetworkFile) {
+    manager_->setIsOnline(false, false);
+    TestSupport::drainCompletions();
+    EXPECT_EQ(TestSupport::readBytes(Game::Managers::Save::FileUtils::getFullNetworkFileName()),
+              "\xEF\xBB\xBF\nisNeedSync=true");
+}
+
+TEST_F(ConnectionManager, WithoutTheNetworkSaveGoingOfflineIsStillDoneAndTheFaultLogged) {
+    TestSupport::LogCapture log;
+    Game::Managers::Save::Manager::release();
+    manager_->setIsOnline(false, false);
+    EXPECT_FALSE(manager_->getIsOnline());
+    EXPECT_EQ(events_, std::vector<bool>{false});
+    EXPECT_TRUE(log.contains("the owed upload is not recorded", Engine::Log::Type::error));
 }
 
 TEST_F(ConnectionManager, ChecksTenSecondsAfterGoingOfflineAndAgainAfterANetworkFailure) {

@@ -7,9 +7,10 @@
 
 namespace Korvalin::Lumetria::Game::Network::Http::Server::Login {
 
-// The player's login identity, held by the player model: the deployment user id, the server's
-// user id (0 until a login succeeds), the support id, the token every later request carries
-// and whether the server created the player at this login.
+// The player's login identity, held by the player model: the deployment user id (issued by
+// the server at the first login and kept in the login save), the server's user id (0 until a
+// login succeeds), the support id shown on the settings screen (saved), the token that every
+// later request carries (memory only), and whether the server created the player at this login.
 class Data : public DataBase {
 public:
     Data() = default;
@@ -23,7 +24,11 @@ public:
     const std::string& getToken() const { return token_; }
     bool getIsNewUser() const { return isNewUser_; }
 
+    void setDeploymentUserID(std::string deploymentUserID) { deploymentUserID_ = std::move(deploymentUserID); }
+    void setUserID(int userID) { userID_ = userID; }
+    void setSupportID(std::string supportID) { supportID_ = std::move(supportID); }
     void setToken(std::string token) { token_ = std::move(token); }
+    void setIsNewUser(bool isNewUser) { isNewUser_ = isNewUser; }
 
 private:
     std::string deploymentUserID_;

@@ -3,15 +3,34 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
-namespace Server = Korvalin::Lumetria::Game::Network::Http::Server;
+namespace Game = Korvalin::Lumetria::Game;
+namespace Server = Game::Network::Http::Server;
 using Fault = TestSupport::ServerDouble::Fault;
 using FaultKind = TestSupport::ServerDouble::FaultKind;
 
 using LoginFunction = TestSupport::ServerFixture;
+
+// Deployment parameters whose login fields the test chooses, for what no real deployment makes.
+class FixedParameters : public Game::Managers::InternalData::DeploymentInitParameters::Base {
+public:
+    explicit FixedParameters(std::map<std::string, std::string> loginParameters)
+        : loginParameters_(std::move(loginParameters)) {}
+    void parse(const std::string&) override {}
+    const std::map<std::string, std::string>& getLoginParameters() const override { return loginParameters_; }
+    bool getIsDeveloper() const override { return false; }
+    std::string getUserID() const override { return {}; }
+    bool getIsShopAvailable() const override { return false; }
+
+private:
+    std::map<std::string, std::string> loginParameters_;
+};
 
 TEST_F(LoginFunction, SendsItsSixFieldsAndTheDeploymentsParametersAndReadsTheIdentity) {
     auto result = run(Server::Login::Function::callAsync(0.0f));
@@ -39,14 +58,17 @@ TEST_F(LoginFunction, ANewPlayerSendsAnEmptyDeploymentUserIDAndGetsANewAccount) 
 }
 
 TEST_F(LoginFunction, WithoutDeploymentParametersSendsExactlySixFields) {
-    model.setDeploymentInitParameters(nullptr);
+    // A deployment without parameters, as the model makes it.
+    model.setDeploymentType(Game::Managers::InternalData::DeploymentType::local);
+    model.setDeploymentInitParameters("{}");
+    ASSERT_EQ(model.getDeploymentInitParameters(), nullptr);
     (void)run(Server::Login::Function::callAsync(0.0f));
     EXPECT_EQ(game.requests("login")[0].fields.size(), 6u);
 }
 
 TEST_F(LoginFunction, AParameterNamedLikeALoginFieldEndsTheCallBeforeAnythingIsSent) {
-    model.setDeploymentInitParameters(std::make_unique<TestSupport::FixedParameters>(
-        std::map<std::string, std::string>{{"languageID", "ru"}}));
+    model.setDeploymentInitParameters(
+        std::make_unique<FixedParameters>(std::map<std::string, std::string>{{"languageID", "ru"}}));
     auto task = Server::Login::Function::callAsync(0.0f);
     ASSERT_TRUE(task.isDone());
     EXPECT_THROW(task.result(), std::invalid_argument);
