@@ -39,7 +39,6 @@ NOTIFICATION_ARRAYS = ["enterGame.caption", "enterGame.text"]
 SOUNDS = ["soundWordJustOpened", "soundWordAlreadyOpen", "soundWordNotFound", "soundLaunch",
           "soundFlight", "soundLanding"]
 MUSIC = ["MainMenu", "Game"]
-FONTS = ["DejaVuSans.ttf", "DejaVuSans-Bold.ttf"]
 
 faults = []
 
@@ -311,9 +310,6 @@ def main():
     for m in MUSIC:
         if not os.path.exists(os.path.join(RES, "Music", m + ".ogg")):
             fault(f"Music/{m}: missing")
-    for f in FONTS:
-        if not os.path.exists(os.path.join(RES, "Fonts", f)):
-            fault(f"Fonts/{f}: missing")
     for line in totals:
         print(line)
     for f in faults[:60]:

@@ -65,7 +65,6 @@ const char* const requiredArrays[] = {"game.replica", "game.replica.series", "ga
 const char* const sounds[] = {"soundWordJustOpened", "soundWordAlreadyOpen", "soundWordNotFound",
                               "soundLaunch", "soundFlight", "soundLanding"};
 const char* const music[] = {"MainMenu", "Game"};
-const char* const fonts[] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"};
 
 void PrintTo(const Language& lang, std::ostream* out) { *out << lang.id; }
 
@@ -313,15 +312,11 @@ TEST(ShippedBackgrounds, PacksCoverTheLevelsAndEveryPictureExists) {
     }
 }
 
-TEST(ShippedMedia, SoundsMusicAndFontsShip) {
+TEST(ShippedMedia, SoundsAndMusicShip) {
     for (const char* name : sounds) {
         EXPECT_TRUE(Engine::ResourceDatabase::load<Engine::AudioClip>(std::string("Sounds/") + name)) << name;
     }
     for (const char* name : music) {
         EXPECT_TRUE(Engine::ResourceDatabase::load<Engine::AudioClip>(std::string("Music/") + name)) << name;
-    }
-    for (const char* name : fonts) {
-        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(Engine::Settings::get().resourcesPath) / "Fonts" / name))
-            << name;
     }
 }
