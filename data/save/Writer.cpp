@@ -68,6 +68,13 @@ std::string Writer::serialize(const Parameters& parameters) {
     return bytes;
 }
 
+std::string Writer::sanitizeValue(std::string_view value) {
+    std::string out;
+    out.reserve(value.size());
+    appendSanitized(out, value);
+    return out;
+}
+
 void Writer::write(const std::filesystem::path& path, const Parameters& parameters) {
     AtomicFile::write(path, serialize(parameters));
 }

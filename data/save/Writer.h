@@ -7,6 +7,7 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace Korvalin::Lumetria::Game::Managers::Save {
 
@@ -18,6 +19,8 @@ class Writer {
 public:
     // The file's bytes. Throws std::invalid_argument when a key holds a control character.
     static std::string serialize(const Parameters& parameters);
+    // A value as the file will hold it: every control character a blank.
+    static std::string sanitizeValue(std::string_view value);
 
     // Through AtomicFile: done when it returns; the old file stays whole on any failure.
     static void write(const std::filesystem::path& path, const Parameters& parameters);

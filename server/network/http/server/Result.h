@@ -42,6 +42,10 @@ struct Result {
     // Not part of the protocol: the reply's HTTP status (0 when none came), kept so the game
     // can tell a transient refusal from a permanent one.
     long httpStatus = 0;
+    // Not part of the protocol: set by a data front that answered from the device (offline,
+    // or after a network failure), so that the token repair knows no reply came. A result
+    // made from another one with createFrom is never a local answer.
+    bool isLocalAnswer = false;
 
     bool checkSuccess() const {
         return networkCode == Network::Code::ok && httpCode == Http::Code::ok && serverCode == Code::ok;

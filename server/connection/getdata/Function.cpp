@@ -1,0 +1,222 @@
+#include "server/connection/getdata/Function.h"
+
+#include "data/save/Writer.h"
+#include "data/utils/StrUtils.h"
+#include "data/utils/TimeUtils.h"
+#include "engine/core/Log.h"
+#include "server/connection/Front.h"
+#include "server/connection/setdata/ValueTable.h"
+#include "server/network/http/server/getdata/FunctionEx.h"
+
+#include <array>
+#include <exception>
+#include <stdexcept>
+
+namespace Korvalin::Lumetria::Game::Managers::Connection::GetData {
+namespace {
+
+namespace Server = Network::Http::Server;
+using Server::GetData::DailyWord;
+using Server::GetData::Data;
+using Server::GetData::DataLevel;
+using SetData::ValueTable;
+constexpr const char* caller = "Managers.Connection.GetData.Function.callAsync()";
+
+template <typename Record, typename Value>
+struct Field {
+    const char* name;
+    Value (Record::*get)() const;
+    void (Record::*set)(Value);
+};
+template <typename Record, typename Value>
+struct RefField {
+    const char* name;
+    const Value& (Record::*get)() const;
+    void (Record::*set)(Value);
+};
+
+constexpr std::array<Field<Data, int>, 8> commonInts{{
+    {"experience", &Data::getExperience, &Data::setExperience},
+    {"coins", &Data::getCoins, &Data::setCoins},
+    {"stars", &Data::getStars, &Data::setStars},
+    {"lightHints", &Data::getLightHints, &Data::setLightHints},
+    {"hammerHints", &Data::getHammerHints, &Data::setHammerHints},
+    {"zipperHints", &Data::getZipperHints, &Data::setZipperHints},
+    {"crosswordWordDescsHints", &Data::getCrosswordWordDescsHints, &Data::setCrosswordWordDescsHints},
+    {"additionalWordDescsHints", &Data::getAdditionalWordDescsHints, &Data::setAdditionalWordDescsHints},
+}};
+constexpr std::array<Field<Data, bool>, 16> commonFlags{{
+    {"isSounds", &Data::getIsSounds, &Data::setIsSounds},
+    {"isMusic", &Data::getIsMusic, &Data::setIsMusic},
+    {"isTutorialPlayPassed", &Data::getIsTutorialPlayPassed, &Data::setIsTutorialPlayPassed},
+    {"isTutorialDailyWordPassed", &Data::getIsTutorialDailyWordPassed, &Data::setIsTutorialDailyWordPassed},
+    {"isTutorialBackgroundsPassed", &Data::getIsTutorialBackgroundsPassed, &Data::setIsTutorialBackgroundsPassed},
+    {"isTutorialTournamentPassed", &Data::getIsTutorialTournamentPassed, &Data::setIsTutorialTournamentPassed},
+    {"isTutorialLevel1Passed", &Data::getIsTutorialLevel1Passed, &Data::setIsTutorialLevel1Passed},
+    {"isTutorialLevel2Passed", &Data::getIsTutorialLevel2Passed, &Data::setIsTutorialLevel2Passed},
+    {"isTutorialLevel3Passed", &Data::getIsTutorialLevel3Passed, &Data::setIsTutorialLevel3Passed},
+    {"isTutorialLevel4Passed", &Data::getIsTutorialLevel4Passed, &Data::setIsTutorialLevel4Passed},
+    {"isTutorialLevel5Passed", &Data::getIsTutorialLevel5Passed, &Data::setIsTutorialLevel5Passed},
+    {"isTutorialLevel6Passed", &Data::getIsTutorialLevel6Passed, &Data::setIsTutorialLevel6Passed},
+    {"isTutorialLevel7Passed", &Data::getIsTutorialLevel7Passed, &Data::setIsTutorialLevel7Passed},
+    {"isTutorialLevel8Passed", &Data::getIsTutorialLevel8Passed, &Data::setIsTutorialLevel8Passed},
+    {"isTutorialDictionaryPassed", &Data::getIsTutorialDictionaryPassed, &Data::setIsTutorialDictionaryPassed},
+    {"isTutorialDictionaryHintPassed", &Data::getIsTutorialDictionaryHintPassed, &Data::setIsTutorialDictionaryHintPassed},
+}};
+constexpr std::array<RefField<Data, Types::DateTime>, 2> commonTimes{{
+    {"shopCoinsForAdvertisingLastUsedTime", &Data::getShopCoinsForAdvertisingLastUsedTime,
+     &Data::setShopCoinsForAdvertisingLastUsedTime},
+    {"lightHintForAdvertisingLastUsedTime", &Data::getLightHintForAdvertisingLastUsedTime,
+     &Data::setLightHintForAdvertisingLastUsedTime},
+}};
+
+// Level fields by their name without the language ending.
+constexpr std::array<Field<DataLevel, int>, 3> levelInts{{
+    {"levelPool", &DataLevel::getPool, &DataLevel::setPool},
+    {"level", &DataLevel::getNumber, &DataLevel::setNumber},
+    {"experience", &DataLevel::getExperience, &DataLevel::setExperience},
+}};
+constexpr std::array<RefField<DataLevel, std::string>, 5> levelTexts{{
+    {"openedWords", &DataLevel::getOpenedWords, &DataLevel::setOpenedWords},
+    {"openedLetters", &DataLevel::getOpenedLetters, &DataLevel::setOpenedLetters},
+    {"openedAdditionalWords", &DataLevel::getOpenedAdditionalWords, &DataLevel::setOpenedAdditionalWords},
+    {"openedCrosswordWordDescs", &DataLevel::getOpenedCrosswordWordDescs, &DataLevel::setOpenedCrosswordWordDescs},
+    {"openedAdditionalWordDescs", &DataLevel::getOpenedAdditionalWordDescs, &DataLevel::setOpenedAdditionalWordDescs},
+}};
+constexpr Field<DataLevel, bool> levelsPassed{"isLevelsPassed", &DataLevel::getIsLevelsPassed, &DataLevel::setIsLevelsPassed};
+
+struct Language {
+    const char* ending;
+    const DataLevel& (Data::*getLevel)() const;
+    void (Data::*setLevel)(DataLevel);
+    const DailyWord& (Data::*getDailyWord)() const;
+    void (Data::*setDailyWord)(DailyWord);
+};
+constexpr std::array<Language, 2> languages{{
+    {"En", &Data::getLevelEn, &Data::setLevelEn, &Data::getDailyWordEn, &Data::setDailyWordEn},
+    {"Ru", &Data::getLevelRu, &Data::setLevelRu, &Data::getDailyWordRu, &Data::setDailyWordRu},
+}};
+
+// What a name holds in the files; the save files are loaded before any front runs.
+std::string readText(std::string_view name) {
+    auto [entity, key] = ValueTable::locate(name);
+    if (!entity) throw std::logic_error(std::string(caller) + ": the save files are not loaded");
+    return entity->getString(key).value_or("");
+}
+int readInt(std::string_view name) {
+    auto [entity, key] = ValueTable::locate(name);
+    if (!entity) throw std::logic_error(std::string(caller) + ": the save files are not loaded");
+    return entity->getInt(key);
+}
+bool readBool(std::string_view name) {
+    auto [entity, key] = ValueTable::locate(name);
+    if (!entity) throw std::logic_error(std::string(caller) + ": the save files are not loaded");
+    return entity->getBool(key);
+}
+Types::DateTime readTime(std::string_view name) {
+    const std::string text = readText(name);
+    try {
+        return Utils::TimeUtils::fromCrossTimeStampString(text);
+    } catch (const std::exception& e) {
+        // One damaged date must not take every offline answer with it.
+        Engine::Log::error(std::string(caller) + ": the saved \"" + std::string(name) + "\" is not a cross time stamp (" +
+                           e.what() + "); the earliest date is used");
+        return Types::DateTime();
+    }
+}
+
+} // namespace
+
+Data Function::readFiles() {
+    Data data;
+    data.setLanguageID(readText("languageID"));
+    data.setUsername(readText("username"));
+    for (const auto& field : commonInts) (data.*field.set)(readInt(field.name));
+    for (const auto& field : commonFlags) (data.*field.set)(readBool(field.name));
+    for (const auto& field : commonTimes) (data.*field.set)(readTime(field.name));
+    for (const Language& language : languages) {
+        const std::string ending = language.ending;
+        DataLevel level;
+        for (const auto& field : levelInts) (level.*field.set)(readInt(field.name + ending));
+        for (const auto& field : levelTexts) (level.*field.set)(readText(field.name + ending));
+        (level.*levelsPassed.set)(readBool(levelsPassed.name + ending));
+        (data.*language.setLevel)(std::move(level));
+        DailyWord dailyWord;
+        dailyWord.setTime(readTime("dailyWordTime" + ending));
+        dailyWord.setWord(readText("dailyWord" + ending));
+        dailyWord.setOpenedLetters(readText("dailyWordOpenedLetters" + ending));
+        (data.*language.setDailyWord)(std::move(dailyWord));
+    }
+    return data;
+}
+
+std::vector<std::pair<std::string, std::string>> Function::toParameters(const Data& data) {
+    std::vector<std::pair<std::string, std::string>> values;
+    values.reserve(ValueTable::count);
+    values.emplace_back("languageID", data.getLanguageID());
+    values.emplace_back("username", data.getUsername());
+    for (const auto& field : commonInts) values.emplace_back(field.name, Utils::StrUtils::toString((data.*field.get)()));
+    for (const auto& field : commonFlags) values.emplace_back(field.name, Utils::StrUtils::toString((data.*field.get)()));
+    for (const auto& field : commonTimes) {
+        values.emplace_back(field.name, Utils::TimeUtils::toCrossTimeStampString((data.*field.get)()));
+    }
+    for (const Language& language : languages) {
+        const std::string ending = language.ending;
+        const DataLevel& level = (data.*language.getLevel)();
+        for (const auto& field : levelInts) values.emplace_back(field.name + ending, Utils::StrUtils::toString((level.*field.get)()));
+        for (const auto& field : levelTexts) values.emplace_back(field.name + ending, (level.*field.get)());
+        values.emplace_back(levelsPassed.name + ending, Utils::StrUtils::toString((level.*levelsPassed.get)()));
+        const DailyWord& dailyWord = (data.*language.getDailyWord)();
+        values.emplace_back("dailyWordTime" + ending, Utils::TimeUtils::toCrossTimeStampString(dailyWord.getTime()));
+        values.emplace_back("dailyWord" + ending, dailyWord.getWord());
+        values.emplace_back("dailyWordOpenedLetters" + ending, dailyWord.getOpenedLetters());
+    }
+    return values;
+}
+
+Server::Result<Data> Function::getData() { return Front::localAnswer<Data>(readFiles()); }
+
+Engine::Async<void> Function::writeFilesAsync(Data& data) {
+    if (auto languageID = Front::normalizeServerLanguageID(data.getLanguageID())) {
+        data.setLanguageID(*languageID);
+    } else {
+        std::string saved = readText("languageID");
+        Engine::Log::error(std::string(caller) + ": the server's languageID \"" +
+                           Save::Writer::sanitizeValue(data.getLanguageID().substr(0, 16)) +
+                           "\" is not a language of the game; the saved language \"" + saved + "\" stays");
+        data.setLanguageID(std::move(saved));
+    }
+    for (const auto& [name, value] : toParameters(data)) {
+        // The files get blanks for control characters; the entities hold what the files hold.
+        if (!ValueTable::store(name, Save::Writer::sanitizeValue(value))) {
+            throw std::logic_error(std::string(caller) + ": the save files are not loaded");
+        }
+    }
+    Engine::Async<void> saving = ValueTable::saveAllAsync();
+    co_await saving;
+}
+
+Engine::Async<Server::Result<Data>> Function::callAsync(float timeout) {
+    if (!Front::getIsOnline()) co_return getData();
+    const bool wasSyncNeeded = Front::getIsNeedSync();
+    Engine::Async<Server::Result<Data>> fetching = Server::GetData::FunctionEx::callAsync(timeout);
+    Server::Result<Data> result = co_await fetching;
+    if (result.checkSuccess()) {
+        Front::setIsOnline(true);
+        // The server's copy is older than the device's until the owed upload has landed; a
+        // reply to a request sent before it landed is older too.
+        if (wasSyncNeeded || Front::getIsNeedSync()) co_return getData();
+        if (result.data) {
+            Engine::Async<void> writing = writeFilesAsync(*result.data);
+            co_await writing;
+        }
+        co_return result;
+    }
+    if (result.networkCode == Network::Code::error) {
+        Front::setIsOnline(false);
+        co_return getData();
+    }
+    co_return result;
+}
+
+} // namespace Korvalin::Lumetria::Game::Managers::Connection::GetData

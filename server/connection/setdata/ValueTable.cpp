@@ -1,0 +1,121 @@
+#include "server/connection/setdata/ValueTable.h"
+
+#include "data/save/Manager.h"
+
+#include <stdexcept>
+
+namespace Korvalin::Lumetria::Game::Managers::Connection::SetData {
+namespace {
+
+using Target = ValueTable::Target;
+
+constexpr std::array<ValueTable::Place, ValueTable::count> places{{
+    {"languageID", Target::common, "languageID"},
+    {"isSounds", Target::common, "isSounds"},
+    {"isMusic", Target::common, "isMusic"},
+    {"experience", Target::common, "experience"},
+    {"username", Target::common, "username"},
+    {"coins", Target::common, "coins"},
+    {"stars", Target::common, "stars"},
+    {"shopCoinsForAdvertisingLastUsedTime", Target::common, "shopCoinsForAdvertisingLastUsedTime"},
+    {"lightHints", Target::common, "lightHints"},
+    {"hammerHints", Target::common, "hammerHints"},
+    {"zipperHints", Target::common, "zipperHints"},
+    {"lightHintForAdvertisingLastUsedTime", Target::common, "lightHintForAdvertisingLastUsedTime"},
+    {"crosswordWordDescsHints", Target::common, "crosswordWordDescsHints"},
+    {"additionalWordDescsHints", Target::common, "additionalWordDescsHints"},
+    {"isTutorialPlayPassed", Target::common, "isTutorialPlayPassed"},
+    {"isTutorialDailyWordPassed", Target::common, "isTutorialDailyWordPassed"},
+    {"isTutorialBackgroundsPassed", Target::common, "isTutorialBackgroundsPassed"},
+    {"isTutorialTournamentPassed", Target::common, "isTutorialTournamentPassed"},
+    {"isTutorialLevel1Passed", Target::common, "isTutorialLevel1Passed"},
+    {"isTutorialLevel2Passed", Target::common, "isTutorialLevel2Passed"},
+    {"isTutorialLevel3Passed", Target::common, "isTutorialLevel3Passed"},
+    {"isTutorialLevel4Passed", Target::common, "isTutorialLevel4Passed"},
+    {"isTutorialLevel5Passed", Target::common, "isTutorialLevel5Passed"},
+    {"isTutorialLevel6Passed", Target::common, "isTutorialLevel6Passed"},
+    {"isTutorialLevel7Passed", Target::common, "isTutorialLevel7Passed"},
+    {"isTutorialLevel8Passed", Target::common, "isTutorialLevel8Passed"},
+    {"isTutorialDictionaryPassed", Target::common, "isTutorialDictionaryPassed"},
+    {"isTutorialDictionaryHintPassed", Target::common, "isTutorialDictionaryHintPassed"},
+    {"levelPoolEn", Target::levelEn, "pool"},
+    {"levelPoolRu", Target::levelRu, "pool"},
+    {"levelEn", Target::levelEn, "number"},
+    {"levelRu", Target::levelRu, "number"},
+    {"openedWordsEn", Target::levelEn, "openedWords"},
+    {"openedWordsRu", Target::levelRu, "openedWords"},
+    {"openedLettersEn", Target::levelEn, "openedLetters"},
+    {"openedLettersRu", Target::levelRu, "openedLetters"},
+    {"openedAdditionalWordsEn", Target::levelEn, "openedAdditionalWords"},
+    {"openedAdditionalWordsRu", Target::levelRu, "openedAdditionalWords"},
+    {"isLevelsPassedEn", Target::levelEn, "isLevelsPassed"},
+    {"isLevelsPassedRu", Target::levelRu, "isLevelsPassed"},
+    {"openedCrosswordWordDescsEn", Target::levelEn, "openedCrosswordWordDescs"},
+    {"openedCrosswordWordDescsRu", Target::levelRu, "openedCrosswordWordDescs"},
+    {"openedAdditionalWordDescsEn", Target::levelEn, "openedAdditionalWordDescs"},
+    {"openedAdditionalWordDescsRu", Target::levelRu, "openedAdditionalWordDescs"},
+    {"experienceEn", Target::levelEn, "experience"},
+    {"experienceRu", Target::levelRu, "experience"},
+    {"dailyWordTimeEn", Target::dailyWordEn, "time"},
+    {"dailyWordTimeRu", Target::dailyWordRu, "time"},
+    {"dailyWordEn", Target::dailyWordEn, "word"},
+    {"dailyWordRu", Target::dailyWordRu, "word"},
+    {"dailyWordOpenedLettersEn", Target::dailyWordEn, "openedLetters"},
+    {"dailyWordOpenedLettersRu", Target::dailyWordRu, "openedLetters"},
+}};
+
+Save::Manager& saveManager() {
+    auto* saves = Save::Manager::getInstance();
+    if (!saves) throw std::logic_error("Managers::Connection::SetData::ValueTable: the save manager does not exist");
+    return *saves;
+}
+
+} // namespace
+
+const std::array<ValueTable::Place, ValueTable::count>& ValueTable::getPlaces() { return places; }
+
+const ValueTable::Place* ValueTable::find(std::string_view name) {
+    for (const Place& place : places) {
+        if (place.name == name) return &place;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<Save::Entity> ValueTable::getEntity(Target target) {
+    const Save::Manager& saves = saveManager();
+    switch (target) {
+    case Target::common: return saves.getCommonEntity();
+    case Target::levelEn: return saves.getLevelEntity("en");
+    case Target::levelRu: return saves.getLevelEntity("ru");
+    case Target::dailyWordEn: return saves.getDailyWordEntity("en");
+    case Target::dailyWordRu: return saves.getDailyWordEntity("ru");
+    }
+    return nullptr;
+}
+
+std::pair<std::shared_ptr<Save::Entity>, std::string_view> ValueTable::locate(std::string_view name) {
+    const Place* place = find(name);
+    if (!place) return {nullptr, {}};
+    return {getEntity(place->target), place->key};
+}
+
+bool ValueTable::store(std::string_view name, std::string_view value) {
+    auto [entity, key] = locate(name);
+    if (!entity) return false;
+    entity->addOrUpdate(key, value);
+    return true;
+}
+
+Engine::Async<void> ValueTable::saveAllAsync() {
+    Save::Manager& saves = saveManager();
+    using SaveStep = Engine::Async<void> (Save::Manager::*)();
+    static constexpr std::array<SaveStep, 5> steps{&Save::Manager::saveCommonAsync, &Save::Manager::saveLevelEnAsync,
+                                                   &Save::Manager::saveLevelRuAsync, &Save::Manager::saveDailyWordEnAsync,
+                                                   &Save::Manager::saveDailyWordRuAsync};
+    for (SaveStep save : steps) {
+        Engine::Async<void> saving = (saves.*save)();
+        co_await saving;
+    }
+}
+
+} // namespace Korvalin::Lumetria::Game::Managers::Connection::SetData

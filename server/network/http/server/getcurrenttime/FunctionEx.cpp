@@ -1,0 +1,14 @@
+#include "server/network/http/server/getcurrenttime/FunctionEx.h"
+
+#include "server/network/http/server/TokenRetry.h"
+#include "server/network/http/server/getcurrenttime/Function.h"
+
+#include <utility>
+
+namespace Korvalin::Lumetria::Game::Network::Http::Server::GetCurrentTime {
+
+Engine::Async<Result<Data>> FunctionEx::callAsync(float timeout) {
+    return TokenRetry::callAsync<Data>([timeout] { return Function::callAsync(timeout); });
+}
+
+} // namespace Korvalin::Lumetria::Game::Network::Http::Server::GetCurrentTime
