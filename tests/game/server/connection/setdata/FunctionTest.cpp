@@ -15,7 +15,7 @@ using TestSupport::SavedGame;
 
 } // namespace
 
-TEST(SetDataFunction, StoresEachValueInItsFileAndSavesTheFiveFiles) {
+TEST(SetDataFront, StoresEachValueInItsFileAndSavesTheFiveFiles) {
     SavedGame game;
     game.load();
     TestSupport::finish(Function::callAsync("levelRu", "57", 0.0f));
@@ -40,7 +40,7 @@ TEST(SetDataFunction, StoresEachValueInItsFileAndSavesTheFiveFiles) {
     EXPECT_EQ(SavedGame::saved("LevelEn.txt", "notAName"), std::nullopt);
 }
 
-TEST(SetDataFunction, FailsBeforeTheSaveFilesAreLoaded) {
+TEST(SetDataFront, FailsBeforeTheSaveFilesAreLoaded) {
     SavedGame game;
     auto task = Function::callAsync("coins", "5", 0.0f);
     ASSERT_TRUE(task.isDone());
