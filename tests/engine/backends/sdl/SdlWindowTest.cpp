@@ -1,0 +1,152 @@
+#include "engine/backends/sdl/SdlWindow.h"
+#include "engine/backends/sdl/WindowLoop.h"
+#include "engine/core/Application.h"
+#include "engine/core/Host.h"
+#include "engine/core/Object.h"
+#include "support/SdlTestDrivers.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using Engine::SdlWindow;
+using Engine::WindowLoop;
+
+// Counts frames and remembers the focus notices the game's components get.
+struct Probe : Engine::Component {
+    std::vector<float> frames;
+    std::vector<bool> focus;
+    void onUpdate(float deltaTime) override { frames.push_back(deltaTime); }
+    void onFocusChanged(bool hasFocus) override { focus.push_back(hasFocus); }
+};
+
+class SdlWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TestSupport::useHeadlessSdlDrivers();
+        auto created = SdlWindow::create({});
+        ASSERT_TRUE(created);
+        window = created.get();
+        host = std::make_unique<Engine::Host>(std::move(created));
+        probe = Engine::Object::create("Probe")->addComponent<Probe>();
+        loop = std::make_unique<WindowLoop>(*host, *window);
+    }
+
+    void windowEvent(Uint8 what) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.windowID = SDL_GetWindowID(window->getWindow());
+        event.window.event = what;
+        window->handleEvent(event);
+    }
+
+    void mouse(Uint32 type, int x, int y) {
+        SDL_Event event{};
+        event.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            event.motion.x = x;
+            event.motion.y = y;
+        } else {
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.x = x;
+            event.button.y = y;
+        }
+        window->handleEvent(event);
+    }
+
+    SdlWindow* window = nullptr;
+    std::unique_ptr<Engine::Host> host;
+    std::shared_ptr<Probe> probe;
+    std::unique_ptr<WindowLoop> loop;
+};
+
+TEST_F(SdlWindowTest, OpensPhoneShapedByDefault) {
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(window->getWindow(), &w, &h);
+    EXPECT_EQ(w, 540);
+    EXPECT_EQ(h, 960);
+    EXPECT_NE(window->getRenderer(), nullptr);
+}
+
+TEST_F(SdlWindowTest, TheLoopCapsAFramesDeltaAtAThirdOfASecondAndScalesIt) {
+    EXPECT_TRUE(loop->tick(10.0));
+    EXPECT_TRUE(loop->tick(10.25));
+    EXPECT_TRUE(loop->tick(15.0));
+    loop->setTimeScale(0.5f);
+    EXPECT_TRUE(loop->tick(15.1));
+    ASSERT_EQ(probe->frames.size(), 4u);
+    EXPECT_FLOAT_EQ(probe->frames[0], 1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(probe->frames[1], 0.25f);
+    EXPECT_FLOAT_EQ(probe->frames[2], 1.0f / 3.0f);
+    EXPECT_NEAR(probe->frames[3], 0.05f, 1e-5f);
+    // Tests that step the host directly are not capped.
+    host->step(2.0f);
+    EXPECT_FLOAT_EQ(probe->frames.back(), 2.0f);
+}
+
+TEST_F(SdlWindowTest, AMinimisedWindowRunsNoFramesAndItsTimeIsNotCarriedOver) {
+    loop->tick(1.0);
+    windowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    EXPECT_FALSE(loop->tick(2.0));
+    EXPECT_FALSE(loop->tick(60.0));
+    EXPECT_EQ(probe->frames.size(), 1u);
+    windowEvent(SDL_WINDOWEVENT_RESTORED);
+    EXPECT_TRUE(loop->tick(61.0));
+    ASSERT_EQ(probe->frames.size(), 2u);
+    EXPECT_FLOAT_EQ(probe->frames[1], 1.0f / 60.0f);
+}
+
+TEST_F(SdlWindowTest, WindowFocusBecomesTheApplicationsFocusAtTheNextInputStep) {
+    windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    EXPECT_FALSE(window->hasFocus());
+    EXPECT_TRUE(probe->focus.empty());
+    host->step(0.1f);
+    windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    host->step(0.1f);
+    EXPECT_EQ(probe->focus, (std::vector<bool>{false, true}));
+}
+
+TEST_F(SdlWindowTest, TheMouseIsThePointerAndKeysReachTheInputStep) {
+    mouse(SDL_MOUSEMOTION, 10, 20);
+    mouse(SDL_MOUSEMOTION, 30, 40);
+    mouse(SDL_MOUSEBUTTONDOWN, 30, 40);
+    EXPECT_TRUE(window->isPointerDown());
+    mouse(SDL_MOUSEBUTTONUP, 32, 41);
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    SDL_strlcpy(text.text.text, "\xD0\xB4", sizeof(text.text.text));
+    window->handleEvent(text);
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_RETURN;
+    window->handleEvent(key);
+    host->step(0.1f);
+    using Kind = SdlWindow::InputEvent::Kind;
+    const auto& input = window->getInput();
+    ASSERT_EQ(input.size(), 5u);
+    EXPECT_EQ(input[0].kind, Kind::pointerMove);
+    EXPECT_EQ(input[0].position, (Engine::Vector2{30.0f, 40.0f}));
+    EXPECT_EQ(input[1].kind, Kind::pointerDown);
+    EXPECT_EQ(input[2].kind, Kind::pointerUp);
+    EXPECT_EQ(input[2].position, (Engine::Vector2{32.0f, 41.0f}));
+    EXPECT_EQ(input[3].text, "\xD0\xB4");
+    EXPECT_EQ(input[4].kind, Kind::submit);
+    host->step(0.1f);
+    EXPECT_TRUE(window->getInput().empty());
+}
+
+TEST_F(SdlWindowTest, ClosingTheWindowOrQuittingEndsTheLoop) {
+    EXPECT_FALSE(window->isQuitRequested());
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_EQ(loop->run(), 0);
+    EXPECT_TRUE(window->isQuitRequested());
+}
+
+} // namespace
