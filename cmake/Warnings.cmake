@@ -1,6 +1,12 @@
 # Every target of ours gets the same warnings; CI turns them into errors.
 add_library(lumetria_options INTERFACE)
 target_compile_options(lumetria_options INTERFACE -Wall -Wextra -Wpedantic)
+# GCC 12 reports a false -Wrestrict inside libstdc++ for "text" + std::string at -O2 and above
+# (GCC bug 105329), which optimised -Werror builds cannot live with.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(lumetria_options INTERFACE -Wno-restrict)
+endif()
 if(LUMETRIA_WERROR)
   target_compile_options(lumetria_options INTERFACE -Werror)
 endif()

@@ -1,0 +1,192 @@
+#include "engine/resources/ResourceDatabase.h"
+
+#include "engine/core/Host.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/SettingsOverride.h"
+#include "tests/support/TempResources.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using Engine::AudioClip;
+using Engine::ResourceDatabase;
+using Engine::SkeletonDescriptor;
+using Engine::Sprite;
+using Engine::TextAsset;
+using TestSupport::LogCapture;
+
+namespace {
+
+class ResourceDatabaseTest : public ::testing::Test {
+protected:
+    void TearDown() override { ResourceDatabase::waitForPendingLoads(); }
+
+    TestSupport::SettingsOverride fixtures_{[](Engine::Settings& s) {
+        s.resourcesPath = std::string(LUMETRIA_SOURCE_DIR) + "/tests/fixtures/resources";
+    }};
+};
+
+} // namespace
+
+TEST_F(ResourceDatabaseTest, EachKindComesFromItsExtension) {
+    auto text = ResourceDatabase::load<TextAsset>("Texts/Greeting");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->getKind(), Engine::AssetKind::text);
+    EXPECT_EQ(text->getPath(), "Texts/Greeting");
+    EXPECT_EQ(text->getText(), "Hello\nПривет\n");
+    EXPECT_EQ(text->getBytes().substr(0, 3), "\xEF\xBB\xBF") << "the bytes stay as stored";
+
+    auto sprite = ResourceDatabase::load<Sprite>("Sprites/Dot");
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->getWidth(), 3);
+    EXPECT_EQ(sprite->getHeight(), 2);
+    EXPECT_FLOAT_EQ(sprite->getAspect(), 1.5f);
+    EXPECT_EQ(sprite->getFilePath().filename(), "Dot.png");
+
+    auto skeleton = ResourceDatabase::load<SkeletonDescriptor>("Skeletons/Logo");
+    ASSERT_TRUE(skeleton);
+    EXPECT_NE(skeleton->getText().find("\"bones\""), std::string::npos);
+
+    auto clip = ResourceDatabase::load<AudioClip>("Audio/Click");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->getFormat(), AudioClip::Format::wav);
+}
+
+TEST_F(ResourceDatabaseTest, MissingOrOtherKindGivesNoneWithoutComplaint) {
+    LogCapture log;
+    EXPECT_FALSE(ResourceDatabase::load<Sprite>("Texts/Greeting"));
+    EXPECT_FALSE(ResourceDatabase::load<TextAsset>("Sprites/Dot"));
+    EXPECT_FALSE(ResourceDatabase::load<AudioClip>("Skeletons/Logo"));
+    EXPECT_FALSE(ResourceDatabase::load<TextAsset>("Texts/Nothing"));
+    EXPECT_FALSE(ResourceDatabase::load<TextAsset>("Texts/Greeting.txt")) << "a path has no extension";
+    EXPECT_FALSE(ResourceDatabase::load<TextAsset>("Texts")) << "a folder is not a resource";
+    EXPECT_EQ(log.count(Engine::Log::Type::error), 0u);
+}
+
+TEST(ResourceDatabase, PathsThatLeaveTheFolderAreRefusedWithAnError) {
+    TestSupport::TempResources resources;
+    resources.writeAt(resources.root() / "secret.txt", "outside");
+    resources.write("Texts/Inside.txt", "inside");
+    resources.write("Texts/..Inside.txt", "a name that starts with dots");
+    const char* refused[] = {"../secret", "Texts/../../secret", "..", "/etc/hostname", "Texts\\Inside", ""};
+    for (const char* path : refused) {
+        LogCapture log;
+        EXPECT_FALSE(ResourceDatabase::load<TextAsset>(path)) << path;
+        EXPECT_TRUE(log.contains("refused the path", Engine::Log::Type::error)) << path;
+    }
+    LogCapture log;
+    EXPECT_TRUE(ResourceDatabase::load<TextAsset>("Texts/Inside"));
+    EXPECT_TRUE(ResourceDatabase::load<TextAsset>("Texts/..Inside")) << "only a \"..\" part is refused";
+    EXPECT_EQ(log.count(Engine::Log::Type::error), 0u);
+}
+
+TEST(ResourceDatabase, ContentNotOfItsKindGivesNoneWithAnError) {
+    TestSupport::TempResources resources;
+    resources.write("Sprites/Fake.png", "GIF89a not a png at all");
+    resources.write("Skeletons/Cut.json", "{\"bones\": [");
+    resources.write("Audio/Fake.wav", "RIFF....AVI ");
+    resources.write("Audio/Fake2.ogg", "ID3 mp3 really");
+    resources.write("Audio/Real.ogg", std::string("OggS\0\2", 6) + std::string(22, '\0'));
+    const std::pair<const char*, const char*> cases[] = {
+        {"Sprites/Fake", "is not a PNG picture"},
+        {"Skeletons/Cut", "is not well-formed JSON"},
+        {"Audio/Fake", "is not a WAVE file"},
+        {"Audio/Fake2", "is not an Ogg stream"},
+    };
+    for (auto [path, why] : cases) {
+        LogCapture log;
+        bool loaded = std::string(path).starts_with("Sprites") ? bool(ResourceDatabase::load<Sprite>(path))
+                      : std::string(path).starts_with("Audio") ? bool(ResourceDatabase::load<AudioClip>(path))
+                                                                : bool(ResourceDatabase::load<SkeletonDescriptor>(path));
+        EXPECT_FALSE(loaded) << path;
+        EXPECT_TRUE(log.contains(why, Engine::Log::Type::error)) << path;
+    }
+    auto ogg = ResourceDatabase::load<AudioClip>("Audio/Real");
+    ASSERT_TRUE(ogg);
+    EXPECT_EQ(ogg->getFormat(), AudioClip::Format::ogg);
+}
+
+TEST(ResourceDatabase, OggIsPreferredWhenBothClipsExist) {
+    TestSupport::TempResources resources;
+    resources.write("Audio/Both.ogg", "OggS" + std::string(24, '\0'));
+    resources.write("Audio/Both.wav", "RIFF\0\0\0\0WAVE");
+    auto clip = ResourceDatabase::load<AudioClip>("Audio/Both");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->getFormat(), AudioClip::Format::ogg);
+}
+
+TEST_F(ResourceDatabaseTest, AsyncLoadCompletesOnTheMainThreadInALaterFrame) {
+    Engine::Host host;
+    auto request = ResourceDatabase::loadAsync<TextAsset>("Texts/Greeting");
+    std::vector<std::string> calls;
+    request->addCompletedHandler([&] { calls.push_back("first"); });
+    request->addCompletedHandler([&] { calls.push_back("second"); });
+    ResourceDatabase::waitForPendingLoads();
+    EXPECT_FALSE(request->isDone()) << "the read is done but only the main thread completes it";
+    EXPECT_FALSE(request->getAsset());
+
+    host.step(0.016f);
+    ASSERT_TRUE(request->isDone());
+    ASSERT_TRUE(request->getAsset());
+    EXPECT_EQ(request->getAsset()->getText(), "Hello\nПривет\n");
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
+
+    request->addCompletedHandler([&] { calls.push_back("late"); });
+    EXPECT_EQ(calls.back(), "late") << "a handler added after completion runs at once";
+    host.step(0.016f);
+    EXPECT_EQ(calls.size(), 3u) << "handlers run once";
+}
+
+TEST_F(ResourceDatabaseTest, AsyncLoadAskedWithinAFrameNeverCompletesInThatFrame) {
+    Engine::Host host;
+    std::shared_ptr<Engine::ResourceRequest<Sprite>> request;
+    auto token = host.addStageHandler(Engine::Host::Stage::input, [&](float) {
+        if (request) return;
+        request = ResourceDatabase::loadAsync<Sprite>("Sprites/Dot");
+        // The read reaches the dispatcher before this frame drains it.
+        ResourceDatabase::waitForPendingLoads();
+    });
+    host.step(0.016f);
+    ASSERT_TRUE(request);
+    EXPECT_FALSE(request->isDone());
+    host.removeStageHandler(token);
+    host.step(0.016f);
+    ASSERT_TRUE(request->isDone());
+    ASSERT_TRUE(request->getAsset());
+    EXPECT_EQ(request->getAsset()->getWidth(), 3);
+}
+
+TEST_F(ResourceDatabaseTest, AsyncLoadOfNothingCompletesWithNone) {
+    Engine::Host host;
+    LogCapture log;
+    auto missing = ResourceDatabase::loadAsync<TextAsset>("Texts/Nothing");
+    auto wrongKind = ResourceDatabase::loadAsync<AudioClip>("Sprites/Dot");
+    auto refused = ResourceDatabase::loadAsync<TextAsset>("../Texts/Greeting");
+    EXPECT_TRUE(log.contains("refused the path", Engine::Log::Type::error));
+    EXPECT_FALSE(missing->isDone());
+    EXPECT_FALSE(refused->isDone());
+    ResourceDatabase::waitForPendingLoads();
+    host.step(0.016f);
+    EXPECT_TRUE(missing->isDone());
+    EXPECT_TRUE(wrongKind->isDone());
+    EXPECT_TRUE(refused->isDone());
+    EXPECT_FALSE(missing->getAsset());
+    EXPECT_FALSE(wrongKind->getAsset());
+    EXPECT_FALSE(refused->getAsset());
+}
+
+TEST_F(ResourceDatabaseTest, AFailingHandlerIsLoggedAndTheOthersStillRun) {
+    Engine::Host host;
+    LogCapture log;
+    auto request = ResourceDatabase::loadAsync<TextAsset>("Texts/Greeting");
+    bool ranAfter = false;
+    request->addCompletedHandler([] { throw std::runtime_error("handler broke"); });
+    request->addCompletedHandler([&] { ranAfter = true; });
+    ResourceDatabase::waitForPendingLoads();
+    host.step(0.016f);
+    EXPECT_TRUE(ranAfter);
+    EXPECT_TRUE(log.contains("handler broke", Engine::Log::Type::exception));
+}
