@@ -1,5 +1,8 @@
 #include "engine/anim/SkeletonData.h"
 
+#include "engine/core/Log.h"
+#include "engine/resources/ResourceDatabase.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -101,6 +104,17 @@ std::shared_ptr<const SkeletonData> SkeletonData::parse(std::string_view json, s
         data->animations_.push_back(std::move(animation));
     }
     return data;
+}
+
+std::shared_ptr<const SkeletonData> SkeletonData::load(std::string_view path) {
+    auto descriptor = ResourceDatabase::load<SkeletonDescriptor>(path);
+    if (!descriptor) return nullptr;
+    try {
+        return parse(descriptor->getText(), std::string(path));
+    } catch (const std::runtime_error& e) {
+        Log::error(e.what());
+        return nullptr;
+    }
 }
 
 const SkeletonData::Animation* SkeletonData::findAnimation(std::string_view name) const {

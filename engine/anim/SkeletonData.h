@@ -37,6 +37,9 @@ public:
 
     // Throws std::runtime_error naming this parser, the descriptor and the fault.
     static std::shared_ptr<const SkeletonData> parse(std::string_view json, std::string name);
+    // The resource "Skeletons/Logo" (resources/Skeletons/Logo.json); none when it is missing,
+    // and none with a logged error when the descriptor is faulty.
+    static std::shared_ptr<const SkeletonData> load(std::string_view path);
 
     const std::string& getName() const { return name_; }
     float getWidth() const { return width_; }

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace Engine::Audio {
 
@@ -14,6 +15,9 @@ public:
     // Throws std::runtime_error naming the header parser and the fault when the bytes are
     // neither WAV nor Ogg Vorbis.
     static std::shared_ptr<const Clip> fromBytes(std::string name, std::string bytes);
+    // The resource "Sounds/Click" (resources/Sounds/Click.ogg or .wav); none when it is
+    // missing, and none with a logged error when it is not a clip the game can play.
+    static std::shared_ptr<const Clip> load(std::string_view path);
 
     const std::string& getName() const { return name_; }
     const std::string& getBytes() const { return bytes_; }

@@ -1,4 +1,6 @@
 #include "engine/anim/SkeletonData.h"
+#include "support/LogCapture.h"
+#include "support/TempResources.h"
 
 #include <gtest/gtest.h>
 
@@ -68,5 +70,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadDescriptor{R"({"width": 1, "height": 1, "sprite": "S", "frameCount": 2,
                           "animations": [{"name": "a", "duration": 1, "frames": [0, 2]}]})",
                       "outside the sprite strip"}));
+
+TEST(AnimSkeletonData, LoadsFromTheResourcesAndLogsAFaultyDescriptor) {
+    TestSupport::TempResources resources;
+    resources.write("Skeletons/Rays.json", R"({"width": 10, "height": 5, "animations": [{"name": "idle", "duration": 1}]})");
+    resources.write("Skeletons/Broken.json", R"({"width": 10, "height": 5, "animations": {}})");
+    auto rays = SkeletonData::load("Skeletons/Rays");
+    ASSERT_TRUE(rays);
+    EXPECT_EQ(rays->getName(), "Skeletons/Rays");
+    TestSupport::LogCapture log;
+    EXPECT_EQ(SkeletonData::load("Skeletons/Missing"), nullptr);
+    EXPECT_EQ(log.count(Engine::Log::Type::error), 0u);
+    EXPECT_EQ(SkeletonData::load("Skeletons/Broken"), nullptr);
+    EXPECT_TRUE(log.contains("\"animations\" must be an array", Engine::Log::Type::error));
+}
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "support/LogCapture.h"
 #include "support/SilentAudio.h"
+#include "support/TempResources.h"
 
 #include <gtest/gtest.h>
 
@@ -109,6 +110,19 @@ TEST_F(AudioSourceTest, ChangingTheBackendStopsWhatPlayedWithoutAnEnd) {
     EXPECT_FALSE(source->isPlaying());
     host.runFor(1.0f, dt);
     EXPECT_TRUE(endedFrames.empty());
+}
+
+TEST_F(AudioSourceTest, ClipsComeFromTheResourcesWithTheirRealLength) {
+    TestSupport::TempResources resources;
+    resources.write("Sounds/Click.wav", TestSupport::wavBytes(8000, 1, 2000));
+    resources.write("Sounds/Bad.wav", std::string("RIFF\x04\0\0\0WAVEjunk", 16));
+    auto click = Engine::Audio::Clip::load("Sounds/Click");
+    ASSERT_TRUE(click);
+    EXPECT_DOUBLE_EQ(click->getLength(), 0.25);
+    EXPECT_EQ(Engine::Audio::Clip::load("Sounds/Missing"), nullptr);
+    TestSupport::LogCapture log;
+    EXPECT_EQ(Engine::Audio::Clip::load("Sounds/Bad"), nullptr);
+    EXPECT_TRUE(log.contains("no \"fmt \" chunk", Engine::Log::Type::error));
 }
 
 } // namespace
