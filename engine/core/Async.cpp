@@ -7,6 +7,7 @@ namespace {
 
 CoroutineFrames::Node* head = nullptr;
 std::size_t count = 0;
+std::uint64_t currentGeneration = 0;
 
 } // namespace
 
@@ -28,7 +29,10 @@ void CoroutineFrames::unlink(Node* node) noexcept {
     --count;
 }
 
+std::uint64_t CoroutineFrames::generation() noexcept { return currentGeneration; }
+
 void CoroutineFrames::destroyAll() noexcept {
+    ++currentGeneration;
     // Destroying a frame unlinks it; its locals may release other frames' states, never resume them.
     while (head) {
         std::coroutine_handle<> handle = head->handle;

@@ -2,6 +2,7 @@
 
 #include <coroutine>
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -29,6 +30,8 @@ public:
     // Destroys every frame still suspended; called once by the host at shutdown.
     static void destroyAll() noexcept;
     static std::size_t liveCount() noexcept;
+    // Grows at every destroyAll: a continuation recorded before it belongs to a freed frame.
+    static std::uint64_t generation() noexcept;
 };
 
 namespace Detail {
@@ -52,6 +55,7 @@ struct AsyncState {
     std::optional<std::conditional_t<std::is_void_v<T>, bool, T>> value;
     std::exception_ptr error;
     std::coroutine_handle<> continuation;
+    std::uint64_t continuationGeneration = 0;
     bool isDone = false;
     bool isObserved = false;
 
@@ -61,8 +65,17 @@ struct AsyncState {
         }
     }
 
-    // Takes the continuation out so that a resumed awaiter cannot be resumed twice.
-    std::coroutine_handle<> takeContinuation() noexcept { return std::exchange(continuation, {}); }
+    void setContinuation(std::coroutine_handle<> handle) noexcept {
+        continuation = handle;
+        continuationGeneration = CoroutineFrames::generation();
+    }
+    // Takes the continuation out so that a resumed awaiter cannot be resumed twice; none when
+    // its frame was freed by a shutdown since it started waiting (a late completion from a
+    // worker must not resume a dead frame).
+    std::coroutine_handle<> takeContinuation() noexcept {
+        auto handle = std::exchange(continuation, {});
+        return continuationGeneration == CoroutineFrames::generation() ? handle : std::coroutine_handle<>();
+    }
 };
 
 } // namespace Detail
@@ -176,7 +189,7 @@ public:
     }
 
     bool await_ready() const noexcept { return state_->isDone; }
-    void await_suspend(std::coroutine_handle<> continuation) const noexcept { state_->continuation = continuation; }
+    void await_suspend(std::coroutine_handle<> continuation) const noexcept { state_->setContinuation(continuation); }
     decltype(auto) await_resume() const {
         state_->isObserved = true;
         if (state_->error) std::rethrow_exception(state_->error);

@@ -26,6 +26,7 @@ std::shared_ptr<Object> Object::create(std::string name, const std::shared_ptr<O
         object->parent_ = parent;
         object->rawParent_ = parent.get();
         parent->children_.push_back(object);
+        if (world) world->markChanged();
     } else if (world) {
         world->addRoot(object);
     }
@@ -53,7 +54,9 @@ bool Object::isActiveInHierarchy() const {
 
 void Object::setActive(bool isActive) {
     if (!checkAlive("setActive")) return;
+    if (isActiveSelf_ == isActive) return;
     isActiveSelf_ = isActive;
+    if (world_) world_->markChanged();
 }
 
 std::size_t Object::getSiblingIndex() const {
@@ -74,6 +77,7 @@ void Object::setSiblingIndex(std::size_t index) {
     siblings.erase(it);
     index = std::min(index, siblings.size());
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), self);
+    if (world_) world_->markChanged();
 }
 
 void Object::detachFromParent() {
@@ -82,6 +86,7 @@ void Object::detachFromParent() {
         std::erase_if(siblings, [this](const auto& c) { return c.get() == this; });
         rawParent_ = nullptr;
         parent_.reset();
+        if (world_) world_->markChanged();
     } else if (world_) {
         world_->removeRoot(this);
     }
@@ -103,6 +108,7 @@ void Object::setParent(const std::shared_ptr<Object>& parent) {
         parent_ = parent;
         rawParent_ = parent.get();
         parent->children_.push_back(self);
+        if (world_) world_->markChanged();
     } else if (world_) {
         isKept_ = wasKept;
         world_->addRoot(self);
@@ -159,6 +165,7 @@ void Object::attach(const std::shared_ptr<Component>& component) {
     component->object_ = weak_from_this();
     component->rawObject_ = this;
     components_.push_back(component);
+    if (world_) world_->markChanged();
     guarded("a creation handler", [&] { component->onCreate(); });
     if (world_) world_->enqueueStart(component);
 }

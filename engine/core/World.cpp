@@ -18,7 +18,8 @@ constexpr int loadStepCount = 3;
 
 World::World() : previous_(currentWorld) {
     currentWorld = this;
-    updateSnapshot_.reserve(256);
+    keptSnapshot_.components.reserve(64);
+    sceneSnapshot_.components.reserve(256);
     pendingStarts_.reserve(64);
 }
 
@@ -34,18 +35,21 @@ void World::registerScene(std::string name, SceneBuilder builder) { scenes_[std:
 bool World::hasScene(const std::string& name) const { return scenes_.count(name) != 0; }
 
 void World::addRoot(const std::shared_ptr<Object>& object) {
+    markChanged();
     object->world_ = this;
     if (object->isKept_) keptRoots_.push_back(object);
     else sceneRoots_.push_back(object);
 }
 
 void World::removeRoot(Object* object) {
+    markChanged();
     auto same = [object](const auto& r) { return r.get() == object; };
     std::erase_if(sceneRoots_, same);
     std::erase_if(keptRoots_, same);
 }
 
 void World::makeKept(Object* root) {
+    markChanged();
     auto it = std::find_if(sceneRoots_.begin(), sceneRoots_.end(), [root](const auto& r) { return r.get() == root; });
     if (it == sceneRoots_.end()) return;
     keptRoots_.push_back(*it);
@@ -68,6 +72,7 @@ void World::destroyNow(const std::shared_ptr<Object>& object) {
     }
     object->detachFromParent();
     object->isDestroyed_ = true;
+    markChanged();
     object->children_.clear();
 }
 
@@ -142,9 +147,9 @@ void World::runPendingStarts() {
     startsRunning_.clear();
 }
 
-void World::collectUpdates(const std::vector<std::shared_ptr<Object>>& roots) {
-    updateSnapshot_.clear();
-    // An explicit stack would avoid recursion, but trees here are shallow.
+void World::collectUpdates(const std::vector<std::shared_ptr<Object>>& roots, Snapshot& snapshot) {
+    if (snapshot.generation == structureGeneration_) return;
+    snapshot.components.clear();
     struct Walk {
         static void run(const Object& o, std::vector<Component*>& out) {
             if (!o.isActiveSelf()) return;
@@ -152,15 +157,20 @@ void World::collectUpdates(const std::vector<std::shared_ptr<Object>>& roots) {
             for (const auto& child : o.getChildren()) run(*child, out);
         }
     };
-    for (const auto& root : roots) Walk::run(*root, updateSnapshot_);
+    for (const auto& root : roots) Walk::run(*root, snapshot.components);
+    snapshot.generation = structureGeneration_;
 }
 
-void World::runUpdates(float deltaTime) {
+void World::runUpdates(const Snapshot& snapshot, float deltaTime) {
     // Objects destroyed during the pass stay allocated until the end of the frame, so the
-    // raw pointers of the snapshot remain valid; inactive or destroyed ones are skipped.
-    for (std::size_t i = 0; i < updateSnapshot_.size(); ++i) {
-        Component* component = updateSnapshot_[i];
-        if (!component->isStarted_ || !component->isActiveAndEnabled()) continue;
+    // raw pointers of the snapshot remain valid. While nothing changed since the snapshot was
+    // taken, every entry is known to be active; after a change each one is checked again.
+    const std::uint64_t takenAt = structureGeneration_;
+    const std::size_t count = snapshot.components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = snapshot.components[i];
+        if (!component->isStarted_ || component->isDestroyed_) continue;
+        if (structureGeneration_ != takenAt && !component->isActiveAndEnabled()) continue;
         try {
             component->onUpdate(deltaTime);
         } catch (...) {
@@ -170,13 +180,13 @@ void World::runUpdates(float deltaTime) {
 }
 
 void World::updateKept(float deltaTime) {
-    collectUpdates(keptRoots_);
-    runUpdates(deltaTime);
+    collectUpdates(keptRoots_, keptSnapshot_);
+    runUpdates(keptSnapshot_, deltaTime);
 }
 
 void World::updateScene(float deltaTime) {
-    collectUpdates(sceneRoots_);
-    runUpdates(deltaTime);
+    collectUpdates(sceneRoots_, sceneSnapshot_);
+    runUpdates(sceneSnapshot_, deltaTime);
 }
 
 void World::runDeferredDestroys() {

@@ -67,6 +67,10 @@ public:
     // Destroys every object, kept ones included, running destroy handlers (shutdown).
     void destroyAll();
 
+    // Bumped by every change of the tree, an active flag or a component list; the per-frame
+    // snapshots are rebuilt only when it moved.
+    void markChanged() { ++structureGeneration_; }
+
 private:
     friend class Object;
     void addRoot(const std::shared_ptr<Object>& object);
@@ -76,8 +80,12 @@ private:
     void enqueueDestroy(const std::shared_ptr<Object>& object);
     void destroyNow(const std::shared_ptr<Object>& object);
     void activate(const std::shared_ptr<SceneLoadOperation>& operation);
-    void collectUpdates(const std::vector<std::shared_ptr<Object>>& roots);
-    void runUpdates(float deltaTime);
+    struct Snapshot {
+        std::vector<Component*> components;
+        std::uint64_t generation = ~std::uint64_t(0);
+    };
+    void collectUpdates(const std::vector<std::shared_ptr<Object>>& roots, Snapshot& snapshot);
+    void runUpdates(const Snapshot& snapshot, float deltaTime);
 
     std::map<std::string, SceneBuilder> scenes_;
     std::string activeSceneName_;
@@ -87,8 +95,10 @@ private:
     std::vector<std::weak_ptr<Component>> startsRunning_;
     std::vector<std::shared_ptr<Object>> pendingDestroys_;
     std::vector<std::shared_ptr<SceneLoadOperation>> loads_;
-    // Reused every frame so an idle frame allocates nothing.
-    std::vector<Component*> updateSnapshot_;
+    // Kept between frames so an idle frame neither walks the tree nor allocates.
+    Snapshot keptSnapshot_;
+    Snapshot sceneSnapshot_;
+    std::uint64_t structureGeneration_ = 0;
     float deltaTime_ = 0.0f;
     std::uint64_t frameCount_ = 0;
     double timeSinceStart_ = 0.0;

@@ -104,3 +104,13 @@ TEST(Async, ShutdownFreesFramesThatNeverResume) {
     }
     EXPECT_EQ(Engine::CoroutineFrames::liveCount(), 0u);
 }
+
+TEST(Async, CompletionAfterShutdownDoesNotResumeAFreedFrame) {
+    Engine::AsyncSource<int> late;
+    {
+        Engine::Host host;
+        auto waiting = addOne(late.task());
+    }
+    late.setValue(1);  // a worker finishing after the host went: nothing to resume
+    EXPECT_EQ(Engine::CoroutineFrames::liveCount(), 0u);
+}

@@ -161,3 +161,28 @@ TEST_F(World, ShutdownSendsQuitThenDestroysEverything) {
     EXPECT_EQ(log[log.size() - 2], "kept:quit");
     EXPECT_EQ(log.back(), "kept:destroy");
 }
+
+namespace {
+
+class Deactivator : public Engine::Component {
+public:
+    explicit Deactivator(std::shared_ptr<Engine::Object> target) : target_(std::move(target)) {}
+    void onUpdate(float) override { target_->setActive(false); }
+
+private:
+    std::shared_ptr<Engine::Object> target_;
+};
+
+} // namespace
+
+TEST_F(World, ObjectSwitchedOffEarlierInThePassIsNotUpdated) {
+    Engine::Host host;
+    auto switcher = Engine::Object::create("switcher");
+    auto target = Engine::Object::create("target");
+    target->addComponent<Recorder>("target");
+    switcher->addComponent<Deactivator>(target);
+    host.step(0.1f);  // the switcher runs first in the pass and turns the target off
+    EXPECT_EQ(log, (std::vector<std::string>{"target:create", "target:start"}));
+    host.step(0.1f);
+    EXPECT_EQ(log.size(), 2u);
+}

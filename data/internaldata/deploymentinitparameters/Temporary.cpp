@@ -1,0 +1,15 @@
+#include "data/internaldata/deploymentinitparameters/Temporary.h"
+
+namespace Korvalin::Lumetria::Game::Managers::InternalData::DeploymentInitParameters {
+
+void Temporary::parse(const std::string& jsonData) {
+    (void)jsonData;
+    loginParameters_.insert_or_assign("userID", readSavedDeploymentUserID());
+}
+
+std::string Temporary::getUserID() const {
+    auto found = loginParameters_.find("userID");
+    return found == loginParameters_.end() ? std::string() : found->second;
+}
+
+} // namespace Korvalin::Lumetria::Game::Managers::InternalData::DeploymentInitParameters

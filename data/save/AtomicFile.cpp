@@ -1,0 +1,163 @@
+#include "data/save/AtomicFile.h"
+
+#include "engine/core/Worker.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Korvalin::Lumetria::Game::Managers::Save {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Tickets order the writes by when they were started, over all files.
+std::atomic<std::uint64_t> nextTicket{1};
+
+struct Commits {
+    // Held during a write, so that two writes of one file never interleave.
+    std::mutex mutex;
+    std::map<std::string, std::uint64_t> lastWritten;
+};
+
+Commits& commits() {
+    static Commits instance;
+    return instance;
+}
+
+[[noreturn]] void fail(const char* what, const fs::path& path, int error) {
+    throw fs::filesystem_error(std::string("Managers::Save::AtomicFile: ") + what, path,
+                               std::error_code(error, std::system_category()));
+}
+
+std::string keyOf(const fs::path& path) { return fs::absolute(path).lexically_normal().string(); }
+
+void writeAll(int fd, std::string_view bytes, const fs::path& path) {
+    while (!bytes.empty()) {
+        ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            fail("cannot write", path, errno);
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+void syncFolder(const fs::path& path) {
+    fs::path folder = path.parent_path();
+    if (folder.empty()) folder = ".";
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    // The rename is done either way; some file systems cannot sync a folder.
+    (void)::fsync(fd);
+    ::close(fd);
+}
+
+void replaceFile(const fs::path& path, std::string_view bytes) {
+    const fs::path temporary = AtomicFile::temporaryPath(path);
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) fail("cannot create", temporary, errno);
+    try {
+        // A stray temporary file may have been made with other rights.
+        if (::fchmod(fd, 0600) != 0) fail("cannot restrict", temporary, errno);
+        writeAll(fd, bytes, temporary);
+        if (::fsync(fd) != 0) fail("cannot flush", temporary, errno);
+    } catch (...) {
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        throw;
+    }
+    if (::close(fd) != 0) {
+        int error = errno;
+        ::unlink(temporary.c_str());
+        fail("cannot close", temporary, error);
+    }
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        int error = errno;
+        ::unlink(temporary.c_str());
+        fail("cannot replace", path, error);
+    }
+    syncFolder(path);
+}
+
+void commit(const fs::path& path, const std::string& key, std::uint64_t ticket, std::string_view bytes) {
+    auto& state = commits();
+    std::lock_guard lock(state.mutex);
+    auto& last = state.lastWritten[key];
+    // A write started later has already put its content in place.
+    if (ticket < last) return;
+    replaceFile(path, bytes);
+    last = ticket;
+}
+
+} // namespace
+
+void AtomicFile::write(const fs::path& path, std::string_view bytes) {
+    std::uint64_t ticket = nextTicket.fetch_add(1);
+    commit(path, keyOf(path), ticket, bytes);
+}
+
+Engine::Async<void> AtomicFile::writeAsync(const fs::path& path, std::string bytes) {
+    std::uint64_t ticket = nextTicket.fetch_add(1);
+    std::string key;
+    try {
+        key = keyOf(path);
+    } catch (...) {
+        Engine::AsyncSource<void> failed;
+        failed.setException(std::current_exception());
+        return failed.task();
+    }
+    return Engine::Worker::io().run([path, key = std::move(key), ticket, bytes = std::move(bytes)] {
+        commit(path, key, ticket, bytes);
+    });
+}
+
+std::optional<std::string> AtomicFile::read(const fs::path& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return std::nullopt;
+        fail("cannot open", path, errno);
+    }
+    std::string bytes;
+    char buffer[4096];
+    while (true) {
+        ssize_t count = ::read(fd, buffer, sizeof buffer);
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            int error = errno;
+            ::close(fd);
+            fail("cannot read", path, error);
+        }
+        if (count == 0) break;
+        bytes.append(buffer, static_cast<std::size_t>(count));
+    }
+    ::close(fd);
+    return bytes;
+}
+
+Engine::Async<std::optional<std::string>> AtomicFile::readAsync(const fs::path& path) {
+    return Engine::Worker::io().run([path] { return read(path); });
+}
+
+fs::path AtomicFile::temporaryPath(const fs::path& path) {
+    fs::path temporary = path;
+    temporary += ".tmp";
+    return temporary;
+}
+
+bool AtomicFile::removeStrayTemporary(const fs::path& path) {
+    // Under the write lock: a write in progress owns its temporary file.
+    std::lock_guard lock(commits().mutex);
+    return ::unlink(temporaryPath(path).c_str()) == 0;
+}
+
+void AtomicFile::waitForPendingWrites() { Engine::Worker::io().waitIdle(); }
+
+} // namespace Korvalin::Lumetria::Game::Managers::Save

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/Async.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Korvalin::Lumetria::Game::Managers::Save {
+
+// Whole-file reads and writes of the save folder. A write never leaves a file empty or
+// half-written, whenever the process dies: the bytes go to "<name>.tmp" (mode 0600), are
+// flushed to the disk, and the temporary file is renamed over the old one, which is atomic.
+// Writes of one file end with the content of the write that was started last: an
+// asynchronous write overtaken by a later write of the same file (a synchronous one
+// included) is dropped instead of renaming over it. Writes start on the main thread.
+class AtomicFile {
+public:
+    // Done when it returns. Throws std::filesystem::filesystem_error (a missing folder, a
+    // full disk); the old file is then untouched.
+    static void write(const std::filesystem::path& path, std::string_view bytes);
+    // The file's place in the order of writes is taken at the call; the bytes are written
+    // on the file worker and the task completes on the main thread, failing as `write` does.
+    static Engine::Async<void> writeAsync(const std::filesystem::path& path, std::string bytes);
+
+    // The whole file; none when it does not exist. Throws std::filesystem::filesystem_error
+    // when it exists but cannot be read.
+    static std::optional<std::string> read(const std::filesystem::path& path);
+    static Engine::Async<std::optional<std::string>> readAsync(const std::filesystem::path& path);
+
+    static std::filesystem::path temporaryPath(const std::filesystem::path& path);
+    // Removes the "<name>.tmp" a killed write left behind; true when there was one.
+    static bool removeStrayTemporary(const std::filesystem::path& path);
+
+    // Blocks until every write already started has finished; for quitting and tests.
+    static void waitForPendingWrites();
+};
+
+} // namespace Korvalin::Lumetria::Game::Managers::Save

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "data/Singleton.h"
+#include "data/save/Entity.h"
+#include "engine/core/Async.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Korvalin::Lumetria::Game::Managers::Save {
+
+// The owner of the nine save files: eight key=value entities and the raw shop products
+// document. At start-up it loads every file that exists and gives each missing one its
+// defaults in memory; afterwards other parts change an entity it hands out and call the
+// matching save, which rewrites that one file. A damaged file never stops the start: its
+// original is set aside as "<name>.bad", what it still holds (or its defaults) is used, and
+// the load goes on. Main thread only.
+class Manager : public Singleton<Manager> {
+public:
+    Manager() = default;
+
+    // Creates the save folder (mode 0700) and any missing parent of it. Throws
+    // std::filesystem::filesystem_error when it cannot.
+    void init();
+    // Loads the nine files one after another: Network, Login, Common, ShopProducts, LevelEn,
+    // LevelRu, DailyWordEn, DailyWordRu, Notifications. Writes nothing, except that a damaged
+    // file is set aside and, when it had a repeated key, rewritten with the first values.
+    // The Common defaults read the player model, which must exist.
+    Engine::Async<void> loadAsync();
+
+    // None until loadAsync has finished; then the same objects for the life of the process.
+    const std::shared_ptr<Entity>& getNetworkEntity() const { return entityNetwork_; }
+    const std::shared_ptr<Entity>& getLoginEntity() const { return entityLogin_; }
+    const std::shared_ptr<Entity>& getCommonEntity() const { return entityCommon_; }
+    const std::shared_ptr<Entity>& getNotificationsEntity() const { return entityNotifications_; }
+    // "en" or "ru" exactly; none for any other id.
+    std::shared_ptr<Entity> getLevelEntity(std::string_view languageID) const;
+    std::shared_ptr<Entity> getDailyWordEntity(std::string_view languageID) const;
+
+    const std::string& getStrJsonShopProducts() const { return strJsonShopProducts_; }
+    void setStrJsonShopProducts(std::string strJsonShopProducts) { strJsonShopProducts_ = std::move(strJsonShopProducts); }
+
+    // Each writes its entity as it is at the call; the task completes on the main thread
+    // once the file is in place, and fails with the file error (or std::logic_error before
+    // loadAsync).
+    Engine::Async<void> saveNetworkAsync();
+    Engine::Async<void> saveLoginAsync();
+    Engine::Async<void> saveCommonAsync();
+    Engine::Async<void> saveLevelEnAsync();
+    Engine::Async<void> saveLevelRuAsync();
+    Engine::Async<void> saveDailyWordEnAsync();
+    Engine::Async<void> saveDailyWordRuAsync();
+    Engine::Async<void> saveNotificationsAsync();
+    // The shop products text, UTF-8 without a byte-order mark; an empty text gives an empty file.
+    Engine::Async<void> saveStrJsonShopProductsAsync();
+    // The level file is written before the call returns; throws on failure.
+    void saveLevelEn();
+    void saveLevelRu();
+    // The nine files one after another, each awaited, in the order of loadAsync.
+    Engine::Async<void> saveAllAsync();
+
+    // Add or replace every key of that file with its default; other keys stay.
+    void setDefaultNetworkEntityValues();
+    void setDefaultLoginEntityValues();
+    void setDefaultCommonEntityValues();
+    void setDefaultStrJsonShopProducts();
+    void setDefaultLevelEnEntityValues();
+    void setDefaultLevelRuEntityValues();
+    void setDefaultDailyWordEnEntityValues();
+    void setDefaultDailyWordRuEntityValues();
+    void setDefaultNotificationsEntityValues();
+    void setDefaultAll();
+
+private:
+    // None when the file is missing or unusable: the caller then makes the defaults.
+    static Engine::Async<std::shared_ptr<Entity>> loadEntityAsync(std::filesystem::path path);
+    static Engine::Async<std::string> loadTextAsync(std::filesystem::path path);
+    static Engine::Async<void> saveEntityAsync(const std::shared_ptr<Entity>& entity, const std::filesystem::path& path);
+    static void setDefaultLevelValues(Entity& entity, int pool);
+    static void setDefaultDailyWordValues(Entity& entity);
+
+    std::shared_ptr<Entity> entityNetwork_;
+    std::shared_ptr<Entity> entityLogin_;
+    std::shared_ptr<Entity> entityCommon_;
+    std::string strJsonShopProducts_;
+    std::shared_ptr<Entity> entityLevelEn_;
+    std::shared_ptr<Entity> entityLevelRu_;
+    std::shared_ptr<Entity> entityDailyWordEn_;
+    std::shared_ptr<Entity> entityDailyWordRu_;
+    std::shared_ptr<Entity> entityNotifications_;
+};
+
+} // namespace Korvalin::Lumetria::Game::Managers::Save

@@ -1,0 +1,118 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Settings.h"
+#include "engine/core/World.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+
+namespace Engine::UI {
+namespace {
+
+std::vector<Canvas*>& registry() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+
+std::vector<Canvas*>& ordered() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+
+// Kept roots draw first, then scene roots, each in root order.
+std::size_t rootRank(const Canvas* canvas) {
+    const Object* root = canvas->object();
+    World* world = root ? root->world() : nullptr;
+    if (!world) return 0;
+    std::size_t rank = 0;
+    for (const auto* roots : {&world->getKeptRoots(), &world->getSceneRoots()}) {
+        for (const auto& r : *roots) {
+            if (r.get() == root) return rank;
+            ++rank;
+        }
+    }
+    return rank;
+}
+
+} // namespace
+
+std::shared_ptr<Object> Canvas::create(std::string name, int sortingOrder) {
+    auto object = RectTransform::createObject(std::move(name));
+    auto canvas = object->addComponent<Canvas>();
+    canvas->setSortingOrder(sortingOrder);
+    return object;
+}
+
+bool Canvas::refresh() {
+    const Settings& settings = Settings::get();
+    float width = static_cast<float>(std::max(settings.screenWidth, 1));
+    float height = static_cast<float>(std::max(settings.screenHeight, 1));
+    RectTransform* rect = rectTransform();
+    float scale = width / referenceWidth;
+    Vector2 size{width / scale, height / scale};
+    bool isChanged = width != screenWidth_ || height != screenHeight_ || rect->getSizeDelta() != size ||
+                     rect->getLocalScale() != Vector3{scale, scale, 1.0f};
+    screenWidth_ = width;
+    screenHeight_ = height;
+    scaleFactor_ = scale;
+    rect->setAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+    rect->setPivot({0.5f, 0.5f});
+    rect->setSizeDelta(size);
+    rect->setAnchoredPosition({width * 0.5f, height * 0.5f});
+    rect->setLocalScale({scale, scale, 1.0f});
+    rect->setLocalRotation(0.0f);
+    return isChanged;
+}
+
+Canvas* Canvas::of(const Object* object) {
+    const Object* root = object;
+    while (root && root->parent()) root = root->parent();
+    const RectTransform* rect = RectTransform::of(root);
+    return rect ? rect->parts().canvas : nullptr;
+}
+
+const std::vector<Canvas*>& Canvas::all() { return registry(); }
+
+const std::vector<Canvas*>& Canvas::inDrawOrder(const World* world) {
+    auto& list = ordered();
+    list.clear();
+    for (Canvas* canvas : registry()) {
+        const Object* root = canvas->object();
+        if (root && !root->isDestroyed() && !root->parent() && root->world() == world) list.push_back(canvas);
+    }
+    // Few canvases: an insertion sort keeps the order stable and allocates nothing.
+    for (std::size_t i = 1; i < list.size(); ++i) {
+        Canvas* item = list[i];
+        auto key = std::make_pair(item->sortingOrder_, rootRank(item));
+        std::size_t j = i;
+        while (j > 0 && std::make_pair(list[j - 1]->sortingOrder_, rootRank(list[j - 1])) > key) {
+            list[j] = list[j - 1];
+            --j;
+        }
+        list[j] = item;
+    }
+    return list;
+}
+
+void Canvas::onAwake() {
+    if (object()->parent()) {
+        Log::warning("UI: canvas \"" + object()->getName() + "\" is not a root; only root canvases are drawn");
+    }
+    rectTransform()->parts().canvas = this;
+    registry().push_back(this);
+    EventSystem::ensure();
+    refresh();
+    LayoutRebuilder::markDirty();
+}
+
+void Canvas::onRemove() {
+    if (rectTransform()->parts().canvas == this) rectTransform()->parts().canvas = nullptr;
+    std::erase(registry(), this);
+    std::erase(ordered(), this);
+}
+
+} // namespace Engine::UI

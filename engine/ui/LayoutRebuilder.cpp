@@ -1,0 +1,169 @@
+#include "engine/ui/LayoutRebuilder.h"
+
+#include "engine/core/Object.h"
+#include "engine/ui/AspectRatioFitter.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace Engine::UI {
+namespace {
+
+using Axis = RectTransform::Axis;
+
+std::vector<Behaviour*>& watched() {
+    static std::vector<Behaviour*> list;
+    return list;
+}
+
+std::uint64_t lastGeneration = 0;
+std::uint64_t lastSignature = 0;
+
+const LayoutGroup* activeGroup(const RectTransform& rect) {
+    const LayoutGroup* group = rect.parts().layoutGroup;
+    return group && group->isEnabled() ? group : nullptr;
+}
+
+const Graphic* activeGraphic(const RectTransform& rect) {
+    const Graphic* graphic = rect.parts().graphic;
+    return graphic && graphic->isEnabled() ? graphic : nullptr;
+}
+
+const LayoutElement* activeElement(const RectTransform& rect) {
+    const LayoutElement* element = rect.parts().layoutElement;
+    return element && element->isEnabled() ? element : nullptr;
+}
+
+bool isHorizontal(Axis axis) { return axis == Axis::horizontal; }
+
+} // namespace
+
+void LayoutRebuilder::watch(Behaviour* behaviour) { watched().push_back(behaviour); }
+
+void LayoutRebuilder::unwatch(Behaviour* behaviour) { std::erase(watched(), behaviour); }
+
+float LayoutRebuilder::getMinSize(const RectTransform& rect, Axis axis) {
+    float value = 0.0f;
+    if (const LayoutGroup* group = activeGroup(rect)) {
+        value = group->getTotalMinSize(axis);
+    } else if (const Graphic* graphic = activeGraphic(rect)) {
+        value = graphic->getMinSize(axis);
+    }
+    if (const LayoutElement* element = activeElement(rect)) {
+        float min = isHorizontal(axis) ? element->getMinWidth() : element->getMinHeight();
+        if (min >= 0.0f) value = min;
+    }
+    return value;
+}
+
+float LayoutRebuilder::getPreferredSize(const RectTransform& rect, Axis axis) {
+    float value = 0.0f;
+    if (const LayoutGroup* group = activeGroup(rect)) {
+        value = group->getTotalPreferredSize(axis);
+    } else if (const Graphic* graphic = activeGraphic(rect)) {
+        value = graphic->getPreferredSize(axis);
+    }
+    if (const LayoutElement* element = activeElement(rect)) {
+        float preferred = isHorizontal(axis) ? element->getPreferredWidth() : element->getPreferredHeight();
+        if (preferred >= 0.0f) value = preferred;
+        float max = isHorizontal(axis) ? element->getMaxWidth() : element->getMaxHeight();
+        if (max >= 0.0f) value = std::min(value, max);
+    }
+    return std::max(value, getMinSize(rect, axis));
+}
+
+float LayoutRebuilder::getFlexibleSize(const RectTransform& rect, Axis axis) {
+    const LayoutGroup* group = activeGroup(rect);
+    return group ? std::max(0.0f, group->getTotalFlexibleSize(axis)) : 0.0f;
+}
+
+void LayoutRebuilder::setChildAlongAxis(RectTransform& child, Axis axis, float pos, float size) {
+    child.setAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+    Vector2 delta = child.getSizeDelta();
+    Vector2 position = child.getAnchoredPosition();
+    Vector2 pivot = child.getPivot();
+    if (isHorizontal(axis)) {
+        delta.x = size;
+        position.x = pos + size * pivot.x;
+    } else {
+        delta.y = size;
+        position.y = -pos - size * (1.0f - pivot.y);
+    }
+    child.setSizeDelta(delta);
+    child.setAnchoredPosition(position);
+}
+
+void LayoutRebuilder::setChildAlongAxis(RectTransform& child, Axis axis, float pos) {
+    Vector2 delta = child.getSizeDelta();
+    setChildAlongAxis(child, axis, pos, isHorizontal(axis) ? delta.x : delta.y);
+}
+
+void LayoutRebuilder::calculate(RectTransform& rect, Axis axis) {
+    for (const auto& child : rect.object()->getChildren()) {
+        if (!child->isActiveSelf()) continue;
+        if (RectTransform* childRect = RectTransform::of(child.get())) calculate(*childRect, axis);
+    }
+    LayoutGroup* group = rect.parts().layoutGroup;
+    if (group && group->isEnabled()) group->calculateLayoutInput(axis);
+}
+
+void LayoutRebuilder::control(RectTransform& rect, Axis axis) {
+    auto& parts = rect.parts();
+    // Self-sizing first, then the group places its children inside the size it now has.
+    if (parts.sizeFitter && parts.sizeFitter->isEnabled()) parts.sizeFitter->setLayout(axis);
+    if (parts.aspectFitter && parts.aspectFitter->isEnabled()) parts.aspectFitter->apply();
+    if (parts.layoutGroup && parts.layoutGroup->isEnabled()) parts.layoutGroup->setLayout(axis);
+    for (const auto& child : rect.object()->getChildren()) {
+        if (!child->isActiveSelf()) continue;
+        if (RectTransform* childRect = RectTransform::of(child.get())) control(*childRect, axis);
+    }
+}
+
+void LayoutRebuilder::forceRebuildLayoutImmediate(RectTransform& root) {
+    if (!root.object() || root.object()->isDestroyed()) return;
+    calculate(root, Axis::horizontal);
+    control(root, Axis::horizontal);
+    calculate(root, Axis::vertical);
+    control(root, Axis::vertical);
+}
+
+std::uint64_t LayoutRebuilder::watchSignature() {
+    std::uint64_t h = 1469598103934665603ull;
+    for (Behaviour* behaviour : watched()) {
+        bool isLive = behaviour->isActiveAndEnabled();
+        auto bits = reinterpret_cast<std::uintptr_t>(behaviour) ^ (isLive ? 1u : 0u);
+        h = (h ^ bits) * 1099511628211ull;
+        if (!isLive) continue;
+        if (auto* group = dynamic_cast<LayoutGroup*>(behaviour)) h = (h ^ group->childrenSignature()) * 1099511628211ull;
+    }
+    return h;
+}
+
+bool LayoutRebuilder::rebuildIfDirty() {
+    for (Canvas* canvas : Canvas::all()) {
+        if (canvas->object() && !canvas->object()->isDestroyed()) canvas->refresh();
+    }
+    std::uint64_t signature = watchSignature();
+    if (generation_ == lastGeneration && signature == lastSignature) return false;
+    // A fitted child inside a group changes its size during the pass; another pass takes that
+    // in. A settled layout changes nothing, so this stops at once; three passes at most.
+    for (int pass = 0; pass < 3; ++pass) {
+        std::uint64_t before = generation_;
+        for (Canvas* canvas : Canvas::all()) {
+            Object* root = canvas->object();
+            if (!root || root->isDestroyed() || !root->isActiveSelf()) continue;
+            forceRebuildLayoutImmediate(*canvas->rectTransform());
+        }
+        if (generation_ == before) break;
+    }
+    lastGeneration = generation_;
+    lastSignature = watchSignature();
+    return true;
+}
+
+} // namespace Engine::UI

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/ui/RectTransform.h"
+
+#include <cstdint>
+
+namespace Engine::UI {
+
+class Behaviour;
+
+// Runs the layout: sizes are measured bottom-up and set top-down, horizontal first, so a
+// text's preferred height is measured at the width its group gave it. Changes that can move
+// a layout mark it dirty; the canvas pass before drawing relays every canvas once when
+// something changed, and forceRebuildLayoutImmediate does one subtree at once.
+class LayoutRebuilder {
+public:
+    static void markDirty() { ++generation_; }
+    static std::uint64_t getGeneration() { return generation_; }
+
+    static void forceRebuildLayoutImmediate(RectTransform& root);
+    // Relays every canvas when a change was marked or a watched group's children were switched
+    // on or off since the last pass; true when it ran. Allocates nothing when nothing changed.
+    static bool rebuildIfDirty();
+
+    // Layout groups and fitters register so that switching their objects on or off is seen.
+    static void watch(Behaviour* behaviour);
+    static void unwatch(Behaviour* behaviour);
+
+    // What a rectangle asks of the group that places it (its group, text, image or layout element).
+    static float getMinSize(const RectTransform& rect, RectTransform::Axis axis);
+    static float getPreferredSize(const RectTransform& rect, RectTransform::Axis axis);
+    static float getFlexibleSize(const RectTransform& rect, RectTransform::Axis axis);
+
+    // Places a child from its parent's upper-left corner (pos grows rightwards and downwards);
+    // the child's anchors move to that corner.
+    static void setChildAlongAxis(RectTransform& child, RectTransform::Axis axis, float pos, float size);
+    static void setChildAlongAxis(RectTransform& child, RectTransform::Axis axis, float pos);
+
+private:
+    static void calculate(RectTransform& rect, RectTransform::Axis axis);
+    static void control(RectTransform& rect, RectTransform::Axis axis);
+    static std::uint64_t watchSignature();
+
+    static inline std::uint64_t generation_ = 1;
+};
+
+} // namespace Engine::UI

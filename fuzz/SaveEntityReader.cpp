@@ -1,0 +1,52 @@
+// Feeds arbitrary bytes to the save-file reader: it may refuse a repeated key, never crash,
+// and whatever it reads is valid UTF-8 that the writer can put back.
+#include "data/save/Reader.h"
+#include "data/save/Writer.h"
+#include "engine/text/Utf8.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <stdexcept>
+#include <string_view>
+
+namespace {
+
+using Korvalin::Lumetria::Game::Managers::Save::Parameters;
+using Korvalin::Lumetria::Game::Managers::Save::Reader;
+using Korvalin::Lumetria::Game::Managers::Save::Writer;
+
+void requireValidUtf8(std::string_view text) {
+    if (!Engine::Utf8::isValid(text)) std::abort();
+}
+
+void check(const Parameters& parameters) {
+    for (const auto& [key, value] : parameters) {
+        requireValidUtf8(key);
+        requireValidUtf8(value);
+    }
+    try {
+        const std::string bytes = Writer::serialize(parameters);
+        // What the writer puts down reads back with the same number of pairs or fewer
+        // (an empty key and a value starting with "=" do not survive the format).
+        Reader::Salvaged again = Reader::parseKeepingFirst(bytes);
+        if (again.parameters.size() > parameters.size()) std::abort();
+    } catch (const std::invalid_argument&) {
+        // A key with a control character is refused by the writer.
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    Reader::Salvaged salvaged = Reader::parseKeepingFirst(bytes);
+    check(salvaged.parameters);
+    try {
+        Parameters strict = Reader::parse(bytes, "fuzz");
+        if (strict != salvaged.parameters || !salvaged.repeatedKeys.empty()) std::abort();
+    } catch (const Reader::DuplicateKeyError&) {
+        if (salvaged.repeatedKeys.empty()) std::abort();
+    }
+    return 0;
+}

@@ -1,0 +1,30 @@
+#include "services/advertisement/Manager.h"
+
+#include "engine/core/Object.h"
+
+namespace Korvalin::Lumetria::Game::Managers::Advertisement {
+
+void Manager::onCreate() {
+    MonoSingleton::onCreate();
+    object()->setKeepAcrossScenes();
+    for (InterstitialActionID id : allInterstitialActionIDs) preparationInterstitialEvents_[id];
+    for (RewardedActionID id : allRewardedActionIDs) preparationRewardedEvents_[id];
+}
+
+void Manager::init() {
+    // No advertising provider exists yet for any deployment, so the manager stays not started.
+}
+
+void Manager::clearPreparationInterstitialEvents() {
+    for (auto& [id, events] : preparationInterstitialEvents_) events.clear();
+}
+
+void Manager::clearPreparationRewardedEvents() {
+    for (auto& [id, events] : preparationRewardedEvents_) events.clear();
+}
+
+void Manager::showInterstitial(InterstitialActionID actionID, const ShowInterstitialEvent& showEvent) {
+    if (showEvent) showEvent(actionID, ShowResult::notInitialized);
+}
+
+} // namespace Korvalin::Lumetria::Game::Managers::Advertisement

@@ -1,0 +1,28 @@
+#include "services/amplitudeanalytics/Manager.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/Settings.h"
+
+namespace Korvalin::Lumetria::Game::Managers::AmplitudeAnalytics {
+
+void Manager::onCreate() {
+    MonoSingleton::onCreate();
+    object()->setKeepAcrossScenes();
+}
+
+void Manager::init(int userID) {
+    userID_ = std::to_string(userID);
+    const auto& extra = Engine::Settings::get().extra;
+    auto key = extra.find(serviceKeySetting);
+    serviceKey_ = key == extra.end() ? std::string() : key->second;
+    // No analytics client exists yet: the manager stays uninitialised.
+}
+
+// An uninitialised manager drops its events.
+void Manager::registered() {}
+
+void Manager::loggedIn(int count) { (void)count; }
+
+void Manager::applicationExited(int time) { (void)time; }
+
+} // namespace Korvalin::Lumetria::Game::Managers::AmplitudeAnalytics

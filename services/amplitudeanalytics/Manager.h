@@ -1,0 +1,36 @@
+#pragma once
+
+#include "data/MonoSingleton.h"
+
+#include <string>
+
+namespace Korvalin::Lumetria::Game::Managers::AmplitudeAnalytics {
+
+// The product analytics client's manager. This first form has no client yet, so it never
+// becomes initialised and every event is dropped, as events of an uninitialised manager are.
+// The service key is a setting (--analytics-key=KEY), never a constant of the code.
+class Manager : public MonoSingleton<Manager> {
+public:
+    static constexpr const char* serviceKeySetting = "analytics-key";
+
+    void onCreate() override;
+
+    // Would start the client with the service key and the user id in decimal; without a
+    // client the manager stays uninitialised.
+    void init(int userID);
+    bool getIsInitialized() const { return isInitialized_; }
+
+    // "Launch first time" when initialised.
+    void registered();
+    // "Session start" with "count" when initialised.
+    void loggedIn(int count);
+    // "Session end" with "time" in seconds when initialised.
+    void applicationExited(int time);
+
+private:
+    bool isInitialized_ = false;
+    std::string userID_;
+    std::string serviceKey_;
+};
+
+} // namespace Korvalin::Lumetria::Game::Managers::AmplitudeAnalytics

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "data/MonoSingleton.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace Korvalin::Lumetria::Game::Managers::FirebaseAnalytics {
+
+// The event analytics client's manager. This first form has no client yet: the readiness
+// check it starts in `init` reports "not ready" in a later frame, and every event is dropped,
+// as events of a client that is not ready are.
+class Manager : public MonoSingleton<Manager> {
+public:
+    using InitEvent = std::function<void(bool isSuccessed)>;
+
+    void onCreate() override;
+    void onUpdate(float deltaTime) override;
+
+    // initEvent is called once, on the main thread, in a frame after this call.
+    void init(int userID, InitEvent initEvent);
+    bool getIsReady() const { return isReady_; }
+
+    // "first_session_start" when ready.
+    void registered();
+    // "session_start" when ready.
+    void loggedIn();
+    // "bg_{n}_open" when ready; nothing is queued before that.
+    void backgroundOpened(int globalBackgroundNumber);
+
+private:
+    InitEvent pendingInitEvent_;
+    std::uint64_t initFrame_ = 0;
+    bool isInitPending_ = false;
+    bool isReady_ = false;
+    int userID_ = 0;
+};
+
+} // namespace Korvalin::Lumetria::Game::Managers::FirebaseAnalytics

@@ -1,0 +1,316 @@
+#include "tests/game/content/ContentRules.h"
+
+#include "common/Point2I.h"
+#include "data/utils/ColorUtils.h"
+#include "engine/text/Culture.h"
+#include "engine/text/Unicode.h"
+#include "engine/text/Utf8.h"
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+#include <set>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace ContentRules {
+
+namespace {
+
+using Korvalin::Common::LetterString;
+using Korvalin::Common::Point2I;
+using Korvalin::Common::CrosswordBase::Direction;
+using Korvalin::Common::CrosswordBase::Order;
+using Korvalin::Common::CrosswordBase::Word;
+
+std::string quote(const std::string& s) { return "\"" + s + "\""; }
+
+bool isLowerNfc(const std::string& text) {
+    // Both languages' lower-casing agree on the letters we ship; "ru" also covers Latin.
+    return Engine::Unicode::isNfc(text) && Engine::Culture::toLower(text, "ru-RU") == text;
+}
+
+bool hasBlank(const LetterString& text) {
+    const std::string& s = text.toString();
+    for (std::size_t i = 0; i < s.size();) {
+        auto step = Engine::Utf8::next(s, i);
+        if (step.isIllFormed || Engine::Unicode::isWhiteSpace(step.codePoint)) return true;
+        i += step.length;
+    }
+    return false;
+}
+
+std::map<std::string, int> tiles(const LetterString& text) {
+    std::map<std::string, int> out;
+    for (const auto& letter : text.getLetters()) ++out[letter];
+    return out;
+}
+
+bool composable(const LetterString& word, const std::map<std::string, int>& ring) {
+    for (const auto& [letter, count] : tiles(word)) {
+        auto it = ring.find(letter);
+        if (it == ring.end() || it->second < count) return false;
+    }
+    return true;
+}
+
+struct PointHash {
+    std::size_t operator()(const Point2I& p) const noexcept {
+        return std::hash<std::int64_t>()((static_cast<std::int64_t>(p.x) << 32) ^ static_cast<std::uint32_t>(p.y));
+    }
+};
+
+std::string trim(std::string_view s) {
+    auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; };
+    while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
+    while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
+    return std::string(s);
+}
+
+} // namespace
+
+std::vector<std::string> splitLines(std::string_view text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            lines.emplace_back(text.substr(start, i - start));
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            start = i + 1;
+        }
+    }
+    if (start < text.size()) lines.emplace_back(text.substr(start));
+    return lines;
+}
+
+std::vector<std::string> checkLevel(const Korvalin::Common::LumetriaBase::Level& level, const std::string& tag) {
+    std::vector<std::string> faults;
+    auto fault = [&](const std::string& what) { faults.push_back(tag + ": " + what); };
+    const auto& letters = level.getLetters();
+    const auto& crossword = level.getCrossword();
+    const auto& words = crossword.getWords();
+    const auto size = crossword.getSize();
+
+    if (letters.getLettersCount() == 0 || hasBlank(letters)) fault("ring has a blank or is empty");
+    if (!isLowerNfc(letters.toString())) fault("ring not lower-case NFC");
+    if (words.empty()) fault("no crossword words");
+    const auto ring = tiles(letters);
+
+    std::unordered_map<LetterString, int> seen;
+    for (const auto& w : words) ++seen[w.getWord()];
+    for (const auto& w : level.getAdditionalWords()) ++seen[w];
+    for (const auto& [word, count] : seen) {
+        if (count > 1) fault("word " + quote(word) + " twice");
+    }
+
+    // Cell -> (letter, indices of the words through it).
+    std::unordered_map<Point2I, std::pair<std::string, std::vector<std::size_t>>, PointHash> cells;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const Word& w = words[i];
+        const std::string name = quote(w.getWord());
+        auto d = static_cast<int>(w.getDirection());
+        auto o = static_cast<int>(w.getOrder());
+        if ((d != 0 && d != 1) || (o != 0 && o != 1)) {
+            fault(name + " direction/order not 0 or 1");
+            continue;
+        }
+        if (w.getWord().getLettersCount() < 3) fault(name + " shorter than 3");
+        if (!isLowerNfc(w.getWord().toString())) fault(name + " not lower-case NFC");
+        if (!composable(w.getWord(), ring)) fault(name + " cannot be composed from the ring");
+        const auto wordLetters = w.getWord().getLetters();
+        for (int k = 0; k < static_cast<int>(wordLetters.size()); ++k) {
+            Point2I p = w.getLetterPos(k);
+            if (p.x < 0 || p.y < 0 || p.x >= size.width || p.y >= size.height) {
+                fault(name + " leaves the grid at " + p.toString());
+            }
+            auto [it, added] = cells.try_emplace(p, wordLetters[static_cast<std::size_t>(k)], std::vector<std::size_t>{});
+            if (!added && it->second.first != wordLetters[static_cast<std::size_t>(k)]) {
+                fault("crossing at " + p.toString() + " disagrees");
+            }
+            it->second.second.push_back(i);
+        }
+    }
+    for (const auto& w : level.getAdditionalWords()) {
+        if (w.getLettersCount() < 3) fault("hidden " + quote(w) + " shorter than 3");
+        if (!isLowerNfc(w.toString()) || hasBlank(w)) fault("hidden " + quote(w) + " not lower-case NFC");
+        if (!composable(w, ring)) fault("hidden " + quote(w) + " cannot be composed from the ring");
+    }
+    if (!faults.empty()) return faults;
+
+    // Every run of two or more filled cells along a row or column must be exactly one word,
+    // else words touch side by side or end to end and the grid shows a stray word.
+    std::set<std::pair<int, std::set<std::pair<int, int>>>> spans;
+    for (const auto& w : words) {
+        std::set<std::pair<int, int>> span;
+        for (int k = 0; k < w.getWord().getLettersCount(); ++k) {
+            Point2I p = w.getLetterPos(k);
+            span.insert({p.x, p.y});
+        }
+        spans.insert({static_cast<int>(w.getDirection()), span});
+    }
+    for (int d = 0; d < 2; ++d) {
+        const int dx = d == 0 ? 1 : 0;
+        const int dy = d == 0 ? 0 : 1;
+        for (const auto& [p, cell] : cells) {
+            if (cells.contains(Point2I(p.x - dx, p.y - dy))) continue;
+            std::set<std::pair<int, int>> run;
+            for (Point2I q = p; cells.contains(q); q = Point2I(q.x + dx, q.y + dy)) run.insert({q.x, q.y});
+            if (run.size() >= 2 && !spans.contains({d, run})) {
+                fault(std::string("stray ") + (d == 0 ? "row" : "column") + " run at " + p.toString());
+            }
+        }
+    }
+    // Two words of one direction sharing a cell overlap instead of crossing.
+    for (const auto& [p, cell] : cells) {
+        std::set<int> dirs;
+        for (auto i : cell.second) {
+            if (!dirs.insert(static_cast<int>(words[i].getDirection())).second) {
+                fault("parallel words overlap at " + p.toString());
+                break;
+            }
+        }
+    }
+    // Connected: every word reachable from the first through shared cells.
+    std::vector<bool> reached(words.size(), false);
+    std::vector<std::size_t> stack{0};
+    reached[0] = true;
+    while (!stack.empty()) {
+        std::size_t i = stack.back();
+        stack.pop_back();
+        for (int k = 0; k < words[i].getWord().getLettersCount(); ++k) {
+            for (auto j : cells.at(words[i].getLetterPos(k)).second) {
+                if (!reached[j]) {
+                    reached[j] = true;
+                    stack.push_back(j);
+                }
+            }
+        }
+    }
+    if (std::find(reached.begin(), reached.end(), false) != reached.end()) fault("grid not connected");
+    return faults;
+}
+
+std::vector<std::string> checkMeanings(const std::vector<Korvalin::Common::LumetriaBase::Level>& levels,
+                                       const Korvalin::Common::WordDescriptionDictionaryLib::WordDescriptionDictionary& dictionary,
+                                       const std::string& tag) {
+    std::vector<std::string> faults;
+    for (const auto& [word, meaning] : dictionary.getWords()) {
+        if (meaning.find('=') != std::string::npos || meaning.find_first_of("\r\n") != std::string::npos ||
+            Engine::Utf8::countCodePoints(meaning) >= 100) {
+            faults.push_back(tag + ": meaning of " + quote(word) + " holds \"=\", a line break or 100 characters");
+        }
+    }
+    std::set<LetterString> reported;
+    std::string meaning;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        for (const auto& w : levels[i].getCrossword().getWords()) {
+            if (!dictionary.tryGetWordDescription(w.getWord(), meaning) && reported.insert(w.getWord()).second) {
+                faults.push_back(tag + " level " + std::to_string(i + 1) + ": " + quote(w.getWord()) + " has no meaning");
+            }
+        }
+    }
+    return faults;
+}
+
+std::vector<std::string> checkTournamentTable(const std::vector<Korvalin::Common::LumetriaBase::Level>& levels,
+                                              const Korvalin::Common::LumetriaBase::TournamentLevelsInfo& table,
+                                              int firstLevel, const std::string& tag) {
+    std::vector<std::string> faults;
+    const int last = static_cast<int>(levels.size());
+    for (const auto& [n, info] : table.getLevelsInfo()) {
+        if (n < firstLevel || n > last) faults.push_back(tag + ": level " + std::to_string(n) + " is not a tournament level");
+    }
+    for (int n = firstLevel; n <= last; ++n) {
+        if (!table.hasInfo(n)) {
+            faults.push_back(tag + ": level " + std::to_string(n) + " missing");
+            continue;
+        }
+        const auto& level = levels[static_cast<std::size_t>(n - 1)];
+        Korvalin::Common::LumetriaBase::TournamentLevelsInfo::Info expected;
+        expected.crosswordWordsCount = static_cast<std::int32_t>(level.getCrossword().getWords().size());
+        for (const auto& w : level.getCrossword().getWords()) expected.crosswordLettersCount += w.getWord().getLettersCount();
+        expected.additionalWordsCount = static_cast<std::int32_t>(level.getAdditionalWords().size());
+        if (!(table.getInfo(n) == expected)) faults.push_back(tag + ": level " + std::to_string(n) + " does not match its level file");
+    }
+    return faults;
+}
+
+TextTable readTextTable(std::string_view text, const std::string& tag) {
+    TextTable table;
+    for (const auto& line : splitLines(text)) {
+        const std::string trimmed = trim(line);
+        if (trimmed.empty()) continue;
+        if (trimmed.size() >= 2 && trimmed.starts_with("//")) continue;
+        auto eq = line.find('=');
+        if (eq == std::string::npos) {
+            table.faults.push_back(tag + ": invalid line " + quote(line) + " (the reader stops there)");
+            break;
+        }
+        std::string id = trim(std::string_view(line).substr(0, eq));
+        std::string value = trim(std::string_view(line).substr(eq + 1));
+        if (value.empty()) table.faults.push_back(tag + ": empty text for " + quote(id));
+        if (id.size() >= 3 && id.ends_with("[]")) {
+            table.arrays[id.substr(0, id.size() - 2)].push_back(value);
+        } else if (!table.plain.emplace(id, value).second) {
+            table.faults.push_back(tag + ": id " + quote(id) + " is already in use");
+        }
+    }
+    return table;
+}
+
+std::vector<std::string> checkPackDescription(std::string_view text, const std::string& tag, PackDescription& out) {
+    std::vector<std::string> faults;
+    bool hasTop = false;
+    bool hasBottom = false;
+    bool hasLevels = false;
+    for (const auto& line : splitLines(text)) {
+        if (trim(line).empty()) continue;
+        std::vector<std::string> pieces;
+        std::size_t start = 0;
+        for (std::size_t i = 0; i <= line.size(); ++i) {
+            if (i == line.size() || line[i] == '=') {
+                if (i > start) pieces.push_back(line.substr(start, i - start));
+                start = i + 1;
+            }
+        }
+        if (pieces.size() < 2) {
+            faults.push_back(tag + ": line " + quote(line) + " has no key and value");
+            continue;
+        }
+        const std::string& key = pieces[0];
+        const std::string& value = pieces[1];
+        if (trim(key) != key || trim(value) != value) faults.push_back(tag + ": blanks around \"=\" in " + quote(line));
+        std::string lower = Engine::Culture::toLower(key, "en-US");
+        if (lower == "name") {
+            out.translationID = value;
+        } else if (lower == "colortop" || lower == "colorbot") {
+            if (!Korvalin::Lumetria::Game::Utils::ColorUtils::tryParse("#" + value)) {
+                faults.push_back(tag + ": " + key + " is not a colour");
+            }
+            (lower == "colortop" ? hasTop : hasBottom) = true;
+        } else if (lower == "levels") {
+            int n = 0;
+            auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+            if (ec != std::errc() || ptr != value.data() + value.size() || n <= 0) {
+                faults.push_back(tag + ": levels must be a positive number");
+            }
+            out.levelsPerBackground = n;
+            hasLevels = true;
+        }
+    }
+    if (out.translationID.empty()) faults.push_back(tag + ": no translation id");
+    if (!hasTop || !hasBottom) faults.push_back(tag + ": both colours are needed");
+    if (!hasLevels) faults.push_back(tag + ": levels must be a positive number");
+    return faults;
+}
+
+std::uint64_t fnv1a64(std::string_view bytes) {
+    std::uint64_t h = 0xCBF29CE484222325ull;
+    for (unsigned char b : bytes) {
+        h ^= b;
+        h *= 0x100000001B3ull;
+    }
+    return h;
+}
+
+} // namespace ContentRules

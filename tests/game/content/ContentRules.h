@@ -1,0 +1,59 @@
+#pragma once
+
+#include "common/lumetriabase/Level.h"
+#include "common/lumetriabase/TournamentLevelsInfo.h"
+#include "common/worddescriptiondictionarylib/WordDescriptionDictionary.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The rules every shipped content resource must follow, as faults (empty when all hold). The
+// shipped-content test runs them on the real resources, the rules test on broken fixtures.
+namespace ContentRules {
+
+// A level: cells in the grid, direction and order 0 or 1, words of 3 letters or more made of
+// the ring's tiles, crossings that agree, no stray runs of letters, a connected grid, no word
+// twice, hidden words composable and outside the grid, a ring without blanks, lower-case NFC.
+std::vector<std::string> checkLevel(const Korvalin::Common::LumetriaBase::Level& level, const std::string& tag);
+
+// Every crossword word of the levels has a meaning of one line, under 100 characters, without "=".
+std::vector<std::string> checkMeanings(const std::vector<Korvalin::Common::LumetriaBase::Level>& levels,
+                                       const Korvalin::Common::WordDescriptionDictionaryLib::WordDescriptionDictionary& dictionary,
+                                       const std::string& tag);
+
+// The tournament table holds exactly the levels from firstLevel to the last, each with its
+// crossword word count, crossword letter count (a crossing counted for each word) and hidden
+// word count.
+std::vector<std::string> checkTournamentTable(const std::vector<Korvalin::Common::LumetriaBase::Level>& levels,
+                                              const Korvalin::Common::LumetriaBase::TournamentLevelsInfo& table,
+                                              int firstLevel, const std::string& tag);
+
+// A text table read by the interface and notification text rules: ids to texts and array ids
+// to their items, and the faults its reader would log or a player would see (a line without
+// "=", which stops the reader; a repeated id; an empty text).
+struct TextTable {
+    std::map<std::string, std::string> plain;
+    std::map<std::string, std::vector<std::string>> arrays;
+    std::vector<std::string> faults;
+};
+TextTable readTextTable(std::string_view text, const std::string& tag);
+
+// A background-pack description: keys and values are not trimmed by the catalogue, so no blank
+// may stand around "="; it needs a translation id, two readable colours and a positive level
+// count per background.
+struct PackDescription {
+    std::string translationID;
+    int levelsPerBackground = 0;
+};
+std::vector<std::string> checkPackDescription(std::string_view text, const std::string& tag, PackDescription& out);
+
+// The hash the level manifest pins every shipped level file with.
+std::uint64_t fnv1a64(std::string_view bytes);
+
+// Lines cut at "\r\n", "\r" or "\n", empty lines kept.
+std::vector<std::string> splitLines(std::string_view text);
+
+} // namespace ContentRules

@@ -1,0 +1,128 @@
+#include "tests/game/content/ContentRules.h"
+
+#include "common/lumetriabase/Level.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using Korvalin::Common::LumetriaBase::Level;
+
+// star along the top row; tar and rat run down from its second and its last letter.
+const std::string sound = "level\n1\narst\n4 3\n3\nstar 0 2 0 0\ntar 1 2 1 0\nrat 3 2 1 0\n2\nart\narts\n";
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    auto at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return text.replace(at, from.size(), to);
+}
+
+bool anyContains(const std::vector<std::string>& faults, const std::string& fragment) {
+    for (const auto& f : faults) {
+        if (f.find(fragment) != std::string::npos) return true;
+    }
+    return false;
+}
+
+struct BrokenLevel {
+    const char* rule;
+    std::string text;
+};
+
+} // namespace
+
+TEST(ContentRules, SoundLevelsPass) {
+    EXPECT_TRUE(ContentRules::checkLevel(Level::load(sound), "sound").empty());
+    // A repeated ring letter is two tiles; a reversed vertical word reads upwards.
+    const std::string repeated = "level\n1\naetlr\n6 1\n1\nletter 0 0 0 0\n0\n";
+    EXPECT_FALSE(ContentRules::checkLevel(Level::load(repeated), "repeated").empty()) << "letter needs two t and two e";
+    const std::string upwards = "level\n1\naeerttl\n6 4\n2\nletter 0 0 0 0\nrate 5 0 1 1\n0\n";
+    EXPECT_TRUE(ContentRules::checkLevel(Level::load(upwards), "upwards").empty()) << "rate reads up from the r";
+}
+
+TEST(ContentRules, EachBrokenLevelFailsItsRule) {
+    const BrokenLevel cases[] = {
+        {"leaves the grid", replaced(sound, "4 3", "3 3")},
+        {"direction/order", replaced(sound, "rat 3 2 1 0", "rat 3 2 2 0")},
+        {"direction/order", replaced(sound, "rat 3 2 1 0", "rat 3 2 1 3")},
+        {"cannot be composed", replaced(sound, "arst", "arsx")},
+        {"shorter than 3", "level\n1\narst\n4 3\n2\nstar 0 2 0 0\nta 1 2 1 0\n0\n"},
+        {"disagrees", replaced(replaced(sound, "tar 1 2 1 0", "rat 1 2 1 0"), "rat 3 2 1 0", "tar 3 2 1 0")},
+        {"stray", "level\n1\narst\n4 3\n3\nstar 0 2 0 0\nart 2 2 1 0\nrat 3 2 1 0\n0\n"},
+        {"stray", "level\n1\narst\n7 1\n2\nstar 0 0 0 0\nart 4 0 0 0\n0\n"},
+        {"not connected", "level\n1\narst\n9 3\n3\nstar 0 2 0 0\ntar 1 2 1 0\nart 6 2 0 0\n0\n"},
+        {"twice", replaced(sound, "2\nart\narts", "2\nart\nstar")},
+        {"hidden \"arx\" cannot be composed", replaced(sound, "2\nart\narts", "1\narx")},
+        {"ring has a blank", replaced(sound, "arst", "ar st")},
+        {"ring not lower-case NFC", replaced(sound, "arst", "arsT")},
+        {"not lower-case NFC", replaced(replaced(sound, "\narst\n", "\narste\xCC\x81\n"), "2\nart\narts", "1\nrate\xCC\x81")},
+    };
+    for (const auto& c : cases) {
+        auto faults = ContentRules::checkLevel(Level::load(c.text), "fixture");
+        EXPECT_TRUE(anyContains(faults, c.rule)) << c.rule << " in\n" << c.text;
+    }
+}
+
+TEST(ContentRules, TextTableFaultsAreThoseItsReaderLogs) {
+    auto table = ContentRules::readTextTable("// comment\na=1\nlist[]=x\nlist[]=y\na=2\nempty=\nno equals sign\nlater=3\n", "t");
+    EXPECT_EQ(table.plain.at("a"), "1");
+    EXPECT_EQ(table.arrays.at("list"), (std::vector<std::string>{"x", "y"}));
+    EXPECT_FALSE(table.plain.contains("later")) << "the reader stops at the invalid line";
+    EXPECT_TRUE(anyContains(table.faults, "\"a\" is already in use"));
+    EXPECT_TRUE(anyContains(table.faults, "empty text for \"empty\""));
+    EXPECT_TRUE(anyContains(table.faults, "invalid line \"no equals sign\""));
+}
+
+TEST(ContentRules, PackDescriptionsNeedUntrimmedKeysColoursAndLevels) {
+    ContentRules::PackDescription pack;
+    EXPECT_TRUE(ContentRules::checkPackDescription("name=dawn\ncolorTop=F6B38E\ncolorBot=6A5ACD\nlevels=6\n", "p", pack).empty());
+    EXPECT_EQ(pack.translationID, "dawn");
+    EXPECT_EQ(pack.levelsPerBackground, 6);
+
+    const std::pair<const char*, const char*> broken[] = {
+        {"name = dawn\ncolorTop=F6B38E\ncolorBot=6A5ACD\nlevels=6\n", "blanks around"},
+        {"name=dawn\ncolorTop=F6B38G\ncolorBot=6A5ACD\nlevels=6\n", "colorTop is not a colour"},
+        {"name=dawn\ncolorTop=F6B38E\nlevels=6\n", "both colours"},
+        {"name=dawn\ncolorTop=F6B38E\ncolorBot=6A5ACD\nlevels=0\n", "positive"},
+        {"colorTop=F6B38E\ncolorBot=6A5ACD\nlevels=6\n", "no translation id"},
+        {"name=dawn\ncolorTop\n", "no key and value"},
+    };
+    for (const auto& [text, fault] : broken) {
+        ContentRules::PackDescription p;
+        EXPECT_TRUE(anyContains(ContentRules::checkPackDescription(text, "p", p), fault)) << text;
+    }
+}
+
+TEST(ContentRules, ManifestHashIsFnv1a64) {
+    EXPECT_EQ(ContentRules::fnv1a64(""), 0xCBF29CE484222325ull);
+    EXPECT_EQ(ContentRules::fnv1a64("a"), 0xAF63DC4C8601EC8Cull);
+}
+
+TEST(ContentRules, EveryCrosswordWordNeedsAOneLineMeaning) {
+    const std::vector<Level> levels{Level::load(sound)};
+    using Korvalin::Common::WordDescriptionDictionaryLib::WordDescriptionDictionary;
+    auto complete = WordDescriptionDictionary::load("star=A point of light\ntar=Black pitch\nrat=A rodent\n");
+    EXPECT_TRUE(ContentRules::checkMeanings(levels, complete, "d").empty());
+
+    auto missing = WordDescriptionDictionary::load("star=A point of light\ntar=Black pitch\n");
+    EXPECT_TRUE(anyContains(ContentRules::checkMeanings(levels, missing, "d"), "\"rat\" has no meaning"));
+    auto withEquals = WordDescriptionDictionary::load("star=A point of light\ntar=Black pitch\nrat=a=b\n");
+    EXPECT_TRUE(anyContains(ContentRules::checkMeanings(levels, withEquals, "d"), "meaning of \"rat\""));
+    auto tooLong = WordDescriptionDictionary::load("star=A point of light\ntar=Black pitch\nrat=" + std::string(100, 'x') + "\n");
+    EXPECT_TRUE(anyContains(ContentRules::checkMeanings(levels, tooLong, "d"), "meaning of \"rat\""));
+}
+
+TEST(ContentRules, TournamentTableMustMatchTheLevelFiles) {
+    // Level 2 is the sound level: 3 words of 4 + 3 + 3 letters, 2 hidden words.
+    const std::vector<Level> levels{Level::load(sound), Level::load(sound)};
+    using Korvalin::Common::LumetriaBase::TournamentLevelsInfo;
+    const auto check = [&](const std::string& text) {
+        return ContentRules::checkTournamentTable(levels, TournamentLevelsInfo::load(text), 2, "t");
+    };
+    EXPECT_TRUE(check("tournamentLevelsInfo\n1\n1\n2 3 10 2\n").empty());
+    EXPECT_TRUE(anyContains(check("tournamentLevelsInfo\n1\n1\n2 3 8 2\n"), "level 2 does not match"));
+    EXPECT_TRUE(anyContains(check("tournamentLevelsInfo\n1\n0\n"), "level 2 missing"));
+    EXPECT_TRUE(anyContains(check("tournamentLevelsInfo\n1\n2\n1 3 10 2\n2 3 10 2\n"), "level 1 is not a tournament level"));
+}

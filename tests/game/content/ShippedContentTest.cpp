@@ -1,0 +1,322 @@
+// The shipped content of both languages, loaded through the game's own readers and held to the
+// rules players notice when they break: a word that cannot be composed, words that touch, a
+// missing meaning or text, tournament data that drifted from the levels.
+
+#include "tests/game/content/ContentRules.h"
+
+#include "common/worddescriptiondictionarylib/WordDescriptionDictionary.h"
+#include "data/Constants.h"
+#include "data/utils/DictionaryUtils.h"
+#include "data/utils/ResourcePathUtils.h"
+#include "data/utils/TournamentUtils.h"
+#include "engine/core/Settings.h"
+#include "engine/resources/ResourceDatabase.h"
+#include "engine/text/Utf8.h"
+#include "server/utils/DailyWordUtils.h"
+#include "server/utils/LevelUtils.h"
+#include "tests/support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace Korvalin::Lumetria::Game;
+using Korvalin::Common::LetterString;
+using Korvalin::Common::LumetriaBase::Level;
+
+namespace {
+
+struct Language {
+    const char* id;
+    int pool;
+};
+
+const Language languages[] = {{"en", Constants::lastLevelPoolNumberEn}, {"ru", Constants::lastLevelPoolNumberRu}};
+
+const char* const requiredIds[] = {
+    "game.replica.hiddenWord", "game.replica.allHiddenWords", "game.wordAlreadyOpen",
+    "game.wordDescriptionDictionary.crossword", "game.wordDescriptionDictionary.hiddenWords",
+    "game.wordDescriptionDictionary.openDescription", "dictionaries.noDesc", "acquisitionAdditionalWords.buttons.next",
+    "acquisitionAdditionalWords.buttons.or", "acquisitionAdditionalWords.buttonsCaption",
+    "acquisitionAdditionalWords.foundWords.line1", "acquisitionAdditionalWords.foundWords.line2",
+    "acquisitionAdditionalWords.foundWords.none", "acquisitionAdditionalWords.letter",
+    "acquisitionAdditionalWords.notFoundWords.caption1", "acquisitionAdditionalWords.notFoundWords.caption2",
+    "acquisitionAdditionalWords.timer", "advertising.skipped", "advertising.unavailable", "mainMenu.level",
+    "mainMenu.dailyWord.buttonClose", "mainMenu.dailyWord.buttonNext", "mainMenu.dailyWord.next",
+    "mainMenu.rating.period.all", "mainMenu.rating.period.week", "mainMenu.rating.scale.region",
+    "mainMenu.rating.scale.world", "mainMenu.rating.timer", "settings.connect", "shareBlock.share",
+    "tournament.nameWindow.comment", "tournament.nameWindow.text", "tournament.textAdditionalWords",
+    "tournament.textCrosswordWordLetters", "tournament.textStars", "tournament.timeIsOver", "tournament.you",
+    "tutorial.backgrounds", "tutorial.dailyWord", "tutorial.dictionary", "tutorial.dictionaryHint",
+    "tutorial.hammerHint", "tutorial.level1", "tutorial.level2", "tutorial.level3", "tutorial.level4",
+    "tutorial.level6", "tutorial.level8", "tutorial.ok", "tutorial.play", "tutorial.tournament",
+    "notifications.channelName", "notifications.channelDesc"};
+const char* const requiredArrays[] = {"game.replica", "game.replica.series", "game.replica.series.more"};
+const char* const sounds[] = {"soundWordJustOpened", "soundWordAlreadyOpen", "soundWordNotFound",
+                              "soundLaunch", "soundFlight", "soundLanding"};
+const char* const music[] = {"MainMenu", "Game"};
+
+void PrintTo(const Language& lang, std::ostream* out) { *out << lang.id; }
+
+std::string upper(const char* id) { return id[0] == 'e' ? "EN" : "RU"; }
+
+std::string textOf(const std::string& path) {
+    auto asset = Engine::ResourceDatabase::loadText(path);
+    return asset ? asset->getText() : std::string();
+}
+
+std::string bytesOf(const std::string& path) {
+    auto asset = Engine::ResourceDatabase::loadText(path);
+    return asset ? asset->getBytes() : std::string();
+}
+
+bool exists(const std::string& path) {
+    return Engine::ResourceDatabase::findFile(path, Engine::TextAsset::extensions).has_value();
+}
+
+std::string join(const std::vector<std::string>& faults) {
+    std::string out;
+    for (std::size_t i = 0; i < faults.size() && i < 40; ++i) out += faults[i] + "\n";
+    if (faults.size() > 40) out += "... and " + std::to_string(faults.size() - 40) + " more\n";
+    return out;
+}
+
+// The shipped levels of a language, loaded once with the game's level loader.
+const std::vector<Level>& levelsOf(const Language& lang) {
+    static std::map<std::string, std::vector<Level>> cache;
+    auto it = cache.find(lang.id);
+    if (it != cache.end()) return it->second;
+    std::vector<Level> levels;
+    for (int n = 1;; ++n) {
+        auto path = Utils::ResourcePathUtils::getLevelPath(lang.id, lang.pool, n);
+        if (!path || !exists(*path)) break;
+        levels.push_back(Utils::LevelUtils::loadFromDatabase(*path));
+    }
+    return cache.emplace(lang.id, std::move(levels)).first->second;
+}
+
+class ShippedContent : public ::testing::TestWithParam<Language> {};
+
+} // namespace
+
+TEST_P(ShippedContent, EveryLevelFollowsTheRules) {
+    const Language lang = GetParam();
+    TestSupport::LogCapture log;
+    const auto& levels = levelsOf(lang);
+    EXPECT_EQ(log.count(Engine::Log::Type::error), 0u);
+    ASSERT_GE(levels.size(), 300u);
+    // The level totals the game counts with describe exactly what ships.
+    namespace Game = Korvalin::Lumetria::Game;
+    const int shipped = lang.id == std::string("en") ? Game::Constants::totalLevelsEnCount : Game::Constants::totalLevelsRuCount;
+    EXPECT_EQ(levels.size(), static_cast<std::size_t>(shipped));
+
+    std::vector<std::string> faults;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const Level& level = levels[i];
+        const std::string tag = upper(lang.id) + " level " + std::to_string(i + 1);
+        for (auto& f : ContentRules::checkLevel(level, tag)) faults.push_back(std::move(f));
+        const int ring = level.getLetters().getLettersCount();
+        const auto words = level.getCrossword().getWords().size();
+        if (ring > 7 || words > 10) faults.push_back(tag + ": more than 7 letters or 10 words");
+        if (i < 2 && (ring != 3 || words < 2 || words > 3)) faults.push_back(tag + ": a first level has 3 letters and 2 or 3 words");
+        // Russian levels write "ё" as "е" everywhere, so the ring never has to tell them apart.
+        if (level.getLetters().toString().find("ё") != std::string::npos) faults.push_back(tag + ": ring holds ё");
+    }
+    // The hidden-words lesson runs on level 3 and needs a hidden word to demonstrate.
+    EXPECT_FALSE(levels[2].getAdditionalWords().empty());
+    EXPECT_TRUE(faults.empty()) << join(faults);
+
+    // Difficulty grows: the mean ring size plus word count of each block of 50 levels never
+    // falls behind the block before it.
+    double previous = 0;
+    for (std::size_t start = 0; start + 50 <= levels.size(); start += 50) {
+        double sum = 0;
+        for (std::size_t i = start; i < start + 50; ++i) {
+            sum += levels[i].getLetters().getLettersCount() + static_cast<double>(levels[i].getCrossword().getWords().size());
+        }
+        double mean = sum / 50;
+        EXPECT_GE(mean + 0.5, previous) << "levels " << start + 1 << " to " << start + 50;
+        previous = mean;
+    }
+}
+
+TEST_P(ShippedContent, LevelFilesMatchTheirPinnedHashes) {
+    const Language lang = GetParam();
+    const std::string manifestPath = "tests/game/content/LevelManifest.txt";
+    std::ifstream manifest(std::filesystem::path(LUMETRIA_SOURCE_DIR) / manifestPath);
+    ASSERT_TRUE(manifest) << manifestPath;
+    std::map<int, std::string> pinned;
+    std::string language, hash;
+    int n = 0;
+    while (manifest >> language >> n >> hash) {
+        if (language == upper(lang.id)) pinned[n] = hash;
+    }
+    const auto count = static_cast<int>(levelsOf(lang).size());
+    ASSERT_FALSE(pinned.empty());
+    EXPECT_EQ(pinned.rbegin()->first, count) << "every shipped level is pinned, and no more";
+    for (int i = 1; i <= count; ++i) {
+        auto path = Utils::ResourcePathUtils::getLevelPath(lang.id, lang.pool, i);
+        char hex[17];
+        std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(ContentRules::fnv1a64(bytesOf(*path))));
+        EXPECT_EQ(pinned[i], hex) << *path << ": a shipped level never changes, since saved progress refers to its words by index";
+    }
+}
+
+TEST_P(ShippedContent, EveryCrosswordWordHasAMeaning) {
+    const Language lang = GetParam();
+    auto path = Utils::ResourcePathUtils::getDictionaryPath(lang.id);
+    ASSERT_TRUE(path);
+    TestSupport::LogCapture log;
+    auto dictionary = Utils::DictionaryUtils::loadFromDatabase(*path);
+    EXPECT_EQ(log.count(Engine::Log::Type::error), 0u);
+
+    const auto& levels = levelsOf(lang);
+    auto faults = ContentRules::checkMeanings(levels, dictionary, upper(lang.id));
+    EXPECT_TRUE(faults.empty()) << join(faults);
+
+    std::set<LetterString> crossword, hidden;
+    for (const auto& level : levels) {
+        for (const auto& w : level.getCrossword().getWords()) crossword.insert(w.getWord());
+        for (const auto& w : level.getAdditionalWords()) hidden.insert(w);
+    }
+    std::string meaning;
+    std::size_t crosswordWithMeaning = 0;
+    for (const auto& w : crossword) crosswordWithMeaning += dictionary.tryGetWordDescription(w, meaning) ? 1 : 0;
+    std::size_t hiddenWithMeaning = 0;
+    for (const auto& w : hidden) hiddenWithMeaning += dictionary.tryGetWordDescription(w, meaning) ? 1 : 0;
+    std::set<LetterString> all = crossword;
+    all.insert(hidden.begin(), hidden.end());
+
+    // The totals line of the language.
+    std::cout << upper(lang.id) << ": " << levelsOf(lang).size() << " levels, " << all.size() << " distinct words ("
+              << crossword.size() << " crossword, " << hidden.size() << " hidden), meanings for "
+              << 100 * crosswordWithMeaning / std::max<std::size_t>(1, crossword.size())
+              << "% of crossword words and " << 100 * hiddenWithMeaning / std::max<std::size_t>(1, hidden.size())
+              << "% of hidden words" << std::endl;
+}
+
+TEST_P(ShippedContent, DailyWordsAreShortCommonWordsWithMeanings) {
+    const Language lang = GetParam();
+    auto path = Utils::ResourcePathUtils::getDailyWordsPath(lang.id);
+    ASSERT_TRUE(path);
+    const std::string text = textOf(*path);
+    auto list = Utils::DailyWordUtils::readList(text);
+    EXPECT_GE(list.size(), 60u);
+    int fourLetters = 0;
+    for (const auto& [word, meaning] : list) {
+        const int n = word.getLettersCount();
+        EXPECT_TRUE(n >= 4 && n <= 7) << word;
+        fourLetters += n == 4 ? 1 : 0;
+        EXPECT_FALSE(meaning.empty()) << word;
+    }
+    EXPECT_GE(fourLetters, 5);
+    // The reader cuts a meaning at its first "=", so a second one would lose text.
+    for (const auto& line : ContentRules::splitLines(text)) {
+        if (!line.empty()) {
+            EXPECT_EQ(std::count(line.begin(), line.end(), '='), 1) << line;
+        }
+    }
+}
+
+TEST_P(ShippedContent, TournamentDataMatchesTheLevels) {
+    const Language lang = GetParam();
+    auto table = Utils::TournamentUtils::loadLevelsFromDatabase(*Utils::ResourcePathUtils::getTournamentLevelsPath(lang.id));
+    const auto& levels = levelsOf(lang);
+    auto faults = ContentRules::checkTournamentTable(levels, table, Constants::tournamentStartingLevelNumber, upper(lang.id));
+    EXPECT_TRUE(faults.empty()) << join(faults);
+    auto names = Utils::TournamentUtils::loadNamesFromDatabase(*Utils::ResourcePathUtils::getTournamentNamesPath(lang.id));
+    EXPECT_GE(names.size(), 60u);
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size()) << "a name twice";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, ShippedContent, ::testing::ValuesIn(languages),
+                         [](const auto& info) { return upper(info.param.id); });
+
+TEST(ShippedTexts, EveryTextIdExistsInBothLanguages) {
+    std::map<std::string, ContentRules::TextTable> tables;
+    for (const auto& lang : languages) {
+        auto path = Utils::ResourcePathUtils::getLocalizationPath(lang.id);
+        auto table = ContentRules::readTextTable(textOf(*path), *path);
+        EXPECT_TRUE(table.faults.empty()) << join(table.faults);
+        for (const char* id : requiredIds) EXPECT_TRUE(table.plain.contains(id)) << *path << ": " << id;
+        for (const char* id : requiredArrays) EXPECT_FALSE(table.arrays[id].empty()) << *path << ": " << id << "[]";
+        tables.emplace(lang.id, std::move(table));
+    }
+    std::set<std::string> en, ru;
+    for (const auto& [id, text] : tables["en"].plain) en.insert(id);
+    for (const auto& [id, text] : tables["ru"].plain) ru.insert(id);
+    for (const auto& [id, items] : tables["en"].arrays) en.insert(id + "[]");
+    for (const auto& [id, items] : tables["ru"].arrays) ru.insert(id + "[]");
+    std::vector<std::string> onlyOne;
+    std::set_symmetric_difference(en.begin(), en.end(), ru.begin(), ru.end(), std::back_inserter(onlyOne));
+    EXPECT_TRUE(onlyOne.empty()) << "ids in one language only:\n" << join(onlyOne);
+
+    for (const auto& lang : languages) {
+        auto path = Utils::ResourcePathUtils::getNotificationsPath(lang.id);
+        auto table = ContentRules::readTextTable(textOf(*path), *path);
+        EXPECT_TRUE(table.faults.empty()) << join(table.faults);
+        EXPECT_GE(table.arrays["enterGame.caption"].size(), 2u) << *path;
+        EXPECT_GE(table.arrays["enterGame.text"].size(), 2u) << *path;
+    }
+}
+
+TEST(ShippedBackgrounds, PacksCoverTheLevelsAndEveryPictureExists) {
+    const std::string sequence = textOf("Backgrounds/_Sequence");
+    std::vector<std::string> faults;
+    int covered = 0;
+    int packs = 0;
+    std::map<std::string, ContentRules::TextTable> tables;
+    for (const auto& lang : languages) {
+        auto path = Utils::ResourcePathUtils::getLocalizationPath(lang.id);
+        tables.emplace(lang.id, ContentRules::readTextTable(textOf(*path), *path));
+    }
+    for (const auto& name : ContentRules::splitLines(sequence)) {
+        if (name.find_first_not_of(" \t") == std::string::npos) continue;
+        ++packs;
+        ContentRules::PackDescription pack;
+        const std::string path = "Backgrounds/" + name;
+        ASSERT_TRUE(exists(path)) << path;
+        for (auto& f : ContentRules::checkPackDescription(textOf(path), path, pack)) faults.push_back(std::move(f));
+        covered += 5 * pack.levelsPerBackground;
+        for (const auto& [lang, table] : tables) {
+            if (!table.plain.contains("backgrounds." + pack.translationID)) {
+                faults.push_back(lang + ": no text backgrounds." + pack.translationID);
+            }
+        }
+        for (int k = 1; k <= 5; ++k) {
+            for (const char* kind : {"Mini", "Standard"}) {
+                const std::string picture = "Sprites/Backgrounds/Packs/" + name + "/" + kind + "/" + std::to_string(k);
+                auto sprite = Engine::ResourceDatabase::loadSprite(picture);
+                if (!sprite) {
+                    faults.push_back(picture + ": missing");
+                } else if (std::string(kind) == "Standard" && (sprite->getWidth() != 1080 || sprite->getHeight() != 1920)) {
+                    faults.push_back(picture + ": not 1080x1920");
+                }
+            }
+        }
+    }
+    EXPECT_GE(packs, 4);
+    EXPECT_TRUE(faults.empty()) << join(faults);
+    for (const auto& lang : languages) {
+        EXPECT_GE(covered, static_cast<int>(levelsOf(lang).size())) << lang.id << ": levels past the last pack";
+    }
+}
+
+TEST(ShippedMedia, SoundsAndMusicShip) {
+    for (const char* name : sounds) {
+        EXPECT_TRUE(Engine::ResourceDatabase::load<Engine::AudioClip>(std::string("Sounds/") + name)) << name;
+    }
+    for (const char* name : music) {
+        EXPECT_TRUE(Engine::ResourceDatabase::load<Engine::AudioClip>(std::string("Music/") + name)) << name;
+    }
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/Async.h"
+#include "engine/core/Dispatcher.h"
+#include "engine/core/Worker.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace TestSupport {
+
+// Lets the file worker finish and runs its completions on this (the main) thread, round after
+// round, until the task is done; then returns its result or rethrows its failure. No sleeps:
+// each round waits for the worker to be idle.
+template <typename T>
+decltype(auto) finish(const Engine::Async<T>& task, int maxRounds = 1000) {
+    for (int round = 0; round < maxRounds && !task.isDone(); ++round) {
+        Engine::Worker::io().waitIdle();
+        Engine::Dispatcher::main().drain();
+    }
+    if (!task.isDone()) throw std::runtime_error("finish: the task did not complete");
+    return task.result();
+}
+
+// Runs the pending completions without waiting for the task.
+inline void drainCompletions() {
+    Engine::Worker::io().waitIdle();
+    Engine::Dispatcher::main().drain();
+}
+
+} // namespace TestSupport

@@ -1,0 +1,322 @@
+#!/usr/bin/env python3
+"""Checks every shipped content resource of both languages; exits non-zero on any fault.
+The C++ content test checks the same rules through the game's own readers."""
+
+import os
+import re
+import struct
+import sys
+import unicodedata
+from collections import Counter
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from generate import MANIFEST, RES, fnv1a64, level_path  # noqa: E402
+from levelfmt import Level, check_level  # noqa: E402
+
+LANGS = ["EN", "RU"]
+REQUIRED_IDS = """
+game.replica.hiddenWord game.replica.allHiddenWords game.wordAlreadyOpen
+game.wordDescriptionDictionary.crossword game.wordDescriptionDictionary.hiddenWords
+game.wordDescriptionDictionary.openDescription dictionaries.noDesc
+acquisitionAdditionalWords.buttons.next acquisitionAdditionalWords.buttons.or
+acquisitionAdditionalWords.buttonsCaption acquisitionAdditionalWords.foundWords.line1
+acquisitionAdditionalWords.foundWords.line2 acquisitionAdditionalWords.foundWords.none
+acquisitionAdditionalWords.letter acquisitionAdditionalWords.notFoundWords.caption1
+acquisitionAdditionalWords.notFoundWords.caption2 acquisitionAdditionalWords.timer
+advertising.skipped advertising.unavailable mainMenu.level mainMenu.dailyWord.buttonClose
+mainMenu.dailyWord.buttonNext mainMenu.dailyWord.next mainMenu.rating.period.all
+mainMenu.rating.period.week mainMenu.rating.scale.region mainMenu.rating.scale.world
+mainMenu.rating.timer settings.connect shareBlock.share tournament.nameWindow.comment
+tournament.nameWindow.text tournament.textAdditionalWords tournament.textCrosswordWordLetters
+tournament.textStars tournament.timeIsOver tournament.you tutorial.backgrounds tutorial.dailyWord
+tutorial.dictionary tutorial.dictionaryHint tutorial.hammerHint tutorial.level1 tutorial.level2
+tutorial.level3 tutorial.level4 tutorial.level6 tutorial.level8 tutorial.ok tutorial.play
+tutorial.tournament notifications.channelName notifications.channelDesc
+""".split()
+REQUIRED_ARRAYS = ["game.replica", "game.replica.series", "game.replica.series.more"]
+NOTIFICATION_ARRAYS = ["enterGame.caption", "enterGame.text"]
+SOUNDS = ["soundWordJustOpened", "soundWordAlreadyOpen", "soundWordNotFound", "soundLaunch",
+          "soundFlight", "soundLanding"]
+MUSIC = ["MainMenu", "Game"]
+
+faults = []
+
+
+def fault(msg):
+    faults.append(msg)
+
+
+def read(rel):
+    path = os.path.join(RES, rel)
+    if not os.path.exists(path):
+        fault(f"missing resource {rel}")
+        return None
+    data = open(path, "rb").read()
+    if data.startswith(b"\xef\xbb\xbf"):
+        data = data[3:]
+    return data.decode("utf-8")
+
+
+def lines_of(text):
+    return re.split(r"\r\n|\r|\n", text)
+
+
+def text_table(rel, tag):
+    """The interface text table's line rules: returns (plain ids, array ids)."""
+    text = read(rel)
+    plain, arrays = {}, {}
+    if text is None:
+        return plain, arrays
+    for line in lines_of(text):
+        if not line.strip():
+            continue
+        if len(line.strip()) >= 2 and line.strip().startswith("//"):
+            continue
+        if "=" not in line:
+            fault(f"{rel}: invalid line {line!r}")
+            break
+        key, value = line.split("=", 1)
+        key, value = key.strip(), value.strip()
+        if not value:
+            fault(f"{rel}: empty text for {key!r}")
+        if len(key) >= 3 and key.endswith("[]"):
+            arrays.setdefault(key[:-2], []).append(value)
+        elif key in plain:
+            fault(f"{rel}: id {key!r} twice")
+        else:
+            plain[key] = value
+    return plain, arrays
+
+
+def check_levels(lang):
+    manifest = {}
+    if os.path.exists(MANIFEST):
+        for line in open(MANIFEST, encoding="utf-8"):
+            p = line.split()
+            if len(p) == 3:
+                manifest[(p[0], int(p[1]))] = p[2]
+    levels = []
+    n = 1
+    while os.path.exists(level_path(lang, n)):
+        data = open(level_path(lang, n), "rb").read()
+        tag = f"{lang} level {n}"
+        if manifest.get((lang, n)) != f"{fnv1a64(data):016x}":
+            fault(f"{tag}: not pinned in the manifest or changed since")
+        try:
+            level = Level.parse(data.decode("utf-8"))
+        except Exception as e:  # noqa: BLE001
+            fault(f"{tag}: unreadable ({e})")
+            n += 1
+            continue
+        for f in check_level(level, tag):
+            fault(f)
+        levels.append(level)
+        n += 1
+    if len(levels) < 300:
+        fault(f"{lang}: only {len(levels)} levels")
+    pinned = sorted(k[1] for k in manifest if k[0] == lang)
+    if pinned and pinned[-1] > len(levels):
+        fault(f"{lang}: manifest pins level {pinned[-1]}, which is not shipped")
+    for i, level in enumerate(levels[:2], start=1):
+        if len(level.letters) != 3 or not 2 <= len(level.words) <= 3:
+            fault(f"{lang} level {i}: the first levels have 3 letters and 2 or 3 words")
+    if len(levels) >= 3 and not levels[2].hidden:
+        fault(f"{lang} level 3: the hidden-words lesson needs a hidden word")
+    for i, level in enumerate(levels, start=1):
+        if len(level.letters) > 7 or len(level.words) > 10:
+            fault(f"{lang} level {i}: more than 7 letters or 10 words")
+    blocks = [levels[i:i + 50] for i in range(0, len(levels), 50)]
+    avg = [sum(len(l.words) + len(l.letters) for l in b) / len(b) for b in blocks if b]
+    for a, b in zip(avg, avg[1:]):
+        if b + 0.5 < a:
+            fault(f"{lang}: difficulty falls between blocks of 50 levels ({a:.1f} -> {b:.1f})")
+    return levels
+
+
+def check_dictionary(lang, levels):
+    rel = f"Dictionaries/{lang}/{lang}.txt"
+    text = read(rel)
+    words = {}
+    if text is None:
+        return words
+    for line in lines_of(text):
+        if not line.strip():
+            continue
+        if "=" not in line.strip("="):
+            fault(f"{rel}: line without a meaning {line!r}")
+            continue
+        word, meaning = line.lstrip("=").split("=", 1)
+        word, meaning = word.strip().lower(), meaning.lstrip("=").strip()
+        if not word or not meaning:
+            fault(f"{rel}: line without a word or meaning {line!r}")
+            continue
+        if word in words:
+            fault(f"{rel}: {word!r} twice")
+        if "=" in meaning or len(meaning) >= 100:
+            fault(f"{rel}: meaning of {word!r} holds '=' or is 100 characters or longer")
+        words[word] = meaning
+    for n, level in enumerate(levels, start=1):
+        for w in level.words:
+            if w[0] not in words:
+                fault(f"{lang} level {n}: {w[0]!r} has no meaning")
+    return words
+
+
+def check_daily(lang):
+    rel = f"DailyWords/{lang}.txt"
+    text = read(rel)
+    if text is None:
+        return
+    seen = set()
+    for line in lines_of(text):
+        if not line:
+            continue
+        pieces = [p for p in line.split("=") if p]
+        if len(pieces) != 2 or not pieces[0].strip() or not pieces[1].strip():
+            fault(f"{rel}: bad line {line!r}")
+            continue
+        word = pieces[0].strip()
+        if word in seen:
+            fault(f"{rel}: {word!r} twice")
+        seen.add(word)
+        if not 4 <= len(word) <= 7 or word != word.lower() or unicodedata.normalize("NFC", word) != word:
+            fault(f"{rel}: {word!r} is not a lower-case word of 4 to 7 letters")
+    if len(seen) < 60 or sum(len(w) == 4 for w in seen) < 5:
+        fault(f"{rel}: fewer than 60 words or fewer than 5 of 4 letters")
+
+
+def check_tournament(lang, levels):
+    rel = f"Tournaments/Levels/{lang}.txt"
+    text = read(rel)
+    if text is not None:
+        lines = lines_of(text)
+        if lines[:2] != ["tournamentLevelsInfo", "1"]:
+            fault(f"{rel}: bad header")
+        count = int(lines[2])
+        records = {}
+        for line in lines[3:3 + count]:
+            p = line.split()
+            if len(p) != 4:
+                fault(f"{rel}: bad record {line!r}")
+                continue
+            n = int(p[0])
+            if n in records:
+                fault(f"{rel}: level {n} twice")
+            records[n] = tuple(int(x) for x in p[1:])
+        expected = {n: (len(l.words), sum(len(w[0]) for w in l.words), len(l.hidden))
+                    for n, l in enumerate(levels, start=1) if n >= 11}
+        if records != expected:
+            fault(f"{rel}: does not match the level files")
+    names = read(f"Tournaments/Names/{lang}.txt")
+    if names is not None:
+        got = [x.strip() for x in lines_of(names) if x.strip()]
+        if len(got) < 60:
+            fault(f"Tournaments/Names/{lang}: fewer than 60 names")
+
+
+def png_size(path):
+    with open(path, "rb") as f:
+        head = f.read(24)
+    if head[:8] != b"\x89PNG\r\n\x1a\n":
+        return None
+    return struct.unpack(">II", head[16:24])
+
+
+def check_backgrounds(level_count):
+    seq = read("Backgrounds/_Sequence.txt")
+    if seq is None or not seq.strip():
+        fault("Backgrounds/_Sequence: empty")
+        return []
+    covered = 0
+    tids = []
+    for name in [l for l in lines_of(seq) if l.strip()]:
+        rel = f"Backgrounds/{name}.txt"
+        text = read(rel)
+        if text is None:
+            continue
+        fields = {}
+        for line in lines_of(text):
+            if not line.strip():
+                continue
+            pieces = [p for p in line.split("=") if p]
+            if len(pieces) < 2:
+                fault(f"{rel}: bad line {line!r}")
+                continue
+            if pieces[0] != pieces[0].strip() or pieces[1] != pieces[1].strip():
+                fault(f"{rel}: blanks around '=' in {line!r}")
+            fields[pieces[0].lower()] = pieces[1]
+        for key in ("colortop", "colorbot"):
+            if not re.fullmatch(r"[0-9A-Fa-f]{3,4}|[0-9A-Fa-f]{6}|[0-9A-Fa-f]{8}", fields.get(key, "")):
+                fault(f"{rel}: {key} is not a colour")
+        if not fields.get("name"):
+            fault(f"{rel}: no translation id")
+        tids.append(fields.get("name", ""))
+        levels = int(fields.get("levels", "0"))
+        if levels <= 0:
+            fault(f"{rel}: levels must be positive")
+        covered += 5 * levels
+        for kind in ("Mini", "Standard"):
+            for k in range(1, 6):
+                path = os.path.join(RES, "Sprites", "Backgrounds", "Packs", name, kind, f"{k}.png")
+                size = png_size(path) if os.path.exists(path) else None
+                if size is None:
+                    fault(f"{path}: missing or not a PNG")
+                elif kind == "Standard" and size != (1080, 1920):
+                    fault(f"{path}: {size} is not 1080x1920")
+    if len(tids) < 4:
+        fault("Backgrounds: fewer than 4 packs")
+    if covered < level_count:
+        fault(f"Backgrounds: packs cover {covered} levels, {level_count} are shipped")
+    return tids
+
+
+def main():
+    totals = []
+    all_levels = {}
+    for lang in LANGS:
+        levels = check_levels(lang)
+        all_levels[lang] = levels
+        dictionary = check_dictionary(lang, levels)
+        check_daily(lang)
+        check_tournament(lang, levels)
+        cross = {w[0] for l in levels for w in l.words}
+        hidden = {w for l in levels for w in l.hidden}
+        with_meaning = sum(1 for w in hidden if w in dictionary)
+        totals.append(f"{lang}: {len(levels)} levels, {len(cross | hidden)} distinct words "
+                      f"({len(cross)} crossword, {len(hidden)} hidden), meanings for "
+                      f"{100 * sum(w in dictionary for w in cross) // max(1, len(cross))}% of crossword words "
+                      f"and {100 * with_meaning // max(1, len(hidden))}% of hidden words")
+    tids = check_backgrounds(max(len(v) for v in all_levels.values()))
+    tables = {lang: text_table(f"Localization/{lang}.txt", lang) for lang in LANGS}
+    for lang, (plain, arrays) in tables.items():
+        for key in REQUIRED_IDS + [f"backgrounds.{t}" for t in tids]:
+            if key not in plain:
+                fault(f"Localization/{lang}: {key!r} missing")
+        for key in REQUIRED_ARRAYS:
+            if not arrays.get(key):
+                fault(f"Localization/{lang}: array {key!r} missing")
+    (pe, ae), (pr, ar) = tables["EN"], tables["RU"]
+    if set(pe) != set(pr) or set(ae) != set(ar):
+        fault(f"Localization: ids differ between languages: {sorted(set(pe) ^ set(pr))} {sorted(set(ae) ^ set(ar))}")
+    for lang in LANGS:
+        plain, arrays = text_table(f"Notifications/{lang}.txt", lang)
+        for key in NOTIFICATION_ARRAYS:
+            if len(arrays.get(key, [])) < 2:
+                fault(f"Notifications/{lang}: fewer than 2 variants of {key!r}")
+    for s in SOUNDS:
+        if not os.path.exists(os.path.join(RES, "Sounds", s + ".wav")):
+            fault(f"Sounds/{s}: missing")
+    for m in MUSIC:
+        if not os.path.exists(os.path.join(RES, "Music", m + ".ogg")):
+            fault(f"Music/{m}: missing")
+    for line in totals:
+        print(line)
+    for f in faults[:60]:
+        print("FAULT:", f)
+    print(f"{len(faults)} faults")
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,138 @@
+"""Word lists for level generation: the curated vocabularies of this folder checked
+against the installed Debian word lists."""
+
+import os
+import re
+import sys
+import unicodedata
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+WORDS_DIR = os.path.join(HERE, "words")
+
+EN_SMALL = "/usr/share/dict/american-english-small"  # wamerican-small
+EN_LARGE = "/usr/share/dict/american-english"  # wamerican
+RU_HUNSPELL = "/usr/share/hunspell/ru_RU.dic"  # hunspell-ru
+
+EN_LETTERS = re.compile(r"^[a-z]+$")
+RU_LETTERS = re.compile(r"^[а-я]+$")  # ё is folded into е before this test
+ROMAN = re.compile(r"^m{0,4}(cm|cd|d?c{0,3})(xc|xl|l?x{0,3})(ix|iv|v?i{0,3})$")
+NOT_ROMAN = {"mix"}
+
+
+def nfc(text):
+    return unicodedata.normalize("NFC", text)
+
+
+def fold_ru(word):
+    """Level words never carry ё: the ring shows е, as most Russian word games do."""
+    return nfc(word).lower().replace("ё", "е")
+
+
+def die(message):
+    sys.stderr.write("wordlists: " + message + "\n")
+    sys.exit(1)
+
+
+def read_lines(path):
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.rstrip("\n").rstrip("\r")
+            if not line.strip() or line.lstrip().startswith("#"):
+                continue
+            yield line
+
+
+def read_meanings(path, fold):
+    """word=meaning lines; returns an ordered dict word -> meaning."""
+    out = {}
+    for line in read_lines(path):
+        if "=" not in line:
+            die(f"{path}: line without '=': {line!r}")
+        word, meaning = line.split("=", 1)
+        word = fold(word.strip())
+        meaning = nfc(meaning.strip())
+        if not word or not meaning:
+            die(f"{path}: empty word or meaning: {line!r}")
+        if "=" in meaning:
+            die(f"{path}: meaning holds '=': {line!r}")
+        if len(meaning) >= 100:
+            die(f"{path}: meaning of {word!r} is 100 characters or longer")
+        if word in out:
+            die(f"{path}: {word!r} twice")
+        out[word] = meaning
+    return out
+
+
+def read_words(path, fold):
+    out = []
+    seen = set()
+    for line in read_lines(path):
+        for w in line.split():
+            w = fold(w)
+            if w not in seen:
+                seen.add(w)
+                out.append(w)
+    return out
+
+
+def system_words_en(path):
+    if not os.path.exists(path):
+        die(f"{path} is missing: apt-get install wamerican-small wamerican")
+    words = set()
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            w = line.strip()
+            if EN_LETTERS.match(w) and (w in NOT_ROMAN or not ROMAN.match(w)):
+                words.add(w)
+    return words
+
+
+def system_words_ru():
+    """Lower-case lemmas of hunspell-ru (proper nouns start with a capital and drop out)."""
+    if not os.path.exists(RU_HUNSPELL):
+        die(f"{RU_HUNSPELL} is missing: apt-get install hunspell-ru")
+    words = set()
+    with open(RU_HUNSPELL, encoding="utf-8") as f:
+        next(f)  # the entry count
+        for line in f:
+            w = line.strip().split("/", 1)[0]
+            if w and w == w.lower():
+                w = fold_ru(w)
+                if RU_LETTERS.match(w):
+                    words.add(w)
+    return words
+
+
+class Vocabulary:
+    """The crossword words (each with our own meaning) and the hidden-word pool of one language."""
+
+    def __init__(self, lang):
+        self.lang = lang
+        if lang == "EN":
+            fold = lambda w: nfc(w).lower()
+            letters = EN_LETTERS
+            small = system_words_en(EN_SMALL)
+        else:
+            fold = fold_ru
+            letters = RU_LETTERS
+            small = system_words_ru()
+        low = lang.lower()
+        self.meanings = read_meanings(os.path.join(WORDS_DIR, f"meanings_{low}.txt"), fold)
+        exclude = set(read_words(os.path.join(WORDS_DIR, f"exclude_{low}.txt"), fold))
+        missing = [w for w in self.meanings if w not in small]
+        if missing:
+            die(f"{lang}: curated words not in the system word list: {' '.join(missing)}")
+        bad = [w for w in self.meanings if not letters.match(w) or w in exclude]
+        if bad:
+            die(f"{lang}: curated words with bad letters or excluded: {' '.join(bad)}")
+        self.crossword = [w for w in self.meanings if 3 <= len(w) <= 7]
+        if lang == "EN":
+            pool = {w for w in small if 3 <= len(w) <= 7}
+        else:
+            extra = read_words(os.path.join(WORDS_DIR, "hidden_ru.txt"), fold)
+            unknown = [w for w in extra if w not in small]
+            if unknown:
+                die(f"RU: hidden words not in hunspell-ru: {' '.join(unknown)}")
+            pool = {w for w in extra if 3 <= len(w) <= 7}
+        pool |= set(self.crossword)
+        self.hidden = sorted(w for w in pool if w not in exclude)
