@@ -4,6 +4,10 @@
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasRenderer.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -260,10 +264,23 @@ void Animator::applyTracks(Playback& playback) {
                 if (target->isActiveSelf() != isActive) target->setActive(isActive);
                 break;
             }
-            case Track::Property::alpha:
-            case Track::Property::localScale:
-            case Track::Property::color:
+            case Track::Property::alpha: {
+                // A group fades the element with everything under it; without one the
+                // element's own renderer alpha is the one the clip drives.
+                auto* rect = UI::RectTransform::of(target);
+                if (!rect) break;
+                if (rect->parts().group) rect->parts().group->setAlpha(value[0]);
+                else if (rect->parts().renderer) rect->parts().renderer->setAlpha(value[0]);
                 break;
+            }
+            case Track::Property::localScale:
+                if (auto* rect = UI::RectTransform::of(target)) rect->setLocalScale({value[0], value[1], value[2]});
+                break;
+            case Track::Property::color: {
+                auto* rect = UI::RectTransform::of(target);
+                if (rect && rect->parts().graphic) rect->parts().graphic->setColor({value[0], value[1], value[2], value[3]});
+                break;
+            }
         }
     }
 }

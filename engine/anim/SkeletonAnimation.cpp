@@ -28,7 +28,8 @@ bool removeHandler(List& list, std::uint64_t id) {
 
 } // namespace
 
-void SkeletonAnimation::onCreate() {
+void SkeletonAnimation::onAwake() {
+    Graphic::onAwake();
     if (isRegistered_ || !object()) return;
     for (const auto& component : object()->getComponents()) {
         if (component.get() == this) {

@@ -3,7 +3,7 @@
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/TrackEntry.h"
-#include "engine/core/Component.h"
+#include "engine/ui/Graphic.h"
 
 #include <cstdint>
 #include <functional>
@@ -21,16 +21,17 @@ namespace Engine::Anim {
 // handler (a removed handler is not called again, not even later in the same dispatch; one
 // added during a dispatch is first called for the next event). Setting an animation on a
 // track replaces the running one without any event for it. Advanced in the host's animation
-// stage while its object is active; drawn by the window as its sprite strip or a labelled
-// placeholder of the skeleton's size.
-class SkeletonAnimation final : public Component, public Animated {
+// stage while its object is active. A graphic of its rectangle: the window draws the
+// skeleton's sprite strip, or a labelled placeholder, of the skeleton's size centred on the
+// rectangle's pivot (so an element scales it by its own scale); it takes no pointer.
+class SkeletonAnimation final : public UI::Graphic, public Animated {
 public:
     using CompleteHandler = std::function<void(const TrackEntry& entry)>;
     using EventHandler = std::function<void(const TrackEntry& entry, const SkeletonData::Event& event)>;
     using HandlerId = std::uint64_t;
     static constexpr int trackCount = 4;
 
-    SkeletonAnimation() = default;
+    SkeletonAnimation() { setRaycastTarget(false); }
 
     // The template's settings.
     void setSkeletonData(std::shared_ptr<const SkeletonData> data);
@@ -58,9 +59,11 @@ public:
     HandlerId addEventHandler(EventHandler handler);
     bool removeEventHandler(HandlerId id);
 
-    void onCreate() override;
     void onStart() override { initialize(); }
     void advanceAnimation(float deltaTime) override;
+
+protected:
+    void onAwake() override;
 
 private:
     template <typename F>

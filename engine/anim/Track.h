@@ -11,6 +11,9 @@ namespace Engine::Anim {
 // addressed by a path of names ("Letter", "Frame/Icon"). Keys hold up to four floats: alpha
 // uses one, local scale x, y (and z), offset x and y, active one (0 or 1, stepped), colour
 // r, g, b, a. Between keys values are linear; before the first and after the last they hold.
+// Alpha goes to the target's canvas group, or its renderer alpha when it has no group;
+// colour to its graphic; scale to its rectangle; the offset of the animator's own object is
+// read by the element (Animator::getOffset).
 class Track {
 public:
     enum class Property : std::uint8_t { alpha, localScale, offset, active, color };

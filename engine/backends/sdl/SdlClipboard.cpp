@@ -6,12 +6,8 @@
 
 namespace Engine {
 
-bool SdlClipboard::setText(const std::string& text) {
-    if (SDL_SetClipboardText(text.c_str()) != 0) {
-        Log::error(std::string("Engine::SdlClipboard: ") + SDL_GetError());
-        return false;
-    }
-    return true;
+void SdlClipboard::setText(const std::string& text) {
+    if (SDL_SetClipboardText(text.c_str()) != 0) Log::error(std::string("Engine::SdlClipboard: ") + SDL_GetError());
 }
 
 std::string SdlClipboard::getText() {

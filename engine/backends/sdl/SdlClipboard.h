@@ -1,15 +1,18 @@
 #pragma once
 
+#include "engine/ui/Clipboard.h"
+
 #include <string>
 
 namespace Engine {
 
-// The system clipboard through SDL's video subsystem (a window must exist).
-class SdlClipboard {
+// The system clipboard through SDL's video subsystem, as the UI clipboard's backend while a
+// window exists.
+class SdlClipboard final : public UI::Clipboard::Backend {
 public:
-    static bool setText(const std::string& text);
+    void setText(const std::string& text) override;
     // Empty when the clipboard holds no text.
-    static std::string getText();
+    std::string getText() override;
 };
 
 } // namespace Engine

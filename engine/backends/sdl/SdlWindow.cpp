@@ -1,8 +1,11 @@
 #include "engine/backends/sdl/SdlWindow.h"
 
+#include "engine/backends/sdl/SdlUiRenderer.h"
+
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/ui/EventSystem.h"
 
 #include <SDL.h>
 
@@ -35,12 +38,15 @@ std::unique_ptr<SdlWindow> SdlWindow::create(const Options& options) {
 }
 
 SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer, int width, int height)
-    : window_(window), renderer_(renderer), width_(width), height_(height) {
+    : window_(window), renderer_(renderer), uiRenderer_(std::make_unique<SdlUiRenderer>(renderer)), width_(width),
+      height_(height) {
     pending_.reserve(32);
     delivered_.reserve(32);
+    SDL_StartTextInput();
 }
 
 SdlWindow::~SdlWindow() {
+    uiRenderer_.reset();
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -108,11 +114,23 @@ void SdlWindow::pollInput(World& world) {
     focusChanges_.clear();
     delivered_.swap(pending_);
     pending_.clear();
+    if (delivered_.empty()) return;
+    UI::EventSystem& events = UI::EventSystem::ensure();
+    auto canvasPoint = [this](Vector2 p) { return Vector2{p.x, static_cast<float>(height_) - p.y}; };
+    for (const InputEvent& input : delivered_) {
+        switch (input.kind) {
+            case InputEvent::Kind::pointerDown: events.pointerDown(canvasPoint(input.position)); break;
+            case InputEvent::Kind::pointerUp: events.pointerUp(canvasPoint(input.position)); break;
+            case InputEvent::Kind::pointerMove: events.pointerMove(canvasPoint(input.position)); break;
+            case InputEvent::Kind::text: events.textInput(input.text); break;
+            case InputEvent::Kind::backspace: events.backspace(); break;
+            case InputEvent::Kind::submit: events.submit(); break;
+        }
+    }
 }
 
-void SdlWindow::render(World&) {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+void SdlWindow::render(World& world) {
+    uiRenderer_->draw(world, width_, height_);
     SDL_RenderPresent(renderer_);
 }
 

@@ -13,10 +13,13 @@ union SDL_Event;
 
 namespace Engine {
 
+class SdlUiRenderer;
+
 // The game's window on SDL2: a phone-shaped window (540x960 unless set), the mouse as the
 // one pointer, typed text for the focused input field, window focus as the application's
 // focus, and whether the window is minimised (then the loop runs no frames). Events are
-// collected by pumpEvents and handed to the game in the host's input step.
+// collected by pumpEvents and handed to the UI's event system in the host's input step
+// (window y runs down, the canvas's up); each frame the UI layer is drawn and presented.
 class SdlWindow final : public Platform {
 public:
     struct Options {
@@ -65,6 +68,7 @@ private:
 
     SDL_Window* window_;
     SDL_Renderer* renderer_;
+    std::unique_ptr<SdlUiRenderer> uiRenderer_;
     int width_;
     int height_;
     std::vector<InputEvent> pending_;

@@ -3,6 +3,10 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Host.h"
 #include "engine/core/Object.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "support/AnimRecorder.h"
 #include "support/LogCapture.h"
 
@@ -202,6 +206,34 @@ TEST_F(AnimatorTest, AChildTrackSwitchesTheChildAndTheOffsetTrackMovesTheElement
     host.step(dt);
     EXPECT_TRUE(letter->isActiveSelf());
     EXPECT_EQ(animator->getOffset(), (Engine::Vector2{10.0f, -20.0f}));
+}
+
+TEST_F(AnimatorTest, TracksDriveAlphaScaleAndColourOfTheElementAndItsChildren) {
+    auto group = object->addComponent<Engine::UI::CanvasGroup>();
+    auto background = Engine::Object::create("Background", object);
+    auto image = background->addComponent<Engine::UI::Image>();
+    auto frame = Engine::UI::RectTransform::createObject("Frame", object);
+    auto icon = Engine::Object::create("Icon", frame)->addComponent<Engine::UI::Image>();
+    auto pulse = std::make_shared<AnimationClip>("Pulse", 0.5f);
+    pulse->addStartedAndEnded();
+    pulse->addTrack(Track("", Track::Property::alpha, {{0.0f, {0.0f}}, {0.5f, {1.0f}}}));
+    pulse->addTrack(Track("Frame/Icon", Track::Property::alpha, {{0.0f, {1.0f}}, {0.5f, {0.0f}}}));
+    pulse->addTrack(Track("Frame", Track::Property::localScale, {{0.0f, {1.0f, 1.0f, 1.0f}}, {0.5f, {2.0f, 3.0f, 1.0f}}}));
+    pulse->addTrack(Track("Background", Track::Property::color, {{0.0f, {1.0f, 0.0f, 0.0f, 1.0f}}, {0.5f, {0.0f, 0.0f, 1.0f, 0.5f}}}));
+    controller->addClip(pulse);
+    animator->play("Pulse");
+    host.step(dt);
+    EXPECT_FLOAT_EQ(group->getAlpha(), 0.5f);
+    EXPECT_FLOAT_EQ(icon->canvasRenderer()->getAlpha(), 0.5f);
+    EXPECT_EQ(Engine::UI::RectTransform::of(frame)->getLocalScale(), (Engine::Vector3{1.5f, 2.0f, 1.0f}));
+    EXPECT_EQ(image->getColor(), (Engine::Color{0.5f, 0.0f, 0.5f, 0.75f}));
+    host.step(dt);
+    EXPECT_FLOAT_EQ(group->getAlpha(), 1.0f);
+    EXPECT_FLOAT_EQ(icon->canvasRenderer()->getAlpha(), 0.0f);
+    // Once the clip has ended it lets go: code may set the values again.
+    group->setAlpha(0.25f);
+    host.step(dt);
+    EXPECT_FLOAT_EQ(group->getAlpha(), 0.25f);
 }
 
 TEST_F(AnimatorTest, UnknownParametersAndLayersAreRefusedWithAMessage) {

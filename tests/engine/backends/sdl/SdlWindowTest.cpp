@@ -3,7 +3,13 @@
 #include "engine/core/Application.h"
 #include "engine/core/Host.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "support/SdlTestDrivers.h"
+#include "support/SettingsOverride.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -57,6 +63,25 @@ protected:
         window->handleEvent(event);
     }
 
+    void key(SDL_Keycode code) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = code;
+        window->handleEvent(event);
+    }
+
+    void typed(const char* utf8) {
+        SDL_Event event{};
+        event.type = SDL_TEXTINPUT;
+        SDL_strlcpy(event.text.text, utf8, sizeof(event.text.text));
+        window->handleEvent(event);
+    }
+
+    // The window is 540x960, so the canvas of 1080 reference units draws at half size.
+    TestSupport::SettingsOverride screen{[](Engine::Settings& s) {
+        s.screenWidth = 540;
+        s.screenHeight = 960;
+    }};
     SdlWindow* window = nullptr;
     std::unique_ptr<Engine::Host> host;
     std::shared_ptr<Probe> probe;
@@ -138,6 +163,50 @@ TEST_F(SdlWindowTest, TheMouseIsThePointerAndKeysReachTheInputStep) {
     EXPECT_EQ(input[4].kind, Kind::submit);
     host->step(0.1f);
     EXPECT_TRUE(window->getInput().empty());
+}
+
+TEST_F(SdlWindowTest, AClickOfTheMouseClicksTheButtonUnderIt) {
+    auto canvas = Engine::UI::Canvas::create();
+    auto button = Engine::UI::RectTransform::createObject("Button", canvas);
+    auto* rect = Engine::UI::RectTransform::of(button);
+    rect->setAnchoredPosition({0.0f, 400.0f});  // above the middle: y runs up on the canvas
+    rect->setSizeDelta({200.0f, 200.0f});
+    button->addComponent<Engine::UI::Image>();
+    int clicks = 0;
+    button->addComponent<Engine::UI::Button>()->addClickListener([&] { ++clicks; });
+    host->step(0.1f);
+    // Canvas y 400 units above the centre is 200 pixels above it: window row 480 - 200.
+    mouse(SDL_MOUSEBUTTONDOWN, 270, 280);
+    host->step(0.1f);
+    mouse(SDL_MOUSEBUTTONUP, 270, 280);
+    host->step(0.1f);
+    EXPECT_EQ(clicks, 1);
+    // The same point mirrored below the centre misses.
+    mouse(SDL_MOUSEBUTTONDOWN, 270, 680);
+    host->step(0.1f);
+    mouse(SDL_MOUSEBUTTONUP, 270, 680);
+    host->step(0.1f);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(SdlWindowTest, TypedTextGoesToTheFocusedInputFieldAndEnterSubmitsIt) {
+    auto canvas = Engine::UI::Canvas::create();
+    auto fieldObject = Engine::UI::RectTransform::createObject("Name", canvas);
+    Engine::UI::RectTransform::of(fieldObject)->setSizeDelta({600.0f, 120.0f});
+    fieldObject->addComponent<Engine::UI::Image>();
+    auto field = fieldObject->addComponent<Engine::UI::InputField>();
+    std::string submitted;
+    field->addSubmitListener([&](const std::string& text) { submitted = text; });
+    host->step(0.1f);
+    mouse(SDL_MOUSEBUTTONDOWN, 270, 480);
+    mouse(SDL_MOUSEBUTTONUP, 270, 480);
+    host->step(0.1f);
+    typed("\xD0\xB4\xD0\xBE\xD0\xBC");
+    typed("x");
+    key(SDLK_BACKSPACE);
+    key(SDLK_RETURN);
+    host->step(0.1f);
+    EXPECT_EQ(submitted, "\xD0\xB4\xD0\xBE\xD0\xBC");
 }
 
 TEST_F(SdlWindowTest, ClosingTheWindowOrQuittingEndsTheLoop) {
