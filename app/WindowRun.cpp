@@ -12,6 +12,8 @@
 #include "engine/core/Settings.h"
 #include "engine/ui/Clipboard.h"
 
+#include <SDL.h>
+
 #include <cstdio>
 
 namespace Lumetria::App {
@@ -43,6 +45,8 @@ int runWindow() {
     Engine::Audio::Device::get().setBackend(nullptr);
     Engine::UI::Clipboard::setBackend(nullptr);
     Engine::Application::setServices(nullptr);
+    // What SDL started on the side (its D-Bus connection) goes only with SDL itself.
+    SDL_Quit();
     return code;
 }
 

@@ -3,10 +3,12 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/ClipLibrary.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/resources/ResourceDatabase.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Material.h"
@@ -107,6 +109,14 @@ void RenderTestScene::build() {
     auto animator = captionRect.getObject()->addComponent<Anim::Animator>();
     animator->setController(Anim::ClipLibrary::elementController());
     animator->play("Show");
+
+    // A click on the picture fades the caption out or in, so a window can be seen to answer.
+    auto toggle = picture.getObject()->addComponent<UI::Button>();
+    toggle->addClickListener([animator] {
+        bool isShown = animator->getCurrentStateName() != "Hide";
+        Log::info(std::string("Engine::RenderTestScene: picture clicked, caption ") + (isShown ? "hides" : "shows"));
+        animator->play(isShown ? "Hide" : "Show");
+    });
 
     auto& list = element("List", canvas, {0.0f, -560.0f}, {800.0f, 560.0f});
     auto scroll = list.getObject()->addComponent<UI::ScrollRect>();

@@ -9,7 +9,8 @@ namespace Engine {
 // turned by 45 degrees ("Diamond"), a mesh ring ("Ring"), rich text in Cyrillic and Latin
 // fading in through the stock "Show" clip ("Caption"), a masked scroll list scrolled half way
 // ("List" with rows "List/Viewport/Content/Row0".."Row9") and a skeleton placeholder
-// ("Loader"), all on the canvas "Canvas" over a dark background.
+// ("Loader"), all on the canvas "Canvas" over a dark background. A click on the picture fades
+// the caption out, the next one in again (and says so in the log).
 class RenderTestScene {
 public:
     static constexpr const char* name = "RenderTest";

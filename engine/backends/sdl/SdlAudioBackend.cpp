@@ -24,14 +24,14 @@ double seconds(std::uint64_t ticks) {
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::create() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::error(std::string("Engine::Audio::SdlAudioBackend: no audio device: ") + SDL_GetError());
+        Log::warning(std::string("Engine::Audio::SdlAudioBackend: no audio device, sounds stay silent: ") + SDL_GetError());
         return nullptr;
     }
     if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) {
         Log::warning(std::string("Engine::Audio::SdlAudioBackend: Ogg Vorbis decoding unavailable: ") + Mix_GetError());
     }
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Log::error(std::string("Engine::Audio::SdlAudioBackend: cannot open the audio device: ") + Mix_GetError());
+        Log::warning(std::string("Engine::Audio::SdlAudioBackend: no audio device, sounds stay silent: ") + Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
