@@ -81,11 +81,7 @@ void RenderTestScene::build() {
     image(stretched("Background", canvas), {0.08f, 0.09f, 0.15f});
 
     auto& picture = element("Picture", canvas, {-270.0f, 600.0f}, {400.0f, 400.0f});
-    if (auto sprite = ResourceDatabase::loadSprite("Sprites/Engine/TestPattern")) {
-        image(picture, Color::white())
-            .setSprite(std::make_shared<UI::Sprite>(sprite->getPath(), sprite->getWidth(), sprite->getHeight(),
-                                                    sprite->getFilePath().string()));
-    }
+    image(picture, Color::white()).setSprite(ResourceDatabase::loadSprite("Sprites/Engine/TestPattern"));
 
     auto& gradientRect = element("Gradient", canvas, {270.0f, 600.0f}, {400.0f, 400.0f});
     auto gradient = std::make_shared<UI::Material>("UI/LinearGradient");

@@ -1,6 +1,7 @@
 #include "engine/backends/sdl/SdlTextureCache.h"
 
 #include "engine/core/Log.h"
+#include "engine/resources/ResourceDatabase.h"
 #include "engine/text/FontLibrary.h"
 
 #include <SDL.h>
@@ -27,18 +28,33 @@ SdlTextureCache::~SdlTextureCache() {
     if (isTtfStarted_) TTF_Quit();
 }
 
-SDL_Texture* SdlTextureCache::sprite(const std::string& filePath) {
-    if (auto it = sprites_.find(filePath); it != sprites_.end()) return it->second;
-    if (failedSprites_.count(filePath)) return nullptr;
-    SDL_Texture* texture = IMG_LoadTexture(renderer_, filePath.c_str());
+SDL_Texture* SdlTextureCache::sprite(const Sprite& sprite) {
+    const std::string& key = sprite.getPath();
+    if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
+    if (failedSprites_.count(key) || sprite.getBytes().empty()) return nullptr;
+    const std::string& bytes = sprite.getBytes();
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Texture* texture = stream ? IMG_LoadTexture_RW(renderer_, stream, 1) : nullptr;
     if (!texture) {
-        Log::error("Engine::SdlTextureCache: cannot load \"" + filePath + "\": " + IMG_GetError());
-        failedSprites_.insert(filePath);
+        Log::error("Engine::SdlTextureCache: cannot decode the sprite \"" + key + "\": " + IMG_GetError());
+        failedSprites_.insert(key);
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    sprites_.emplace(filePath, texture);
+    sprites_.emplace(key, texture);
     return texture;
+}
+
+SDL_Texture* SdlTextureCache::sprite(const std::string& resourcePath) {
+    if (auto it = sprites_.find(resourcePath); it != sprites_.end()) return it->second;
+    if (failedSprites_.count(resourcePath)) return nullptr;
+    auto loaded = ResourceDatabase::loadSprite(resourcePath);
+    if (!loaded) {
+        Log::error("Engine::SdlTextureCache: no sprite \"" + resourcePath + "\"");
+        failedSprites_.insert(resourcePath);
+        return nullptr;
+    }
+    return sprite(*loaded);
 }
 
 TTF_Font* SdlTextureCache::font(bool isBold, int pixelSize) {

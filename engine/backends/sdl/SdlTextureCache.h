@@ -12,9 +12,11 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace Engine {
 
-// The textures one SDL renderer draws the UI with, made on first use and kept: sprite files
-// by path, and glyphs (white, coloured when drawn) by code point, weight and pixel size in
-// the game's DejaVu fonts.
+class Sprite;
+
+// The textures one SDL renderer draws the UI with, made on first use and kept: sprites by
+// resource path (decoded from the bytes the resource database read), and glyphs (white,
+// coloured when drawn) by code point, weight and pixel size in the game's DejaVu fonts.
 class SdlTextureCache {
 public:
     struct Glyph {
@@ -32,8 +34,11 @@ public:
     SdlTextureCache(const SdlTextureCache&) = delete;
     SdlTextureCache& operator=(const SdlTextureCache&) = delete;
 
-    // Null when the file cannot be loaded (logged once per file).
-    SDL_Texture* sprite(const std::string& filePath);
+    // Null for a sprite without pixels (made in code: drawn as a plain fill) and for one that
+    // does not decode (logged once).
+    SDL_Texture* sprite(const Sprite& sprite);
+    // The sprite of a resource path, read once from the resource database.
+    SDL_Texture* sprite(const std::string& resourcePath);
     // Null for a blank glyph or a font that failed to load.
     const Glyph* glyph(char32_t codepoint, bool isBold, int pixelSize);
     // The advance of a code point in pixels, for labels the engine lays out itself.

@@ -2,7 +2,6 @@
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Object.h"
-#include "engine/resources/ResourceDatabase.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/Image.h"
@@ -115,9 +114,7 @@ void SdlUiRenderer::drawImage(const UI::DrawItem& item) {
     UI::Rect r = image.getDrawRect();
     if (r.width <= 0.0f || r.height <= 0.0f) return;
     SDL_Texture* texture = nullptr;
-    if (const auto& sprite = image.getSprite(); sprite && !sprite->getFilePath().empty()) {
-        texture = cache_.sprite(sprite->getFilePath());
-    }
+    if (const auto& sprite = image.getSprite()) texture = cache_.sprite(*sprite);
     float u = image.getFillAmount();
     // Texture v runs downwards, the canvas upwards.
     const Corner corners[4] = {{{r.xMin(), r.yMax()}, 0.0f, 0.0f},
@@ -196,9 +193,7 @@ void SdlUiRenderer::drawSkeleton(const UI::DrawItem& item) {
     auto entry = skeleton.getCurrent(0);
     // A sprite strip: frames side by side, each animation showing its range over its duration.
     if (!data->getSpritePath().empty() && data->getFrameCount() > 0) {
-        auto file = ResourceDatabase::findFile(data->getSpritePath(), Sprite::extensions);
-        SDL_Texture* texture = file ? cache_.sprite(file->string()) : nullptr;
-        if (texture) {
+        if (SDL_Texture* texture = cache_.sprite(data->getSpritePath())) {
             int frame = 0;
             if (entry) {
                 const auto& animation = entry->getAnimation();

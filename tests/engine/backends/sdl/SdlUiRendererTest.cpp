@@ -1,3 +1,4 @@
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/backends/sdl/OffscreenPlatform.h"
 #include "engine/backends/sdl/RenderTestScene.h"
 #include "engine/core/Host.h"
@@ -216,6 +217,34 @@ TEST(SdlUiRenderer, GroupAlphaRendererAlphaTintAndColourMultiply) {
     group->setActive(false);
     host.step(0.1f);
     EXPECT_NEAR(platform->getPixel(54, 96).r, 0.0f, 0.01f);
+}
+
+TEST(SdlUiRenderer, ASkeletonWithASpriteStripShowsTheFrameOfItsAnimationsTime) {
+    TestSupport::useHeadlessSdlDrivers();
+    TestSupport::SettingsOverride screen([](Engine::Settings& s) {
+        s.screenWidth = 1080;
+        s.screenHeight = 1920;
+    });
+    auto created = Engine::OffscreenPlatform::create(1080, 1920);
+    ASSERT_TRUE(created);
+    auto* platform = created.get();
+    Engine::Host host(std::move(created));
+    auto canvas = Engine::UI::Canvas::create();
+    auto object = Engine::UI::RectTransform::createObject("Chest", canvas);
+    auto skeleton = object->addComponent<Engine::Anim::SkeletonAnimation>();
+    // The test pattern as a strip of two frames: red over blue, then green over white.
+    skeleton->setSkeletonData(Engine::Anim::SkeletonData::parse(
+        R"({"width": 200, "height": 400, "sprite": "Sprites/Engine/TestPattern", "frameCount": 2,
+            "animations": [{"name": "open", "duration": 1.0, "frames": [0, 1]}]})",
+        "Chest"));
+    skeleton->setStartingAnimation("open", false);
+    platform->setDrawsEveryFrame(true);
+    host.step(0.25f);
+    // The skeleton is centred on the pivot, the middle of the screen: its upper half at y 860.
+    EXPECT_TRUE(near(platform->getPixel(540, 860), {0.90f, 0.16f, 0.16f})) << text(platform->getPixel(540, 860));
+    host.step(0.5f);
+    EXPECT_TRUE(near(platform->getPixel(540, 860), {0.16f, 0.78f, 0.24f})) << text(platform->getPixel(540, 860));
+    EXPECT_TRUE(near(platform->getPixel(540, 1060), {0.96f, 0.96f, 0.96f})) << text(platform->getPixel(540, 1060));
 }
 
 } // namespace
