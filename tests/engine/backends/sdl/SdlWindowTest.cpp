@@ -1,5 +1,6 @@
 #include "engine/backends/sdl/SdlWindow.h"
 #include "engine/backends/sdl/WindowLoop.h"
+#include "engine/backends/null/NullSystemServices.h"
 #include "engine/core/Application.h"
 #include "engine/core/Host.h"
 #include "engine/core/Object.h"
@@ -216,6 +217,18 @@ TEST_F(SdlWindowTest, ClosingTheWindowOrQuittingEndsTheLoop) {
     SDL_PushEvent(&quit);
     EXPECT_EQ(loop->run(), 0);
     EXPECT_TRUE(window->isQuitRequested());
+}
+
+TEST_F(SdlWindowTest, TheGameQuittingEndsTheLoopAfterTheFrameThatAskedForIt) {
+    auto services = std::make_shared<Engine::NullSystemServices>();
+    Engine::Application::setServices(services);
+    struct Quitter : Engine::Component {
+        void onUpdate(float) override { Engine::Application::quit(); }
+    };
+    Engine::Object::create("Quitter")->addComponent<Quitter>();
+    EXPECT_EQ(loop->run(), 0);
+    EXPECT_EQ(probe->frames.size(), 1u);
+    Engine::Application::setServices(nullptr);
 }
 
 } // namespace
