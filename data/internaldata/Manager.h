@@ -42,6 +42,10 @@ public:
     DeploymentInitParameters::Base* getDeploymentInitParameters() const { return deploymentInitParameters_.get(); }
     // A new parameters object for the current deployment type, parsing jsonData.
     void setDeploymentInitParameters(const std::string& jsonData);
+    // Installs a parameters object made elsewhere as it is; none removes it.
+    void setDeploymentInitParameters(std::unique_ptr<DeploymentInitParameters::Base> parameters) {
+        deploymentInitParameters_ = std::move(parameters);
+    }
     // None until the login save has been applied at start-up.
     const std::shared_ptr<Network::Http::Server::Login::Data>& getLoginData() const { return loginData_; }
     void setLoginData(std::shared_ptr<Network::Http::Server::Login::Data> loginData) { loginData_ = std::move(loginData); }

@@ -4,6 +4,7 @@
 #include "engine/text/StyledChar.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/TextLabel.h"
 
 #include <limits>
 #include <string>
@@ -15,7 +16,7 @@ namespace Engine::UI {
 // test measures is what the window draws. With automatic sizing the font shrinks from the
 // maximum size until the text fits; getFontSize then reads the size it settled on. Spacings
 // are hundredths of an em; margins are canvas units inside the rectangle.
-class Text final : public Graphic {
+class Text final : public Graphic, public TextLabel {
 public:
     struct Margins {
         float left = 0.0f;
@@ -33,8 +34,8 @@ public:
         float y;
     };
 
-    const std::string& getText() const { return text_; }
-    void setText(std::string text);
+    const std::string& getText() const override { return text_; }
+    void setText(std::string text) override;
     // The text as shown, without tags.
     std::string getPlainText() const;
 

@@ -1,5 +1,9 @@
 #include "tests/game/content/ContentRules.h"
 
+#include "data/localization/TextTable.h"
+#include "engine/core/Log.h"
+#include "tests/support/LogCapture.h"
+
 #include "common/Point2I.h"
 #include "data/utils/ColorUtils.h"
 #include "engine/text/Culture.h"
@@ -236,24 +240,25 @@ std::vector<std::string> checkTournamentTable(const std::vector<Korvalin::Common
 }
 
 TextTable readTextTable(std::string_view text, const std::string& tag) {
+    // The game's own parser decides what the tables hold; what it logs are the faults.
     TextTable table;
-    for (const auto& line : splitLines(text)) {
-        const std::string trimmed = trim(line);
-        if (trimmed.empty()) continue;
-        if (trimmed.size() >= 2 && trimmed.starts_with("//")) continue;
-        auto eq = line.find('=');
-        if (eq == std::string::npos) {
-            table.faults.push_back(tag + ": invalid line " + quote(line) + " (the reader stops there)");
-            break;
+    Korvalin::Lumetria::Game::Managers::Localization::TextTable parsed("Localization");
+    {
+        TestSupport::LogCapture log;
+        parsed.parse(text, tag);
+        for (const auto& entry : log.entries()) {
+            if (entry.type != Engine::Log::Type::info) table.faults.push_back(tag + ": " + entry.message);
         }
-        std::string id = trim(std::string_view(line).substr(0, eq));
-        std::string value = trim(std::string_view(line).substr(eq + 1));
+    }
+    for (const auto& [id, value] : parsed.getTexts()) {
         if (value.empty()) table.faults.push_back(tag + ": empty text for " + quote(id));
-        if (id.size() >= 3 && id.ends_with("[]")) {
-            table.arrays[id.substr(0, id.size() - 2)].push_back(value);
-        } else if (!table.plain.emplace(id, value).second) {
-            table.faults.push_back(tag + ": id " + quote(id) + " is already in use");
+        table.plain.emplace(id, value);
+    }
+    for (const auto& [id, items] : parsed.getTextArrays()) {
+        for (const auto& item : items) {
+            if (item.empty()) table.faults.push_back(tag + ": empty text in " + quote(id + "[]"));
         }
+        table.arrays.emplace(id, items);
     }
     return table;
 }

@@ -72,7 +72,7 @@ TEST(ContentRules, TextTableFaultsAreThoseItsReaderLogs) {
     EXPECT_FALSE(table.plain.contains("later")) << "the reader stops at the invalid line";
     EXPECT_TRUE(anyContains(table.faults, "\"a\" is already in use"));
     EXPECT_TRUE(anyContains(table.faults, "empty text for \"empty\""));
-    EXPECT_TRUE(anyContains(table.faults, "invalid line \"no equals sign\""));
+    EXPECT_TRUE(anyContains(table.faults, "no equals sign"));
 }
 
 TEST(ContentRules, PackDescriptionsNeedUntrimmedKeysColoursAndLevels) {

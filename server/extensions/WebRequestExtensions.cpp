@@ -1,0 +1,37 @@
+#include "server/extensions/WebRequestExtensions.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace Korvalin::Lumetria::Game::Extensions {
+namespace {
+
+bool isBlank(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+}
+
+} // namespace
+
+std::string WebRequestExtensions::getErrorMessage(const Engine::WebRequest& request) {
+    using Result = Engine::WebRequest::Result;
+    switch (request.getResult()) {
+    case Result::connectionError: return request.getError();
+    case Result::protocolError:
+        if (request.hasBodyHandler()) {
+            if (!isBlank(request.getBodyHandlerError())) return request.getBodyHandlerError();
+            if (!isBlank(request.getText())) return request.getText();
+        }
+        return request.getError();
+    default: return unknownError;
+    }
+}
+
+bool WebRequestExtensions::checkIsAborted(const Engine::WebRequest& request) {
+    return getErrorMessage(request) == Engine::WebRequest::abortedError;
+}
+
+bool WebRequestExtensions::getIsSuccess(const Engine::WebRequest& request) {
+    return request.getResult() == Engine::WebRequest::Result::success;
+}
+
+} // namespace Korvalin::Lumetria::Game::Extensions

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/Async.h"
+#include "server/network/http/server/checkonline/Data.h"
+#include "server/network/http/server/Request.h"
+#include "server/network/http/server/Result.h"
+
+#include <string>
+
+namespace Korvalin::Lumetria::Game::Network::Http::Server::CheckOnline {
+
+// The connection check the connection manager sends while the game is offline; it reports nothing.
+class Function {
+public:
+    Function() = delete;
+
+    // A time-out of 0 means 15 seconds.
+    static Engine::Async<Result<Data>> callAsync(float timeout);
+};
+
+} // namespace Korvalin::Lumetria::Game::Network::Http::Server::CheckOnline

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "server/network/http/server/JsonBase.h"
+#include "server/network/http/server/JsonReader.h"
+
+namespace Korvalin::Lumetria::Game::Network::Http::Server::Log {
+
+// The log server's reply payload: nothing.
+struct Json : JsonBase {
+    void readJson(JsonReader&) {}
+};
+
+} // namespace Korvalin::Lumetria::Game::Network::Http::Server::Log

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "server/network/http/server/JsonBase.h"
+#include "server/network/http/server/JsonReader.h"
+
+namespace Korvalin::Lumetria::Game::Network::Http::Server::SetData {
+
+// The reply to a stored value: nothing.
+struct Json : JsonBase {
+    void readJson(JsonReader&) {}
+};
+
+} // namespace Korvalin::Lumetria::Game::Network::Http::Server::SetData
