@@ -83,6 +83,7 @@ int main(int argc, char** argv) {
     if (settings.isHeadless) return Lumetria::App::runHeadlessDemo();
     return Lumetria::App::runWindow();
 #else
+    (void)frames;
     if (settings.isHeadless && screenshot.empty()) return Lumetria::App::runHeadlessDemo();
     std::fprintf(stderr, "lumetria: built without the SDL backend: only the headless demonstration runs\n");
     return 2;
