@@ -1,33 +1,16 @@
 #include "data/localization/Manager.h"
 
-#include "data/awaiters/ResourceRequestAwaiter.h"
 #include "data/internaldata/Manager.h"
 #include "data/localization/LocalizationTextComponent.h"
 #include "data/utils/DictionaryUtils.h"
 #include "data/utils/LanguageUtils.h"
 #include "data/utils/ResourcePathUtils.h"
-#include "data/utils/TextResourceUtils.h"
 #include "engine/core/Guard.h"
-#include "engine/resources/ResourceDatabase.h"
 
 #include <algorithm>
 #include <stdexcept>
 
 namespace Korvalin::Lumetria::Game::Managers::Localization {
-namespace {
-
-constexpr const char* owner = "Localization";
-
-// The texts of one language, or none when that language has no resource (an id that names no
-// shipped language counts as one without).
-Engine::Async<std::shared_ptr<const Engine::TextAsset>> requestTexts(std::string languageID) {
-    auto path = Utils::ResourcePathUtils::getLocalizationPath(languageID);
-    if (!path) co_return nullptr;
-    auto awaiter = Awaiters::ResourceRequestExtensions::getAwaiter(Engine::ResourceDatabase::loadAsync<Engine::TextAsset>(*path));
-    co_return co_await awaiter;
-}
-
-} // namespace
 
 Manager::Manager() : internalDataManager_(InternalData::Manager::getInstance()) {
     if (!internalDataManager_) {
@@ -40,19 +23,8 @@ Engine::Async<void> Manager::loadAsync() {
     isInitialized_ = false;
 
     languageID_ = internalDataManager_->getLanguageID();
-    Engine::Async<std::shared_ptr<const Engine::TextAsset>> request = requestTexts(languageID_);
-    std::shared_ptr<const Engine::TextAsset> asset = co_await request;
-    if (!asset && languageID_ != Utils::LanguageUtils::english) {
-        // The player's language stays as chosen; only the table falls back.
-        languageID_ = std::string(Utils::LanguageUtils::english);
-        Engine::Async<std::shared_ptr<const Engine::TextAsset>> fallback = requestTexts(languageID_);
-        asset = co_await fallback;
-    }
-
-    table_.clear();
-    Utils::TextResourceUtils::require(asset, *Utils::ResourcePathUtils::getLocalizationPath(Utils::LanguageUtils::english),
-                                      owner);
-    table_.parse(asset->getBytes(), languageID_);
+    Engine::Async<void> load = table_.loadAsync(&Utils::ResourcePathUtils::getLocalizationPath, languageID_);
+    co_await load;
 
     // languageID_ names a shipped language here, so the path exists.
     dictionary_ = Utils::DictionaryUtils::loadFromDatabase(*Utils::ResourcePathUtils::getDictionaryPath(languageID_));

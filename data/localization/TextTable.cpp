@@ -2,7 +2,11 @@
 
 #include "common/extensions/StringExtensions.h"
 #include "common/io/LineReader.h"
+#include "data/awaiters/ResourceRequestAwaiter.h"
+#include "data/utils/LanguageUtils.h"
+#include "data/utils/TextResourceUtils.h"
 #include "engine/core/Log.h"
+#include "engine/resources/ResourceDatabase.h"
 
 #include <stdexcept>
 
@@ -23,6 +27,31 @@ std::string quoted(std::string_view text) {
 } // namespace
 
 TextTable::TextTable(std::string messagePrefix) : messagePrefix_(std::move(messagePrefix)) {}
+
+namespace {
+
+Engine::Async<std::shared_ptr<const Engine::TextAsset>> requestTexts(TextTable::PathOf pathOf, std::string languageID) {
+    auto path = pathOf(languageID);
+    if (!path) co_return nullptr;
+    auto awaiter = Awaiters::ResourceRequestExtensions::getAwaiter(Engine::ResourceDatabase::loadAsync<Engine::TextAsset>(*path));
+    co_return co_await awaiter;
+}
+
+} // namespace
+
+Engine::Async<void> TextTable::loadAsync(PathOf pathOf, std::string& languageID) {
+    Engine::Async<std::shared_ptr<const Engine::TextAsset>> request = requestTexts(pathOf, languageID);
+    std::shared_ptr<const Engine::TextAsset> asset = co_await request;
+    if (!asset && languageID != Utils::LanguageUtils::english) {
+        // The player's language stays as chosen; only the table falls back.
+        languageID = std::string(Utils::LanguageUtils::english);
+        Engine::Async<std::shared_ptr<const Engine::TextAsset>> fallback = requestTexts(pathOf, languageID);
+        asset = co_await fallback;
+    }
+    clear();
+    Utils::TextResourceUtils::require(asset, *pathOf(Utils::LanguageUtils::english), messagePrefix_);
+    parse(asset->getBytes(), languageID);
+}
 
 void TextTable::parse(std::string_view text, std::string_view languageID) {
     clear();

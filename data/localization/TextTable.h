@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/core/Async.h"
+
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +32,12 @@ public:
     // Replaces the entries with those of text (UTF-8, lines cut at CR, LF or CR LF); languageID
     // only names the resource in the invalid-line message.
     void parse(std::string_view text, std::string_view languageID);
+
+    // Where a language's table lives; none for an id that names no shipped language.
+    using PathOf = std::optional<std::string> (*)(std::string_view languageID);
+    // Loads and parses the table of languageID, falling back to English when that language has
+    // none; languageID becomes the language actually read. Fails when English is missing too.
+    Engine::Async<void> loadAsync(PathOf pathOf, std::string& languageID);
     void clear();
 
     // Lookups of an id the table lacks, or of an index outside an array, throw

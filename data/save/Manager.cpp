@@ -1,5 +1,6 @@
 #include "data/save/Manager.h"
 
+#include "common/extensions/StringExtensions.h"
 #include "data/Constants.h"
 #include "data/internaldata/Manager.h"
 #include "data/save/AtomicFile.h"
@@ -8,6 +9,7 @@
 #include "data/network/http/server/login/Data.h"
 #include "data/utils/LanguageUtils.h"
 #include "data/utils/TimeUtils.h"
+#include "server/network/http/server/getshopproducts/JsonProductsRoot.h"
 #include "server/utils/LevelUtils.h"
 #include "engine/core/Log.h"
 #include "engine/core/Worker.h"
@@ -402,6 +404,7 @@ InternalData::Manager& requireModel(std::string_view operation) {
 void Manager::applyAll() {
     applyLoginEntityValues();
     applyCommonEntityValues();
+    applyStrJsonShopProducts();
     applyLevelEntityValues();
     applyDailyWordEntityValues();
 }
@@ -471,6 +474,22 @@ void Manager::applyCommonEntityValues() {
         {"isTutorialDictionaryHintPassed", &InternalData::Manager::setIsTutorialDictionaryHintPassed},
     };
     for (const auto& [key, setter] : tutorials) applyBool(e, key, [&](bool value) { (m.*setter)(value); });
+}
+
+void Manager::applyStrJsonShopProducts() {
+    InternalData::Manager& m = requireModel("applyStrJsonShopProducts()");
+    if (Common::Extensions::StringExtensions::trim(strJsonShopProducts_).empty()) return;
+    using Network::Http::Server::GetShopProducts::JsonProductsRoot;
+    std::string fault;
+    std::optional<JsonProductsRoot> root = JsonProductsRoot::parse(strJsonShopProducts_, fault);
+    if (!root) {
+        // A damaged document must not stop the start: the shop keeps what it had.
+        Engine::Log::error(owner + std::string(Constants::saveShopFilename) + " cannot be read (" + fault +
+                           "); it is not applied");
+        return;
+    }
+    // An invalid document is logged by the conversion and changes nothing.
+    if (auto products = root->toProducts()) m.setShopProducts(std::make_shared<const Types::Shop::Products>(std::move(*products)));
 }
 
 void Manager::applyLevelEntityValues() {

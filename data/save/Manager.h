@@ -82,6 +82,7 @@ public:
     void applyAll();
     void applyLoginEntityValues();
     void applyCommonEntityValues();
+    void applyStrJsonShopProducts();
     void applyLevelEntityValues();
     void applyDailyWordEntityValues();
 

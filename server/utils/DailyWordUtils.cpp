@@ -8,6 +8,7 @@
 #include "data/internaldata/Manager.h"
 #include "data/utils/TextResourceUtils.h"
 #include "engine/resources/ResourceDatabase.h"
+#include "data/utils/LanguageUtils.h"
 #include "server/utils/LevelUtils.h"
 
 #include <stdexcept>
@@ -31,8 +32,8 @@ std::vector<std::string_view> piecesAtEquals(std::string_view line) {
     return pieces;
 }
 
-const Managers::InternalData::Manager& model() {
-    const auto* model = Managers::InternalData::Manager::getInstance();
+Managers::InternalData::Manager& model() {
+    auto* model = Managers::InternalData::Manager::getInstance();
     if (!model) throw std::logic_error("Utils::DailyWordUtils: the player model does not exist");
     return *model;
 }
@@ -65,6 +66,18 @@ WordList readList(std::string_view text) {
         }
     }
     return words;
+}
+
+void setDailyWord(const Network::Http::Server::GetData::Data& data) {
+    auto& m = model();
+    const Network::Http::Server::GetData::DailyWord* dailyWord = nullptr;
+    if (m.getLanguageID() == LanguageUtils::english) dailyWord = &data.getDailyWordEn();
+    else if (m.getLanguageID() == LanguageUtils::russian) dailyWord = &data.getDailyWordRu();
+    if (!dailyWord) return;
+    m.setDailyWordTime(dailyWord->getTime());
+    m.setDailyWord(Common::LetterString(dailyWord->getWord()));
+    m.setDailyWordOpenedLetters(dailyWord->getOpenedLetters());
+    m.setDailyWordPrevOpenedLetters(dailyWord->getOpenedLetters());
 }
 
 std::set<int> readOpenedLetterIndices(std::string_view text, int lettersCount) {

@@ -2,6 +2,7 @@
 
 #include "common/LetterString.h"
 #include "engine/core/Async.h"
+#include "server/network/http/server/getdata/Data.h"
 
 #include <optional>
 #include <set>
@@ -30,6 +31,11 @@ Engine::Async<WordList> loadFromDatabaseAsync(std::string path);
 // trimmed (so it ends at its first "="). A line without two pieces, or a repeated word, throws
 // FormatException.
 WordList readList(std::string_view text);
+
+// Takes the current language's daily word from the player data (the getData front's success)
+// into the player model: its time, the word and the opened letters (into both copies).
+// Nothing for another language.
+void setDailyWord(const Network::Http::Server::GetData::Data& data);
 
 // The letter indices of the model's opened letters (and of the copy last shown). Pieces that
 // are no number, and indices outside the model's daily word, are skipped.

@@ -1,5 +1,6 @@
 #include "server/utils/LevelUtils.h"
 
+#include "common/extensions/StringExtensions.h"
 #include "data/Constants.h"
 #include "data/internaldata/Manager.h"
 #include "data/save/Manager.h"
@@ -84,6 +85,47 @@ bool checkLevelPoolNumber(std::string_view languageID, int levelPoolNumber) {
     // An older pool of the language is only usable when its levels ship.
     auto path = ResourcePathUtils::getLevelPath(languageID, levelPoolNumber, Constants::defaultLevelNumber);
     return path && Engine::ResourceDatabase::findFile(*path, Engine::TextAsset::extensions).has_value();
+}
+
+void setLevel(const Network::Http::Server::GetData::Data& data) {
+    Managers::InternalData::Manager& m = model();
+    const std::string languageID = m.getLanguageID();
+    if (languageID == LanguageUtils::english) setLevelParams(languageID, data.getLevelEn());
+    else if (languageID == LanguageUtils::russian) setLevelParams(languageID, data.getLevelRu());
+    m.setMaxLevelNumber(std::max(clampLevelNumber(LanguageUtils::english, data.getLevelEn().getNumber()),
+                                 clampLevelNumber(LanguageUtils::russian, data.getLevelRu().getNumber())));
+}
+
+void setLevelParams(std::string_view languageID, const Network::Http::Server::GetData::DataLevel& level) {
+    Managers::InternalData::Manager& m = model();
+    auto isBlank = [](const std::string& text) { return Common::Extensions::StringExtensions::trim(text).empty(); };
+    Network::Http::Server::GetData::DataLevel copy = level;
+    const bool hasProgress = !isBlank(copy.getOpenedWords()) || !isBlank(copy.getOpenedLetters()) ||
+                             !isBlank(copy.getOpenedAdditionalWords());
+    const int lastPool = getLastLevelPoolNumber(languageID);
+    if (hasProgress && checkLevelPoolNumber(languageID, copy.getPool())) {
+        m.setLevelPoolNumber(copy.getPool());
+    } else if (lastPool != 0) {
+        m.setLevelPoolNumber(lastPool);
+        // Progress in a pool that cannot be played refers to levels the player will not see.
+        if (hasProgress) {
+            copy.setOpenedWords("");
+            copy.setOpenedLetters("");
+            copy.setOpenedAdditionalWords("");
+            copy.setOpenedCrosswordWordDescs("");
+            copy.setOpenedAdditionalWordDescs("");
+            copy.setExperience(0);
+        }
+    }
+    m.setLevelNumber(clampLevelNumber(languageID, copy.getNumber()));
+    m.setOpenedWords(copy.getOpenedWords());
+    m.setOpenedLetters(copy.getOpenedLetters());
+    m.setOpenedAdditionalWords(copy.getOpenedAdditionalWords());
+    m.setIsLevelsPassed(copy.getIsLevelsPassed());
+    m.setOpenedCrosswordWordDescs(copy.getOpenedCrosswordWordDescs());
+    m.setOpenedAdditionalWordDescs(copy.getOpenedAdditionalWordDescs());
+    m.setLevelExperienceCount(copy.getExperience());
+    applyLevelCounters();
 }
 
 void applyLevelCounters() {

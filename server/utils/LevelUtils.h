@@ -2,6 +2,7 @@
 
 #include "common/lumetriabase/Level.h"
 #include "engine/core/Async.h"
+#include "server/network/http/server/getdata/Data.h"
 
 #include <optional>
 #include <string>
@@ -44,6 +45,16 @@ int getLastLevelPoolNumber(std::string_view languageID);
 // A pool the language has (7 and 8 for "en", 5 and 6 for "ru") whose levels ship. The last
 // pool counts as shipped: it is what every other pool falls back to.
 bool checkLevelPoolNumber(std::string_view languageID, int levelPoolNumber);
+
+// Takes the current language's level progress from the player data (the getData front's
+// success) into the player model, then sets the highest level reached to the larger of the
+// two languages' level numbers. Progress (open words, letters or hidden words) is kept only
+// in a usable pool; otherwise the model gets the language's last pool with empty progress
+// strings and experience 0. Without progress the pool is always the last one. Level numbers
+// are clamped to the shipped levels; the counters come from the level file (applyLevelCounters).
+// Only the model changes.
+void setLevel(const Network::Http::Server::GetData::Data& data);
+void setLevelParams(std::string_view languageID, const Network::Http::Server::GetData::DataLevel& level);
 
 // The nine per-level counters of the current language's level file into the player model;
 // a missing or unreadable key gives 0 (false for the two flags).

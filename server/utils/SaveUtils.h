@@ -13,7 +13,8 @@ namespace Korvalin::Lumetria::Game::Utils::SaveUtils {
 // their letters a hint opened singly, which hidden words were found and which descriptions
 // are open in the word-meaning dictionary. Each is a short text of indices into the level's
 // word lists as its resource stores them ("0 3", "2-1 2-0"). A writer puts the new text in the
-// player model at once and hands it to the setData front under the current language's name;
+// player model at once and hands it to the setData front under the current language's name
+// (another language has no name: nothing is stored in the files then);
 // the save and the send run on their own. Main thread only.
 
 inline constexpr std::string_view fieldSeparator = " ";

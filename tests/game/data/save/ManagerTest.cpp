@@ -452,3 +452,44 @@ TEST(SaveManagerApply, NeedsTheLoadedFiles) {
     SavedGame game;
     EXPECT_THROW(game.saves->applyAll(), std::logic_error);
 }
+
+TEST(SaveManagerApply, SavedShopProductsBecomeTheCatalogueWhenValid) {
+    const std::string valid =
+        R"({"type":"shopProducts","version":1,"products":[{"id":"b1","name":"Pile","description":"Coins",)"
+        R"("type":"bundle","priority":1,"cost":120,"content":[{"name":"coin","value":500}]}]})";
+    struct Case {
+        std::string text;
+        bool isApplied;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {valid, true, nullptr},
+        {"", false, nullptr},
+        {" \n\t", false, nullptr},
+        {R"({"type":"shopProducts","version":2,"products":[]})", false, "Shop products json file has invalid version 2!"},
+        {"{\"type\":", false, "ShopProducts.json cannot be read"},
+        {"[]", false, "ShopProducts.json cannot be read"},
+    };
+    for (const Case& c : cases) {
+        SavedGame game;
+        TestSupport::writeBytes(Game::Managers::Save::FileUtils::getFullShopFileName(), c.text);
+        game.load();
+        auto before = std::make_shared<const Game::Types::Shop::Products>(std::vector<Game::Types::Shop::Pass>{},
+                                                                          std::vector<Game::Types::Shop::Bundle>{});
+        game.model->setShopProducts(before);
+        TestSupport::LogCapture log;
+        game.saves->applyAll();
+        const auto& products = game.model->getShopProducts();
+        if (c.isApplied) {
+            ASSERT_NE(products, before) << c.text;
+            ASSERT_EQ(products->getBundles().size(), 1u);
+            EXPECT_EQ(products->getBundles()[0].getID(), "b1");
+        } else {
+            EXPECT_EQ(products, before) << c.text;
+        }
+        EXPECT_EQ(log.count(Engine::Log::Type::error), c.logged ? 1u : 0u) << c.text;
+        if (c.logged) {
+            EXPECT_TRUE(log.contains(c.logged, Engine::Log::Type::error)) << c.text;
+        }
+    }
+}

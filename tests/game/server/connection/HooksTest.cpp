@@ -2,6 +2,7 @@
 
 #include "server/connection/getdata/Function.h"
 #include "server/connection/setdata/Function.h"
+#include "server/utils/LevelUtils.h"
 #include "server/utils/SyncUtils.h"
 #include "support/FrontsFixture.h"
 
@@ -89,6 +90,8 @@ TEST_F(ConnectionRoad, OfflineProgressSurvivesAFailedUploadAndALanguageChangeSho
     EXPECT_EQ(english.data->getCoins(), 777);
     EXPECT_EQ(english.data->getLevelEn().getNumber(), 12);
     EXPECT_EQ(english.data->getLevelEn().getOpenedWords(), "0 1");
+    Game::Utils::LevelUtils::setLevel(*english.data);
+    EXPECT_EQ(model.getLevelNumber(), 12);
 
     // The language window switches and asks again: the other language's saved progress.
     model.setLanguageID("ru");
@@ -96,6 +99,9 @@ TEST_F(ConnectionRoad, OfflineProgressSurvivesAFailedUploadAndALanguageChangeSho
     ASSERT_TRUE(russian.checkSuccess());
     EXPECT_EQ(russian.data->getLevelRu().getNumber(), 7);
     EXPECT_EQ(russian.data->getLevelRu().getOpenedWords(), "2");
+    Game::Utils::LevelUtils::setLevel(*russian.data);
+    EXPECT_EQ(model.getLevelNumber(), 7);
+    EXPECT_EQ(model.getOpenedWords(), "2");
     settle();
     EXPECT_EQ(saved("LevelEn.txt", "number"), "12");
     EXPECT_EQ(saved("LevelRu.txt", "number"), "7");

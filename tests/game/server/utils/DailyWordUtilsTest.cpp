@@ -107,3 +107,36 @@ TEST(DailyWordUtils, ParameterNamesFollowTheModelsLanguage) {
         EXPECT_EQ(Utils::DailyWordUtils::getOpenedLettersParamNameWithLanguage(), named("dailyWordOpenedLetters"));
     }
 }
+
+TEST(DailyWordUtils, ServerDailyWordOfTheCurrentLanguageReachesTheModel) {
+    TestSupport::SavedGame game;
+    Network::Http::Server::GetData::Data data;
+    Network::Http::Server::GetData::DailyWord en;
+    en.setTime(*Types::DateTime::fromParts(2024, 5, 1, 0, 0, 0));
+    en.setWord("river");
+    en.setOpenedLetters("0 3");
+    Network::Http::Server::GetData::DailyWord ru;
+    ru.setTime(*Types::DateTime::fromParts(2024, 5, 2, 0, 0, 0));
+    ru.setWord("окно");
+    ru.setOpenedLetters("1");
+    data.setDailyWordEn(en);
+    data.setDailyWordRu(ru);
+
+    game.model->setLanguageID("ru");
+    Utils::DailyWordUtils::setDailyWord(data);
+    EXPECT_EQ(game.model->getDailyWord(), Korvalin::Common::LetterString("окно"));
+    EXPECT_EQ(game.model->getDailyWordTime(), ru.getTime());
+    EXPECT_EQ(game.model->getDailyWordOpenedLetters(), "1");
+    EXPECT_EQ(game.model->getDailyWordPrevOpenedLetters(), "1");
+
+    game.model->setLanguageID("en");
+    Utils::DailyWordUtils::setDailyWord(data);
+    EXPECT_EQ(game.model->getDailyWord(), Korvalin::Common::LetterString("river"));
+    EXPECT_EQ(game.model->getDailyWordOpenedLetters(), "0 3");
+    EXPECT_EQ(Utils::DailyWordUtils::getOpenedLetterIndices(), (std::set<int>{0, 3}));
+
+    game.model->setLanguageID("de");
+    data.setDailyWordEn(ru);
+    Utils::DailyWordUtils::setDailyWord(data);
+    EXPECT_EQ(game.model->getDailyWord(), Korvalin::Common::LetterString("river"));
+}

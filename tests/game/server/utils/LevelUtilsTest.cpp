@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -138,4 +139,102 @@ TEST(LevelUtils, SavesOnlyTheCurrentLanguagesLevelFile) {
     Utils::LevelUtils::saveLevel();
     TestSupport::finish(Utils::LevelUtils::saveLevelAsync());
     EXPECT_EQ(TestSupport::SavedGame::saved("LevelEn.txt", "mistakes"), "4");
+}
+
+namespace {
+
+Network::Http::Server::GetData::DataLevel levelData(int pool, int number, std::string openedWords, std::string openedLetters = "") {
+    Network::Http::Server::GetData::DataLevel level;
+    level.setPool(pool);
+    level.setNumber(number);
+    level.setOpenedWords(std::move(openedWords));
+    level.setOpenedLetters(std::move(openedLetters));
+    level.setOpenedAdditionalWords("");
+    level.setOpenedCrosswordWordDescs("1");
+    level.setOpenedAdditionalWordDescs("2");
+    level.setIsLevelsPassed(true);
+    level.setExperience(40);
+    return level;
+}
+
+} // namespace
+
+TEST(LevelUtils, ServerLevelKeepsItsProgressOnlyInAUsablePool) {
+    struct Case {
+        const char* languageID;
+        int pool;
+        const char* openedWords;
+        const char* openedLetters;
+        int modelPool;
+        bool isKept;
+    };
+    const Case cases[] = {
+        {"en", 8, "0 1", "", 8, true},
+        {"en", 6, "0 1", "", 8, false},
+        {"en", 7, "0 1", "", 8, false},  // pool 7 does not ship
+        {"en", 8, " ", "2-1", 8, true},
+        {"ru", 6, "3", "", 6, true},
+        {"ru", 3, "", "", 6, true},      // no progress: the last pool whatever the data holds
+        {"ru", 8, "0", "", 6, false},
+    };
+    for (const Case& c : cases) {
+        TestSupport::SavedGame game;
+        game.load();
+        game.model->setLanguageID(c.languageID);
+        game.model->setLevelPoolNumber(1);
+        Network::Http::Server::GetData::Data data;
+        auto level = levelData(c.pool, 12, c.openedWords, c.openedLetters);
+        if (std::string(c.languageID) == "en") data.setLevelEn(level);
+        else data.setLevelRu(level);
+        Utils::LevelUtils::setLevel(data);
+        const auto& m = *game.model;
+        const std::string where = std::string(c.languageID) + " pool " + std::to_string(c.pool) + " " + c.openedWords;
+        EXPECT_EQ(m.getLevelPoolNumber(), c.modelPool) << where;
+        EXPECT_EQ(m.getLevelNumber(), 12) << where;
+        EXPECT_TRUE(m.getIsLevelsPassed()) << where;
+        EXPECT_EQ(m.getOpenedWords(), c.isKept ? c.openedWords : "") << where;
+        EXPECT_EQ(m.getOpenedLetters(), c.isKept ? c.openedLetters : "") << where;
+        EXPECT_EQ(m.getOpenedCrosswordWordDescs(), c.isKept ? "1" : "") << where;
+        EXPECT_EQ(m.getOpenedAdditionalWordDescs(), c.isKept ? "2" : "") << where;
+        EXPECT_EQ(m.getLevelExperienceCount(), c.isKept ? 40 : 0) << where;
+    }
+}
+
+TEST(LevelUtils, ServerLevelNumbersAreClampedAndTheHighestIsKept) {
+    TestSupport::SavedGame game;
+    game.writeSaved("LevelEn.txt", "number=7\nmistakes=3\nusedZipperHints=2\n");
+    game.load();
+    game.model->setLanguageID("en");
+    game.model->setMistakesCountOnLevel(9);
+    Network::Http::Server::GetData::Data data;
+    data.setLevelEn(levelData(8, 5000, "0"));
+    data.setLevelRu(levelData(6, 40, ""));
+    Utils::LevelUtils::setLevel(data);
+    EXPECT_EQ(game.model->getLevelNumber(), Constants::totalLevelsEnCount);
+    EXPECT_EQ(game.model->getMaxLevelNumber(), std::max(Constants::totalLevelsEnCount, 40));
+    // The counters are the level file's, not the data's.
+    EXPECT_EQ(game.model->getMistakesCountOnLevel(), 3);
+    EXPECT_EQ(game.model->getUsedZipperHintsCount(), 2);
+    EXPECT_EQ(game.model->getUsedLightHintsCount(), 0);
+
+    data.setLevelEn(levelData(8, -3, ""));
+    data.setLevelRu(levelData(6, 0, ""));
+    Utils::LevelUtils::setLevel(data);
+    EXPECT_EQ(game.model->getLevelNumber(), 1);
+    EXPECT_EQ(game.model->getMaxLevelNumber(), 1);
+    // The level file keeps what it had until those values are written.
+    EXPECT_EQ(game.saves->getLevelEntity("en")->getString("number"), "7");
+}
+
+TEST(LevelUtils, AnOlderPoolWhoseLevelsShipKeepsItsProgress) {
+    TestSupport::SavedGame game;
+    game.load();
+    TestSupport::TempResources resources;
+    resources.write("Levels/EN/Pools/7/Common/1.txt", "level\n");
+    game.model->setLanguageID("en");
+    Network::Http::Server::GetData::Data data;
+    data.setLevelEn(levelData(7, 3, "0 1"));
+    Utils::LevelUtils::setLevel(data);
+    EXPECT_EQ(game.model->getLevelPoolNumber(), 7);
+    EXPECT_EQ(game.model->getOpenedWords(), "0 1");
 }

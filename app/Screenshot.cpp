@@ -1,0 +1,29 @@
+#include "app/Screenshot.h"
+
+#include "engine/backends/sdl/OffscreenPlatform.h"
+#include "engine/backends/sdl/RenderTestScene.h"
+#include "engine/core/Host.h"
+#include "engine/core/Settings.h"
+
+#include <cstdio>
+
+namespace Lumetria::App {
+
+int runScreenshot(const std::string& file, int frames) {
+    const Engine::Settings& settings = Engine::Settings::get();
+    auto created = Engine::OffscreenPlatform::create(settings.screenWidth, settings.screenHeight);
+    if (!created) return 1;
+    Engine::OffscreenPlatform* platform = created.get();
+    Engine::Host host(std::move(created));
+    host.world().registerScene(Engine::RenderTestScene::name, [] { Engine::RenderTestScene::build(); });
+    host.world().loadScene(Engine::RenderTestScene::name);
+    constexpr float frameTime = 1.0f / 60.0f;
+    for (int i = 1; i < frames; ++i) host.step(frameTime);
+    platform->requestDraw();
+    host.step(frameTime);
+    if (!platform->hasDrawn() || !platform->savePng(file)) return 1;
+    std::printf("wrote %s (%dx%d) after %d frames\n", file.c_str(), platform->getWidth(), platform->getHeight(), frames);
+    return 0;
+}
+
+} // namespace Lumetria::App

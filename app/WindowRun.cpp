@@ -1,0 +1,53 @@
+#include "app/WindowRun.h"
+
+#include "engine/audio/Device.h"
+#include "engine/backends/sdl/DesktopServices.h"
+#include "engine/backends/sdl/RenderTestScene.h"
+#include "engine/backends/sdl/SdlAudioBackend.h"
+#include "engine/backends/sdl/SdlClipboard.h"
+#include "engine/backends/sdl/SdlWindow.h"
+#include "engine/backends/sdl/WindowLoop.h"
+#include "engine/core/Application.h"
+#include "engine/core/Host.h"
+#include "engine/core/Settings.h"
+#include "engine/ui/Clipboard.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+namespace Lumetria::App {
+
+int runWindow() {
+    const Engine::Settings& settings = Engine::Settings::get();
+    Engine::SdlWindow::Options options;
+    options.width = settings.screenWidth;
+    options.height = settings.screenHeight;
+    auto created = Engine::SdlWindow::create(options);
+    if (!created) {
+        std::fprintf(stderr, "lumetria: no window could be opened; run with --headless\n");
+        return 1;
+    }
+    Engine::SdlWindow* window = created.get();
+    Engine::SdlClipboard clipboard;
+    Engine::UI::Clipboard::setBackend(&clipboard);
+    Engine::Application::setServices(std::make_shared<Engine::DesktopServices>());
+    // Without a sound device the game plays on silently.
+    if (auto audio = Engine::Audio::SdlAudioBackend::create()) Engine::Audio::Device::get().setBackend(std::move(audio));
+    int code = 0;
+    {
+        Engine::Host host(std::move(created));
+        host.world().registerScene(Engine::RenderTestScene::name, [] { Engine::RenderTestScene::build(); });
+        host.world().loadScene(Engine::RenderTestScene::name);
+        Engine::WindowLoop loop(host, *window);
+        code = loop.run();
+    }
+    Engine::Audio::Device::get().setBackend(nullptr);
+    Engine::UI::Clipboard::setBackend(nullptr);
+    Engine::Application::setServices(nullptr);
+    // What SDL started on the side (its D-Bus connection) goes only with SDL itself.
+    SDL_Quit();
+    return code;
+}
+
+} // namespace Lumetria::App

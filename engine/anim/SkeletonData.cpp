@@ -1,0 +1,127 @@
+#include "engine/anim/SkeletonData.h"
+
+#include "engine/core/Log.h"
+#include "engine/resources/ResourceDatabase.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace Engine::Anim {
+namespace {
+
+using Json = nlohmann::json;
+
+[[noreturn]] void fail(const std::string& name, const std::string& fault) {
+    throw std::runtime_error("Engine::Anim::SkeletonData::parse(): \"" + name + "\": " + fault);
+}
+
+float number(const std::string& name, const Json& object, const char* key, const std::string& where) {
+    auto it = object.find(key);
+    if (it == object.end() || !it->is_number()) fail(name, where + "\"" + key + "\" must be a number");
+    double value = it->get<double>();
+    if (!std::isfinite(value)) fail(name, where + "\"" + key + "\" must be finite");
+    return static_cast<float>(value);
+}
+
+std::string text(const std::string& name, const Json& object, const char* key, const std::string& where) {
+    auto it = object.find(key);
+    if (it == object.end() || !it->is_string() || it->get<std::string>().empty()) {
+        fail(name, where + "\"" + key + "\" must be a text that is not empty");
+    }
+    return it->get<std::string>();
+}
+
+} // namespace
+
+std::shared_ptr<const SkeletonData> SkeletonData::parse(std::string_view json, std::string name) {
+    Json root;
+    try {
+        root = Json::parse(json);
+    } catch (const Json::parse_error& e) {
+        fail(name, std::string("malformed JSON: ") + e.what());
+    }
+    if (!root.is_object()) fail(name, "the descriptor must be an object");
+    std::shared_ptr<SkeletonData> data(new SkeletonData());
+    data->name_ = name;
+    data->width_ = number(name, root, "width", "");
+    data->height_ = number(name, root, "height", "");
+    if (data->width_ <= 0.0f || data->height_ <= 0.0f) fail(name, "width and height must be positive");
+    if (root.contains("sprite")) {
+        data->spritePath_ = text(name, root, "sprite", "");
+        float frames = number(name, root, "frameCount", "");
+        if (frames < 1.0f || frames != std::floor(frames)) fail(name, "\"frameCount\" must be a positive whole number");
+        data->frameCount_ = static_cast<int>(frames);
+    }
+    auto animations = root.find("animations");
+    if (animations == root.end() || !animations->is_array()) fail(name, "\"animations\" must be an array");
+    for (const Json& entry : *animations) {
+        if (!entry.is_object()) fail(name, "every animation must be an object");
+        Animation animation;
+        animation.name = text(name, entry, "name", "");
+        std::string where = "animation \"" + animation.name + "\": ";
+        if (data->findAnimation(animation.name)) fail(name, where + "defined twice");
+        animation.duration = number(name, entry, "duration", where);
+        if (animation.duration < 0.0f) fail(name, where + "\"duration\" must not be negative");
+        if (auto frames = entry.find("frames"); frames != entry.end()) {
+            if (!frames->is_array() || frames->size() != 2 || !(*frames)[0].is_number_integer() ||
+                !(*frames)[1].is_number_integer()) {
+                fail(name, where + "\"frames\" must be [first, last]");
+            }
+            animation.firstFrame = (*frames)[0].get<int>();
+            animation.lastFrame = (*frames)[1].get<int>();
+            if (animation.firstFrame < 0 || animation.lastFrame < animation.firstFrame ||
+                animation.lastFrame >= std::max(data->frameCount_, 1)) {
+                fail(name, where + "\"frames\" lie outside the sprite strip");
+            }
+        }
+        if (auto events = entry.find("events"); events != entry.end()) {
+            if (!events->is_array()) fail(name, where + "\"events\" must be an array");
+            for (const Json& e : *events) {
+                if (!e.is_object()) fail(name, where + "every event must be an object");
+                Event event;
+                event.name = text(name, e, "name", where);
+                event.time = number(name, e, "time", where + "event \"" + event.name + "\": ");
+                if (event.time < 0.0f || event.time > animation.duration) {
+                    fail(name, where + "event \"" + event.name + "\" lies outside the animation");
+                }
+                if (e.contains("int")) {
+                    if (!e["int"].is_number_integer()) fail(name, where + "event \"" + event.name + "\": \"int\" must be a whole number");
+                    event.intValue = e["int"].get<int>();
+                }
+                if (e.contains("float")) event.floatValue = number(name, e, "float", where + "event \"" + event.name + "\": ");
+                if (e.contains("string")) {
+                    if (!e["string"].is_string()) fail(name, where + "event \"" + event.name + "\": \"string\" must be a text");
+                    event.stringValue = e["string"].get<std::string>();
+                }
+                animation.events.push_back(std::move(event));
+            }
+            std::stable_sort(animation.events.begin(), animation.events.end(),
+                             [](const Event& a, const Event& b) { return a.time < b.time; });
+        }
+        data->animations_.push_back(std::move(animation));
+    }
+    return data;
+}
+
+std::shared_ptr<const SkeletonData> SkeletonData::load(std::string_view path) {
+    auto descriptor = ResourceDatabase::load<SkeletonDescriptor>(path);
+    if (!descriptor) return nullptr;
+    try {
+        return parse(descriptor->getText(), std::string(path));
+    } catch (const std::runtime_error& e) {
+        Log::error(e.what());
+        return nullptr;
+    }
+}
+
+const SkeletonData::Animation* SkeletonData::findAnimation(std::string_view name) const {
+    for (const Animation& animation : animations_) {
+        if (animation.name == name) return &animation;
+    }
+    return nullptr;
+}
+
+} // namespace Engine::Anim

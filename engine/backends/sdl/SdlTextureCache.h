@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace Engine {
+
+class Sprite;
+
+// The textures one SDL renderer draws the UI with, made on first use and kept: sprites by
+// resource path (decoded from the bytes the resource database read), and glyphs (white,
+// coloured when drawn) by code point, weight and pixel size in the game's DejaVu fonts.
+class SdlTextureCache {
+public:
+    struct Glyph {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        // Left edge relative to the pen, in pixels.
+        int left = 0;
+        // Baseline down from the texture's top, in pixels.
+        int ascent = 0;
+    };
+
+    explicit SdlTextureCache(SDL_Renderer* renderer);
+    ~SdlTextureCache();
+    SdlTextureCache(const SdlTextureCache&) = delete;
+    SdlTextureCache& operator=(const SdlTextureCache&) = delete;
+
+    // Null for a sprite without pixels (made in code: drawn as a plain fill) and for one that
+    // does not decode (logged once).
+    SDL_Texture* sprite(const Sprite& sprite);
+    // The sprite of a resource path, read once from the resource database.
+    SDL_Texture* sprite(const std::string& resourcePath);
+    // Null for a blank glyph or a font that failed to load.
+    const Glyph* glyph(char32_t codepoint, bool isBold, int pixelSize);
+    // The advance of a code point in pixels, for labels the engine lays out itself.
+    int advance(char32_t codepoint, bool isBold, int pixelSize);
+
+private:
+    TTF_Font* font(bool isBold, int pixelSize);
+
+    SDL_Renderer* renderer_;
+    bool isTtfStarted_ = false;
+    std::map<std::string, SDL_Texture*> sprites_;
+    std::set<std::string> failedSprites_;
+    std::map<std::pair<bool, int>, TTF_Font*> fonts_;
+    std::map<std::tuple<char32_t, bool, int>, Glyph> glyphs_;
+};
+
+} // namespace Engine

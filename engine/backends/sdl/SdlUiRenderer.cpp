@@ -1,0 +1,266 @@
+#include "engine/backends/sdl/SdlUiRenderer.h"
+
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Object.h"
+#include "engine/text/Utf8.h"
+#include "engine/ui/CanvasRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Material.h"
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+namespace {
+
+constexpr const char* gradientShader = "UI/LinearGradient";
+
+Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+Color multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+float scaleOf(const UI::Matrix2D& m) { return std::sqrt(m.a * m.a + m.b * m.b); }
+
+// The colour of the angled two-colour gradient at a point: "_Color1" where the direction of
+// "_Angle" (radians, counterclockwise from +x) enters the bounds, "_Color2" where it leaves.
+Color gradientAt(const UI::Material& material, const UI::Rect& bounds, Vector2 p) {
+    Color first = material.getColor("_Color1").value_or(Color::white());
+    Color second = material.getColor("_Color2").value_or(Color::black());
+    float angle = material.getFloat("_Angle").value_or(0.0f);
+    Vector2 direction{std::cos(angle), std::sin(angle)};
+    Vector2 half = bounds.size() * 0.5f;
+    float reach = std::abs(direction.x) * half.x + std::abs(direction.y) * half.y;
+    if (reach <= 0.0f) return first;
+    Vector2 d = p - bounds.center();
+    float t = ((d.x * direction.x + d.y * direction.y) / reach + 1.0f) * 0.5f;
+    return Color::lerp(first, second, std::clamp(t, 0.0f, 1.0f));
+}
+
+const UI::Material* gradientOf(const std::shared_ptr<UI::Material>& material) {
+    return material && material->getShader() == gradientShader ? material.get() : nullptr;
+}
+
+} // namespace
+
+SdlUiRenderer::SdlUiRenderer(SDL_Renderer* renderer) : renderer_(renderer), cache_(renderer) {
+    vertices_.reserve(1024);
+    indices_.reserve(1536);
+    glyphs_.reserve(256);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlUiRenderer::draw(const World& world, int width, int height) {
+    height_ = height;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, channel(clearColor_.r), channel(clearColor_.g), channel(clearColor_.b), 255);
+    SDL_RenderClear(renderer_);
+    (void)width;
+    list_.build(world);
+    for (const UI::DrawItem& item : list_.getItems()) drawItem(item);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlUiRenderer::setClip(const UI::DrawItem& item) {
+    if (!item.isClipped) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    // The canvas counts y upwards from the bottom; SDL downwards from the top.
+    int x0 = static_cast<int>(std::floor(item.clip.xMin()));
+    int x1 = static_cast<int>(std::ceil(item.clip.xMax()));
+    int top = static_cast<int>(std::floor(static_cast<float>(height_) - item.clip.yMax()));
+    int bottom = static_cast<int>(std::ceil(static_cast<float>(height_) - item.clip.yMin()));
+    SDL_Rect clip{x0, top, std::max(0, x1 - x0), std::max(0, bottom - top)};
+    SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+void SdlUiRenderer::drawItem(const UI::DrawItem& item) {
+    if (item.alpha <= 0.0f) return;
+    setClip(item);
+    if (item.graphic) {
+        if (dynamic_cast<const UI::Image*>(item.graphic)) drawImage(item);
+        else if (dynamic_cast<const UI::Text*>(item.graphic)) drawText(item);
+        else if (dynamic_cast<const Anim::SkeletonAnimation*>(item.graphic)) drawSkeleton(item);
+    }
+    if (item.renderer && item.renderer->hasMesh()) drawMesh(item);
+}
+
+SDL_Vertex SdlUiRenderer::vertex(const UI::DrawItem& item, Vector2 local, Color color, float u, float v) const {
+    Vector2 screen = item.toScreen.apply(local);
+    SDL_Vertex out;
+    out.position = {screen.x, static_cast<float>(height_) - screen.y};
+    out.color = {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
+    out.tex_coord = {u, v};
+    return out;
+}
+
+void SdlUiRenderer::quad(const UI::DrawItem& item, SDL_Texture* texture, const Corner (&corners)[4], Color color,
+                         const UI::Material* gradient, const UI::Rect& gradientBounds) {
+    vertices_.clear();
+    indices_.clear();
+    for (const Corner& c : corners) {
+        Color at = gradient ? multiply(gradientAt(*gradient, gradientBounds, c.local), color) : color;
+        vertices_.push_back(vertex(item, c.local, at, c.u, c.v));
+    }
+    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(i);
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
+}
+
+void SdlUiRenderer::drawImage(const UI::DrawItem& item) {
+    const auto& image = static_cast<const UI::Image&>(*item.graphic);
+    Color color = multiply(multiply(image.getColor(), item.tint), {1.0f, 1.0f, 1.0f, item.alpha});
+    UI::Rect r = image.getDrawRect();
+    if (r.width <= 0.0f || r.height <= 0.0f) return;
+    SDL_Texture* texture = nullptr;
+    if (const auto& sprite = image.getSprite()) texture = cache_.sprite(*sprite);
+    float u = image.getFillAmount();
+    // Texture v runs downwards, the canvas upwards.
+    const Corner corners[4] = {{{r.xMin(), r.yMax()}, 0.0f, 0.0f},
+                               {{r.xMax(), r.yMax()}, u, 0.0f},
+                               {{r.xMax(), r.yMin()}, u, 1.0f},
+                               {{r.xMin(), r.yMin()}, 0.0f, 1.0f}};
+    quad(item, texture, corners, color, gradientOf(image.getMaterial()), image.rectTransform()->getRect());
+}
+
+void SdlUiRenderer::drawText(const UI::DrawItem& item) {
+    const auto& text = static_cast<const UI::Text&>(*item.graphic);
+    text.getPlacedGlyphs(glyphs_);
+    if (glyphs_.empty()) return;
+    float scale = scaleOf(item.toScreen);
+    if (scale <= 0.0f) return;
+    float fontSize = text.getLayout().fontSize;
+    int pixels = std::max(1, static_cast<int>(std::lround(fontSize * scale)));
+    Color tint = multiply(item.tint, {1.0f, 1.0f, 1.0f, item.alpha});
+    for (const auto& placed : glyphs_) {
+        const SdlTextureCache::Glyph* glyph = cache_.glyph(placed.codepoint, placed.isBold, pixels);
+        if (!glyph) continue;
+        float left = placed.x + static_cast<float>(glyph->left) / scale;
+        float top = placed.y + static_cast<float>(glyph->ascent) / scale;
+        float right = left + static_cast<float>(glyph->width) / scale;
+        float bottom = top - static_cast<float>(glyph->height) / scale;
+        const Corner corners[4] = {{{left, top}, 0.0f, 0.0f}, {{right, top}, 1.0f, 0.0f}, {{right, bottom}, 1.0f, 1.0f},
+                                   {{left, bottom}, 0.0f, 1.0f}};
+        quad(item, glyph->texture, corners, multiply(placed.color, tint), nullptr, {});
+    }
+}
+
+void SdlUiRenderer::drawMesh(const UI::DrawItem& item) {
+    const UI::Mesh& mesh = item.renderer->getMesh();
+    const auto& points = mesh.getVertices();
+    const auto& triangles = mesh.getTriangles();
+    Color color = multiply(item.tint, {1.0f, 1.0f, 1.0f, item.alpha});
+    if (item.graphic) color = multiply(color, item.graphic->getColor());
+    const UI::Material* gradient = gradientOf(item.renderer->getMaterial());
+    UI::Rect bounds;
+    if (gradient && !points.empty()) {
+        Vector2 lo = points.front().xy();
+        Vector2 hi = lo;
+        for (const auto& p : points) {
+            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+        }
+        bounds = UI::Rect::fromMinMax(lo, hi);
+    }
+    vertices_.clear();
+    indices_.clear();
+    for (const auto& p : points) {
+        Color at = gradient ? multiply(gradientAt(*gradient, bounds, p.xy()), color) : color;
+        vertices_.push_back(vertex(item, p.xy(), at, 0.0f, 0.0f));
+    }
+    int count = static_cast<int>(points.size());
+    // Whole triangles only, and only with indices that exist.
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        if (triangles[i] < 0 || triangles[i] >= count || triangles[i + 1] < 0 || triangles[i + 1] >= count ||
+            triangles[i + 2] < 0 || triangles[i + 2] >= count) {
+            continue;
+        }
+        indices_.insert(indices_.end(), {triangles[i], triangles[i + 1], triangles[i + 2]});
+    }
+    if (indices_.empty()) return;
+    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), count, indices_.data(), static_cast<int>(indices_.size()));
+}
+
+void SdlUiRenderer::drawSkeleton(const UI::DrawItem& item) {
+    const auto& skeleton = static_cast<const Anim::SkeletonAnimation&>(*item.graphic);
+    const auto& data = skeleton.getSkeletonData();
+    if (!data) return;
+    Color color = multiply(multiply(skeleton.getColor(), item.tint), {1.0f, 1.0f, 1.0f, item.alpha});
+    float w = data->getWidth();
+    float h = data->getHeight();
+    UI::Rect box{-w * 0.5f, -h * 0.5f, w, h};
+    auto entry = skeleton.getCurrent(0);
+    // A sprite strip: frames side by side, each animation showing its range over its duration.
+    if (!data->getSpritePath().empty() && data->getFrameCount() > 0) {
+        if (SDL_Texture* texture = cache_.sprite(data->getSpritePath())) {
+            int frame = 0;
+            if (entry) {
+                const auto& animation = entry->getAnimation();
+                int frames = animation.lastFrame - animation.firstFrame + 1;
+                float progress = animation.duration > 0.0f ? entry->getTrackTime() / animation.duration : 1.0f;
+                frame = animation.firstFrame + std::clamp(static_cast<int>(progress * static_cast<float>(frames)), 0, frames - 1);
+            }
+            float u0 = static_cast<float>(frame) / static_cast<float>(data->getFrameCount());
+            float u1 = static_cast<float>(frame + 1) / static_cast<float>(data->getFrameCount());
+            const Corner corners[4] = {{{box.xMin(), box.yMax()}, u0, 0.0f},
+                                       {{box.xMax(), box.yMax()}, u1, 0.0f},
+                                       {{box.xMax(), box.yMin()}, u1, 1.0f},
+                                       {{box.xMin(), box.yMin()}, u0, 1.0f}};
+            quad(item, texture, corners, color, nullptr, {});
+            return;
+        }
+    }
+    // The placeholder: a translucent box of the skeleton's size with a frame and the name
+    // of what it plays.
+    const Corner fill[4] = {{{box.xMin(), box.yMax()}, 0, 0},
+                            {{box.xMax(), box.yMax()}, 0, 0},
+                            {{box.xMax(), box.yMin()}, 0, 0},
+                            {{box.xMin(), box.yMin()}, 0, 0}};
+    quad(item, nullptr, fill, multiply(color, {1.0f, 1.0f, 1.0f, 0.35f}), nullptr, {});
+    float line = std::max(w, h) * 0.02f;
+    const UI::Rect edges[4] = {{box.xMin(), box.yMax() - line, w, line},
+                               {box.xMin(), box.yMin(), w, line},
+                               {box.xMin(), box.yMin(), line, h},
+                               {box.xMax() - line, box.yMin(), line, h}};
+    for (const UI::Rect& e : edges) {
+        const Corner edge[4] = {{{e.xMin(), e.yMax()}, 0, 0},
+                                {{e.xMax(), e.yMax()}, 0, 0},
+                                {{e.xMax(), e.yMin()}, 0, 0},
+                                {{e.xMin(), e.yMin()}, 0, 0}};
+        quad(item, nullptr, edge, color, nullptr, {});
+    }
+    std::string label = entry ? entry->getAnimationName() : data->getName();
+    drawLabel(item, label, box.center(), std::min(h * 0.2f, w * 0.12f), color);
+}
+
+void SdlUiRenderer::drawLabel(const UI::DrawItem& item, const std::string& text, Vector2 centre, float height,
+                              Color color) {
+    float scale = scaleOf(item.toScreen);
+    int pixels = static_cast<int>(std::lround(height * scale));
+    if (pixels < 4) return;
+    float width = 0.0f;
+    for (std::size_t at = 0; at < text.size();) {
+        Utf8::Step step = Utf8::next(text, at);
+        at += step.length;
+        width += static_cast<float>(cache_.advance(step.isIllFormed ? U'\uFFFD' : step.codePoint, false, pixels)) / scale;
+    }
+    float pen = centre.x - width * 0.5f;
+    float baseline = centre.y - height * 0.35f;
+    for (std::size_t at = 0; at < text.size();) {
+        Utf8::Step step = Utf8::next(text, at);
+        at += step.length;
+        char32_t c = step.isIllFormed ? U'\uFFFD' : step.codePoint;
+        if (const SdlTextureCache::Glyph* glyph = cache_.glyph(c, false, pixels)) {
+            float left = pen + static_cast<float>(glyph->left) / scale;
+            float top = baseline + static_cast<float>(glyph->ascent) / scale;
+            float right = left + static_cast<float>(glyph->width) / scale;
+            float bottom = top - static_cast<float>(glyph->height) / scale;
+            const Corner corners[4] = {{{left, top}, 0, 0}, {{right, top}, 1, 0}, {{right, bottom}, 1, 1}, {{left, bottom}, 0, 1}};
+            quad(item, glyph->texture, corners, color, nullptr, {});
+        }
+        pen += static_cast<float>(cache_.advance(c, false, pixels)) / scale;
+    }
+}
+
+} // namespace Engine

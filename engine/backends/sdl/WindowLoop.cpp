@@ -1,0 +1,55 @@
+#include "engine/backends/sdl/WindowLoop.h"
+
+#include "engine/backends/sdl/SdlWindow.h"
+#include "engine/core/Host.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+namespace {
+
+double now() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+} // namespace
+
+float WindowLoop::frameDelta(double elapsedSeconds, float timeScale) {
+    double elapsed = std::isfinite(elapsedSeconds) ? std::clamp(elapsedSeconds, 0.0, maxFrameDelta) : maxFrameDelta;
+    float scale = std::isfinite(timeScale) && timeScale > 0.0f ? timeScale : 0.0f;
+    return static_cast<float>(elapsed) * scale;
+}
+
+bool WindowLoop::tick(double at) {
+    window_.pumpEvents();
+    if (window_.isMinimized()) {
+        lastFrame_.reset();
+        return false;
+    }
+    double elapsed = lastFrame_ ? at - *lastFrame_ : firstFrameDelta;
+    lastFrame_ = at;
+    host_.step(frameDelta(elapsed, timeScale_));
+    return true;
+}
+
+int WindowLoop::run() {
+    while (!window_.isQuitRequested() && !host_.isShutDown()) {
+        if (window_.isMinimized()) {
+            // Sleep until the system has something for the window.
+            SDL_WaitEventTimeout(nullptr, 250);
+            tick(now());
+            continue;
+        }
+        double started = now();
+        tick(started);
+        // Without vsync (a software renderer) keep to about 60 frames a second.
+        double spent = now() - started;
+        if (spent < firstFrameDelta) SDL_Delay(static_cast<Uint32>((firstFrameDelta - spent) * 1000.0));
+    }
+    return 0;
+}
+
+} // namespace Engine

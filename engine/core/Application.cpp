@@ -1,0 +1,63 @@
+#include "engine/core/Application.h"
+
+#include "engine/backends/null/NullSystemServices.h"
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+namespace Engine {
+namespace {
+
+std::shared_ptr<SystemServices>& current() {
+    static std::shared_ptr<SystemServices> services = std::make_shared<NullSystemServices>();
+    return services;
+}
+
+bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    return std::equal(prefix.begin(), prefix.end(), text.begin(),
+                      [](char p, char t) { return std::tolower(static_cast<unsigned char>(t)) == p; });
+}
+
+constexpr std::size_t maxUrlLength = 2048;
+
+} // namespace
+
+bool Application::isOpenableUrl(std::string_view url) {
+    if (url.empty() || url.size() > maxUrlLength) return false;
+    bool isHttp = startsWithIgnoringCase(url, "http://");
+    bool isHttps = startsWithIgnoringCase(url, "https://");
+    if (!isHttp && !isHttps) return false;
+    for (char c : url) {
+        auto byte = static_cast<unsigned char>(c);
+        if (byte <= 0x20 || byte == 0x7F) return false;
+    }
+    std::string_view rest = url.substr(isHttp ? 7 : 8);
+    std::size_t hostEnd = rest.find_first_of("/?#");
+    std::string_view authority = rest.substr(0, hostEnd);
+    std::size_t at = authority.rfind('@');
+    std::string_view host = at == std::string_view::npos ? authority : authority.substr(at + 1);
+    return !host.empty() && host.front() != ':';
+}
+
+bool Application::openUrl(std::string_view url) {
+    if (!isOpenableUrl(url)) {
+        Log::error("Engine::Application: refused to open \"" + std::string(url.substr(0, 200)) + "\": only http and https addresses are opened");
+        return false;
+    }
+    return current()->openUrl(std::string(url));
+}
+
+void Application::quit() { current()->requestQuit(); }
+
+bool Application::isQuitRequested() { return current()->isQuitRequested(); }
+
+void Application::setServices(std::shared_ptr<SystemServices> services) {
+    current() = services ? std::move(services) : std::make_shared<NullSystemServices>();
+}
+
+SystemServices& Application::getServices() { return *current(); }
+
+} // namespace Engine

@@ -1,0 +1,86 @@
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/Device.h"
+#include "engine/audio/Source.h"
+#include "engine/backends/sdl/SdlAudioBackend.h"
+#include "engine/core/Host.h"
+#include "engine/core/Object.h"
+#include "support/SdlTestDrivers.h"
+#include "support/WavBytes.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using Engine::Audio::Clip;
+using Engine::Audio::Device;
+using Engine::Audio::SdlAudioBackend;
+using Engine::Audio::Source;
+
+class SdlAudioBackendTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TestSupport::useHeadlessSdlDrivers();
+        auto created = SdlAudioBackend::create();
+        ASSERT_TRUE(created) << "SDL_mixer did not open the dummy audio device";
+        backend = created.get();
+        Device::get().setBackend(std::move(created));
+    }
+    void TearDown() override { Device::get().setBackend(nullptr); }
+
+    std::shared_ptr<Source> source(std::shared_ptr<const Clip> clip) {
+        auto s = Engine::Object::create("Channel")->addComponent<Source>();
+        s->setClip(std::move(clip));
+        return s;
+    }
+
+    Engine::Host host;
+    SdlAudioBackend* backend = nullptr;
+};
+
+TEST_F(SdlAudioBackendTest, DecodesOggVorbisToItsRealLength) {
+    std::ifstream in("tests/fixtures/audio/Tone.ogg", std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    auto clip = Clip::fromBytes("Tone", bytes.str());
+    EXPECT_NEAR(backend->getDecodedLength(clip), clip->getLength(), 0.01);
+    EXPECT_NEAR(clip->getLength(), 0.75, 0.001);
+}
+
+TEST_F(SdlAudioBackendTest, GroupVolumesReachTheMixerChannelsAtOnce) {
+    auto mixer = Engine::Audio::AudioMixer::createGameMixer();
+    auto music = source(Clip::fromBytes("loop", TestSupport::wavBytes(22050, 1, 22050)));
+    music->setLoop(true);
+    music->setOutputGroup(mixer->findGroup("music"));
+    music->play();
+    ASSERT_TRUE(music->isPlaying());
+    EXPECT_FLOAT_EQ(backend->getGain(1), 1.0f);
+    mixer->setFloat("MusicVolume", -80.0f);
+    EXPECT_FLOAT_EQ(backend->getGain(1), 0.0f);
+    mixer->setFloat("MusicVolume", -6.0f);
+    EXPECT_NEAR(backend->getGain(1), 0.5f, 0.01f);
+    music->pause();
+    EXPECT_FALSE(music->isPlaying());
+    music->unPause();
+    EXPECT_TRUE(music->isPlaying());
+}
+
+TEST_F(SdlAudioBackendTest, ASoundThatEndsByItselfReportsItWithinItsLengthOfRealTime) {
+    auto sound = source(Clip::fromBytes("click", TestSupport::wavBytes(22050, 1, 2205)));
+    int ended = 0;
+    sound->setEndedEvent([&](Source&) { ++ended; });
+    sound->play();
+    // The audio device plays in real time: frames are stepped until it has, for at most 3 s.
+    Uint64 deadline = SDL_GetTicks64() + 3000;
+    while (ended == 0 && SDL_GetTicks64() < deadline) {
+        host.step(1.0f / 60.0f);
+        SDL_Delay(5);
+    }
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(sound->isPlaying());
+}
+
+} // namespace
