@@ -473,7 +473,11 @@ void Manager::applyCommonEntityValues() {
         {"isTutorialDictionaryPassed", &InternalData::Manager::setIsTutorialDictionaryPassed},
         {"isTutorialDictionaryHintPassed", &InternalData::Manager::setIsTutorialDictionaryHintPassed},
     };
-    for (const auto& [key, setter] : tutorials) applyBool(e, key, [&](bool value) { (m.*setter)(value); });
+    // No structured binding in the lambda: clang 14 cannot capture one.
+    for (const auto& tutorial : tutorials) {
+        auto setter = tutorial.second;
+        applyBool(e, tutorial.first, [&m, setter](bool value) { (m.*setter)(value); });
+    }
 }
 
 void Manager::applyStrJsonShopProducts() {
