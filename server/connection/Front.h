@@ -34,6 +34,19 @@ public:
         return result;
     }
 
+    // Switches online after a success and offline after a network failure; true when the
+    // front must give its local answer instead (the network failed).
+    template <typename T>
+    static bool settle(const Network::Http::Server::Result<T>& result) {
+        if (result.checkSuccess()) {
+            setIsOnline(true);
+            return false;
+        }
+        if (result.networkCode != Network::Code::error) return false;
+        setIsOnline(false);
+        return true;
+    }
+
     // Throws std::logic_error naming the caller when there is no save manager.
     static Save::Manager& saves(std::string_view caller);
 

@@ -21,12 +21,7 @@ Engine::Async<Server::Result<Server::AddUsername::Data>> Function::callAsync(std
     Engine::Async<Server::Result<Server::AddUsername::Data>> sending =
         Server::AddUsername::FunctionEx::callAsync(std::move(username), timeout);
     Server::Result<Server::AddUsername::Data> result = co_await sending;
-    if (result.checkSuccess()) {
-        Front::setIsOnline(true);
-    } else if (result.networkCode == Network::Code::error) {
-        Front::setIsOnline(false);
-        co_return getData();
-    }
+    if (Front::settle(result)) co_return getData();
     co_return result;
 }
 

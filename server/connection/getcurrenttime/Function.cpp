@@ -21,12 +21,7 @@ Engine::Async<Server::Result<Server::GetCurrentTime::Data>> Function::callAsync(
     if (!Front::getIsOnline()) co_return getData();
     Engine::Async<Server::Result<Server::GetCurrentTime::Data>> asking = Server::GetCurrentTime::FunctionEx::callAsync(timeout);
     Server::Result<Server::GetCurrentTime::Data> result = co_await asking;
-    if (result.checkSuccess()) {
-        Front::setIsOnline(true);
-    } else if (result.networkCode == Network::Code::error) {
-        Front::setIsOnline(false);
-        co_return getData();
-    }
+    if (Front::settle(result)) co_return getData();
     co_return result;
 }
 

@@ -18,12 +18,7 @@ Engine::Async<Server::Result<Server::UpdateToken::Data>> Function::callAsync(flo
     if (!Front::getIsOnline()) co_return getData();
     Engine::Async<Server::Result<Server::UpdateToken::Data>> renewing = Server::UpdateToken::FunctionEx::callAsync(timeout);
     Server::Result<Server::UpdateToken::Data> result = co_await renewing;
-    if (result.checkSuccess()) {
-        Front::setIsOnline(true);
-    } else if (result.networkCode == Network::Code::error) {
-        Front::setIsOnline(false);
-        co_return getData();
-    }
+    if (Front::settle(result)) co_return getData();
     co_return result;
 }
 
