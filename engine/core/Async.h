@@ -6,6 +6,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -181,8 +182,10 @@ public:
     bool isDone() const { return state_ && state_->isDone; }
     bool isFailed() const { return state_ && state_->isDone && state_->error != nullptr; }
 
-    // The result of a finished task; rethrows its failure. Only valid once isDone().
+    // The result of a finished task; rethrows its failure. Throws std::logic_error while the
+    // task still runs.
     decltype(auto) result() const {
+        if (!state_ || !state_->isDone) throw std::logic_error("Engine::Async::result(): the task has not finished");
         state_->isObserved = true;
         if (state_->error) std::rethrow_exception(state_->error);
         if constexpr (!std::is_void_v<T>) return (*state_->value);

@@ -114,3 +114,11 @@ TEST(Async, CompletionAfterShutdownDoesNotResumeAFreedFrame) {
     late.setValue(1);  // a worker finishing after the host went: nothing to resume
     EXPECT_EQ(Engine::CoroutineFrames::liveCount(), 0u);
 }
+
+TEST(Async, AskingForTheResultOfARunningTaskIsRefused) {
+    Engine::AsyncSource<int> source;
+    auto task = addOne(source.task());
+    EXPECT_THROW(task.result(), std::logic_error);
+    source.setValue(1);
+    EXPECT_EQ(task.result(), 2);
+}
