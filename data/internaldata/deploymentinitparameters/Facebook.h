@@ -1,26 +1,10 @@
 #pragma once
 
-#include "data/internaldata/deploymentinitparameters/Base.h"
+#include "data/internaldata/deploymentinitparameters/SavedUserID.h"
 
 namespace Korvalin::Lumetria::Game::Managers::InternalData::DeploymentInitParameters {
 
 // The parameters of the `facebook` deployment: the login carries the saved deployment user id.
-class Facebook : public Base {
-public:
-    // The deployment's initialisation record; nothing reads it.
-    struct JsonInitParameters {
-        std::string deploymentUserID_;
-    };
-
-    // Adds "userID" = the login save's "deploymentUserID"; the text itself is not read.
-    void parse(const std::string& jsonData) override;
-    const std::map<std::string, std::string>& getLoginParameters() const override { return loginParameters_; }
-    bool getIsDeveloper() const override { return false; }
-    std::string getUserID() const override;
-    bool getIsShopAvailable() const override { return false; }
-
-private:
-    std::map<std::string, std::string> loginParameters_;
-};
+class Facebook final : public SavedUserID {};
 
 } // namespace Korvalin::Lumetria::Game::Managers::InternalData::DeploymentInitParameters

@@ -1,13 +1,13 @@
-#include "data/internaldata/deploymentinitparameters/Facebook.h"
+#include "data/internaldata/deploymentinitparameters/SavedUserID.h"
 
 namespace Korvalin::Lumetria::Game::Managers::InternalData::DeploymentInitParameters {
 
-void Facebook::parse(const std::string& jsonData) {
+void SavedUserID::parse(const std::string& jsonData) {
     (void)jsonData;
     loginParameters_.insert_or_assign("userID", readSavedDeploymentUserID());
 }
 
-std::string Facebook::getUserID() const {
+std::string SavedUserID::getUserID() const {
     auto found = loginParameters_.find("userID");
     return found == loginParameters_.end() ? std::string() : found->second;
 }
