@@ -1,7 +1,7 @@
 #include "app/Screenshot.h"
 
+#include "app/RenderTestScene.h"
 #include "engine/backends/sdl/OffscreenPlatform.h"
-#include "engine/backends/sdl/RenderTestScene.h"
 #include "engine/core/Host.h"
 #include "engine/core/Settings.h"
 
@@ -15,8 +15,8 @@ int runScreenshot(const std::string& file, int frames) {
     if (!created) return 1;
     Engine::OffscreenPlatform* platform = created.get();
     Engine::Host host(std::move(created));
-    host.world().registerScene(Engine::RenderTestScene::name, [] { Engine::RenderTestScene::build(); });
-    host.world().loadScene(Engine::RenderTestScene::name);
+    host.world().registerScene(RenderTestScene::name, [] { RenderTestScene::build(); });
+    host.world().loadScene(RenderTestScene::name);
     constexpr float frameTime = 1.0f / 60.0f;
     for (int i = 1; i < frames; ++i) host.step(frameTime);
     platform->requestDraw();

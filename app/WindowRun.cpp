@@ -1,8 +1,8 @@
 #include "app/WindowRun.h"
 
+#include "app/RenderTestScene.h"
 #include "engine/audio/Device.h"
 #include "engine/backends/sdl/DesktopServices.h"
-#include "engine/backends/sdl/RenderTestScene.h"
 #include "engine/backends/sdl/SdlAudioBackend.h"
 #include "engine/backends/sdl/SdlClipboard.h"
 #include "engine/backends/sdl/SdlWindow.h"
@@ -32,17 +32,16 @@ int runWindow() {
     Engine::SdlClipboard clipboard;
     Engine::UI::Clipboard::setBackend(&clipboard);
     Engine::Application::setServices(std::make_shared<Engine::DesktopServices>());
-    // Without a sound device the game plays on silently.
-    if (auto audio = Engine::Audio::SdlAudioBackend::create()) Engine::Audio::Device::get().setBackend(std::move(audio));
     int code = 0;
     {
         Engine::Host host(std::move(created));
-        host.world().registerScene(Engine::RenderTestScene::name, [] { Engine::RenderTestScene::build(); });
-        host.world().loadScene(Engine::RenderTestScene::name);
+        // Without a sound device the game plays on silently. The device goes with the host.
+        if (auto audio = Engine::Audio::SdlAudioBackend::create()) Engine::Audio::Device::get().setBackend(std::move(audio));
+        host.world().registerScene(RenderTestScene::name, [] { RenderTestScene::build(); });
+        host.world().loadScene(RenderTestScene::name);
         Engine::WindowLoop loop(host, *window);
         code = loop.run();
     }
-    Engine::Audio::Device::get().setBackend(nullptr);
     Engine::UI::Clipboard::setBackend(nullptr);
     Engine::Application::setServices(nullptr);
     // What SDL started on the side (its D-Bus connection) goes only with SDL itself.

@@ -7,8 +7,7 @@
 namespace Engine::Anim {
 
 AnimationSystem& AnimationSystem::get() {
-    static AnimationSystem system;
-    return system;
+    return Host::requireServices("Engine::Anim::AnimationSystem").get<AnimationSystem>();
 }
 
 AnimationSystem::AnimationSystem() : hook_(Host::Stage::animation, [this](float deltaTime) { step(deltaTime); }) {

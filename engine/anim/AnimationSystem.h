@@ -21,7 +21,10 @@ public:
 // clip's event handler) starts at the next stage, so one stage never runs a chain of plays.
 class AnimationSystem {
 public:
+    // The current host's system.
     static AnimationSystem& get();
+    // Made by the host's services.
+    AnimationSystem();
 
     // component must be the one that implements animated; held weakly.
     void add(const std::shared_ptr<Component>& component, Animated& animated);
@@ -32,7 +35,6 @@ public:
     std::uint64_t getStepCount() const { return stepCount_; }
 
 private:
-    AnimationSystem();
     struct Entry {
         std::weak_ptr<Component> component;
         Animated* animated = nullptr;

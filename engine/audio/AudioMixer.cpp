@@ -49,11 +49,4 @@ std::optional<float> AudioMixer::getFloat(std::string_view name) const {
     return parameter->group->getVolumeDb();
 }
 
-std::shared_ptr<AudioMixer> AudioMixer::createGameMixer() {
-    auto mixer = std::make_shared<AudioMixer>();
-    mixer->expose("MusicVolume", mixer->addGroup("music"));
-    mixer->expose("SoundsVolume", mixer->addGroup("sounds"));
-    return mixer;
-}
-
 } // namespace Engine::Audio

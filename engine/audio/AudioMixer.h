@@ -12,8 +12,7 @@
 namespace Engine::Audio {
 
 // A mixer with output groups and exposed parameters, each parameter naming one group's
-// volume in decibels. The game's mixer has the groups "music" and "sounds" with the
-// parameters "MusicVolume" and "SoundsVolume".
+// volume in decibels. Which groups and parameters there are is the game's to say.
 class AudioMixer final : public Mixer {
 public:
     AudioMixer() = default;
@@ -28,9 +27,6 @@ public:
     // dB, clamped to the group's range; a value that is not finite is refused with an error.
     bool setFloat(std::string_view name, float value) override;
     std::optional<float> getFloat(std::string_view name) const override;
-
-    // The game's mixer described above.
-    static std::shared_ptr<AudioMixer> createGameMixer();
 
 private:
     struct Parameter {

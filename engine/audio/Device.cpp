@@ -8,9 +8,11 @@
 
 namespace Engine::Audio {
 
-Device& Device::get() {
-    static Device device;
-    return device;
+Device& Device::get() { return Host::requireServices("Engine::Audio::Device").get<Device>(); }
+
+Device* Device::current() {
+    HostServices* services = Host::currentServices();
+    return services ? services->find<Device>() : nullptr;
 }
 
 Device::Device()
@@ -20,13 +22,19 @@ Device::Device()
     ended_.reserve(8);
 }
 
-void Device::setBackend(std::unique_ptr<Backend> backend) {
+Device::~Device() { dropAll(); }
+
+void Device::dropAll() {
     auto sources = std::move(sources_);
     sources_.clear();
     for (Source* source : sources) {
         backend_->stop(source->voice_);
         source->dropVoice();
     }
+}
+
+void Device::setBackend(std::unique_ptr<Backend> backend) {
+    dropAll();
     backend_ = backend ? std::move(backend) : std::make_unique<SilentBackend>();
 }
 

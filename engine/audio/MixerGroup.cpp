@@ -9,7 +9,8 @@ namespace Engine::Audio {
 
 void MixerGroup::setVolumeDb(float volumeDb) {
     volumeDb_ = std::clamp(volumeDb, silenceDb, maximumDb);
-    Device::get().refreshGains();
+    // Without a running host nothing plays, so there is nothing to refresh.
+    if (Device* device = Device::current()) device->refreshGains();
 }
 
 float MixerGroup::getGain() const {

@@ -4,7 +4,7 @@
 
 namespace Engine::Audio {
 
-// An output group of sources ("music", "sounds"): its volume in decibels applies to every
+// An output group of sources (the game's music, its sounds): its volume in decibels applies to every
 // source routed to it, at once, including those already playing.
 class MixerGroup {
 public:

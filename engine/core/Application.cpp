@@ -1,7 +1,7 @@
 #include "engine/core/Application.h"
 
-#include "engine/backends/null/NullSystemServices.h"
 #include "engine/core/Log.h"
+#include "engine/core/NullSystemServices.h"
 
 #include <algorithm>
 #include <cctype>

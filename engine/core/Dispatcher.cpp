@@ -1,6 +1,7 @@
 #include "engine/core/Dispatcher.h"
 
 #include "engine/core/Async.h"
+#include "engine/core/Host.h"
 
 #include <utility>
 
@@ -34,9 +35,6 @@ bool Dispatcher::isEmpty() const {
     return queue_.empty();
 }
 
-Dispatcher& Dispatcher::main() {
-    static Dispatcher instance;
-    return instance;
-}
+Dispatcher& Dispatcher::main() { return Host::requireServices("Engine::Dispatcher::main").get<Dispatcher>(); }
 
 } // namespace Engine

@@ -15,7 +15,8 @@ public:
     std::size_t drain();
     bool isEmpty() const;
 
-    // The main thread's dispatcher, drained by the host in its platform-queue step.
+    // The current host's main-thread dispatcher, drained in its platform-queue step. Main
+    // thread only: other threads post to a dispatcher they were handed.
     static Dispatcher& main();
 
 private:

@@ -1,11 +1,13 @@
 #include "engine/core/Host.h"
 
-#include "engine/backends/null/NullPlatform.h"
 #include "engine/core/Async.h"
 #include "engine/core/Dispatcher.h"
 #include "engine/core/Guard.h"
+#include "engine/core/NullPlatform.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 namespace Engine {
 namespace {
@@ -26,6 +28,15 @@ Host::~Host() {
 }
 
 Host* Host::current() { return currentHost; }
+
+HostServices* Host::currentServices() {
+    return currentHost && !currentHost->services_.isClosed() ? &currentHost->services_ : nullptr;
+}
+
+HostServices& Host::requireServices(const char* what) {
+    if (HostServices* services = currentServices()) return *services;
+    throw std::logic_error(std::string(what) + " needs a running Engine::Host");
+}
 
 Host::Token Host::addStageHandler(Stage stage, StageHandler handler) {
     Token token = nextToken_++;
@@ -66,7 +77,7 @@ void Host::step(float deltaTime) {
     // 6. Deferred destroys last among the tree's steps: nothing touched this frame vanishes mid-pass.
     world_.runDeferredDestroys();
     // 7. Work posted from other threads and platform callbacks, on the main thread.
-    Dispatcher::main().drain();
+    if (auto* dispatcher = services_.find<Dispatcher>()) dispatcher->drain();
     runStage(Stage::platformQueues, deltaTime);
     // 8. Draw what the frame left.
     runStage(Stage::render, deltaTime);
@@ -99,9 +110,12 @@ void Host::shutdown() {
     isShutDown_ = true;
     world_.notifyQuit();
     world_.destroyAll();
-    Dispatcher::main().drain();
+    if (auto* dispatcher = services_.find<Dispatcher>()) dispatcher->drain();
     handlers_.clear();
     CoroutineFrames::destroyAll();
+    // Last: a worker joins here and finishes its queue (nothing written is lost); what it hands
+    // back has no frame left to resume and is dropped with the dispatcher.
+    services_.close();
 }
 
 } // namespace Engine

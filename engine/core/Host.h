@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/HostServices.h"
 #include "engine/core/Platform.h"
 #include "engine/core/World.h"
 
@@ -25,9 +26,14 @@ public:
     Host& operator=(const Host&) = delete;
 
     static Host* current();
+    // The current host's services; none when no host runs or its services are gone.
+    static HostServices* currentServices();
+    // Throws std::logic_error naming what, when there is no running host to own the service.
+    static HostServices& requireServices(const char* what);
 
     World& world() { return world_; }
     Platform& platform() { return *platform_; }
+    HostServices& services() { return services_; }
 
     // Extra work in a stage, for engine subsystems (UI input, animators, HTTP, ads queues).
     Token addStageHandler(Stage stage, StageHandler handler);
@@ -40,7 +46,8 @@ public:
     bool runUntil(const std::function<bool()>& predicate, float deltaTime, std::uint64_t maxFrames);
 
     void setFocus(bool hasFocus);
-    // Quit notices, then every object destroyed and every outstanding coroutine frame freed.
+    // Quit notices, then every object destroyed, every outstanding coroutine frame freed and
+    // the host's services gone.
     void shutdown();
     bool isShutDown() const { return isShutDown_; }
 
@@ -55,6 +62,7 @@ private:
     std::unique_ptr<Platform> platform_;
     World world_;
     std::vector<Entry> handlers_;
+    HostServices services_;
     Token nextToken_ = 1;
     bool isShutDown_ = false;
     Host* previous_ = nullptr;

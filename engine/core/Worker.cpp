@@ -1,5 +1,6 @@
 #include "engine/core/Worker.h"
 
+#include "engine/core/Host.h"
 #include "engine/core/Log.h"
 
 namespace Engine {
@@ -16,10 +17,10 @@ Worker::~Worker() {
 }
 
 Worker& Worker::io() {
-    // The dispatcher is made first so that it outlives the worker at exit, when the worker
-    // still finishes its queue.
-    static Worker instance(Dispatcher::main());
-    return instance;
+    // The dispatcher is made first so that it outlives the worker, which finishes its queue
+    // when the host's services go.
+    Dispatcher& completions = Dispatcher::main();
+    return Host::requireServices("Engine::Worker::io").get<Worker>(completions);
 }
 
 void Worker::post(std::function<void()> job) {

@@ -30,7 +30,7 @@ public:
     Worker(const Worker&) = delete;
     Worker& operator=(const Worker&) = delete;
 
-    // The process's file-I/O worker.
+    // The current host's file-I/O worker; it goes with the host's services.
     static Worker& io();
 
     void post(std::function<void()> job);

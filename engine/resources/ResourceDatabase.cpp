@@ -50,8 +50,9 @@ ReadResult decode(AssetKind kind, std::string path, const std::filesystem::path&
     return result;
 }
 
-// One background thread reads every asynchronous load in order and posts the result to the
-// main thread. It is started on first use and joined at exit.
+// One background thread per host reads every asynchronous load in order and posts the result
+// to the host's dispatcher. It is started on first use and joined when the host's services go,
+// after the loads already asked for.
 class Worker {
 public:
     struct Job {
@@ -63,11 +64,17 @@ public:
     using Deliver = void (*)(std::shared_ptr<ResourceRequestBase>, std::shared_ptr<const Asset>, std::string);
 
     static Worker& get() {
-        // The dispatcher is made first so that it outlives this worker at exit.
-        Dispatcher::main();
-        static Worker worker;
-        return worker;
+        // The dispatcher is made first so that it outlives this worker.
+        Dispatcher& completions = Dispatcher::main();
+        return Host::requireServices("Engine::ResourceDatabase").get<Worker>(completions);
     }
+
+    static Worker* find() {
+        HostServices* services = Host::currentServices();
+        return services ? services->find<Worker>() : nullptr;
+    }
+
+    explicit Worker(Dispatcher& completions) : completions_(completions), thread_([this] { run(); }) {}
 
     void push(Job job, Deliver deliver) {
         {
@@ -99,7 +106,6 @@ public:
     }
 
 private:
-    Worker() : thread_([this] { run(); }) {}
 
     void run() {
         for (;;) {
@@ -114,7 +120,7 @@ private:
                 deliver = deliver_;
             }
             ReadResult result = decode(job.kind, job.path, job.file);
-            Dispatcher::main().post([request = std::move(job.request), deliver, asset = std::move(result.asset),
+            completions_.post([request = std::move(job.request), deliver, asset = std::move(result.asset),
                                      error = std::move(result.error)]() mutable {
                 deliver(std::move(request), std::move(asset), std::move(error));
             });
@@ -126,6 +132,7 @@ private:
         }
     }
 
+    Dispatcher& completions_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable idle_;
@@ -214,8 +221,13 @@ void ResourceDatabase::deliver(std::shared_ptr<ResourceRequestBase> request, std
     request->complete(std::move(asset));
 }
 
-void ResourceDatabase::waitForPendingLoads() { Worker::get().waitIdle(); }
+void ResourceDatabase::waitForPendingLoads() {
+    if (Worker* worker = Worker::find()) worker->waitIdle();
+}
 
-std::size_t ResourceDatabase::getPendingLoadCount() { return Worker::get().pending(); }
+std::size_t ResourceDatabase::getPendingLoadCount() {
+    Worker* worker = Worker::find();
+    return worker ? worker->pending() : 0;
+}
 
 } // namespace Engine

@@ -1,5 +1,6 @@
 #include "engine/text/FontLibrary.h"
 
+#include "engine/core/Host.h"
 #include "engine/core/Log.h"
 
 #include <ft2build.h>
@@ -7,10 +8,7 @@
 
 namespace Engine {
 
-FontLibrary& FontLibrary::get() {
-    static FontLibrary library;
-    return library;
-}
+FontLibrary& FontLibrary::get() { return Host::requireServices("Engine::FontLibrary").get<FontLibrary>(); }
 
 FontLibrary::FontLibrary() {
     FT_Library library = nullptr;

@@ -11,14 +11,17 @@ namespace Engine {
 enum class FontStyle : std::uint8_t { regular, bold };
 
 // The game's two typefaces, DejaVu Sans and DejaVu Sans Bold, loaded on first use from the
-// system font folder (Debian's fonts-dejavu-core). Main thread only.
+// system font folder (Debian's fonts-dejavu-core). One per host; main thread only.
 class FontLibrary {
 public:
     static constexpr const char* defaultDirectory = "/usr/share/fonts/truetype/dejavu";
     static constexpr const char* regularFile = "DejaVuSans.ttf";
     static constexpr const char* boldFile = "DejaVuSans-Bold.ttf";
 
+    // The current host's library.
     static FontLibrary& get();
+    // Made by the host's services.
+    FontLibrary();
 
     const Font& font(FontStyle style);
     // Another folder holding the same two files; fonts load again from there.
@@ -30,7 +33,6 @@ public:
     FontLibrary& operator=(const FontLibrary&) = delete;
 
 private:
-    FontLibrary();
     std::unique_ptr<Font> loadOrFallback(const char* file);
 
     void* library_ = nullptr;

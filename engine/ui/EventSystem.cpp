@@ -28,11 +28,10 @@
 namespace Engine::UI {
 namespace {
 
-// One event system per world; the current one belongs to the current world.
-std::vector<EventSystem*>& systems() {
-    static std::vector<EventSystem*> list;
-    return list;
-}
+// The event systems of one host's world, newest last; the current one belongs to the current world.
+struct Registry {
+    std::vector<EventSystem*> systems;
+};
 
 bool isLive(const Component& component) {
     if (component.isDestroyed()) return false;
@@ -100,8 +99,11 @@ Object* hitTest(Object& object, const Matrix2D& parentWorld, const Rect& parentR
 } // namespace
 
 EventSystem* EventSystem::current() {
+    HostServices* services = Host::currentServices();
+    Registry* registry = services ? services->find<Registry>() : nullptr;
+    if (!registry) return nullptr;
     World* world = World::current();
-    for (auto it = systems().rbegin(); it != systems().rend(); ++it) {
+    for (auto it = registry->systems.rbegin(); it != registry->systems.rend(); ++it) {
         Object* owner = (*it)->object();
         if (owner && !owner->isDestroyed() && owner->world() == world) return *it;
     }
@@ -116,7 +118,6 @@ EventSystem& EventSystem::ensure() {
 }
 
 void EventSystem::onCreate() {
-    systems().push_back(this);
     queue_.reserve(32);
     processing_.reserve(32);
     hovered_.reserve(32);
@@ -126,6 +127,7 @@ void EventSystem::onCreate() {
         Log::warning("UI: event system without a host; input and layout run only when called");
         return;
     }
+    host_->services().get<Registry>().systems.push_back(this);
     inputToken_ = host_->addStageHandler(Host::Stage::input, [this](float) { processQueue(); });
     renderToken_ = host_->addStageHandler(Host::Stage::render, [](float) { LayoutRebuilder::rebuildIfDirty(); });
 }
@@ -135,9 +137,9 @@ void EventSystem::onDestroy() {
     if (host_) {
         host_->removeStageHandler(inputToken_);
         host_->removeStageHandler(renderToken_);
+        if (auto* registry = host_->services().find<Registry>()) std::erase(registry->systems, this);
     }
     host_ = nullptr;
-    std::erase(systems(), this);
 }
 
 void EventSystem::pointerDown(Vector2 screen) { queue_.push_back({Kind::down, screen, {}}); }

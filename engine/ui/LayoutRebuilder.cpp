@@ -1,5 +1,6 @@
 #include "engine/ui/LayoutRebuilder.h"
 
+#include "engine/core/Host.h"
 #include "engine/core/Object.h"
 #include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/Canvas.h"
@@ -16,13 +17,21 @@ namespace {
 
 using Axis = RectTransform::Axis;
 
-std::vector<Behaviour*>& watched() {
-    static std::vector<Behaviour*> list;
-    return list;
+// What the host's layout pass watches and what it saw last time.
+struct WatchState {
+    std::vector<Behaviour*> watched;
+    std::uint64_t lastGeneration = 0;
+    std::uint64_t lastSignature = 0;
+};
+
+WatchState* findState() {
+    HostServices* services = Host::currentServices();
+    return services ? services->find<WatchState>() : nullptr;
 }
 
-std::uint64_t lastGeneration = 0;
-std::uint64_t lastSignature = 0;
+WatchState& state() { return Host::requireServices("Engine::UI::LayoutRebuilder").get<WatchState>(); }
+
+std::vector<Behaviour*>& watched() { return state().watched; }
 
 const LayoutGroup* activeGroup(const RectTransform& rect) {
     const LayoutGroup* group = rect.parts().layoutGroup;
@@ -45,7 +54,10 @@ bool isHorizontal(Axis axis) { return axis == Axis::horizontal; }
 
 void LayoutRebuilder::watch(Behaviour* behaviour) { watched().push_back(behaviour); }
 
-void LayoutRebuilder::unwatch(Behaviour* behaviour) { std::erase(watched(), behaviour); }
+void LayoutRebuilder::unwatch(Behaviour* behaviour) {
+    // Without its host the list went with it.
+    if (WatchState* found = findState()) std::erase(found->watched, behaviour);
+}
 
 float LayoutRebuilder::getMinSize(const RectTransform& rect, Axis axis) {
     float value = 0.0f;
@@ -148,8 +160,9 @@ bool LayoutRebuilder::rebuildIfDirty() {
     for (Canvas* canvas : Canvas::all()) {
         if (canvas->object() && !canvas->object()->isDestroyed()) canvas->refresh();
     }
+    WatchState& seen = state();
     std::uint64_t signature = watchSignature();
-    if (generation_ == lastGeneration && signature == lastSignature) return false;
+    if (generation_ == seen.lastGeneration && signature == seen.lastSignature) return false;
     // A fitted child inside a group changes its size during the pass; another pass takes that
     // in. A settled layout changes nothing, so this stops at once; three passes at most.
     for (int pass = 0; pass < 3; ++pass) {
@@ -161,8 +174,8 @@ bool LayoutRebuilder::rebuildIfDirty() {
         }
         if (generation_ == before) break;
     }
-    lastGeneration = generation_;
-    lastSignature = watchSignature();
+    seen.lastGeneration = generation_;
+    seen.lastSignature = watchSignature();
     return true;
 }
 

@@ -1,6 +1,5 @@
 #include "services/audio/Manager.h"
 
-#include "engine/audio/AudioMixer.h"
 #include "engine/audio/Source.h"
 #include "engine/core/Log.h"
 
@@ -22,11 +21,11 @@ Manager::Manager() : Manager(Settings{}) {}
 Manager::Manager(Settings settings) : settings_(std::move(settings)) {
     if (!settings_.musicChannelTemplate) settings_.musicChannelTemplate = defaultChannel;
     if (!settings_.soundChannelTemplate) settings_.soundChannelTemplate = defaultChannel;
-    if (!settings_.mixer) settings_.mixer = Engine::Audio::AudioMixer::createGameMixer();
+    if (!settings_.mixer) settings_.mixer = createMixer();
     mixer_ = settings_.mixer;
     if (auto* mixer = dynamic_cast<Engine::Audio::AudioMixer*>(mixer_.get())) {
-        if (!settings_.musicMixerGroup) settings_.musicMixerGroup = mixer->findGroup("music");
-        if (!settings_.soundMixerGroup) settings_.soundMixerGroup = mixer->findGroup("sounds");
+        if (!settings_.musicMixerGroup) settings_.musicMixerGroup = mixer->findGroup(musicGroupName);
+        if (!settings_.soundMixerGroup) settings_.soundMixerGroup = mixer->findGroup(soundsGroupName);
     }
 }
 
@@ -67,6 +66,13 @@ void Manager::route() {
     }
 }
 
+std::shared_ptr<Engine::Audio::AudioMixer> Manager::createMixer() {
+    auto mixer = std::make_shared<Engine::Audio::AudioMixer>();
+    mixer->expose(std::string(musicVolumeParameter), mixer->addGroup(std::string(musicGroupName)));
+    mixer->expose(std::string(soundsVolumeParameter), mixer->addGroup(std::string(soundsGroupName)));
+    return mixer;
+}
+
 int Manager::nextSyncCounter(int current) {
     return current >= std::numeric_limits<int>::max() - 1 ? 0 : current + 1;
 }
@@ -86,8 +92,8 @@ void Manager::setIsSoundsEnabled(bool isEnabled) {
 void Manager::setMixer(std::shared_ptr<Engine::Audio::Mixer> mixer) {
     mixer_ = std::move(mixer);
     if (auto* groups = dynamic_cast<Engine::Audio::AudioMixer*>(mixer_.get())) {
-        auto music = groups->findGroup("music");
-        auto sounds = groups->findGroup("sounds");
+        auto music = groups->findGroup(musicGroupName);
+        auto sounds = groups->findGroup(soundsGroupName);
         if (music && sounds) {
             settings_.musicMixerGroup = music;
             settings_.soundMixerGroup = sounds;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/MonoSingleton.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/Clip.h"
 #include "engine/audio/Mixer.h"
 #include "engine/audio/MixerGroup.h"
@@ -29,6 +30,8 @@ class Manager : public MonoSingleton<Manager>, private IChannelAccess {
 public:
     static constexpr std::string_view musicVolumeParameter = "MusicVolume";
     static constexpr std::string_view soundsVolumeParameter = "SoundsVolume";
+    static constexpr std::string_view musicGroupName = "music";
+    static constexpr std::string_view soundsGroupName = "sounds";
     static constexpr float enabledVolume = 0.0f;
     static constexpr float disabledVolume = -80.0f;
     using ClipPtr = Channel::ClipPtr;
@@ -53,6 +56,10 @@ public:
     void onCreate() override;
     // The frame counter of the sync rules.
     void onUpdate(float deltaTime) override;
+
+    // The game's mixer: the groups "music" and "sounds", their volumes exposed as
+    // "MusicVolume" and "SoundsVolume".
+    static std::shared_ptr<Engine::Audio::AudioMixer> createMixer();
 
     // The counter after current: one more, or 0 where one more would be 2147483647.
     static int nextSyncCounter(int current);

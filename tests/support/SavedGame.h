@@ -4,6 +4,7 @@
 #include "data/save/Entity.h"
 #include "data/save/FileUtils.h"
 #include "data/save/Manager.h"
+#include "engine/core/Host.h"
 #include "tests/support/AsyncWait.h"
 #include "tests/support/ScopedClock.h"
 #include "tests/support/SettingsOverride.h"
@@ -63,6 +64,8 @@ private:
     TempDir dir_{TempDir::memoryBase()};
     SettingsOverride settings_;
     ScopedClock clock_{utcTime(2024, 5, 6, 7, 8, 9)};
+    // Runs the file worker; it goes after the managers and before the folder.
+    Engine::Host host_;
 
 public:
     std::unique_ptr<Korvalin::Lumetria::Game::Managers::InternalData::Manager> model;

@@ -18,7 +18,10 @@ public:
         backend_ = backend.get();
         Engine::Audio::Device::get().setBackend(std::move(backend));
     }
-    ~SilentAudio() { Engine::Audio::Device::get().setBackend(nullptr); }
+    // The device goes with its host; one still running gets its silent backend back.
+    ~SilentAudio() {
+        if (auto* device = Engine::Audio::Device::current()) device->setBackend(nullptr);
+    }
     SilentAudio(const SilentAudio&) = delete;
     SilentAudio& operator=(const SilentAudio&) = delete;
 

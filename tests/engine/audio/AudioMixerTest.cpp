@@ -14,6 +14,14 @@ namespace {
 using Engine::Audio::AudioMixer;
 using Engine::Audio::Source;
 
+// Groups and parameters as a game would name them.
+std::shared_ptr<AudioMixer> twoGroups() {
+    auto mixer = std::make_shared<AudioMixer>();
+    mixer->expose("MusicVolume", mixer->addGroup("music"));
+    mixer->expose("SoundsVolume", mixer->addGroup("sounds"));
+    return mixer;
+}
+
 class AudioMixerTest : public ::testing::Test {
 protected:
     std::shared_ptr<Source> playing(const char* group, float volume = 1.0f) {
@@ -28,7 +36,7 @@ protected:
 
     Engine::Host host;
     TestSupport::SilentAudio audio;
-    std::shared_ptr<AudioMixer> mixer = AudioMixer::createGameMixer();
+    std::shared_ptr<AudioMixer> mixer = twoGroups();
 };
 
 TEST_F(AudioMixerTest, TheGroupsApplyTheirDecibelsAtOnceToWhatIsPlaying) {

@@ -1,5 +1,5 @@
-#include "engine/backends/null/NullSystemServices.h"
 #include "engine/core/Application.h"
+#include "engine/core/NullSystemServices.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>

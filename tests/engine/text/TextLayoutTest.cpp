@@ -1,5 +1,6 @@
 #include "engine/text/TextLayout.h"
 
+#include "engine/core/Host.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/RichText.h"
 
@@ -28,6 +29,7 @@ TextLayout::Measure measure(const std::string& text, float wrapWidth = unlimited
 }
 
 TEST(TextLayout, UsesTheDejaVuFonts) {
+    Engine::Host host;
     auto& library = Engine::FontLibrary::get();
     EXPECT_FALSE(library.font(Engine::FontStyle::regular).isFallback());
     EXPECT_FALSE(library.font(Engine::FontStyle::bold).isFallback());
@@ -37,6 +39,7 @@ TEST(TextLayout, UsesTheDejaVuFonts) {
 }
 
 TEST(TextLayout, WidthGrowsWithTheTextInLatinAndCyrillic) {
+    Engine::Host host;
     EXPECT_GT(measure("Play now").width, measure("Play").width);
     EXPECT_GT(measure("Игра дня").width, measure("Игра").width);
     EXPECT_GT(measure("Ж").width, 0.0f);
@@ -48,6 +51,7 @@ TEST(TextLayout, WidthGrowsWithTheTextInLatinAndCyrillic) {
 }
 
 TEST(TextLayout, WrapsAtTheWidthLimitBetweenWords) {
+    Engine::Host host;
     auto one = measure("alpha beta gamma delta");
     EXPECT_EQ(one.lineCount, 1);
     float limit = measure("alpha beta").width + 1.0f;
@@ -61,6 +65,7 @@ TEST(TextLayout, WrapsAtTheWidthLimitBetweenWords) {
 }
 
 TEST(TextLayout, AWordWiderThanTheLineIsCut) {
+    Engine::Host host;
     float limit = measure("abc").width;
     auto m = measure("abcdefghij", limit);
     EXPECT_TRUE(m.isWordBroken);
@@ -69,6 +74,7 @@ TEST(TextLayout, AWordWiderThanTheLineIsCut) {
 }
 
 TEST(TextLayout, LineBreaksAndSpacingsSetTheHeight) {
+    Engine::Host host;
     float line = TextLayout::lineHeight(36.0f);
     struct Case {
         const char* text;
@@ -94,12 +100,14 @@ TEST(TextLayout, LineBreaksAndSpacingsSetTheHeight) {
 }
 
 TEST(TextLayout, CharacterSpacingWidensEveryGap) {
+    Engine::Host host;
     TextLayout::Settings spaced;
     spaced.characterSpacing = 10.0f; // a tenth of an em
     EXPECT_NEAR(measure("ABCD", unlimited, spaced).width, measure("ABCD").width + 3 * 3.6f, 0.01f);
 }
 
 TEST(TextLayout, AlignsLinesAndPlacesGlyphsInTheBox) {
+    Engine::Host host;
     auto chars = prepare("ab\nabcd");
     TextLayout::Settings settings;
     settings.horizontalAlignment = TextLayout::HorizontalAlignment::right;
@@ -115,6 +123,7 @@ TEST(TextLayout, AlignsLinesAndPlacesGlyphsInTheBox) {
 }
 
 TEST(TextLayout, FitsTheLargestSizeThatHoldsTheText) {
+    Engine::Host host;
     auto chars = prepare("A rather long caption for a small button");
     TextLayout::Settings settings;
     float size = TextLayout::fitFontSize(chars, settings, 300.0f, 60.0f, 10.0f, 80.0f);

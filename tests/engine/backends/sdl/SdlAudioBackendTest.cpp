@@ -51,7 +51,8 @@ TEST_F(SdlAudioBackendTest, DecodesOggVorbisToItsRealLength) {
 }
 
 TEST_F(SdlAudioBackendTest, GroupVolumesReachTheMixerChannelsAtOnce) {
-    auto mixer = Engine::Audio::AudioMixer::createGameMixer();
+    auto mixer = std::make_shared<Engine::Audio::AudioMixer>();
+    mixer->expose("MusicVolume", mixer->addGroup("music"));
     auto music = source(Clip::fromBytes("loop", TestSupport::wavBytes(22050, 1, 22050)));
     music->setLoop(true);
     music->setOutputGroup(mixer->findGroup("music"));

@@ -175,6 +175,7 @@ TEST(InternalDataManager, LoginTokenIsReplacedAndTheRestKept) {
 
 TEST(InternalDataManager, DeploymentParametersFollowTheDeploymentType) {
     TestSupport::TempDir dir;
+    Engine::Host host;
     TestSupport::SettingsOverride settings([&](Engine::Settings& s) { s.persistentDataPath = dir.path().string(); });
     Manager model;
     Game::Managers::Save::Manager saves;
@@ -207,6 +208,7 @@ TEST(InternalDataManager, DeploymentParametersFollowTheDeploymentType) {
 
 TEST(InternalDataManager, LoginDataIsWrittenToTheLoginSave) {
     TestSupport::TempDir dir;
+    Engine::Host host;
     TestSupport::SettingsOverride settings([&](Engine::Settings& s) { s.persistentDataPath = dir.path().string(); });
     Manager model;
     Game::Managers::Save::Manager saves;

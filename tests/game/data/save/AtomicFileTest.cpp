@@ -2,6 +2,7 @@
 
 #include "data/save/Entity.h"
 #include "data/save/Writer.h"
+#include "engine/core/Host.h"
 #include "engine/core/Worker.h"
 #include "support/AsyncWait.h"
 #include "support/TempDir.h"
@@ -63,6 +64,7 @@ std::shared_ptr<Entity> entityWith(const std::string& value) {
 
 TEST(SaveAtomicFile, OverlappingSavesEndWithTheOneStartedLast) {
     TestSupport::TempDir dir;
+    Engine::Host host;
     const auto path = dir / "Common.txt";
     auto entity = entityWith("first");
     Engine::Async<void> first, second, third;
@@ -91,6 +93,7 @@ TEST(SaveAtomicFile, OverlappingSavesEndWithTheOneStartedLast) {
 
 TEST(SaveAtomicFile, FailedWriteLeavesTheOldFileAndNoTemporaryFile) {
     TestSupport::TempDir dir;
+    Engine::Host host;
     EXPECT_THROW(AtomicFile::write(dir / "missing" / "a.txt", "x"), std::filesystem::filesystem_error);
     EXPECT_THROW(TestSupport::finish(AtomicFile::writeAsync(dir / "missing" / "a.txt", "x")),
                  std::filesystem::filesystem_error);
@@ -123,6 +126,7 @@ TEST(SaveAtomicFile, StrayTemporaryFileIsRemoved) {
 // that its time goes to the file and not to building the text.
 TEST(SaveAtomicFile, KilledWhileSavingLeavesTheOldOrTheNewContent) {
     TestSupport::TempDir dir;
+    Engine::Host host;
     const auto path = dir / "Login.txt";
     const std::string bytesA = Korvalin::Lumetria::Game::Managers::Save::Writer::serialize({{"value", std::string(60000, 'a')}});
     const std::string bytesB = Korvalin::Lumetria::Game::Managers::Save::Writer::serialize({{"value", std::string(60000, 'b')}});

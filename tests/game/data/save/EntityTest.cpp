@@ -1,6 +1,7 @@
 #include "data/save/Entity.h"
 
 #include "data/save/Reader.h"
+#include "engine/core/Host.h"
 #include "support/AsyncWait.h"
 #include "support/TempDir.h"
 
@@ -127,6 +128,7 @@ TEST(SaveEntity, AddUpdateAndAddOrUpdateTouchOnlyWhatTheyMay) {
 
 TEST(SaveEntity, SavesAndLoadsFilesAndStreams) {
     TestSupport::TempDir dir;
+    Engine::Host host;
     EXPECT_EQ(Entity::create()->getParameters().size(), 0u);
     Entity::create()->save(dir / "empty.txt");
     EXPECT_EQ(TestSupport::readBytes(dir / "empty.txt"), bom);
@@ -151,6 +153,7 @@ TEST(SaveEntity, SavesAndLoadsFilesAndStreams) {
 
 TEST(SaveEntity, AsyncSaveWritesTheContentOfTheCall) {
     TestSupport::TempDir dir;
+    Engine::Host host;
     auto entity = entityWith("coins", "10");
     auto task = entity->saveAsync(dir / "Common.txt");
     entity->addOrUpdate("coins", 99);
@@ -162,6 +165,7 @@ TEST(SaveEntity, AsyncSaveWritesTheContentOfTheCall) {
 
 TEST(SaveEntity, RepeatedKeyFailsTheLoad) {
     TestSupport::TempDir dir;
+    Engine::Host host;
     TestSupport::writeBytes(dir / "Login.txt", bom + "\ndeploymentUserID=abc\ndeploymentUserID=def");
     EXPECT_THROW(Entity::load(dir / "Login.txt"), Reader::DuplicateKeyError);
     EXPECT_THROW(TestSupport::finish(Entity::loadAsync(dir / "Login.txt")), Reader::DuplicateKeyError);
@@ -169,6 +173,7 @@ TEST(SaveEntity, RepeatedKeyFailsTheLoad) {
 
 TEST(SaveEntity, FailedSaveFailsItsTaskAndKeepsTheEntity) {
     TestSupport::TempDir dir;
+    Engine::Host host;
     auto entity = entityWith("k", "v");
     EXPECT_THROW(entity->save(dir / "no" / "e.txt"), std::filesystem::filesystem_error);
     EXPECT_THROW(TestSupport::finish(entity->saveAsync(dir / "no" / "e.txt")), std::filesystem::filesystem_error);

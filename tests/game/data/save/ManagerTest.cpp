@@ -8,6 +8,7 @@
 #include "support/LogCapture.h"
 #include "support/ScopedClock.h"
 #include "support/SettingsOverride.h"
+#include "engine/core/Host.h"
 #include "support/TempDir.h"
 #include "tests/support/SavedGame.h"
 
@@ -54,6 +55,8 @@ protected:
         s.culture = "ru-RU";
         s.persistentDataPath = (dir_ / "data").string();
     }};
+    // Runs the file worker; it goes before the folder, after the last write.
+    Engine::Host host_;
     TestSupport::ScopedClock clock_{TestSupport::utcTime(2024, 5, 6, 7, 8, 9)};
     std::unique_ptr<Game::Managers::InternalData::Manager> model_;
     std::unique_ptr<Game::Managers::Save::Manager> saves_;

@@ -1,5 +1,6 @@
 #include "data/save/Reader.h"
 
+#include "engine/core/Host.h"
 #include "support/AsyncWait.h"
 #include "support/TempDir.h"
 
@@ -92,6 +93,7 @@ TEST(SaveReader, IllFormedUtf8BecomesReplacementCharacters) {
 
 TEST(SaveReader, ReadsFilesAndStreams) {
     TestSupport::TempDir dir;
+    Engine::Host host;
     TestSupport::writeBytes(dir / "a.txt", bom + "\nk=v");
     EXPECT_EQ(Reader::read(dir / "a.txt"), (Parameters{{"k", "v"}}));
     EXPECT_EQ(TestSupport::finish(Reader::readAsync(dir / "a.txt")), (Parameters{{"k", "v"}}));

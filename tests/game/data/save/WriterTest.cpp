@@ -1,6 +1,7 @@
 #include "data/save/Writer.h"
 
 #include "data/save/Reader.h"
+#include "engine/core/Host.h"
 #include "support/AsyncWait.h"
 #include "support/TempDir.h"
 
@@ -75,6 +76,7 @@ TEST(SaveWriter, KeyWithControlCharacterFailsTheSaveAndChangesNothing) {
 
 TEST(SaveWriter, WritesStreamsAndFilesOnlyTheOwnerMayRead) {
     TestSupport::TempDir dir;
+    Engine::Host host;
     std::ostringstream stream;
     Writer::write(stream, {{"b", "2"}, {"a", "1"}});
     EXPECT_EQ(stream.str(), bom + "\na=1\nb=2");

@@ -250,6 +250,18 @@ TEST_F(AudioManagerChannels, SilencedSoundsKeepPlayingOnTheirChannels) {
     EXPECT_FLOAT_EQ(silent.backend().getGain(1), 1.0f);
 }
 
+TEST(AudioManager, TheGameMixerExposesTheMusicAndSoundsGroupsVolumes) {
+    auto mixer = Manager::createMixer();
+    const std::pair<const char*, const char*> groups[] = {{"music", "MusicVolume"}, {"sounds", "SoundsVolume"}};
+    for (auto [group, parameter] : groups) {
+        auto found = mixer->findGroup(group);
+        ASSERT_TRUE(found) << group;
+        ASSERT_TRUE(mixer->setFloat(parameter, -12.0f)) << parameter;
+        EXPECT_FLOAT_EQ(found->getVolumeDb(), -12.0f) << group;
+    }
+    EXPECT_FALSE(mixer->getFloat("MasterVolume").has_value());
+}
+
 TEST(AudioManager, TheFrameCounterWrapsBeforeTheLargestInt) {
     EXPECT_EQ(Manager::nextSyncCounter(0), 1);
     EXPECT_EQ(Manager::nextSyncCounter(2147483645), 2147483646);

@@ -2,6 +2,7 @@
 
 #include "data/internaldata/Manager.h"
 #include "data/save/Manager.h"
+#include "engine/core/Host.h"
 #include "support/AsyncWait.h"
 #include "support/SettingsOverride.h"
 #include "support/TempDir.h"
@@ -13,6 +14,7 @@ using Game::Managers::InternalData::DeploymentInitParameters::Temporary;
 
 TEST(TemporaryDeploymentParameters, NewPlayerLogsInWithAnEmptyUserID) {
     TestSupport::TempDir dir;
+    Engine::Host host;
     TestSupport::SettingsOverride settings([&](Engine::Settings& s) { s.persistentDataPath = dir.path().string(); });
     Game::Managers::InternalData::Manager model;
     Game::Managers::Save::Manager saves;

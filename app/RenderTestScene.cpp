@@ -1,7 +1,6 @@
-#include "engine/backends/sdl/RenderTestScene.h"
+#include "app/RenderTestScene.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/anim/ClipLibrary.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -16,13 +15,15 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "ui/StockClips.h"
 
 #include <cmath>
 #include <numbers>
 
-namespace Engine {
+namespace Lumetria::App {
 namespace {
 
+using namespace Engine;
 using UI::RectTransform;
 
 RectTransform& element(const std::string& name, const std::shared_ptr<Object>& parent, Vector2 position, Vector2 size) {
@@ -103,14 +104,14 @@ void RenderTestScene::build() {
     captionRect.getObject()->addComponent<UI::CanvasGroup>();
     text(captionRect, caption, 80.0f, Color::white());
     auto animator = captionRect.getObject()->addComponent<Anim::Animator>();
-    animator->setController(Anim::ClipLibrary::elementController());
+    animator->setController(Korvalin::Lumetria::Game::UI::StockClips::elementController());
     animator->play("Show");
 
     // A click on the picture fades the caption out or in, so a window can be seen to answer.
     auto toggle = picture.getObject()->addComponent<UI::Button>();
     toggle->addClickListener([animator] {
         bool isShown = animator->getCurrentStateName() != "Hide";
-        Log::info(std::string("Engine::RenderTestScene: picture clicked, caption ") + (isShown ? "hides" : "shows"));
+        Log::info(std::string("App::RenderTestScene: picture clicked, caption ") + (isShown ? "hides" : "shows"));
         animator->play(isShown ? "Hide" : "Show");
     });
 
@@ -149,4 +150,4 @@ void RenderTestScene::build() {
     skeleton->setColor({0.95f, 0.8f, 0.2f});
 }
 
-} // namespace Engine
+} // namespace Lumetria::App

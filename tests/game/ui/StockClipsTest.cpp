@@ -1,4 +1,4 @@
-#include "engine/anim/ClipLibrary.h"
+#include "ui/StockClips.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -8,11 +8,11 @@
 namespace {
 
 using Engine::Anim::ClipEvent;
-using Engine::Anim::ClipLibrary;
+using Korvalin::Lumetria::Game::UI::StockClips;
 
-TEST(AnimClipLibrary, EveryStockClipStartsAtZeroAndEndsAtItsLength) {
-    for (std::string_view name : ClipLibrary::getNames()) {
-        auto clip = ClipLibrary::get(name);
+TEST(StockClips, EveryStockClipStartsAtZeroAndEndsAtItsLength) {
+    for (std::string_view name : StockClips::getNames()) {
+        auto clip = StockClips::get(name);
         ASSERT_TRUE(clip) << name;
         const auto& events = clip->getEvents();
         ASSERT_GE(events.size(), 2u) << name;
@@ -24,16 +24,16 @@ TEST(AnimClipLibrary, EveryStockClipStartsAtZeroAndEndsAtItsLength) {
     }
 }
 
-TEST(AnimClipLibrary, TheGameNamesAreAllThereAndRestStatesLastOneFrame) {
+TEST(StockClips, TheGameNamesAreAllThereAndRestStatesLastOneFrame) {
     for (const char* name : {"Show", "Hide", "Shown", "Hidden", "Open", "OpenedShown", "Sync"}) {
-        EXPECT_TRUE(ClipLibrary::get(name)) << name;
+        EXPECT_TRUE(StockClips::get(name)) << name;
     }
-    EXPECT_FLOAT_EQ(ClipLibrary::get("Shown")->getLength(), 1.0f / 60.0f);
-    EXPECT_FLOAT_EQ(ClipLibrary::get("Hidden")->getLength(), 1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(StockClips::get("Shown")->getLength(), 1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(StockClips::get("Hidden")->getLength(), 1.0f / 60.0f);
 }
 
-TEST(AnimClipLibrary, OpenRaisesSyncInsideTheClip) {
-    auto open = ClipLibrary::get("Open");
+TEST(StockClips, OpenRaisesSyncInsideTheClip) {
+    auto open = StockClips::get("Open");
     const auto& events = open->getEvents();
     auto sync = std::find_if(events.begin(), events.end(), [](const ClipEvent& e) { return e.name == "sync"; });
     ASSERT_NE(sync, events.end());
@@ -41,12 +41,12 @@ TEST(AnimClipLibrary, OpenRaisesSyncInsideTheClip) {
     EXPECT_LT(sync->time, open->getLength());
 }
 
-TEST(AnimClipLibrary, AControllerSkipsUnknownNamesWithAnError) {
+TEST(StockClips, AControllerSkipsUnknownNamesWithAnError) {
     TestSupport::LogCapture log;
-    auto controller = ClipLibrary::controller({"Show", "Bounce"});
+    auto controller = StockClips::controller({"Show", "Bounce"});
     EXPECT_EQ(controller->getClips().size(), 1u);
     EXPECT_TRUE(log.contains("Bounce", Engine::Log::Type::error));
-    EXPECT_EQ(ClipLibrary::cellController()->getClips().size(), 7u);
+    EXPECT_EQ(StockClips::cellController()->getClips().size(), 7u);
     EXPECT_FLOAT_EQ(controller->getParameters().at("speed"), 1.0f);
 }
 

@@ -1,13 +1,16 @@
-#include "engine/anim/ClipLibrary.h"
+#include "ui/StockClips.h"
 
 #include "engine/core/Log.h"
 
 #include <map>
 #include <string>
 
-namespace Engine::Anim {
+namespace Korvalin::Lumetria::Game::UI {
 namespace {
 
+using Engine::Anim::AnimationClip;
+using Engine::Anim::AnimatorController;
+using Engine::Anim::Track;
 using Property = Track::Property;
 using Key = Track::Key;
 
@@ -18,7 +21,7 @@ Key key(float time, float v) { return {time, {v, 0.0f, 0.0f, 0.0f}}; }
 Key scaleKey(float time, float s) { return {time, {s, s, 1.0f, 0.0f}}; }
 
 std::shared_ptr<const AnimationClip> rest(const char* name, float alpha) {
-    auto clip = std::make_shared<AnimationClip>(name, ClipLibrary::restLength);
+    auto clip = std::make_shared<AnimationClip>(name, StockClips::restLength);
     clip->addStartedAndEnded();
     clip->addTrack(Track("", Property::alpha, {key(0.0f, alpha)}));
     return clip;
@@ -35,8 +38,8 @@ std::shared_ptr<const AnimationClip> fade(const char* name, float from, float to
 std::shared_ptr<const AnimationClip> open() {
     constexpr float length = 0.4f;
     constexpr float middle = 0.2f;
-    std::string letter(ClipLibrary::letterPath);
-    std::string background(ClipLibrary::backgroundPath);
+    std::string letter(StockClips::letterPath);
+    std::string background(StockClips::backgroundPath);
     auto clip = std::make_shared<AnimationClip>("Open", length);
     clip->addStartedAndEnded();
     clip->addSignal(middle, "sync");
@@ -48,24 +51,24 @@ std::shared_ptr<const AnimationClip> open() {
 }
 
 std::shared_ptr<const AnimationClip> openedShown() {
-    std::string letter(ClipLibrary::letterPath);
-    auto clip = std::make_shared<AnimationClip>("OpenedShown", ClipLibrary::restLength);
+    std::string letter(StockClips::letterPath);
+    auto clip = std::make_shared<AnimationClip>("OpenedShown", StockClips::restLength);
     clip->addStartedAndEnded();
     clip->addTrack(Track(letter, Property::active, {key(0.0f, 1.0f)}));
     clip->addTrack(Track(letter, Property::alpha, {key(0.0f, 1.0f)}));
     clip->addTrack(Track(letter, Property::localScale, {scaleKey(0.0f, 1.0f)}));
-    clip->addTrack(Track(std::string(ClipLibrary::backgroundPath), Property::color, {{0.0f, openedColor}}));
+    clip->addTrack(Track(std::string(StockClips::backgroundPath), Property::color, {{0.0f, openedColor}}));
     return clip;
 }
 
 std::shared_ptr<const AnimationClip> sync() {
     constexpr float length = 0.3f;
-    std::string letter(ClipLibrary::letterPath);
+    std::string letter(StockClips::letterPath);
     auto clip = std::make_shared<AnimationClip>("Sync", length);
     clip->addStartedAndEnded();
     clip->addTrack(Track(letter, Property::localScale,
                          {scaleKey(0.0f, 1.0f), scaleKey(length / 2.0f, 1.2f), scaleKey(length, 1.0f)}));
-    clip->addTrack(Track(std::string(ClipLibrary::backgroundPath), Property::color,
+    clip->addTrack(Track(std::string(StockClips::backgroundPath), Property::color,
                          {{0.0f, openedColor}, {length / 2.0f, closedColor}, {length, openedColor}}));
     return clip;
 }
@@ -85,33 +88,33 @@ const std::map<std::string, std::shared_ptr<const AnimationClip>, std::less<>>& 
 
 } // namespace
 
-std::shared_ptr<const AnimationClip> ClipLibrary::get(std::string_view name) {
+std::shared_ptr<const AnimationClip> StockClips::get(std::string_view name) {
     const auto& all = presets();
     auto found = all.find(name);
     return found == all.end() ? nullptr : found->second;
 }
 
-std::vector<std::string_view> ClipLibrary::getNames() {
+std::vector<std::string_view> StockClips::getNames() {
     std::vector<std::string_view> names;
     for (const auto& [name, clip] : presets()) names.push_back(name);
     return names;
 }
 
-std::shared_ptr<AnimatorController> ClipLibrary::controller(std::initializer_list<std::string_view> names) {
+std::shared_ptr<AnimatorController> StockClips::controller(std::initializer_list<std::string_view> names) {
     auto result = std::make_shared<AnimatorController>();
     for (std::string_view name : names) {
         if (auto clip = get(name)) result->addClip(clip);
-        else Log::error("Engine::Anim::ClipLibrary: no stock clip \"" + std::string(name) + "\"");
+        else Engine::Log::error("UI::StockClips: no stock clip \"" + std::string(name) + "\"");
     }
     return result;
 }
 
-std::shared_ptr<AnimatorController> ClipLibrary::elementController() {
+std::shared_ptr<AnimatorController> StockClips::elementController() {
     return controller({"Shown", "Hidden", "Show", "Hide"});
 }
 
-std::shared_ptr<AnimatorController> ClipLibrary::cellController() {
+std::shared_ptr<AnimatorController> StockClips::cellController() {
     return controller({"Shown", "Hidden", "Show", "Hide", "Open", "OpenedShown", "Sync"});
 }
 
-} // namespace Engine::Anim
+} // namespace Korvalin::Lumetria::Game::UI

@@ -4,7 +4,8 @@
 
 namespace Engine {
 
-// No window, no input, no drawing: the backend of tests and headless runs.
+// No window, no input, no drawing: the host's platform in tests and headless runs, part of
+// the core so that a host needs no backend.
 class NullPlatform final : public Platform {
 public:
     void pollInput(World&) override {}
