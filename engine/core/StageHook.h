@@ -6,9 +6,9 @@
 
 namespace Engine {
 
-// Keeps one stage handler on whichever host is current, for process-wide engine services
-// (animation, audio) that outlive any one host: attach() adds the handler to the current host
-// once, and again when a new host has taken over. The handler goes away with its host.
+// Keeps one stage handler on the current host for an engine service (animation, audio) that
+// starts its stage work only once something uses it: attach() adds the handler to the current
+// host once, and again should another host have taken over. The handler goes away with its host.
 class StageHook {
 public:
     StageHook(Host::Stage stage, Host::StageHandler handler);
