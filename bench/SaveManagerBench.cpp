@@ -4,6 +4,7 @@
 #include "data/internaldata/Manager.h"
 #include "data/save/Manager.h"
 #include "engine/core/Dispatcher.h"
+#include "engine/core/Host.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Worker.h"
 
@@ -49,6 +50,8 @@ public:
     ~SavedGame() {
         saves_.reset();
         model_.reset();
+        // The file worker goes with the host, after its last write and before the folder.
+        host_.shutdown();
         std::error_code ignored;
         std::filesystem::remove_all(dir_, ignored);
     }
@@ -57,6 +60,7 @@ public:
 
 private:
     std::filesystem::path dir_;
+    Engine::Host host_;
     std::unique_ptr<Game::Managers::InternalData::Manager> model_;
     std::unique_ptr<Game::Managers::Save::Manager> saves_;
 };

@@ -23,7 +23,7 @@ namespace Engine {
 // through a dispatcher, where the awaiting code resumes.
 class Worker {
 public:
-    // Completions go to `completions`, Dispatcher::main() for the shared worker.
+    // Completions go to `completions`, the host's Dispatcher::main() for its io() worker.
     explicit Worker(Dispatcher& completions);
     // Finishes every queued job, then joins the thread.
     ~Worker();
