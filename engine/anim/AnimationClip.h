@@ -10,7 +10,7 @@ namespace Engine::Anim {
 
 // A clip of an element's animation state machine: a name (also the name of the state that
 // plays it), a length in seconds, events at times and property tracks. Built in code; the
-// presets the game's screens use are its own (the game's UI::StockClips).
+// presets a game's screens use are the game's own.
 class AnimationClip {
 public:
     // Throws std::invalid_argument for a negative or non-finite length.

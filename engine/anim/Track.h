@@ -8,7 +8,7 @@
 namespace Engine::Anim {
 
 // One animated property of a clip, on the animator's own object (empty path) or on a child
-// addressed by a path of names ("Letter", "Frame/Icon"). Keys hold up to four floats: alpha
+// addressed by a path of names ("Label", "Frame/Icon"). Keys hold up to four floats: alpha
 // uses one, local scale x, y (and z), offset x and y, active one (0 or 1, stepped), colour
 // r, g, b, a. Between keys values are linear; before the first and after the last they hold.
 // Alpha goes to the target's canvas group, or its renderer alpha when it has no group;
