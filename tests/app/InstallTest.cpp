@@ -1,0 +1,45 @@
+#include "tests/support/ChildProcess.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace {
+
+#ifdef LUMETRIA_HAS_SDL
+// Installed into a prefix of its own, the game draws its test scene from the installed
+// resources whatever folder it runs in, and says where it looked once they are gone.
+TEST(Install, TheInstalledGameRunsFromAnyFolderWithTheInstalledResources) {
+    TestSupport::TempDir prefix;
+    TestSupport::TempDir elsewhere;
+    auto installed = TestSupport::runChild(LUMETRIA_CMAKE, {"--install", LUMETRIA_BUILD_DIR, "--prefix", prefix.path().string()});
+    ASSERT_EQ(installed.exitCode, 0) << installed.out << installed.err;
+    std::filesystem::path program = prefix / "bin/lumetria";
+    std::filesystem::path resources = prefix / "share/lumetria/resources";
+    ASSERT_TRUE(std::filesystem::is_regular_file(program));
+    ASSERT_TRUE(std::filesystem::is_directory(resources / "Sprites"));
+
+    const std::map<std::string, std::optional<std::string>> environment = {{"LUMETRIA_RESOURCES_DIR", std::nullopt},
+                                                                           {"LUMETRIA_DATA_DIR", std::nullopt},
+                                                                           {"XDG_DATA_HOME", elsewhere.path().string()}};
+    auto shot = TestSupport::runChild(program.string(), {"--headless", "--screenshot", "shot.png", "--frames", "30"},
+                                      environment, elsewhere.path());
+    EXPECT_EQ(shot.exitCode, 0) << shot.err;
+    EXPECT_TRUE(std::filesystem::is_regular_file(elsewhere / "shot.png"));
+    EXPECT_EQ(shot.err.find("rror"), std::string::npos) << shot.err;
+    auto demo = TestSupport::runChild(program.string(), {"--headless"}, environment, elsewhere.path());
+    EXPECT_EQ(demo.exitCode, 0) << demo.err;
+
+    std::filesystem::remove_all(resources);
+    auto missing = TestSupport::runChild(program.string(), {"--headless"}, environment, elsewhere.path());
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_NE(missing.err.find("no resources folder at"), std::string::npos) << missing.err;
+    EXPECT_NE(missing.err.find(resources.lexically_normal().string()), std::string::npos) << missing.err;
+}
+#endif
+
+} // namespace
