@@ -60,6 +60,21 @@ std::optional<std::string> flagValue(const std::string& text) {
     return std::nullopt;
 }
 
+// Edits (insert, delete, replace, swap of neighbours) from a to b, for "did you mean".
+std::size_t distance(const std::string& a, const std::string& b) {
+    std::vector<std::vector<std::size_t>> d(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
+    for (std::size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
+    for (std::size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            std::size_t cost = a[i - 1] == b[j - 1] ? 0 : 1;
+            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + cost});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+        }
+    }
+    return d[a.size()][b.size()];
+}
+
 bool isFlag(const OptionParser::Option& option) { return option.valueName.empty(); }
 
 std::string refused(const std::string& who, const OptionParser::Option& option, const std::string& value) {
@@ -131,6 +146,19 @@ const OptionParser::Entry* OptionParser::find(const std::string& name) const {
     return it == entries_.end() ? nullptr : &*it;
 }
 
+std::string OptionParser::suggestion(const std::string& name) const {
+    const Entry* best = nullptr;
+    std::size_t bestDistance = 3;
+    for (const Entry& entry : entries_) {
+        std::size_t d = distance(name, entry.option.name);
+        if (d < bestDistance) {
+            best = &entry;
+            bestDistance = d;
+        }
+    }
+    return best ? "; did you mean --" + best->option.name + "?" : std::string();
+}
+
 OptionParser::Result OptionParser::parse(const std::vector<std::string>& arguments) const {
     return parse(arguments, processEnvironment());
 }
@@ -159,7 +187,7 @@ OptionParser::Result OptionParser::parse(const std::vector<std::string>& argumen
             continue;
         }
         const Entry* entry = find(name);
-        if (!entry) throw std::invalid_argument("unknown option \"--" + name + "\"");
+        if (!entry) throw std::invalid_argument("unknown option \"--" + name + "\"" + suggestion(name));
         if (isFlag(entry->option)) {
             // "--headless=" is a mistake, not the bare flag.
             auto flag = !value ? flagValue("") : value->empty() ? std::nullopt : flagValue(*value);
@@ -215,7 +243,7 @@ OptionParser::Result OptionParser::parse(const std::vector<std::string>& argumen
 
 std::string OptionParser::usage() const {
     auto line = [](std::string left, const std::string& right) {
-        constexpr std::size_t column = 26;
+        constexpr std::size_t column = 28;
         left = "  " + left;
         left += left.size() < column ? std::string(column - left.size(), ' ') : std::string(" ");
         return left + right + "\n";

@@ -68,6 +68,8 @@ private:
 
     void add(Option option, std::function<bool(Settings&, const std::string&)> apply);
     const Entry* find(const std::string& name) const;
+    // "; did you mean --culture?" for a name a slip away from a known one; else empty.
+    std::string suggestion(const std::string& name) const;
 
     std::string program_;
     std::vector<Entry> entries_;

@@ -104,7 +104,8 @@ struct Refused {
 
 TEST(OptionParser, RefusesBadInputNamingTheOptionOrTheVariable) {
     const Refused cases[] = {
-        {{"--cultre=ru-RU"}, {}, "unknown option \"--cultre\""},
+        {{"--cultre=ru-RU"}, {}, "unknown option \"--cultre\"; did you mean --culture?"},
+        {{"--seeds", "1"}, {}, "unknown option \"--seeds\"; did you mean --seed?"},
         {{"--bogus=1"}, {}, "unknown option \"--bogus\""},
         {{"--bogus"}, {}, "unknown option \"--bogus\""},
         {{"--headless=yes"}, {}, "--headless takes no value, or one of true, false, 1, 0; got \"yes\""},
@@ -187,6 +188,28 @@ TEST(OptionParser, ANameCanBeAddedOnce) {
     OptionParser parser = makeParser();
     for (const char* name : {"screen", "frames", "help", "version", ""}) {
         EXPECT_THROW(parser.addOption({name, "X", "again", "", "x", {}}), std::logic_error) << name;
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(OptionParser, AGuessIsOfferedOnlyForANameASlipAwayFromAKnownOne) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"--headles", "did you mean --headless?"}, {"--sceen=1x1", "did you mean --screen?"}, {"--bogus", ""}, {"--x", ""}};
+    for (const auto& [argument, guess] : cases) {
+        try {
+            parse({argument});
+            ADD_FAILURE() << "taken: " << argument;
+        } catch (const std::invalid_argument& e) {
+            std::string message = e.what();
+            if (*guess) {
+                EXPECT_NE(message.find(guess), std::string::npos) << message;
+            } else {
+                EXPECT_EQ(message.find("did you mean"), std::string::npos) << message;
+            }
+        }
     }
 }
 
