@@ -15,10 +15,39 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace Lumetria::App {
+namespace {
+
+bool isSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+// SDL falls back to a driver that shows nothing, so a run without a display would go on
+// unseen: an explicit driver choice is the user's, otherwise an X or Wayland display is needed.
+bool hasDisplay() {
+    if (const char* driver = std::getenv("SDL_VIDEODRIVER"); driver && *driver) {
+        return std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+    }
+    return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
+}
+
+bool showsNothing(const char* driver) {
+    return !driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+}
+
+constexpr const char* noDisplay = "lumetria: no display: run with --headless\n";
+
+} // namespace
 
 int runWindow() {
+    if (!hasDisplay()) {
+        std::fputs(noDisplay, stderr);
+        return 1;
+    }
     const Engine::Settings& settings = Engine::Settings::get();
     Engine::SdlWindow::Options options;
     options.width = settings.screenWidth;
@@ -26,6 +55,12 @@ int runWindow() {
     auto created = Engine::SdlWindow::create(options);
     if (!created) {
         std::fprintf(stderr, "lumetria: no window could be opened; run with --headless\n");
+        return 1;
+    }
+    if (showsNothing(SDL_GetCurrentVideoDriver())) {
+        created.reset();
+        SDL_Quit();
+        std::fputs(noDisplay, stderr);
         return 1;
     }
     Engine::SdlWindow* window = created.get();

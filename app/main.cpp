@@ -1,14 +1,15 @@
 #include "app/HeadlessDemo.h"
+#include "app/ResourceFolder.h"
 #ifdef LUMETRIA_HAS_SDL
 #include "app/Screenshot.h"
 #include "app/WindowRun.h"
 #endif
-#include "engine/core/Log.h"
+#include "engine/core/OptionParser.h"
 #include "engine/core/RandomSource.h"
 #include "engine/core/Settings.h"
+#include "services/amplitudeanalytics/Manager.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <exception>
 #include <stdexcept>
 #include <string>
@@ -16,63 +17,66 @@
 
 namespace {
 
-// "--screenshot FILE" and "--frames N" also come as two words; the settings take --key=value.
-std::vector<std::string> joinValues(const std::vector<std::string>& arguments) {
-    std::vector<std::string> out;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& a = arguments[i];
-        if ((a == "--screenshot" || a == "--frames") && i + 1 < arguments.size()) {
-            out.push_back(a + "=" + arguments[++i]);
-        } else {
-            out.push_back(a);
-        }
-    }
-    return out;
+namespace Game = Korvalin::Lumetria::Game;
+
+constexpr long maximumFrames = 1000000;
+
+bool isFrameCount(const std::string& text) {
+    if (text.empty() || text.size() > 7 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    long value = std::stol(text);
+    return value >= 1 && value <= maximumFrames;
 }
 
-bool hasOption(const std::vector<std::string>& arguments, const std::string& prefix) {
-    for (const auto& a : arguments) {
-        if (a.rfind(prefix, 0) == 0) return true;
-    }
-    return false;
-}
-
-int parseFrames(const std::string& text) {
-    try {
-        std::size_t used = 0;
-        long value = std::stol(text, &used);
-        if (used == text.size() && value >= 1 && value <= 1000000) return static_cast<int>(value);
-    } catch (const std::exception&) {
-    }
-    throw std::invalid_argument("--frames expects a whole number from 1 to 1000000, got \"" + text + "\"");
+Engine::OptionParser makeParser() {
+    Engine::OptionParser parser("lumetria");
+    parser.addOption({"screenshot", "FILE", "with --headless: write what the window shows to a PNG file and exit", "",
+                      "a file name", [](const std::string& file) { return !file.empty(); }});
+    parser.addOption({"frames", "N", "with --screenshot: the frames to run first (60)", "",
+                      "a whole number from 1 to " + std::to_string(maximumFrames), isFrameCount});
+    Game::Managers::AmplitudeAnalytics::Manager::registerOptions(parser);
+    return parser;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> arguments = joinValues(std::vector<std::string>(argv + 1, argv + argc));
-    Engine::Settings settings;
-    std::string screenshot;
-    int frames = 60;
+    Engine::OptionParser parser = makeParser();
+    Engine::OptionParser::Result parsed;
     try {
-        settings = Engine::Settings::fromEnvironment(arguments);
-        if (auto it = settings.extra.find("screenshot"); it != settings.extra.end()) {
-            screenshot = it->second;
-            if (screenshot.empty()) throw std::invalid_argument("--screenshot expects a file name");
-        }
-        if (auto it = settings.extra.find("frames"); it != settings.extra.end()) frames = parseFrames(it->second);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "lumetria: %s\n%s", e.what(), Engine::Settings::usage().c_str());
-        std::fprintf(stderr, "                [--headless --screenshot FILE [--frames N]]\n");
+        parsed = parser.parse(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::invalid_argument& e) {
+        std::fprintf(stderr, "lumetria: %s\n%s", e.what(), parser.usage().c_str());
         return 2;
     }
+    if (parsed.request == Engine::OptionParser::Request::help) {
+        std::fputs(parser.usage().c_str(), stdout);
+        return 0;
+    }
+    if (parsed.request == Engine::OptionParser::Request::version) {
+        std::printf("lumetria %s\n", LUMETRIA_VERSION);
+        return 0;
+    }
+    Engine::Settings& settings = parsed.settings;
+    std::string screenshot = settings.extra.count("screenshot") ? settings.extra.at("screenshot") : std::string();
+    int frames = parsed.isGiven("frames") ? std::stoi(settings.extra.at("frames")) : 60;
     if (!screenshot.empty() && !settings.isHeadless) {
         std::fprintf(stderr, "lumetria: --screenshot draws headless; add --headless\n");
         return 2;
     }
+    if (parsed.isGiven("frames") && screenshot.empty()) {
+        std::fprintf(stderr, "lumetria: --frames counts the frames before a screenshot; add --screenshot FILE\n");
+        return 2;
+    }
+    if (settings.resourcesPath.empty()) {
+        std::string message;
+        settings.resourcesPath = Lumetria::App::findResourceFolder(message);
+        if (settings.resourcesPath.empty()) {
+            std::fprintf(stderr, "lumetria: %s; name it with --resources-dir or LUMETRIA_RESOURCES_DIR\n", message.c_str());
+            return 1;
+        }
+    }
     // A window is phone-shaped unless a screen size was asked for.
-    bool hasScreen = hasOption(arguments, "--screen=") || std::getenv("LUMETRIA_SCREEN");
-    if (!settings.isHeadless && !hasScreen) {
+    if (!settings.isHeadless && !parsed.isGiven("screen")) {
         settings.screenWidth = 540;
         settings.screenHeight = 960;
     }

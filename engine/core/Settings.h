@@ -21,7 +21,8 @@ struct Settings {
     std::string logServerUrl;
     bool isHeadless = false;
     std::optional<std::uint32_t> randomSeed;
-    // Options a later layer reads itself (unknown --key=value pairs).
+    // Values of the options the application and the game add to the OptionParser, by name;
+    // a flag's value is "true" or "false".
     std::map<std::string, std::string> extra;
 
     // "ru" for "ru-RU"; lower case.
@@ -29,11 +30,10 @@ struct Settings {
     // "ru_RU" for "ru-RU", the form ICU takes.
     std::string icuLocale() const;
 
-    // Environment first (LUMETRIA_CULTURE or LANG, LUMETRIA_SCREEN, LUMETRIA_DATA_DIR,
-    // LUMETRIA_RESOURCES_DIR, LUMETRIA_SERVER_URL, LUMETRIA_LOG_SERVER_URL, LUMETRIA_SEED),
-    // then arguments. Throws std::invalid_argument naming the bad option.
+    // The engine's options only (see OptionParser), from the process environment and then
+    // arguments; the resources default to the source tree's, for programs that never set them.
+    // Throws std::invalid_argument naming the bad option or variable.
     static Settings fromEnvironment(const std::vector<std::string>& arguments);
-    static std::string usage();
 
     static const Settings& get();
     static void set(Settings settings);

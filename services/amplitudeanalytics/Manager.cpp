@@ -1,9 +1,15 @@
 #include "services/amplitudeanalytics/Manager.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/OptionParser.h"
 #include "engine/core/Settings.h"
 
 namespace Korvalin::Lumetria::Game::Managers::AmplitudeAnalytics {
+
+void Manager::registerOptions(Engine::OptionParser& parser) {
+    parser.addOption({serviceKeySetting, "KEY", "the product analytics service key", "LUMETRIA_ANALYTICS_KEY",
+                      "a service key", [](const std::string& key) { return !key.empty(); }});
+}
 
 void Manager::onCreate() {
     MonoSingleton::onCreate();

@@ -2,16 +2,24 @@
 
 #include "data/MonoSingleton.h"
 
+namespace Engine {
+class OptionParser;
+}
+
 #include <string>
 
 namespace Korvalin::Lumetria::Game::Managers::AmplitudeAnalytics {
 
 // The product analytics client's manager. This first form has no client yet, so it never
 // becomes initialised and every event is dropped, as events of an uninitialised manager are.
-// The service key is a setting (--analytics-key=KEY), never a constant of the code.
+// The service key is a setting (--analytics-key=KEY or LUMETRIA_ANALYTICS_KEY), never a
+// constant of the code.
 class Manager : public MonoSingleton<Manager> {
 public:
     static constexpr const char* serviceKeySetting = "analytics-key";
+
+    // Adds --analytics-key, which the application's command line then takes.
+    static void registerOptions(Engine::OptionParser& parser);
 
     void onCreate() override;
 

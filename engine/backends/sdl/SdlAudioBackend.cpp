@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -20,9 +21,29 @@ double seconds(std::uint64_t ticks) {
     return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
+// ALSA's error handler, as its library calls it.
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
+
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// While SDL looks for a sound device, ALSA writes its own lines to stderr (nine on a machine
+// without a sound card) ahead of our one warning. Its handler is replaced through the library
+// SDL loads itself, so nothing links ALSA and a system without it is left as it is. The
+// library stays loaded: SDL's own load then finds it with the quiet handler in place.
+void quietAlsa() {
+    static const bool quiet = [] {
+        void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+        if (!alsa) return false;
+        auto setHandler = reinterpret_cast<int (*)(AlsaErrorHandler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+        return setHandler && setHandler(&ignoreAlsaError) == 0;
+    }();
+    (void)quiet;
+}
+
 } // namespace
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::create() {
+    quietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::warning(std::string("Engine::Audio::SdlAudioBackend: no audio device, sounds stay silent: ") + SDL_GetError());
         return nullptr;

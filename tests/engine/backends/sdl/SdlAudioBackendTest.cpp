@@ -10,8 +10,14 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
+#include <unistd.h>
 
 namespace {
 
@@ -82,6 +88,41 @@ TEST_F(SdlAudioBackendTest, ASoundThatEndsByItselfReportsItWithinItsLengthOfReal
     }
     EXPECT_EQ(ended, 1);
     EXPECT_FALSE(sound->isPlaying());
+}
+
+} // namespace
+
+namespace {
+
+// ALSA, probed by SDL on a machine without a sound card, writes lines of its own to stderr
+// ahead of our one warning; only ours may reach it.
+TEST(SdlAudioBackend, ProbingAlsaLeavesOnlyOurOwnWarningOnStderr) {
+    const char* before = std::getenv("SDL_AUDIODRIVER");
+    std::string kept = before ? before : "";
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    std::string file = (std::filesystem::temp_directory_path() / ("lumetria-stderr-" + std::to_string(getpid()))).string();
+    std::fflush(stderr);
+    int saved = dup(2);
+    int captured = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(captured, 0);
+    dup2(captured, 2);
+    close(captured);
+    bool opened = SdlAudioBackend::create() != nullptr;
+    std::fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    if (before) {
+        setenv("SDL_AUDIODRIVER", kept.c_str(), 1);
+    } else {
+        unsetenv("SDL_AUDIODRIVER");
+    }
+    std::ifstream in(file);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(file);
+    EXPECT_EQ(text.find("ALSA lib"), std::string::npos) << text;
+    if (!opened) {
+        EXPECT_NE(text.find("SdlAudioBackend: no audio device"), std::string::npos) << text;
+    }
 }
 
 } // namespace

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/core/Settings.h"
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+// Reads the environment and then the command line into Settings. The engine's own options are
+// known from the start; the application and the game add theirs, whose values land in
+// Settings::extra under the option's name. Anything else is refused, so a mistyped option
+// never goes unnoticed.
+class OptionParser {
+public:
+    struct Option {
+        // "frames" for --frames.
+        std::string name;
+        // "N" in the usage; empty for a flag, which takes no value or =true, =false, =1, =0.
+        std::string valueName;
+        // One line in the usage.
+        std::string description;
+        // Read before the command line; empty for none.
+        std::string environmentVariable;
+        // Says what a refused value should have been: "a whole number from 1 to 1000000".
+        std::string expects;
+        // Empty: every value is taken.
+        std::function<bool(const std::string& value)> accepts;
+    };
+
+    enum class Request { run, help, version };
+
+    struct Result {
+        Request request = Request::run;
+        Settings settings;
+        // Names of the options the environment or the command line set.
+        std::set<std::string> given;
+
+        bool isGiven(const std::string& name) const { return given.count(name) != 0; }
+    };
+
+    // Looks up an environment variable; an empty text means unset.
+    using Environment = std::function<std::string(const std::string& name)>;
+
+    // program names the executable in the usage.
+    explicit OptionParser(std::string program);
+
+    // Throws std::logic_error when the name is taken.
+    void addOption(Option option);
+
+    // Throws std::invalid_argument naming the option or the variable at fault.
+    Result parse(const std::vector<std::string>& arguments) const;
+    Result parse(const std::vector<std::string>& arguments, const Environment& environment) const;
+
+    // Every option and every environment variable, one a line.
+    std::string usage() const;
+
+    static Environment processEnvironment();
+
+private:
+    struct Entry {
+        Option option;
+        // False when the value is refused.
+        std::function<bool(Settings&, const std::string&)> apply;
+    };
+
+    void add(Option option, std::function<bool(Settings&, const std::string&)> apply);
+    const Entry* find(const std::string& name) const;
+    // "; did you mean --culture?" for a name a slip away from a known one; else empty.
+    std::string suggestion(const std::string& name) const;
+
+    std::string program_;
+    std::vector<Entry> entries_;
+};
+
+} // namespace Engine

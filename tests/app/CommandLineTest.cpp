@@ -1,0 +1,87 @@
+#include "tests/support/ChildProcess.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Environment = std::map<std::string, std::optional<std::string>>;
+
+// No display of any kind, and nothing of the tester's own that the game reads.
+Environment clean(Environment more = {}) {
+    Environment e = {{"DISPLAY", std::nullopt},
+                     {"WAYLAND_DISPLAY", std::nullopt},
+                     {"SDL_VIDEODRIVER", std::nullopt},
+                     {"LUMETRIA_CULTURE", std::nullopt},
+                     {"LUMETRIA_SCREEN", std::nullopt},
+                     {"LUMETRIA_SEED", std::nullopt},
+                     {"LUMETRIA_DATA_DIR", std::nullopt},
+                     {"LUMETRIA_RESOURCES_DIR", std::nullopt},
+                     {"LUMETRIA_ANALYTICS_KEY", std::nullopt}};
+    for (auto& [name, value] : more) e[name] = value;
+    return e;
+}
+
+struct Case {
+    std::vector<std::string> arguments;
+    Environment environment;
+    int exitCode;
+    // Must appear on stdout (when exitCode is 0) or stderr.
+    std::vector<std::string> texts;
+};
+
+TEST(CommandLine, TheGameAnswersEachCommandLineWithItsExitCodeAndWhy) {
+    TestSupport::TempDir data;
+    const Case cases[] = {
+        {{"--cultre=ru-RU"}, {}, 2, {"unknown option \"--cultre\"", "usage: lumetria"}},
+        {{"--bogus=1", "--headless"}, {}, 2, {"unknown option \"--bogus\"", "usage: lumetria"}},
+        {{"--headless=yes"}, {}, 2, {"--headless takes no value", "usage: lumetria"}},
+        {{"--screen=20000x20000", "--headless"}, {}, 2, {"--screen expects"}},
+        {{"--frames", "0"}, {}, 2, {"--frames expects"}},
+        {{"--headless", "--frames=30"}, {}, 2, {"add --screenshot"}},
+        {{"--screenshot", "x.png"}, {}, 2, {"add --headless"}},
+        {{"--headless"}, {{"LUMETRIA_SEED", "x"}}, 2, {"LUMETRIA_SEED expects"}},
+        {{"--headless"}, {{"LUMETRIA_SCREEN", "1x99999"}}, 2, {"LUMETRIA_SCREEN expects"}},
+        {{"--headless"}, {{"LUMETRIA_CULTURE", "?"}}, 2, {"LUMETRIA_CULTURE expects"}},
+        {{"--help"},
+         {},
+         0,
+         {"usage: lumetria", "--headless", "--screenshot=FILE", "--frames=N", "--analytics-key=KEY", "LUMETRIA_CULTURE",
+          "LUMETRIA_SCREEN", "LUMETRIA_DATA_DIR", "LUMETRIA_RESOURCES_DIR", "LUMETRIA_SERVER_URL",
+          "LUMETRIA_LOG_SERVER_URL", "LUMETRIA_SEED", "LUMETRIA_ANALYTICS_KEY"}},
+        {{"--version"}, {}, 0, {std::string("lumetria ") + LUMETRIA_VERSION + "\n"}},
+        {{"--headless", "--data-dir", data.path().string(), "--seed", "7", "--analytics-key", "k"}, {}, 0, {"done after"}},
+    };
+    for (const Case& c : cases) {
+        std::string line;
+        for (const auto& a : c.arguments) line += a + " ";
+        auto result = TestSupport::runChild(LUMETRIA_APP, c.arguments, clean(c.environment), data.path());
+        EXPECT_EQ(result.exitCode, c.exitCode) << line << "\n" << result.err;
+        const std::string& shown = c.exitCode == 0 ? result.out : result.err;
+        for (const auto& text : c.texts) EXPECT_NE(shown.find(text), std::string::npos) << line << "\n" << shown;
+    }
+}
+
+#ifdef LUMETRIA_HAS_SDL
+// SDL would fall back to a driver that shows nothing, and the game would run unseen.
+TEST(CommandLine, WithoutADisplayTheWindowRunEndsAtOnceAndSaysWhy) {
+    TestSupport::TempDir folder;
+    const std::vector<std::string> lines[] = {{}, {"--headless=false"}, {"--screen", "100x100"}};
+    for (const auto& arguments : lines) {
+        for (const char* driver : {"", "offscreen", "dummy"}) {
+            Environment environment = clean();
+            if (*driver) environment["SDL_VIDEODRIVER"] = driver;
+            auto result = TestSupport::runChild(LUMETRIA_APP, arguments, environment, folder.path());
+            EXPECT_EQ(result.exitCode, 1) << driver;
+            EXPECT_EQ(result.err, "lumetria: no display: run with --headless\n") << driver;
+        }
+    }
+}
+#endif
+
+} // namespace

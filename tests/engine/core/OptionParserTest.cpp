@@ -1,0 +1,216 @@
+#include "engine/core/OptionParser.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Engine::OptionParser;
+using Environment = std::map<std::string, std::string>;
+
+// The engine's options and two of the kinds an application adds: a checked value, a flag.
+OptionParser makeParser() {
+    OptionParser parser("lumetria");
+    parser.addOption({"frames", "N", "frames to run", "", "a whole number from 1 to 99",
+                      [](const std::string& v) {
+                          bool digits = !v.empty() && v.find_first_not_of("0123456789") == std::string::npos;
+                          return digits && v[0] != '0' && v.size() <= 2;
+                      }});
+    parser.addOption({"analytics-key", "KEY", "the service key", "LUMETRIA_ANALYTICS_KEY", "a key", {}});
+    parser.addOption({"verbose", "", "say more", "LUMETRIA_VERBOSE", "", {}});
+    return parser;
+}
+
+OptionParser::Result parse(const std::vector<std::string>& arguments, const Environment& environment = {}) {
+    return makeParser().parse(arguments, [environment](const std::string& name) {
+        auto it = environment.find(name);
+        return it == environment.end() ? std::string() : it->second;
+    });
+}
+
+struct Accepted {
+    std::vector<std::string> arguments;
+    Environment environment;
+    // The Settings field (or extra option) read back and the text it must hold.
+    std::string field;
+    std::string expected;
+};
+
+std::string read(const OptionParser::Result& r, const std::string& field) {
+    const Engine::Settings& s = r.settings;
+    if (field == "headless") return s.isHeadless ? "true" : "false";
+    if (field == "culture") return s.culture;
+    if (field == "screen") return std::to_string(s.screenWidth) + "x" + std::to_string(s.screenHeight);
+    if (field == "data-dir") return s.persistentDataPath;
+    if (field == "resources-dir") return s.resourcesPath;
+    if (field == "server") return s.gameServerUrl;
+    if (field == "seed") return s.randomSeed ? std::to_string(*s.randomSeed) : "none";
+    auto it = s.extra.find(field);
+    return it == s.extra.end() ? "unset" : it->second;
+}
+
+TEST(OptionParser, TakesEveryValueInBothFormsAndFlagsWithOrWithoutTrueOrFalse) {
+    const Accepted cases[] = {
+        {{"--data-dir=/tmp/a"}, {}, "data-dir", "/tmp/a"},
+        {{"--data-dir", "/tmp/a"}, {}, "data-dir", "/tmp/a"},
+        {{"--resources-dir", "/r"}, {}, "resources-dir", "/r"},
+        {{"--server", "http://127.0.0.1:9/"}, {}, "server", "http://127.0.0.1:9/"},
+        {{"--culture", "ru-RU"}, {}, "culture", "ru-RU"},
+        {{"--seed", "4294967295"}, {}, "seed", "4294967295"},
+        {{"--screen", "8192x8192"}, {}, "screen", "8192x8192"},
+        {{"--frames", "30"}, {}, "frames", "30"},
+        {{"--frames=30"}, {}, "frames", "30"},
+        {{"--analytics-key", "k1"}, {}, "analytics-key", "k1"},
+        {{"--headless"}, {}, "headless", "true"},
+        {{"--headless=true"}, {}, "headless", "true"},
+        {{"--headless=1"}, {}, "headless", "true"},
+        {{"--headless=false"}, {}, "headless", "false"},
+        {{"--headless", "--headless=0"}, {}, "headless", "false"},
+        {{"--verbose"}, {}, "verbose", "true"},
+        {{"--verbose=0"}, {}, "verbose", "false"},
+        {{}, {{"LUMETRIA_VERBOSE", "1"}}, "verbose", "true"},
+        {{}, {{"LUMETRIA_SCREEN", "720x1280"}}, "screen", "720x1280"},
+        {{"--screen=100x200"}, {{"LUMETRIA_SCREEN", "720x1280"}}, "screen", "100x200"},
+        {{}, {{"LUMETRIA_ANALYTICS_KEY", "k2"}}, "analytics-key", "k2"},
+        {{"--analytics-key=k3"}, {{"LUMETRIA_ANALYTICS_KEY", "k2"}}, "analytics-key", "k3"},
+        {{}, {{"LANG", "ru_RU.UTF-8"}}, "culture", "ru-RU"},
+        {{}, {{"LANG", "C.UTF-8"}}, "culture", "en-US"},
+        {{}, {{"LANG", "ru_RU.UTF-8"}, {"LC_ALL", "en_GB.UTF-8"}}, "culture", "en-GB"},
+        {{}, {{"LANG", "ru_RU.UTF-8"}, {"LUMETRIA_CULTURE", "en-US"}}, "culture", "en-US"},
+        {{}, {{"HOME", "/home/p"}}, "data-dir", "/home/p/.local/share/lumetria"},
+        {{}, {{"HOME", "/home/p"}, {"XDG_DATA_HOME", "/x"}}, "data-dir", "/x/lumetria"},
+        {{}, {}, "frames", "unset"},
+        {{}, {}, "seed", "none"},
+    };
+    for (const Accepted& c : cases) {
+        std::string line;
+        for (const auto& a : c.arguments) line += a + " ";
+        for (const auto& [name, value] : c.environment) line += name + "=" + value + " ";
+        OptionParser::Result r = parse(c.arguments, c.environment);
+        EXPECT_EQ(r.request, OptionParser::Request::run) << line;
+        EXPECT_EQ(read(r, c.field), c.expected) << line;
+    }
+}
+
+struct Refused {
+    std::vector<std::string> arguments;
+    Environment environment;
+    std::string message;
+};
+
+TEST(OptionParser, RefusesBadInputNamingTheOptionOrTheVariable) {
+    const Refused cases[] = {
+        {{"--cultre=ru-RU"}, {}, "unknown option \"--cultre\"; did you mean --culture?"},
+        {{"--seeds", "1"}, {}, "unknown option \"--seeds\"; did you mean --seed?"},
+        {{"--bogus=1"}, {}, "unknown option \"--bogus\""},
+        {{"--bogus"}, {}, "unknown option \"--bogus\""},
+        {{"--headless=yes"}, {}, "--headless takes no value, or one of true, false, 1, 0; got \"yes\""},
+        {{"--headless="}, {}, "--headless takes no value"},
+        {{"--verbose=on"}, {}, "--verbose takes no value"},
+        {{"--help=1"}, {}, "--help takes no value"},
+        {{"--version=2"}, {}, "--version takes no value"},
+        {{"--screen=20000x20000"}, {}, "--screen expects WIDTHxHEIGHT in pixels, each side from 1 to 8192, got \"20000x20000\""},
+        {{"--screen", "8193x100"}, {}, "--screen expects"},
+        {{"--screen=100x8193"}, {}, "--screen expects"},
+        {{"--screen=+100x100"}, {}, "--screen expects"},
+        {{"--seed=99999999999"}, {}, "--seed expects"},
+        {{"--seed= 5"}, {}, "--seed expects"},
+        {{"--culture=1"}, {}, "--culture expects a culture such as ru-RU, got \"1\""},
+        {{"--data-dir="}, {}, "--data-dir expects"},
+        {{"--data-dir"}, {}, "--data-dir needs a value (--data-dir=PATH or --data-dir PATH)"},
+        {{"--data-dir", "--headless"}, {}, "--data-dir needs a value"},
+        {{"--frames=0"}, {}, "--frames expects a whole number from 1 to 99, got \"0\""},
+        {{"--frames", "100"}, {}, "--frames expects"},
+        {{"stray"}, {}, "unexpected argument \"stray\""},
+        {{"--"}, {}, "unexpected argument \"--\""},
+        {{"--headless", "-x"}, {}, "unexpected argument \"-x\""},
+        {{}, {{"LUMETRIA_SCREEN", "big"}}, "LUMETRIA_SCREEN expects WIDTHxHEIGHT"},
+        {{}, {{"LUMETRIA_SCREEN", "9000x10"}}, "LUMETRIA_SCREEN expects"},
+        {{}, {{"LUMETRIA_SEED", "-1"}}, "LUMETRIA_SEED expects a whole number"},
+        {{}, {{"LUMETRIA_CULTURE", "1"}}, "LUMETRIA_CULTURE expects a culture such as ru-RU, got \"1\""},
+        {{}, {{"LUMETRIA_VERBOSE", "yes"}}, "LUMETRIA_VERBOSE takes no value, or one of"},
+        // A bad variable is refused even when the command line would override it.
+        {{"--seed=3"}, {{"LUMETRIA_SEED", "x"}}, "LUMETRIA_SEED expects"},
+    };
+    for (const Refused& c : cases) {
+        std::string line;
+        for (const auto& a : c.arguments) line += a + " ";
+        for (const auto& [name, value] : c.environment) line += name + "=" + value + " ";
+        try {
+            parse(c.arguments, c.environment);
+            ADD_FAILURE() << "taken: " << line;
+        } catch (const std::invalid_argument& e) {
+            std::string message = e.what();
+            EXPECT_NE(message.find(c.message), std::string::npos) << line << "-> " << message;
+            // A variable's fault is told as the variable's, not as an option's.
+            if (c.arguments.empty()) {
+                EXPECT_EQ(message.find("--"), std::string::npos) << line << "-> " << message;
+            }
+        }
+    }
+}
+
+TEST(OptionParser, HelpAndVersionAreRequestsThatNeedNoGoodEnvironment) {
+    const Environment bad = {{"LUMETRIA_SEED", "x"}};
+    EXPECT_EQ(parse({"--help"}, bad).request, OptionParser::Request::help);
+    EXPECT_EQ(parse({"--headless", "--version"}, bad).request, OptionParser::Request::version);
+    EXPECT_EQ(parse({"--version", "--help"}).request, OptionParser::Request::version);
+    // The rest of the line is still read, so a mistake next to --help is not passed over.
+    EXPECT_THROW(parse({"--help", "--bogus"}), std::invalid_argument);
+}
+
+TEST(OptionParser, GivenNamesWhatTheEnvironmentOrTheCommandLineSet) {
+    auto r = parse({"--seed", "3", "--headless"}, {{"LUMETRIA_SCREEN", "10x10"}, {"LANG", "ru_RU.UTF-8"}});
+    EXPECT_TRUE(r.isGiven("seed"));
+    EXPECT_TRUE(r.isGiven("headless"));
+    EXPECT_TRUE(r.isGiven("screen"));
+    EXPECT_FALSE(r.isGiven("culture"));
+    EXPECT_FALSE(r.isGiven("frames"));
+}
+
+TEST(OptionParser, UsageListsEveryOptionAndEveryVariable) {
+    std::string usage = makeParser().usage();
+    EXPECT_EQ(usage.rfind("usage: lumetria ", 0), 0u) << usage;
+    for (const char* text :
+         {"--headless", "--culture=CULTURE", "--screen=WxH", "--data-dir=PATH", "--resources-dir=PATH", "--server=URL",
+          "--log-server=URL", "--seed=N", "--frames=N", "--analytics-key=KEY", "--verbose", "--help", "--version",
+          "LUMETRIA_CULTURE", "LUMETRIA_SCREEN", "LUMETRIA_DATA_DIR", "LUMETRIA_RESOURCES_DIR", "LUMETRIA_SERVER_URL",
+          "LUMETRIA_LOG_SERVER_URL", "LUMETRIA_SEED", "LUMETRIA_ANALYTICS_KEY", "LUMETRIA_VERBOSE"}) {
+        EXPECT_NE(usage.find(text), std::string::npos) << text << "\n" << usage;
+    }
+}
+
+TEST(OptionParser, ANameCanBeAddedOnce) {
+    OptionParser parser = makeParser();
+    for (const char* name : {"screen", "frames", "help", "version", ""}) {
+        EXPECT_THROW(parser.addOption({name, "X", "again", "", "x", {}}), std::logic_error) << name;
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(OptionParser, AGuessIsOfferedOnlyForANameASlipAwayFromAKnownOne) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"--headles", "did you mean --headless?"}, {"--sceen=1x1", "did you mean --screen?"}, {"--bogus", ""}, {"--x", ""}};
+    for (const auto& [argument, guess] : cases) {
+        try {
+            parse({argument});
+            ADD_FAILURE() << "taken: " << argument;
+        } catch (const std::invalid_argument& e) {
+            std::string message = e.what();
+            if (*guess) {
+                EXPECT_NE(message.find(guess), std::string::npos) << message;
+            } else {
+                EXPECT_EQ(message.find("did you mean"), std::string::npos) << message;
+            }
+        }
+    }
+}
+
+} // namespace
