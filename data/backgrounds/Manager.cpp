@@ -56,9 +56,12 @@ std::vector<std::string_view> splitAt(std::string_view text, std::span<const std
 
 bool isBlank(std::string_view text) { return Common::Extensions::StringExtensions::trim(text).empty(); }
 
+// The pack files have no fallback: a failure's reason is logged before the caller's own error.
 Engine::Async<std::shared_ptr<const Engine::TextAsset>> loadTextAsync(std::string path) {
     auto request = Engine::ResourceDatabase::loadAsync<Engine::TextAsset>(path);
-    co_return co_await Awaiters::ResourceRequestExtensions::getAwaiter(request);
+    co_await Awaiters::ResourceRequestExtensions::getAwaiter(request);
+    if (const auto& failure = request->getFailure()) failure->report();
+    co_return request->getAsset();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/resources/Asset.h"
+#include "engine/resources/ResourceFailure.h"
 
 #include <cstdint>
 #include <functional>
@@ -28,15 +29,18 @@ public:
     // Handlers are added, never replaced, and run once in the order added; one added after
     // completion runs at once. A failing handler is logged and the others still run.
     void addCompletedHandler(CompletedHandler handler);
+    // Why a completed request has no asset; none before completion and on success.
+    const std::optional<ResourceFailure>& getFailure() const { return failure_; }
 
 protected:
     std::shared_ptr<const Asset> asset_;
 
 private:
     friend class ResourceDatabase;
-    void complete(std::shared_ptr<const Asset> asset);
+    void complete(std::shared_ptr<const Asset> asset, std::optional<ResourceFailure> failure);
 
     std::string path_;
+    std::optional<ResourceFailure> failure_;
     std::vector<CompletedHandler> handlers_;
     // The frame that asked, when a world was running then.
     std::optional<std::uint64_t> requestFrame_;
