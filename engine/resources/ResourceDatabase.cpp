@@ -35,7 +35,7 @@ ResourceFailure failureOf(ResourceFailure::Reason reason, std::string_view path,
 // The whole file in one read of its known size: reading it piece by piece took a minute for a
 // large file. A file over the cap is not read at all.
 std::optional<ResourceFailure> readFile(std::string_view path, const std::filesystem::path& file, std::string& bytes) {
-    const std::string where = " (" + file.string() + ")";
+    const std::string where = "(" + file.string() + ")";
     int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         return failureOf(ResourceFailure::Reason::unreadable, path, where + " cannot be read: " + std::strerror(errno));
