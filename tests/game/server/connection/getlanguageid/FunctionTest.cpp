@@ -52,7 +52,7 @@ TEST_F(GetLanguageIDFront, AServerValueThatIsNoLanguageIsQuotedWithoutControlCha
     EXPECT_NE(result.debugHttpData.find("languageID \" [31mRed   abcd\" is not a language"), std::string::npos)
         << result.debugHttpData;
     const std::string message = result.getErrorMessage();
-    for (unsigned char ch : message) EXPECT_FALSE(ch < 0x20 || ch == 0x7F || ch == 0xC2) << message;
+    for (char c : message) EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20 || c == 0x7F || static_cast<unsigned char>(c) == 0xC2) << message;
 }
 
 } // namespace

@@ -271,7 +271,7 @@ TEST(ServerRequestHostile, ControlCharactersFromTheServerBecomeBlanks) {
         auto result = task.result();
         EXPECT_EQ(result.*c.field, c.expected);
         const std::string message = result.getErrorMessage();
-        for (unsigned char ch : message) EXPECT_FALSE(ch < 0x20 || ch == 0x7F) << message;
+        for (char byte : message) EXPECT_FALSE(static_cast<unsigned char>(byte) < 0x20 || byte == 0x7F) << message;
         EXPECT_EQ(message.find("\xC2\x85"), std::string::npos) << message;
     }
 }
