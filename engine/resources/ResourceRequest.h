@@ -14,7 +14,7 @@ namespace Engine {
 
 // An asynchronous load from the resource database. It completes on the main thread, at the
 // earliest in the frame after the one that asked for it; the asset is none when the resource
-// is missing, of another kind or refused.
+// is missing, of another kind, too large or refused, and getFailure then says why.
 class ResourceRequestBase {
 public:
     using CompletedHandler = std::function<void()>;
