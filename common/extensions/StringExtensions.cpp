@@ -69,4 +69,49 @@ std::string_view StringExtensions::trim(std::string_view self) {
     return self.substr(start, end - start);
 }
 
+namespace {
+
+bool isControlByte(unsigned char c) { return c < 0x20 || c == 0x7F; }
+
+// U+0080 to U+009F, the C1 controls, are C2 80 to C2 9F in UTF-8.
+bool isC1Control(std::string_view text, std::size_t at) {
+    return static_cast<unsigned char>(text[at]) == 0xC2 && at + 1 < text.size() &&
+           static_cast<unsigned char>(text[at + 1]) >= 0x80 && static_cast<unsigned char>(text[at + 1]) <= 0x9F;
+}
+
+} // namespace
+
+std::string StringExtensions::replaceControlCharacters(std::string_view self) {
+    std::string out;
+    out.reserve(self.size());
+    for (std::size_t i = 0; i < self.size(); ++i) {
+        if (isControlByte(static_cast<unsigned char>(self[i]))) {
+            out.push_back(' ');
+        } else if (isC1Control(self, i)) {
+            out.push_back(' ');
+            ++i;
+        } else {
+            out.push_back(self[i]);
+        }
+    }
+    return out;
+}
+
+bool StringExtensions::holdsControlCharacter(std::string_view self) {
+    for (std::size_t i = 0; i < self.size(); ++i) {
+        if (isControlByte(static_cast<unsigned char>(self[i])) || isC1Control(self, i)) return true;
+    }
+    return false;
+}
+
+std::string_view StringExtensions::truncateToLetters(std::string_view self, std::size_t maxBytes) {
+    if (self.size() <= maxBytes) return self;
+    std::size_t end = 0;
+    for (std::uint32_t letterEnd : toLetterEnds(self)) {
+        if (letterEnd > maxBytes) break;
+        end = letterEnd;
+    }
+    return self.substr(0, end);
+}
+
 } // namespace Korvalin::Common::Extensions

@@ -20,6 +20,14 @@ struct StringExtensions {
 
     // The text without white space (Unicode's, as Engine::Unicode::isWhiteSpace) at either end.
     static std::string_view trim(std::string_view self);
+
+    // The text with every control character (C0, DEL and the C1 controls U+0080 to U+009F) a
+    // blank; every other byte stands as it is. For texts from the network or a player, before
+    // they reach a file, a log line or the log server.
+    static std::string replaceControlCharacters(std::string_view self);
+    static bool holdsControlCharacter(std::string_view self);
+    // At most maxBytes of the text, cut where a letter ends.
+    static std::string_view truncateToLetters(std::string_view self, std::size_t maxBytes);
 };
 
 } // namespace Korvalin::Common::Extensions

@@ -56,9 +56,18 @@ std::vector<std::string_view> splitAt(std::string_view text, std::span<const std
 
 bool isBlank(std::string_view text) { return Common::Extensions::StringExtensions::trim(text).empty(); }
 
-Engine::Async<std::shared_ptr<const Engine::TextAsset>> loadTextAsync(std::string path) {
-    auto request = Engine::ResourceDatabase::loadAsync<Engine::TextAsset>(path);
-    co_return co_await Awaiters::ResourceRequestExtensions::getAwaiter(request);
+using TextRequest = std::shared_ptr<Engine::ResourceRequest<Engine::TextAsset>>;
+
+Engine::Async<TextRequest> loadTextAsync(std::string path) {
+    TextRequest request = Engine::ResourceDatabase::loadAsync<Engine::TextAsset>(path);
+    co_await Awaiters::ResourceRequestExtensions::getAwaiter(request);
+    co_return request;
+}
+
+// The pack files have no fallback: their error says why the file gave nothing.
+std::string reasonOf(const TextRequest& request) {
+    const auto& failure = request->getFailure();
+    return failure ? " (" + failure->message + ")" : std::string();
 }
 
 } // namespace
@@ -78,11 +87,13 @@ std::string Manager::getStandardBackgroundSpritePath(std::string_view packName, 
 }
 
 Engine::Async<std::vector<std::string>> Manager::loadSequenceAsync() {
-    Engine::Async<std::shared_ptr<const Engine::TextAsset>> loading = loadTextAsync(std::string(sequencePath));
-    auto asset = co_await loading;
+    Engine::Async<TextRequest> loading = loadTextAsync(std::string(sequencePath));
+    TextRequest request = co_await loading;
+    auto asset = request->getAsset();
     std::vector<std::string> names;
     if (!asset) {
-        Engine::Log::error(owner + "Failed to load pack sequence file! No background packs are available.");
+        Engine::Log::error(owner + "Failed to load pack sequence file! No background packs are available." +
+                           reasonOf(request));
         co_return names;
     }
     if (isBlank(asset->getText())) {
@@ -97,10 +108,12 @@ Engine::Async<std::vector<std::string>> Manager::loadSequenceAsync() {
 }
 
 Engine::Async<std::optional<PackDescription>> Manager::loadPackDescriptionAsync(std::string name) {
-    Engine::Async<std::shared_ptr<const Engine::TextAsset>> loading = loadTextAsync("Backgrounds/" + name);
-    auto asset = co_await loading;
+    Engine::Async<TextRequest> loading = loadTextAsync("Backgrounds/" + name);
+    TextRequest request = co_await loading;
+    auto asset = request->getAsset();
     if (!asset) {
-        Engine::Log::error(owner + "Failed to load description file for pack \"" + name + "\"! The pack is skipped.");
+        Engine::Log::error(owner + "Failed to load description file for pack \"" + name + "\"! The pack is skipped." +
+                           reasonOf(request));
         co_return std::nullopt;
     }
     if (isBlank(asset->getText())) {

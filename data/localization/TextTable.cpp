@@ -30,26 +30,32 @@ TextTable::TextTable(std::string messagePrefix) : messagePrefix_(std::move(messa
 
 namespace {
 
-Engine::Async<std::shared_ptr<const Engine::TextAsset>> requestTexts(TextTable::PathOf pathOf, std::string languageID) {
+using TextRequest = std::shared_ptr<Engine::ResourceRequest<Engine::TextAsset>>;
+
+// The completed request, none for a language without texts.
+Engine::Async<TextRequest> requestTexts(TextTable::PathOf pathOf, std::string languageID) {
     auto path = pathOf(languageID);
     if (!path) co_return nullptr;
-    auto awaiter = Awaiters::ResourceRequestExtensions::getAwaiter(Engine::ResourceDatabase::loadAsync<Engine::TextAsset>(*path));
-    co_return co_await awaiter;
+    TextRequest request = Engine::ResourceDatabase::loadAsync<Engine::TextAsset>(*path);
+    co_await Awaiters::ResourceRequestExtensions::getAwaiter(request);
+    co_return request;
 }
 
 } // namespace
 
 Engine::Async<void> TextTable::loadAsync(PathOf pathOf, std::string& languageID) {
-    Engine::Async<std::shared_ptr<const Engine::TextAsset>> request = requestTexts(pathOf, languageID);
-    std::shared_ptr<const Engine::TextAsset> asset = co_await request;
-    if (!asset && languageID != Utils::LanguageUtils::english) {
-        // The player's language stays as chosen; only the table falls back.
+    Engine::Async<TextRequest> requesting = requestTexts(pathOf, languageID);
+    TextRequest request = co_await requesting;
+    if ((!request || !request->getAsset()) && languageID != Utils::LanguageUtils::english) {
+        // The player's language stays as chosen; only the table falls back, silently.
         languageID = std::string(Utils::LanguageUtils::english);
-        Engine::Async<std::shared_ptr<const Engine::TextAsset>> fallback = requestTexts(pathOf, languageID);
-        asset = co_await fallback;
+        Engine::Async<TextRequest> fallback = requestTexts(pathOf, languageID);
+        request = co_await fallback;
     }
     clear();
-    Utils::TextResourceUtils::require(asset, *pathOf(Utils::LanguageUtils::english), messagePrefix_);
+    std::shared_ptr<const Engine::TextAsset> asset =
+        request ? Utils::TextResourceUtils::require(*request, messagePrefix_)
+                : Utils::TextResourceUtils::require(nullptr, *pathOf(Utils::LanguageUtils::english), messagePrefix_);
     parse(asset->getBytes(), languageID);
 }
 

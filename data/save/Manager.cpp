@@ -17,10 +17,12 @@
 
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <stdexcept>
 #include <system_error>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace Korvalin::Lumetria::Game::Managers::Save {
 namespace {
@@ -51,8 +53,9 @@ Engine::Async<FileRead> readForLoadAsync(const fs::path& path) {
     });
 }
 
-// Moves a file that cannot be read out of the way, so that the next save can take its place.
-Engine::Async<void> setAsideUnreadable(fs::path path) {
+// Moves a file that cannot be read out of the way, so that the next save can take its place,
+// and says which of the two happened: the log never claims a setting-aside that failed.
+Engine::Async<void> setAsideUnreadable(fs::path path, std::string readError, std::string whatIsUsed) {
     // The task is bound to a local before it is awaited: g++ 12 destroys a capturing lambda
     // twice when it stands in the operand of co_await.
     Engine::Async<std::string> renaming = Engine::Worker::io().run([path] {
@@ -61,8 +64,13 @@ Engine::Async<void> setAsideUnreadable(fs::path path) {
         return code ? code.message() : std::string();
     });
     std::string error = co_await renaming;
-    if (!error.empty()) {
-        Engine::Log::error(owner + path.filename().string() + " could not be set aside either: " + error);
+    const std::string name = path.filename().string();
+    if (error.empty()) {
+        Engine::Log::error(owner + name + " cannot be read (" + readError + "); it is set aside as " +
+                           FileUtils::getSetAsideFileName(path).filename().string() + " and " + whatIsUsed);
+    } else {
+        Engine::Log::error(owner + name + " cannot be read (" + readError + ") nor set aside (" + error + "); " +
+                           whatIsUsed);
     }
 }
 
@@ -84,13 +92,42 @@ Engine::Async<void> notLoaded(const char* operation) {
 } // namespace
 
 void Manager::init() {
+    // A write past the file size limit (ulimit -f) must fail with EFBIG and be reported like a
+    // full disk, not kill the game in the middle of a save.
+    std::signal(SIGXFSZ, SIG_IGN);
     const fs::path dir = FileUtils::getFullDir();
     if (dir.has_parent_path()) fs::create_directories(dir.parent_path());
     // The folder holds the login file with the account's credential: the owner's only.
-    if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) {
+    if (::mkdir(dir.c_str(), 0700) == 0) return;
+    const int error = errno;
+    if (error != EEXIST) {
         throw fs::filesystem_error(owner + "cannot create the save folder", dir,
+                                   std::error_code(error, std::system_category()));
+    }
+    struct stat status {};
+    if (::stat(dir.c_str(), &status) != 0) {
+        throw fs::filesystem_error(owner + "cannot inspect the save folder", dir,
                                    std::error_code(errno, std::system_category()));
     }
+    if (!S_ISDIR(status.st_mode)) {
+        throw fs::filesystem_error(owner + "the save folder is taken by a file that is not a folder", dir,
+                                   std::make_error_code(std::errc::not_a_directory));
+    }
+    // A folder made by an older version or by hand gets the same rights as a new one.
+    if (status.st_uid == ::geteuid() && (status.st_mode & 07777) != 0700 && ::chmod(dir.c_str(), 0700) != 0) {
+        throw fs::filesystem_error(owner + "cannot restrict the save folder", dir,
+                                   std::error_code(errno, std::system_category()));
+    }
+}
+
+bool Manager::checkFolderIsUsable() {
+    const fs::path dir = FileUtils::getFullDir();
+    std::error_code error;
+    const fs::file_status status = fs::status(dir, error);
+    if (!fs::exists(status) || fs::is_directory(status)) return true;
+    Engine::Log::error(owner + "the save folder " + dir.string() +
+                       " is taken by a file that is not a folder; nothing is read or set aside and the defaults are used");
+    return false;
 }
 
 Engine::Async<std::shared_ptr<Entity>> Manager::loadEntityAsync(fs::path path) {
@@ -99,9 +136,7 @@ Engine::Async<std::shared_ptr<Entity>> Manager::loadEntityAsync(fs::path path) {
     Engine::Async<FileRead> reading = readForLoadAsync(path);
     FileRead read = co_await reading;
     if (read.isUnreadable) {
-        Engine::Log::error(owner + name + " cannot be read (" + read.error + "); it is set aside as " +
-                           aside.filename().string() + " and its defaults are used");
-        Engine::Async<void> settingAside = setAsideUnreadable(path);
+        Engine::Async<void> settingAside = setAsideUnreadable(path, read.error, "its defaults are used");
         co_await settingAside;
         co_return nullptr;
     }
@@ -132,13 +167,10 @@ Engine::Async<std::shared_ptr<Entity>> Manager::loadEntityAsync(fs::path path) {
 }
 
 Engine::Async<std::string> Manager::loadTextAsync(fs::path path) {
-    const std::string name = path.filename().string();
     Engine::Async<FileRead> reading = readForLoadAsync(path);
     FileRead read = co_await reading;
     if (read.isUnreadable) {
-        Engine::Log::error(owner + name + " cannot be read (" + read.error + "); it is set aside as " +
-                           FileUtils::getSetAsideFileName(path).filename().string() + " and its default is used");
-        Engine::Async<void> settingAside = setAsideUnreadable(path);
+        Engine::Async<void> settingAside = setAsideUnreadable(path, read.error, "its default is used");
         co_await settingAside;
         co_return std::string();
     }
@@ -163,14 +195,19 @@ Engine::Async<void> Manager::loadAsync() {
         {&Manager::entityDailyWordRu_, &FileUtils::getFullDailyWordRuFileName, &Manager::setDefaultDailyWordRuEntityValues},
         {&Manager::entityNotifications_, &FileUtils::getFullNotificationsFileName, &Manager::setDefaultNotificationsEntityValues},
     }};
+    // One error for a save folder that is a plain file, instead of one per file.
+    const bool isFolderUsable = checkFolderIsUsable();
     for (std::size_t i = 0; i < files.size(); ++i) {
-        if (i == 3) {
+        if (i == 3 && isFolderUsable) {
             Engine::Async<std::string> loadingText = loadTextAsync(FileUtils::getFullShopFileName());
             strJsonShopProducts_ = co_await loadingText;
         }
         const EntityFile& file = files[i];
-        Engine::Async<std::shared_ptr<Entity>> loading = loadEntityAsync(file.path());
-        std::shared_ptr<Entity> entity = co_await loading;
+        std::shared_ptr<Entity> entity;
+        if (isFolderUsable) {
+            Engine::Async<std::shared_ptr<Entity>> loading = loadEntityAsync(file.path());
+            entity = co_await loading;
+        }
         // Defaults only for a file that is missing (or could not be used).
         const bool isMissing = !entity;
         this->*file.entity = isMissing ? Entity::create() : std::move(entity);
@@ -226,12 +263,33 @@ void Manager::saveLevelRu() {
 
 Engine::Async<void> Manager::saveAllAsync() {
     using Save = Engine::Async<void> (Manager::*)();
-    for (Save save : {&Manager::saveNetworkAsync, &Manager::saveLoginAsync, &Manager::saveCommonAsync,
-                      &Manager::saveStrJsonShopProductsAsync, &Manager::saveLevelEnAsync, &Manager::saveLevelRuAsync,
-                      &Manager::saveDailyWordEnAsync, &Manager::saveDailyWordRuAsync, &Manager::saveNotificationsAsync}) {
-        Engine::Async<void> saving = (this->*save)();
-        co_await saving;
+    struct File {
+        Save save;
+        std::string_view name;
+    };
+    const std::array<File, 9> files{{
+        {&Manager::saveNetworkAsync, Constants::saveNetworkFilename},
+        {&Manager::saveLoginAsync, Constants::saveLoginFilename},
+        {&Manager::saveCommonAsync, Constants::saveCommonFilename},
+        {&Manager::saveStrJsonShopProductsAsync, Constants::saveShopFilename},
+        {&Manager::saveLevelEnAsync, Constants::saveLevelEnFilename},
+        {&Manager::saveLevelRuAsync, Constants::saveLevelRuFilename},
+        {&Manager::saveDailyWordEnAsync, Constants::saveDailyWordEnFilename},
+        {&Manager::saveDailyWordRuAsync, Constants::saveDailyWordRuFilename},
+        {&Manager::saveNotificationsAsync, Constants::saveNotificationsFilename},
+    }};
+    // One file that cannot be written must not cost the progress held in the others.
+    std::string failures;
+    for (const File& file : files) {
+        Engine::Async<void> saving = (this->*file.save)();
+        try {
+            co_await saving;
+        } catch (const std::exception& e) {
+            Engine::Log::error(owner + "saving " + std::string(file.name) + " failed: " + e.what());
+            failures += (failures.empty() ? "" : ", ") + std::string(file.name);
+        }
     }
+    if (!failures.empty()) throw std::runtime_error(owner + "saveAllAsync(): not saved: " + failures);
 }
 
 void Manager::setDefaultNetworkEntityValues() {

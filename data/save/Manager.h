@@ -29,8 +29,10 @@ public:
 
     Manager() = default;
 
-    // Creates the save folder (mode 0700) and any missing parent of it. Throws
-    // std::filesystem::filesystem_error when it cannot.
+    // Creates the save folder (mode 0700) and any missing parent of it; an existing folder of
+    // the player's gets mode 0700 too. Throws std::filesystem::filesystem_error naming the path
+    // when it cannot, or when the path is taken by a plain file. From here on SIGXFSZ is
+    // ignored, so a write past the file size limit fails like a full disk.
     void init();
     // Loads the nine files one after another: Network, Login, Common, ShopProducts, LevelEn,
     // LevelRu, DailyWordEn, DailyWordRu, Notifications. Writes nothing, except that a damaged
@@ -66,7 +68,9 @@ public:
     // The level file is written before the call returns; throws on failure.
     void saveLevelEn();
     void saveLevelRu();
-    // The nine files one after another, each awaited, in the order of loadAsync.
+    // The nine files one after another, each awaited, in the order of loadAsync. Every file is
+    // tried; each failure is logged with its file, and the task then fails with
+    // std::runtime_error naming every file not saved.
     Engine::Async<void> saveAllAsync();
 
     // Copies the loaded files into the player model, once at start-up, after the caller has set
@@ -106,6 +110,8 @@ public:
     void setDefaultAll();
 
 private:
+    // False, with one logged error, when the save folder's path is taken by a plain file.
+    static bool checkFolderIsUsable();
     // None when the file is missing or unusable: the caller then makes the defaults.
     static Engine::Async<std::shared_ptr<Entity>> loadEntityAsync(std::filesystem::path path);
     static Engine::Async<std::string> loadTextAsync(std::filesystem::path path);

@@ -1,5 +1,6 @@
 #include "data/save/Writer.h"
 
+#include "common/extensions/StringExtensions.h"
 #include "data/save/AtomicFile.h"
 #include "engine/core/Worker.h"
 
@@ -10,35 +11,9 @@
 namespace Korvalin::Lumetria::Game::Managers::Save {
 namespace {
 
+using Common::Extensions::StringExtensions;
+
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-
-bool isControlByte(unsigned char c) { return c < 0x20 || c == 0x7F; }
-
-// U+0080 to U+009F, the C1 controls, are C2 80 to C2 9F in UTF-8.
-bool isC1Control(std::string_view text, std::size_t at) {
-    return static_cast<unsigned char>(text[at]) == 0xC2 && at + 1 < text.size() &&
-           static_cast<unsigned char>(text[at + 1]) >= 0x80 && static_cast<unsigned char>(text[at + 1]) <= 0x9F;
-}
-
-bool holdsControl(std::string_view text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (isControlByte(static_cast<unsigned char>(text[i])) || isC1Control(text, i)) return true;
-    }
-    return false;
-}
-
-void appendSanitized(std::string& out, std::string_view value) {
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        if (isControlByte(static_cast<unsigned char>(value[i]))) {
-            out.push_back(' ');
-        } else if (isC1Control(value, i)) {
-            out.push_back(' ');
-            ++i;
-        } else {
-            out.push_back(value[i]);
-        }
-    }
-}
 
 Engine::Async<void> failedTask(std::exception_ptr error) {
     Engine::AsyncSource<void> failed;
@@ -51,7 +26,7 @@ Engine::Async<void> failedTask(std::exception_ptr error) {
 std::string Writer::serialize(const Parameters& parameters) {
     std::size_t size = byteOrderMark.size();
     for (const auto& [key, value] : parameters) {
-        if (holdsControl(key)) {
+        if (StringExtensions::holdsControlCharacter(key)) {
             throw std::invalid_argument("Managers::Save::Writer: a key holds a control character; nothing was saved");
         }
         size += key.size() + value.size() + 2;
@@ -63,17 +38,12 @@ std::string Writer::serialize(const Parameters& parameters) {
         bytes.push_back('\n');
         bytes += key;
         bytes.push_back('=');
-        appendSanitized(bytes, value);
+        bytes += StringExtensions::replaceControlCharacters(value);
     }
     return bytes;
 }
 
-std::string Writer::sanitizeValue(std::string_view value) {
-    std::string out;
-    out.reserve(value.size());
-    appendSanitized(out, value);
-    return out;
-}
+std::string Writer::sanitizeValue(std::string_view value) { return StringExtensions::replaceControlCharacters(value); }
 
 void Writer::write(const std::filesystem::path& path, const Parameters& parameters) {
     AtomicFile::write(path, serialize(parameters));

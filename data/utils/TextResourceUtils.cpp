@@ -8,7 +8,16 @@
 namespace Korvalin::Lumetria::Game::Utils::TextResourceUtils {
 
 std::shared_ptr<const Engine::TextAsset> loadRequired(std::string_view path, std::string_view loader) {
-    return require(Engine::ResourceDatabase::load<Engine::TextAsset>(path), path, loader);
+    auto loaded = Engine::ResourceDatabase::tryLoad<Engine::TextAsset>(path);
+    // No fallback here: the reason is logged before the loader gives up.
+    if (loaded.failure) loaded.failure->report();
+    return require(std::move(loaded.asset), path, loader);
+}
+
+std::shared_ptr<const Engine::TextAsset> require(const Engine::ResourceRequest<Engine::TextAsset>& request,
+                                                 std::string_view loader) {
+    if (const auto& failure = request.getFailure()) failure->report();
+    return require(request.getAsset(), request.getPath(), loader);
 }
 
 std::shared_ptr<const Engine::TextAsset> require(std::shared_ptr<const Engine::TextAsset> asset, std::string_view path,

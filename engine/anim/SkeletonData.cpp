@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 namespace Engine::Anim {
@@ -23,7 +25,27 @@ float number(const std::string& name, const Json& object, const char* key, const
     if (it == object.end() || !it->is_number()) fail(name, where + "\"" + key + "\" must be a number");
     double value = it->get<double>();
     if (!std::isfinite(value)) fail(name, where + "\"" + key + "\" must be finite");
+    // A double beyond float's range does not convert to a float.
+    if (std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max())) {
+        fail(name, where + "\"" + key + "\" is too large");
+    }
     return static_cast<float>(value);
+}
+
+// A whole number within int's range; the JSON may hold any 64-bit one.
+int wholeNumber(const std::string& name, const Json& value, const std::string& what) {
+    if (value.is_number_unsigned()) {
+        if (value.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
+            fail(name, what + " is too large");
+        }
+        return static_cast<int>(value.get<std::uint64_t>());
+    }
+    if (!value.is_number_integer()) fail(name, what + " must be a whole number");
+    const std::int64_t number = value.get<std::int64_t>();
+    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
+        fail(name, what + " is too large");
+    }
+    return static_cast<int>(number);
 }
 
 std::string text(const std::string& name, const Json& object, const char* key, const std::string& where) {
@@ -40,7 +62,8 @@ std::shared_ptr<const SkeletonData> SkeletonData::parse(std::string_view json, s
     Json root;
     try {
         root = Json::parse(json);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
+        // A number beyond a double (1e400) is the library's out_of_range, not a parse error.
         fail(name, std::string("malformed JSON: ") + e.what());
     }
     if (!root.is_object()) fail(name, "the descriptor must be an object");
@@ -53,6 +76,8 @@ std::shared_ptr<const SkeletonData> SkeletonData::parse(std::string_view json, s
         data->spritePath_ = text(name, root, "sprite", "");
         float frames = number(name, root, "frameCount", "");
         if (frames < 1.0f || frames != std::floor(frames)) fail(name, "\"frameCount\" must be a positive whole number");
+        // Checked as a float: float(INT_MAX) rounds up to 2^31, which no int holds.
+        if (frames >= 2147483648.0f) fail(name, "\"frameCount\" is too large");
         data->frameCount_ = static_cast<int>(frames);
     }
     auto animations = root.find("animations");
@@ -70,8 +95,8 @@ std::shared_ptr<const SkeletonData> SkeletonData::parse(std::string_view json, s
                 !(*frames)[1].is_number_integer()) {
                 fail(name, where + "\"frames\" must be [first, last]");
             }
-            animation.firstFrame = (*frames)[0].get<int>();
-            animation.lastFrame = (*frames)[1].get<int>();
+            animation.firstFrame = wholeNumber(name, (*frames)[0], where + "\"frames\"");
+            animation.lastFrame = wholeNumber(name, (*frames)[1], where + "\"frames\"");
             if (animation.firstFrame < 0 || animation.lastFrame < animation.firstFrame ||
                 animation.lastFrame >= std::max(data->frameCount_, 1)) {
                 fail(name, where + "\"frames\" lie outside the sprite strip");
@@ -87,14 +112,13 @@ std::shared_ptr<const SkeletonData> SkeletonData::parse(std::string_view json, s
                 if (event.time < 0.0f || event.time > animation.duration) {
                     fail(name, where + "event \"" + event.name + "\" lies outside the animation");
                 }
-                if (e.contains("int")) {
-                    if (!e["int"].is_number_integer()) fail(name, where + "event \"" + event.name + "\": \"int\" must be a whole number");
-                    event.intValue = e["int"].get<int>();
+                if (auto value = e.find("int"); value != e.end()) {
+                    event.intValue = wholeNumber(name, *value, where + "event \"" + event.name + "\": \"int\"");
                 }
                 if (e.contains("float")) event.floatValue = number(name, e, "float", where + "event \"" + event.name + "\": ");
-                if (e.contains("string")) {
-                    if (!e["string"].is_string()) fail(name, where + "event \"" + event.name + "\": \"string\" must be a text");
-                    event.stringValue = e["string"].get<std::string>();
+                if (auto value = e.find("string"); value != e.end()) {
+                    if (!value->is_string()) fail(name, where + "event \"" + event.name + "\": \"string\" must be a text");
+                    event.stringValue = value->get<std::string>();
                 }
                 animation.events.push_back(std::move(event));
             }
@@ -111,7 +135,7 @@ std::shared_ptr<const SkeletonData> SkeletonData::load(std::string_view path) {
     if (!descriptor) return nullptr;
     try {
         return parse(descriptor->getText(), std::string(path));
-    } catch (const std::runtime_error& e) {
+    } catch (const std::exception& e) {
         Log::error(e.what());
         return nullptr;
     }

@@ -23,4 +23,9 @@ std::optional<PngHeader::Size> PngHeader::readSize(std::string_view bytes) {
     return Size{static_cast<std::int32_t>(width), static_cast<std::int32_t>(height)};
 }
 
+bool PngHeader::checkBounds(Size size) {
+    return size.width <= maxSide && size.height <= maxSide &&
+           static_cast<std::int64_t>(size.width) * static_cast<std::int64_t>(size.height) <= maxPixels;
+}
+
 } // namespace Engine

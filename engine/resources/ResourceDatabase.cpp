@@ -6,37 +6,77 @@
 #include "engine/core/Settings.h"
 #include "engine/core/World.h"
 
+#include <cerrno>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
-#include <fstream>
-#include <iterator>
 #include <mutex>
-#include <sstream>
 #include <thread>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Engine {
 namespace {
 
 struct ReadResult {
     std::shared_ptr<const Asset> asset;
-    std::string error;
+    std::optional<ResourceFailure> failure;
 };
 
 std::string inQuotes(std::string_view path) { return "\"" + std::string(path) + "\""; }
 
-bool readFile(const std::filesystem::path& file, std::string& bytes) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+ResourceFailure failureOf(ResourceFailure::Reason reason, std::string_view path, const std::string& what) {
+    return ResourceFailure{reason, std::string(path), "Resources: " + inQuotes(path) + " " + what};
+}
+
+// The whole file in one read of its known size: reading it piece by piece took a minute for a
+// large file. A file over the cap is not read at all.
+std::optional<ResourceFailure> readFile(std::string_view path, const std::filesystem::path& file, std::string& bytes) {
+    const std::string where = "(" + file.string() + ")";
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return failureOf(ResourceFailure::Reason::unreadable, path, where + " cannot be read: " + std::strerror(errno));
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return failureOf(ResourceFailure::Reason::unreadable, path, where + " cannot be read: " + std::strerror(error));
+    }
+    const auto size = static_cast<std::uintmax_t>(status.st_size);
+    if (size > ResourceDatabase::maxFileBytes) {
+        ::close(fd);
+        return failureOf(ResourceFailure::Reason::tooLarge, path,
+                         where + " is " + std::to_string(size) + " bytes, over the cap of " +
+                             std::to_string(ResourceDatabase::maxFileBytes) + " bytes");
+    }
+    bytes.resize(static_cast<std::size_t>(size));
+    std::size_t done = 0;
+    // One read as a rule; the loop only takes what a short read left.
+    while (done < bytes.size()) {
+        const ssize_t count = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) {
+            const int error = errno;
+            ::close(fd);
+            return failureOf(ResourceFailure::Reason::unreadable, path, where + " cannot be read: " + std::strerror(error));
+        }
+        if (count == 0) break;
+        done += static_cast<std::size_t>(count);
+    }
+    ::close(fd);
+    bytes.resize(done);
+    return std::nullopt;
 }
 
 ReadResult decode(AssetKind kind, std::string path, const std::filesystem::path& file) {
     ReadResult result;
     std::string bytes;
-    if (!readFile(file, bytes)) {
-        result.error = "Resources: " + inQuotes(path) + " (" + file.string() + ") cannot be read";
+    if (auto failure = readFile(path, file, bytes)) {
+        result.failure = std::move(failure);
         return result;
     }
     std::string why;
@@ -46,7 +86,7 @@ ReadResult decode(AssetKind kind, std::string path, const std::filesystem::path&
     case AssetKind::skeleton: result.asset = SkeletonDescriptor::decode(path, file, std::move(bytes), why); break;
     case AssetKind::audioClip: result.asset = AudioClip::decode(path, file, std::move(bytes), why); break;
     }
-    if (!result.asset) result.error = "Resources: " + inQuotes(path) + " (" + file.string() + ") " + why;
+    if (!result.asset) result.failure = failureOf(ResourceFailure::Reason::faulty, path, "(" + file.string() + ") " + why);
     return result;
 }
 
@@ -61,7 +101,8 @@ public:
         std::string path;
         std::filesystem::path file;
     };
-    using Deliver = void (*)(std::shared_ptr<ResourceRequestBase>, std::shared_ptr<const Asset>, std::string);
+    using Deliver = void (*)(std::shared_ptr<ResourceRequestBase>, std::shared_ptr<const Asset>,
+                             std::optional<ResourceFailure>);
 
     static Worker& get() {
         // The dispatcher is made first so that it outlives this worker.
@@ -121,8 +162,8 @@ private:
             }
             ReadResult result = decode(job.kind, job.path, job.file);
             completions_.post([request = std::move(job.request), deliver, asset = std::move(result.asset),
-                                     error = std::move(result.error)]() mutable {
-                deliver(std::move(request), std::move(asset), std::move(error));
+                               failure = std::move(result.failure)]() mutable {
+                deliver(std::move(request), std::move(asset), std::move(failure));
             });
             {
                 std::lock_guard lock(mutex_);
@@ -170,41 +211,61 @@ bool ResourceDatabase::checkPath(std::string_view path) {
 
 std::optional<std::filesystem::path> ResourceDatabase::findFile(std::string_view path,
                                                                 std::span<const char* const> extensions) {
-    if (!checkPath(path)) return std::nullopt;
+    auto found = locate(path, extensions);
+    if (auto* file = std::get_if<std::filesystem::path>(&found)) return *file;
+    return std::nullopt;
+}
+
+std::variant<std::filesystem::path, ResourceFailure> ResourceDatabase::locate(std::string_view path,
+                                                                             std::span<const char* const> extensions) {
+    if (!checkPath(path)) return failureOf(ResourceFailure::Reason::refused, path, "is refused: it could leave the resources folder");
     std::filesystem::path base = std::filesystem::path(Settings::get().resourcesPath) / std::string(path);
+    std::optional<std::filesystem::path> folder;
     for (const char* extension : extensions) {
         std::filesystem::path file = base;
         file += extension;
         std::error_code error;
-        if (std::filesystem::is_regular_file(file, error)) return file;
+        const auto status = std::filesystem::status(file, error);
+        if (std::filesystem::is_regular_file(status)) return file;
+        if (std::filesystem::is_directory(status) && !folder) folder = file;
     }
-    return std::nullopt;
+    if (!folder) {
+        std::error_code error;
+        if (std::filesystem::is_directory(base, error)) folder = base;
+    }
+    if (folder) return failureOf(ResourceFailure::Reason::folder, path, "(" + folder->string() + ") is a folder, not a file");
+    std::string tried;
+    for (const char* extension : extensions) tried += (tried.empty() ? "" : " or ") + std::string(extension);
+    return failureOf(ResourceFailure::Reason::missing, path, "is missing: no " + tried + " file at " + base.string());
 }
 
-std::shared_ptr<const Asset> ResourceDatabase::loadKind(std::string_view path, AssetKind kind,
-                                                        std::span<const char* const> extensions) {
-    auto file = findFile(path, extensions);
-    if (!file) return nullptr;
-    ReadResult result = decode(kind, std::string(path), *file);
-    if (!result.error.empty()) Log::error(result.error);
-    return result.asset;
+ResourceDatabase::Loaded ResourceDatabase::loadKind(std::string_view path, AssetKind kind,
+                                                    std::span<const char* const> extensions) {
+    auto found = locate(path, extensions);
+    if (auto* failure = std::get_if<ResourceFailure>(&found)) return {nullptr, std::move(*failure)};
+    ReadResult result = decode(kind, std::string(path), std::get<std::filesystem::path>(found));
+    if (result.failure && result.failure->isLogged()) Log::error(result.failure->message);
+    return {std::move(result.asset), std::move(result.failure)};
 }
 
 void ResourceDatabase::startAsync(std::shared_ptr<ResourceRequestBase> request, AssetKind kind,
                                   std::span<const char* const> extensions) {
     if (World* world = World::current()) request->requestFrame_ = world->getFrameCount();
-    auto file = findFile(request->getPath(), extensions);
-    if (!file) {
+    auto found = locate(request->getPath(), extensions);
+    if (auto* failure = std::get_if<ResourceFailure>(&found)) {
         // Nothing to read; still completes in a later frame, like every asynchronous load.
-        Dispatcher::main().post([request = std::move(request)]() mutable { deliver(std::move(request), nullptr, {}); });
+        Dispatcher::main().post([request = std::move(request), failure = std::move(*failure)]() mutable {
+            deliver(std::move(request), nullptr, std::move(failure));
+        });
         return;
     }
     std::string path = request->getPath();
-    Worker::get().push({std::move(request), kind, std::move(path), std::move(*file)}, &ResourceDatabase::deliver);
+    Worker::get().push({std::move(request), kind, std::move(path), std::get<std::filesystem::path>(std::move(found))},
+                       &ResourceDatabase::deliver);
 }
 
 void ResourceDatabase::deliver(std::shared_ptr<ResourceRequestBase> request, std::shared_ptr<const Asset> asset,
-                               std::string error) {
+                               std::optional<ResourceFailure> failure) {
     // A read that finished within the frame that asked waits one more drain, which is next frame.
     // A host shutting down drains for the last time: complete now rather than in another host.
     World* world = World::current();
@@ -212,13 +273,14 @@ void ResourceDatabase::deliver(std::shared_ptr<ResourceRequestBase> request, std
     bool isLastDrain = host && host->isShutDown();
     if (!isLastDrain && world && request->requestFrame_ && *request->requestFrame_ == world->getFrameCount()) {
         Dispatcher::main().post([request = std::move(request), asset = std::move(asset),
-                                 error = std::move(error)]() mutable {
-            deliver(std::move(request), std::move(asset), std::move(error));
+                                 failure = std::move(failure)]() mutable {
+            deliver(std::move(request), std::move(asset), std::move(failure));
         });
         return;
     }
-    if (!error.empty()) Log::error(error);
-    request->complete(std::move(asset));
+    // The path check has logged a refusal already.
+    if (failure && failure->isLogged() && failure->reason != ResourceFailure::Reason::refused) Log::error(failure->message);
+    request->complete(std::move(asset), std::move(failure));
 }
 
 void ResourceDatabase::waitForPendingLoads() {

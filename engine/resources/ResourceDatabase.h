@@ -2,17 +2,20 @@
 
 #include "engine/resources/Asset.h"
 #include "engine/resources/AudioClip.h"
+#include "engine/resources/ResourceFailure.h"
 #include "engine/resources/ResourceRequest.h"
 #include "engine/resources/SkeletonDescriptor.h"
 #include "engine/resources/Sprite.h"
 #include "engine/resources/TextAsset.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace Engine {
 
@@ -22,15 +25,31 @@ namespace Engine {
 // SkeletonDescriptor, .ogg or .wav as an AudioClip. Paths stay inside the folder: one with a
 // ".." part, an absolute one or one with a backslash is refused with a logged error.
 //
-// A missing resource (or one of another kind) gives none without a log, since callers say
-// what was missing in their own terms; a file that cannot be read or whose content is not of
-// its kind gives none with a logged error.
+// A missing resource (or one of another kind) and a path that names a folder give none without
+// a log, since callers may have a fallback and say what was missing in their own terms; a file
+// over the size cap, one that cannot be read or whose content is not of its kind gives none
+// with a logged error. Every failure carries its ResourceFailure, path and reason.
 class ResourceDatabase {
 public:
+    // A resource file larger than this is refused unread.
+    static constexpr std::uintmax_t maxFileBytes = 16u * 1024u * 1024u;
+
+    template <typename T>
+    struct Result {
+        std::shared_ptr<const T> asset;
+        // Set when there is no asset.
+        std::optional<ResourceFailure> failure;
+    };
+
     // Reads on the calling thread.
     template <typename T>
+    static Result<T> tryLoad(std::string_view path) {
+        Loaded loaded = loadKind(path, T::kind, T::extensions);
+        return {std::dynamic_pointer_cast<const T>(std::move(loaded.asset)), std::move(loaded.failure)};
+    }
+    template <typename T>
     static std::shared_ptr<const T> load(std::string_view path) {
-        return std::dynamic_pointer_cast<const T>(loadKind(path, T::kind, T::extensions));
+        return tryLoad<T>(path).asset;
     }
 
     // Reads on a worker thread; the request completes on the main thread in a later frame
@@ -56,12 +75,17 @@ public:
     static std::size_t getPendingLoadCount();
 
 private:
-    static std::shared_ptr<const Asset> loadKind(std::string_view path, AssetKind kind,
-                                                 std::span<const char* const> extensions);
+    struct Loaded {
+        std::shared_ptr<const Asset> asset;
+        std::optional<ResourceFailure> failure;
+    };
+    static std::variant<std::filesystem::path, ResourceFailure> locate(std::string_view path,
+                                                                     std::span<const char* const> extensions);
+    static Loaded loadKind(std::string_view path, AssetKind kind, std::span<const char* const> extensions);
     static void startAsync(std::shared_ptr<ResourceRequestBase> request, AssetKind kind,
                            std::span<const char* const> extensions);
     static void deliver(std::shared_ptr<ResourceRequestBase> request, std::shared_ptr<const Asset> asset,
-                        std::string error);
+                        std::optional<ResourceFailure> failure);
 };
 
 } // namespace Engine

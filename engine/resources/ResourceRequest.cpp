@@ -17,9 +17,10 @@ void ResourceRequestBase::addCompletedHandler(CompletedHandler handler) {
     handlers_.push_back(std::move(handler));
 }
 
-void ResourceRequestBase::complete(std::shared_ptr<const Asset> asset) {
+void ResourceRequestBase::complete(std::shared_ptr<const Asset> asset, std::optional<ResourceFailure> failure) {
     if (isDone_) return;
     asset_ = std::move(asset);
+    failure_ = std::move(failure);
     isDone_ = true;
     // Taken out first: a handler may add another, which then runs at once.
     auto handlers = std::exchange(handlers_, {});

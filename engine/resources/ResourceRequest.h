@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/resources/Asset.h"
+#include "engine/resources/ResourceFailure.h"
 
 #include <cstdint>
 #include <functional>
@@ -13,7 +14,7 @@ namespace Engine {
 
 // An asynchronous load from the resource database. It completes on the main thread, at the
 // earliest in the frame after the one that asked for it; the asset is none when the resource
-// is missing, of another kind or refused.
+// is missing, of another kind, too large or refused, and getFailure then says why.
 class ResourceRequestBase {
 public:
     using CompletedHandler = std::function<void()>;
@@ -28,15 +29,18 @@ public:
     // Handlers are added, never replaced, and run once in the order added; one added after
     // completion runs at once. A failing handler is logged and the others still run.
     void addCompletedHandler(CompletedHandler handler);
+    // Why a completed request has no asset; none before completion and on success.
+    const std::optional<ResourceFailure>& getFailure() const { return failure_; }
 
 protected:
     std::shared_ptr<const Asset> asset_;
 
 private:
     friend class ResourceDatabase;
-    void complete(std::shared_ptr<const Asset> asset);
+    void complete(std::shared_ptr<const Asset> asset, std::optional<ResourceFailure> failure);
 
     std::string path_;
+    std::optional<ResourceFailure> failure_;
     std::vector<CompletedHandler> handlers_;
     // The frame that asked, when a world was running then.
     std::optional<std::uint64_t> requestFrame_;

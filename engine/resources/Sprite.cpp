@@ -2,6 +2,8 @@
 
 #include "engine/resources/PngHeader.h"
 
+#include <string>
+
 namespace Engine {
 
 Sprite::Sprite(std::string path, std::filesystem::path filePath, std::string bytes, std::int32_t width,
@@ -13,6 +15,13 @@ std::shared_ptr<const Sprite> Sprite::decode(std::string path, std::filesystem::
     auto size = PngHeader::readSize(bytes);
     if (!size) {
         error = "is not a PNG picture";
+        return nullptr;
+    }
+    // The header alone decides what the decoder allocates: a small file may claim gigabytes.
+    if (!PngHeader::checkBounds(*size)) {
+        error = "is " + std::to_string(size->width) + " x " + std::to_string(size->height) +
+                " pixels, over the bound of " + std::to_string(PngHeader::maxSide) + " per side and " +
+                std::to_string(PngHeader::maxPixels) + " pixels";
         return nullptr;
     }
     return std::make_shared<const Sprite>(std::move(path), std::move(filePath), std::move(bytes), size->width,

@@ -1,5 +1,6 @@
 #include "server/connection/Front.h"
 
+#include "common/extensions/StringExtensions.h"
 #include "data/save/Manager.h"
 #include "data/utils/LanguageUtils.h"
 #include "engine/core/Log.h"
@@ -54,6 +55,11 @@ std::optional<std::string> Front::normalizeServerLanguageID(std::string_view lan
     }
     if (lower == Utils::LanguageUtils::english || lower == Utils::LanguageUtils::russian) return lower;
     return std::nullopt;
+}
+
+std::string Front::previewServerValue(std::string_view value) {
+    using Common::Extensions::StringExtensions;
+    return std::string(StringExtensions::truncateToLetters(StringExtensions::replaceControlCharacters(value), 16));
 }
 
 } // namespace Korvalin::Lumetria::Game::Managers::Connection

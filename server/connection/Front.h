@@ -58,6 +58,9 @@ public:
 
     // ASCII lower case of a language id from a server reply; none unless it is then "en" or "ru".
     static std::optional<std::string> normalizeServerLanguageID(std::string_view languageID);
+    // A value the server sent, for a log line: its first 16 bytes, cut where a letter ends,
+    // with control characters as blanks.
+    static std::string previewServerValue(std::string_view value);
 };
 
 } // namespace Korvalin::Lumetria::Game::Managers::Connection

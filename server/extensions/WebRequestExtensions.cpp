@@ -1,5 +1,7 @@
 #include "server/extensions/WebRequestExtensions.h"
 
+#include "common/extensions/StringExtensions.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -13,6 +15,12 @@ bool isBlank(const std::string& text) {
 } // namespace
 
 std::string WebRequestExtensions::getErrorMessage(const Engine::WebRequest& request) {
+    // The reason phrase and the body are the server's bytes: no control character of theirs
+    // may reach a log line or the log server.
+    return Common::Extensions::StringExtensions::replaceControlCharacters(getRawErrorMessage(request));
+}
+
+std::string WebRequestExtensions::getRawErrorMessage(const Engine::WebRequest& request) {
     using Result = Engine::WebRequest::Result;
     switch (request.getResult()) {
     case Result::connectionError: return request.getError();

@@ -15,10 +15,14 @@ public:
 
     // A connection error's client text; for an HTTP error status the body collector's error,
     // else the body, else the client text (the first that is not blank); "Unknown error!" for
-    // anything else, a body that could not be processed included.
+    // anything else, a body that could not be processed included. Control characters are
+    // blanks.
     static std::string getErrorMessage(const Engine::WebRequest& request);
     // The request was aborted (the connection manager's time-out).
     static bool checkIsAborted(const Engine::WebRequest& request);
+
+private:
+    static std::string getRawErrorMessage(const Engine::WebRequest& request);
     static bool getIsSuccess(const Engine::WebRequest& request);
 };
 

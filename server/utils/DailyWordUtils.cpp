@@ -42,8 +42,8 @@ Managers::InternalData::Manager& model() {
 
 Engine::Async<WordList> loadFromDatabaseAsync(std::string path) {
     auto request = Engine::ResourceDatabase::loadAsync<Engine::TextAsset>(path);
-    auto asset = co_await Awaiters::ResourceRequestExtensions::getAwaiter(request);
-    asset = TextResourceUtils::require(std::move(asset), path, loader);
+    co_await Awaiters::ResourceRequestExtensions::getAwaiter(request);
+    auto asset = TextResourceUtils::require(*request, loader);
     co_return readList(asset->getText());
 }
 

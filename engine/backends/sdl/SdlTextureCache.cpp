@@ -48,13 +48,14 @@ SDL_Texture* SdlTextureCache::sprite(const Sprite& sprite) {
 SDL_Texture* SdlTextureCache::sprite(const std::string& resourcePath) {
     if (auto it = sprites_.find(resourcePath); it != sprites_.end()) return it->second;
     if (failedSprites_.count(resourcePath)) return nullptr;
-    auto loaded = ResourceDatabase::loadSprite(resourcePath);
-    if (!loaded) {
-        Log::error("Engine::SdlTextureCache: no sprite \"" + resourcePath + "\"");
+    auto loaded = ResourceDatabase::tryLoad<Sprite>(resourcePath);
+    if (!loaded.asset) {
+        Log::error("Engine::SdlTextureCache: no sprite \"" + resourcePath + "\"" +
+                   (loaded.failure ? ": " + loaded.failure->message : std::string()));
         failedSprites_.insert(resourcePath);
         return nullptr;
     }
-    return sprite(*loaded);
+    return sprite(*loaded.asset);
 }
 
 TTF_Font* SdlTextureCache::font(bool isBold, int pixelSize) {

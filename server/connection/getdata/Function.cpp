@@ -182,7 +182,7 @@ Engine::Async<void> Function::writeFilesAsync(Data& data) {
     } else {
         std::string saved = readText("languageID");
         Engine::Log::error(std::string(caller) + ": the server's languageID \"" +
-                           Save::Writer::sanitizeValue(data.getLanguageID().substr(0, 16)) +
+                           Front::previewServerValue(data.getLanguageID()) +
                            "\" is not a language of the game; the saved language \"" + saved + "\" stays");
         data.setLanguageID(std::move(saved));
     }

@@ -35,7 +35,7 @@ Engine::Async<Server::Result<Server::GetLanguageID::Data>> Function::callAsync(f
         std::optional<std::string> languageID = Front::normalizeServerLanguageID(sent);
         if (!languageID) {
             // The language stays as it is; the caller sees a failed call.
-            result.markInvalidPayload("languageID \"" + sent.substr(0, 16) + "\" is not a language of the game",
+            result.markInvalidPayload("languageID \"" + Front::previewServerValue(sent) + "\" is not a language of the game",
                                       result.rawData.size());
             co_return result;
         }

@@ -69,7 +69,23 @@ INSTANTIATE_TEST_SUITE_P(
                       "outside the animation"},
         BadDescriptor{R"({"width": 1, "height": 1, "sprite": "S", "frameCount": 2,
                           "animations": [{"name": "a", "duration": 1, "frames": [0, 2]}]})",
-                      "outside the sprite strip"}));
+                      "outside the sprite strip"},
+        // Numbers beyond what the library or an int holds are the parser's own faults too.
+        BadDescriptor{R"({"width": 1e400, "height": 1, "animations": []})", "malformed JSON"},
+        BadDescriptor{R"({"width": 1e300, "height": 1, "animations": []})", "\"width\" is too large"},
+        BadDescriptor{R"({"width": 1, "height": 1, "sprite": "S", "frameCount": 1e30, "animations": []})",
+                      "\"frameCount\" is too large"},
+        BadDescriptor{R"({"width": 1, "height": 1, "sprite": "S", "frameCount": 2147483648, "animations": []})",
+                      "\"frameCount\" is too large"},
+        BadDescriptor{R"({"width": 1, "height": 1, "sprite": "S", "frameCount": 2,
+                          "animations": [{"name": "a", "duration": 1, "frames": [0, 18446744073709551615]}]})",
+                      "\"frames\" is too large"},
+        BadDescriptor{R"({"width": 1, "height": 1, "sprite": "S", "frameCount": 2,
+                          "animations": [{"name": "a", "duration": 1, "frames": [-9223372036854775808, 1]}]})",
+                      "\"frames\" is too large"},
+        BadDescriptor{R"({"width": 1, "height": 1, "animations": [{"name": "a", "duration": 1,
+                          "events": [{"name": "e", "time": 0, "int": 4294967296}]}]})",
+                      "\"int\" is too large"}));
 
 TEST(AnimSkeletonData, LoadsFromTheResourcesAndLogsAFaultyDescriptor) {
     TestSupport::TempResources resources;
@@ -83,6 +99,9 @@ TEST(AnimSkeletonData, LoadsFromTheResourcesAndLogsAFaultyDescriptor) {
     EXPECT_EQ(log.count(Engine::Log::Type::error), 0u);
     EXPECT_EQ(SkeletonData::load("Skeletons/Broken"), nullptr);
     EXPECT_TRUE(log.contains("\"animations\" must be an array", Engine::Log::Type::error));
+    resources.write("Skeletons/Huge.json", R"({"width": 1e400, "height": 5, "animations": []})");
+    EXPECT_EQ(SkeletonData::load("Skeletons/Huge"), nullptr);
+    EXPECT_TRUE(log.contains("\"Skeletons/Huge\"", Engine::Log::Type::error)) << "logged, not thrown";
 }
 
 } // namespace

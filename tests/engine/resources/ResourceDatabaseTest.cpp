@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -107,6 +109,93 @@ TEST(ResourceDatabase, ContentNotOfItsKindGivesNoneWithAnError) {
     auto ogg = ResourceDatabase::load<AudioClip>("Audio/Real");
     ASSERT_TRUE(ogg);
     EXPECT_EQ(ogg->getFormat(), AudioClip::Format::ogg);
+}
+
+namespace {
+
+std::string bigEndian(std::uint32_t value) {
+    std::string bytes;
+    for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<char>((value >> shift) & 0xFFu));
+    return bytes;
+}
+
+// A PNG signature and IHDR chunk claiming the size; the pixels are never looked at.
+std::string pngHeader(std::uint32_t width, std::uint32_t height) {
+    return std::string("\x89PNG\r\n\x1A\n", 8) + bigEndian(13) + "IHDR" + bigEndian(width) + bigEndian(height) +
+           std::string("\x08\x06\0\0\0", 5) + std::string(4, '\0');
+}
+
+struct FailedLoad {
+    const char* path;
+    Engine::ResourceFailure::Reason reason;
+    const char* why;
+    bool isLogged;
+};
+
+} // namespace
+
+TEST(ResourceDatabase, FailuresCarryThePathAndTheReason) {
+    using Reason = Engine::ResourceFailure::Reason;
+    TestSupport::TempResources resources;
+    std::filesystem::create_directories(resources.folder() / "Sprites/Folder.png");
+    resources.write("Sprites/Huge.png", pngHeader(20000, 20000));
+    resources.write("Sprites/Tall.png", pngHeader(1, 8193));
+    resources.write("Sprites/Wide.png", pngHeader(8192, 4097));
+    resources.write("Sprites/Large.png", pngHeader(8, 8) + std::string(ResourceDatabase::maxFileBytes, '\0'));
+    const FailedLoad cases[] = {
+        {"Sprites/Nothing", Reason::missing, "is missing: no .png file at", false},
+        {"Sprites/Folder", Reason::folder, "is a folder, not a file", false},
+        {"Sprites/Large", Reason::tooLarge, "over the cap of 16777216 bytes", true},
+        {"Sprites/Huge", Reason::faulty, "is 20000 x 20000 pixels, over the bound of 8192 per side", true},
+        {"Sprites/Tall", Reason::faulty, "is 1 x 8193 pixels, over the bound", true},
+        {"Sprites/Wide", Reason::faulty, "and 33554432 pixels", true},
+    };
+    for (const FailedLoad& c : cases) {
+        SCOPED_TRACE(c.path);
+        LogCapture log;
+        auto loaded = ResourceDatabase::tryLoad<Sprite>(c.path);
+        EXPECT_FALSE(loaded.asset);
+        ASSERT_TRUE(loaded.failure);
+        EXPECT_EQ(loaded.failure->reason, c.reason);
+        EXPECT_EQ(loaded.failure->path, c.path);
+        EXPECT_NE(loaded.failure->message.find(std::string("\"") + c.path + "\""), std::string::npos) << loaded.failure->message;
+        EXPECT_NE(loaded.failure->message.find(c.why), std::string::npos) << loaded.failure->message;
+        EXPECT_EQ(log.count(Engine::Log::Type::error), c.isLogged ? 1u : 0u);
+        // A caller without a fallback: one error, whoever logs it.
+        loaded.failure->report();
+        EXPECT_EQ(log.count(Engine::Log::Type::error), 1u);
+        EXPECT_TRUE(log.contains(c.why, Engine::Log::Type::error));
+    }
+    resources.write("Sprites/Bound.png", pngHeader(8192, 4096));
+    auto bound = ResourceDatabase::tryLoad<Sprite>("Sprites/Bound");
+    ASSERT_TRUE(bound.asset) << "the bound itself is accepted";
+    EXPECT_FALSE(bound.failure);
+    EXPECT_EQ(bound.asset->getHeight(), 4096);
+}
+
+TEST(ResourceDatabase, AsyncRequestCarriesTheFailure) {
+    TestSupport::TempResources resources;
+    std::filesystem::create_directories(resources.folder() / "Texts/Folder.txt");
+    resources.write("Texts/Large.txt", std::string(ResourceDatabase::maxFileBytes + 1, 'a'));
+    Engine::Host host;
+    auto missing = ResourceDatabase::loadAsync<TextAsset>("Texts/Nothing");
+    auto folder = ResourceDatabase::loadAsync<TextAsset>("Texts/Folder");
+    auto large = ResourceDatabase::loadAsync<TextAsset>("Texts/Large");
+    ResourceDatabase::waitForPendingLoads();
+    LogCapture log;
+    host.step(0.016f);
+    host.step(0.016f);
+    for (const auto& request : {missing, folder, large}) {
+        ASSERT_TRUE(request->isDone());
+        EXPECT_FALSE(request->getAsset());
+        ASSERT_TRUE(request->getFailure()) << request->getPath();
+        EXPECT_EQ(request->getFailure()->path, request->getPath());
+    }
+    EXPECT_EQ(missing->getFailure()->reason, Engine::ResourceFailure::Reason::missing);
+    EXPECT_EQ(folder->getFailure()->reason, Engine::ResourceFailure::Reason::folder);
+    EXPECT_EQ(large->getFailure()->reason, Engine::ResourceFailure::Reason::tooLarge);
+    EXPECT_EQ(log.count(Engine::Log::Type::error), 1u) << "only the file over the cap is the database's to log";
+    EXPECT_TRUE(log.contains("\"Texts/Large\"", Engine::Log::Type::error));
 }
 
 TEST(ResourceDatabase, OggIsPreferredWhenBothClipsExist) {

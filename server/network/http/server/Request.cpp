@@ -1,5 +1,6 @@
 #include "server/network/http/server/Request.h"
 
+#include "common/extensions/StringExtensions.h"
 #include "data/Constants.h"
 #include "engine/net/FormEncoder.h"
 #include "server/awaiters/WebRequestAwaiter.h"
@@ -109,7 +110,8 @@ Result<std::string> Request::classify(const Engine::WebRequest& request) {
             result.rawData = reply->data;
             result.data.emplace(std::move(reply->data));
         } else if (result.serverCode == Code::error) {
-            result.debugServerData = std::move(reply->data);
+            // The server's own words: shown in logs, so without its control characters.
+            result.debugServerData = Common::Extensions::StringExtensions::replaceControlCharacters(reply->data);
         }
         break;
     }

@@ -14,6 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <set>
 #include <string>
@@ -242,6 +246,98 @@ TEST_F(SaveManagerTest, ShopProductsTextIsWrittenAsItIs) {
     EXPECT_EQ(TestSupport::readBytes(FileUtils::getFullShopFileName()), document);
     saves_->setDefaultStrJsonShopProducts();
     EXPECT_EQ(saves_->getStrJsonShopProducts(), "");
+}
+
+TEST_F(SaveManagerTest, SaveAllTriesEveryFileAndFailsNamingEachOneNotSaved) {
+    load();
+    // A folder in the way of a temporary file: those two files cannot be written.
+    fs::create_directory(AtomicFile::temporaryPath(FileUtils::getFullNetworkFileName()));
+    fs::create_directory(AtomicFile::temporaryPath(FileUtils::getFullLevelRuFileName()));
+    saves_->getCommonEntity()->addOrUpdate("coins", 75);
+    TestSupport::LogCapture log;
+    try {
+        TestSupport::finish(saves_->saveAllAsync());
+        ADD_FAILURE() << "the save reported success";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("Network.txt, LevelRu.txt"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(log.count(Engine::Log::Type::error), 2u);
+    EXPECT_TRUE(log.contains("saving Network.txt failed", Engine::Log::Type::error));
+    EXPECT_TRUE(log.contains("saving LevelRu.txt failed", Engine::Log::Type::error));
+    for (const char* name : {"Login.txt", "Common.txt", "ShopProducts.json", "LevelEn.txt", "DailyWordEn.txt",
+                             "DailyWordRu.txt", "Notifications.txt"}) {
+        EXPECT_TRUE(fs::is_regular_file(FileUtils::getFullDir() / name)) << name;
+    }
+    EXPECT_EQ(Entity::load(FileUtils::getFullCommonFileName())->getString("coins"), "75");
+}
+
+TEST_F(SaveManagerTest, SaveFolderThatIsAPlainFileGivesOneErrorNamingIt) {
+    fs::create_directories(dir_ / "data");
+    TestSupport::writeBytes(FileUtils::getFullDir(), "not a folder");
+    try {
+        saves_->init();
+        ADD_FAILURE() << "init took a plain file for the save folder";
+    } catch (const fs::filesystem_error& e) {
+        EXPECT_EQ(e.path1(), FileUtils::getFullDir());
+        EXPECT_NE(std::string(e.what()).find("not a folder"), std::string::npos) << e.what();
+    }
+    TestSupport::LogCapture log;
+    TestSupport::finish(saves_->loadAsync());
+    EXPECT_EQ(log.count(Engine::Log::Type::error), 1u);
+    EXPECT_TRUE(log.contains(FileUtils::getFullDir().string() + " is taken by a file", Engine::Log::Type::error));
+    EXPECT_FALSE(log.contains("set aside as", Engine::Log::Type::error));
+    EXPECT_EQ(saves_->getCommonEntity()->getString("coins"), "50");
+    EXPECT_EQ(TestSupport::readBytes(FileUtils::getFullDir()), "not a folder");
+}
+
+TEST_F(SaveManagerTest, InitRestrictsAnExistingFolderOfThePlayer) {
+    fs::create_directories(FileUtils::getFullDir());
+    fs::permissions(FileUtils::getFullDir(), fs::perms(0755));
+    saves_->init();
+    EXPECT_EQ(TestSupport::permissionsOf(FileUtils::getFullDir()), 0700u);
+}
+
+TEST_F(SaveManagerTest, UnreadableFileThatCannotBeSetAsideIsNotClaimedSetAside) {
+    saves_->init();
+    // A folder where the file should be, and a folder that is not empty where it would go.
+    fs::create_directory(FileUtils::getFullCommonFileName());
+    fs::create_directories(FileUtils::getSetAsideFileName(FileUtils::getFullCommonFileName()) / "kept");
+    TestSupport::LogCapture log;
+    TestSupport::finish(saves_->loadAsync());
+    EXPECT_EQ(log.count(Engine::Log::Type::error), 1u);
+    EXPECT_TRUE(log.contains("Common.txt cannot be read", Engine::Log::Type::error));
+    EXPECT_TRUE(log.contains("nor set aside", Engine::Log::Type::error));
+    EXPECT_FALSE(log.contains("set aside as", Engine::Log::Type::error));
+    EXPECT_EQ(saves_->getCommonEntity()->getString("coins"), "50");
+}
+
+TEST_F(SaveManagerTest, WriteOverTheFileSizeLimitFailsInsteadOfKillingTheGame) {
+    load();
+    saves_->getLevelEntity("en")->addOrUpdate("openedWords", std::string(64 * 1024, 'w'));
+    AtomicFile::waitForPendingWrites();
+    // The child has only this thread; nothing else writes while it runs.
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        const rlimit limit{4096, 4096};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(3);
+        int code = 1;
+        try {
+            saves_->init();
+            saves_->saveLevelEn();
+        } catch (const fs::filesystem_error& e) {
+            code = e.code() == std::errc::file_too_large ? 0 : 2;
+        } catch (...) {
+            code = 2;
+        }
+        ::_exit(code);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_FALSE(WIFSIGNALED(status)) << "killed by signal " << WTERMSIG(status);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the write did not fail; 2: it failed otherwise; 3: no limit";
+    EXPECT_FALSE(fs::exists(FileUtils::getFullLevelEnFileName())) << "nothing half-written is left in place";
 }
 
 TEST_F(SaveManagerTest, DefaultsReplaceTheirKeysAndKeepTheOthers) {

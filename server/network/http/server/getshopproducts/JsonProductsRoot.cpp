@@ -1,5 +1,6 @@
 #include "server/network/http/server/getshopproducts/JsonProductsRoot.h"
 
+#include "common/extensions/StringExtensions.h"
 #include "engine/core/Log.h"
 #include "server/network/http/server/JsonDocument.h"
 
@@ -51,7 +52,10 @@ std::optional<ContentType> contentType(const std::string& name) {
     return std::nullopt;
 }
 
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+// The document comes from the server: its texts reach the log without control characters.
+std::string quoted(const std::string& text) {
+    return "\"" + Common::Extensions::StringExtensions::replaceControlCharacters(text) + "\"";
+}
 
 } // namespace
 

@@ -43,4 +43,16 @@ TEST_F(GetLanguageIDFront, TheServersLanguageIsLowerCasedAndSavedOnlyWhenItIsThe
     EXPECT_EQ(saved("Common.txt", "languageID"), "en");
 }
 
+TEST_F(GetLanguageIDFront, AServerValueThatIsNoLanguageIsQuotedWithoutControlCharacters) {
+    // 15 bytes with controls, then a letter that the first 16 bytes would cut in half, then a C1 control.
+    game.changeDocument(account.userID,
+                        [&](nlohmann::json& d) { d["languageID"] = "\x1b[31mRed\a\r\nabcd\xD0\x96\xC2\x9B"; });
+    auto result = run(Function::callAsync(0.0f));
+    EXPECT_EQ(result.httpCode, Game::Network::Http::Code::error);
+    EXPECT_NE(result.debugHttpData.find("languageID \" [31mRed   abcd\" is not a language"), std::string::npos)
+        << result.debugHttpData;
+    const std::string message = result.getErrorMessage();
+    for (char c : message) EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20 || c == 0x7F || static_cast<unsigned char>(c) == 0xC2) << message;
+}
+
 } // namespace

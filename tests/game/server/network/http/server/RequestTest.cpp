@@ -5,6 +5,7 @@
 #include "support/FakeHttpClient.h"
 #include "support/HttpTestHost.h"
 #include "support/LocalHttpServer.h"
+#include "support/RawHttpServer.h"
 
 #include "engine/core/Object.h"
 
@@ -236,6 +237,43 @@ TEST_F(ServerRequest, AFieldGivenTwiceEndsTheCallBeforeAnythingIsSent) {
     EXPECT_THROW(task.result(), std::invalid_argument);
     host_.host().runFor(0.2f, TestSupport::HttpTestHost::frameTime);
     EXPECT_TRUE(bodies().empty());
+}
+
+struct HostileReply {
+    const char* name;
+    std::string bytes;
+    std::string Server::Result<Payload>::*field;
+    std::string expected;
+};
+
+// The server's bytes reach a log line and the log server only without their control characters.
+TEST(ServerRequestHostile, ControlCharactersFromTheServerBecomeBlanks) {
+    const HostileReply cases[] = {
+        {"reason phrase", "HTTP/1.1 503 Bad\x1b[2J\x07" "Day\r\nContent-Length: 0\r\nConnection: close\r\n\r\n",
+         &Server::Result<Payload>::debugHttpData, "HTTP/1.1 503 Bad [2J Day"},
+        {"error body", "HTTP/1.1 404 Not Found\r\nContent-Length: 11\r\nConnection: close\r\n\r\nno\x1b\xC2\x85such\x7F!",
+         &Server::Result<Payload>::debugHttpData, "no  such !"},
+        {"server's error data",
+         "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 55\r\nConnection: close\r\n\r\n"
+         "{\"code\":5,\"debugCode\":12,\"data\":\"down\\u001b[1m\\r\\nnow\"}",
+         &Server::Result<Payload>::debugServerData, "down [1m  now"},
+    };
+    for (const HostileReply& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestSupport::RawHttpServer server;
+        server.setReply(c.bytes);
+        TestSupport::HttpTestHost host;
+        auto object = Engine::Object::create("Connection");
+        object->addComponent<Manager>();
+        host.step();
+        auto task = Request::callPostAsync<Payload>(server.url("/api"), {{"protocolVersion", "1"}}, 5.0f);
+        ASSERT_TRUE(host.runUntil([&] { return task.isDone(); }));
+        auto result = task.result();
+        EXPECT_EQ(result.*c.field, c.expected);
+        const std::string message = result.getErrorMessage();
+        for (char byte : message) EXPECT_FALSE(static_cast<unsigned char>(byte) < 0x20 || byte == 0x7F) << message;
+        EXPECT_EQ(message.find("\xC2\x85"), std::string::npos) << message;
+    }
 }
 
 // Outcomes a real server cannot be made to produce.

@@ -74,6 +74,9 @@ TEST(ShopProductsDocument, TheFirstBrokenRuleGivesItsMessageAndNoCatalogue) {
         {document(product(R"(,"name":"\u00a0\t")")), "Shop product has an invalid name!"},
         {document(product(R"(,"description":"")")), "Shop product has an invalid description!"},
         {document(product(R"(,"type":"Bundle")")), "Shop product with name \"Pile\" has invalid type \"Bundle\"!"},
+        // The server's texts reach the log without their control characters.
+        {document(product(R"(,"name":"Pi\u001b[2Jle","type":"Bun\r\ndle\u0085")")),
+         "Shop product with name \"Pi [2Jle\" has invalid type \"Bun  dle \"!"},
         {document(product(R"(,"priority":-1,"cost":-5)")), "Shop product with name \"Pile\" has invalid priority -1!"},
         {document(product(R"(,"cost":-5)")), "Shop product with name \"Pile\" has invalid cost -5!"},
         {document(product(R"(,"content":[])")), "Shop product with name \"Pile\" has no content!"},
