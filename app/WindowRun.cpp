@@ -1,8 +1,9 @@
 #include "app/WindowRun.h"
 
+#include "app/GameScenes.h"
+
 #include "engine/audio/Device.h"
 #include "engine/backends/sdl/DesktopServices.h"
-#include "engine/backends/sdl/RenderTestScene.h"
 #include "engine/backends/sdl/SdlAudioBackend.h"
 #include "engine/backends/sdl/SdlClipboard.h"
 #include "engine/backends/sdl/SdlWindow.h"
@@ -18,7 +19,7 @@
 
 namespace Lumetria::App {
 
-int runWindow() {
+int runWindow(const std::string& sceneName) {
     const Engine::Settings& settings = Engine::Settings::get();
     Engine::SdlWindow::Options options;
     options.width = settings.screenWidth;
@@ -37,10 +38,12 @@ int runWindow() {
     int code = 0;
     {
         Engine::Host host(std::move(created));
-        host.world().registerScene(Engine::RenderTestScene::name, [] { Engine::RenderTestScene::build(); });
-        host.world().loadScene(Engine::RenderTestScene::name);
-        Engine::WindowLoop loop(host, *window);
-        code = loop.run();
+        if (startGame(host, sceneName)) {
+            Engine::WindowLoop loop(host, *window);
+            code = loop.run();
+        } else {
+            code = 2;
+        }
     }
     Engine::Audio::Device::get().setBackend(nullptr);
     Engine::UI::Clipboard::setBackend(nullptr);

@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> arguments = joinValues(std::vector<std::string>(argv + 1, argv + argc));
     Engine::Settings settings;
     std::string screenshot;
+    std::string sceneName;
     int frames = 60;
     try {
         settings = Engine::Settings::fromEnvironment(arguments);
@@ -61,9 +62,13 @@ int main(int argc, char** argv) {
             if (screenshot.empty()) throw std::invalid_argument("--screenshot expects a file name");
         }
         if (auto it = settings.extra.find("frames"); it != settings.extra.end()) frames = parseFrames(it->second);
+        if (auto it = settings.extra.find("scene"); it != settings.extra.end()) {
+            sceneName = it->second;
+            if (sceneName.empty()) throw std::invalid_argument("--scene expects a scene name");
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "lumetria: %s\n%s", e.what(), Engine::Settings::usage().c_str());
-        std::fprintf(stderr, "                [--headless --screenshot FILE [--frames N]]\n");
+        std::fprintf(stderr, "                [--scene=NAME] [--headless [--frames N] [--screenshot FILE]]\n");
         return 2;
     }
     if (!screenshot.empty() && !settings.isHeadless) {
@@ -79,13 +84,12 @@ int main(int argc, char** argv) {
     Engine::Settings::set(settings);
     if (settings.randomSeed) Engine::RandomSource::seed(*settings.randomSeed);
 #ifdef LUMETRIA_HAS_SDL
-    if (!screenshot.empty()) return Lumetria::App::runScreenshot(screenshot, frames);
-    if (settings.isHeadless) return Lumetria::App::runHeadlessDemo();
-    return Lumetria::App::runWindow();
+    if (!screenshot.empty()) return Lumetria::App::runScreenshot(screenshot, frames, sceneName);
+    if (settings.isHeadless) return Lumetria::App::runHeadless(sceneName, frames);
+    return Lumetria::App::runWindow(sceneName);
 #else
-    (void)frames;
-    if (settings.isHeadless && screenshot.empty()) return Lumetria::App::runHeadlessDemo();
-    std::fprintf(stderr, "lumetria: built without the SDL backend: only the headless demonstration runs\n");
+    if (settings.isHeadless && screenshot.empty()) return Lumetria::App::runHeadless(sceneName, frames);
+    std::fprintf(stderr, "lumetria: built without the SDL backend: only the headless run works\n");
     return 2;
 #endif
 }
