@@ -29,8 +29,11 @@ public:
     using Base::loadSceneAsync;
     using Base::startLoadSceneAsync;
 
+    int exits = 0;
+
 protected:
     Engine::Async<void> startController() override { co_return; }
+    void applicationExit() override { ++exits; }
 };
 
 // Runs its action when the last copy of the callback holding it goes, that is when a
@@ -178,4 +181,11 @@ TEST_F(SceneControllersBase, AFlowOfTheOldControllerRunsOnAfterItsSceneIsReplace
     flow.result();
     EXPECT_TRUE(isResumed);
     EXPECT_TRUE(wasDestroyed);
+}
+
+TEST_F(SceneControllersBase, QuittingRunsTheExitHookOnce) {
+    auto* model = Game::Managers::InternalData::Manager::getInstance();
+    ASSERT_FALSE(model->getIsLoginStarted());
+    host.shutdown();
+    EXPECT_EQ(controller->exits, 1);
 }
