@@ -62,8 +62,8 @@ protected:
         for (const char* name : {"Old", "New"}) {
             host.world().registerScene(name, [this] {
                 auto root = Engine::Object::create("Scene");
-                auto controller = root->addComponent<TestController>();
-                root->addComponent<Game::SceneInit::PreStart>(Game::SceneInit::Base::Settings{controller, templates()});
+                auto made = root->addComponent<TestController>();
+                root->addComponent<Game::SceneInit::PreStart>(Game::SceneInit::Base::Settings{made, templates()});
             });
         }
         ASSERT_TRUE(host.world().loadScene("Old"));

@@ -42,9 +42,9 @@ TEST_F(TournamentsManager, CreationTakesTheConnectionManagerAndMakesBothLanguage
 TEST_F(TournamentsManager, WithoutTheConnectionManagerCreationIsRefused) {
     Engine::Object::destroy(connection().getObject());
     host.step();
-    TestSupport::LogCapture log;
+    TestSupport::LogCapture captured;
     auto refused = Engine::Object::create("Second")->addComponent<Tournaments>();
-    EXPECT_TRUE(std::any_of(log.entries().begin(), log.entries().end(), [](const auto& entry) {
+    EXPECT_TRUE(std::any_of(captured.entries().begin(), captured.entries().end(), [](const auto& entry) {
         return entry.message.find("the connection manager must be created first") != std::string::npos;
     }));
     EXPECT_EQ(refused->getConnectionManager(), nullptr);
