@@ -3,6 +3,10 @@
 #include "app/GameScenes.h"
 
 #include "engine/audio/Device.h"
+#ifdef LUMETRIA_HAS_CURL
+#include "engine/backends/curl/CurlHttpClient.h"
+#include "engine/net/HttpService.h"
+#endif
 #include "engine/backends/sdl/DesktopServices.h"
 #include "engine/backends/sdl/SdlAudioBackend.h"
 #include "engine/backends/sdl/SdlClipboard.h"
@@ -16,6 +20,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <memory>
 
 namespace Lumetria::App {
 
@@ -38,6 +43,9 @@ int runWindow(const std::string& sceneName) {
     int code = 0;
     {
         Engine::Host host(std::move(created));
+#ifdef LUMETRIA_HAS_CURL
+        Engine::HttpService http(host, std::make_unique<Engine::CurlHttpClient>());
+#endif
         if (startGame(host, sceneName)) {
             Engine::WindowLoop loop(host, *window);
             code = loop.run();
