@@ -15,11 +15,14 @@
 #include "services/firebaseanalytics/Manager.h"
 #include "services/notification/Manager.h"
 #include "support/GameScenes.h"
+#include "tests/support/LogCapture.h"
 
 #include "engine/core/Object.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,6 +55,18 @@ protected:
         ++starts;
         filledAtStart = managers_.getFilledCount();
         co_return;
+    }
+};
+
+// An initialiser whose content is broken: its initialisation fails before it finishes.
+class BrokenInit : public Game::SceneInit::Base {
+public:
+    using Base::Base;
+
+protected:
+    Engine::Async<void> startInit() override {
+        co_await Engine::Async<void>::completed();
+        throw std::runtime_error("broken content");
     }
 };
 
@@ -216,4 +231,24 @@ TEST_F(SceneInitBase, AnInitialisationThatFinishesInsideItsCreationFindsTheWaitO
     ASSERT_TRUE(host.world().loadScene("AtOnce"));
     EXPECT_TRUE(findOne<Game::SceneInit::Base>()->getIsInitializationFinished());
     EXPECT_TRUE(shown->isActiveSelf());
+}
+
+TEST_F(SceneInitBase, AFailedInitialisationIsLoggedAndTheSceneStaysWhereItGot) {
+    TestSupport::LogCapture captured;
+    std::shared_ptr<Engine::Object> waiting;
+    std::shared_ptr<CountingController> controller;
+    host.world().registerScene("Broken", [&] {
+        waiting = Engine::Object::create("Waiting");
+        waiting->addComponent<Game::SceneInit::WaitObject>();
+        auto root = Engine::Object::create("Scene");
+        controller = root->addComponent<CountingController>();
+        root->addComponent<BrokenInit>(Game::SceneInit::Base::Settings{controller, templates()});
+    });
+    ASSERT_TRUE(host.world().loadScene("Broken"));
+    host.runFor(0.1f, 1.0f / 60.0f);
+    EXPECT_TRUE(std::any_of(captured.entries().begin(), captured.entries().end(),
+                            [](const auto& entry) { return entry.message.find("broken content") != std::string::npos; }));
+    EXPECT_FALSE(waiting->isActiveSelf());
+    EXPECT_TRUE(controller->getIsStarted());
+    EXPECT_EQ(controller->starts, 0);
 }
