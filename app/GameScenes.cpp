@@ -6,6 +6,7 @@
 #include "frame/sceneinit/ManagerTemplates.h"
 
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 namespace Lumetria::App {

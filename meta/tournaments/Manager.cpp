@@ -12,12 +12,13 @@
 namespace Korvalin::Lumetria::Game::Managers::Tournaments {
 
 void Manager::onCreate() {
-    MonoSingleton::onCreate();
-    object()->setKeepAcrossScenes();
-    connectionManager_ = Connection::Manager::getIsCreated() ? Connection::Manager::getInstance() : nullptr;
-    if (!connectionManager_) {
+    // Refused before it registers, so a manager without a connection never becomes the instance.
+    if (!Connection::Manager::getIsCreated()) {
         throw std::logic_error("Managers.Tournaments.Manager: the connection manager must be created first");
     }
+    MonoSingleton::onCreate();
+    object()->setKeepAcrossScenes();
+    connectionManager_ = Connection::Manager::getInstance();
     for (const char* languageID : languageIDs) {
         timeEndEvents_[languageID];
         timePauseEvents_[languageID];

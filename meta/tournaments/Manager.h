@@ -31,7 +31,8 @@ public:
     static constexpr const char* languageIDs[] = {"en", "ru"};
 
     // Registers the instance, keeps the object across scenes, takes the connection manager
-    // (which must exist: std::logic_error otherwise) and makes the per-language lists.
+    // and makes the per-language lists. Without a connection manager it throws
+    // std::logic_error and does not register.
     void onCreate() override;
 
     // Loads both languages' level counts and names, asks the server's time and, when it came,

@@ -48,6 +48,7 @@ TEST_F(TournamentsManager, WithoutTheConnectionManagerCreationIsRefused) {
         return entry.message.find("the connection manager must be created first") != std::string::npos;
     }));
     EXPECT_EQ(refused->getConnectionManager(), nullptr);
+    EXPECT_EQ(Tournaments::getInstance(), manager.get());
 }
 
 TEST_F(TournamentsManager, InitAsyncReadsTheServerTimeAndFollowsTheConnectionState) {
