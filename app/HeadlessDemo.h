@@ -1,10 +1,14 @@
 #pragma once
 
+#include <string>
+
 namespace Lumetria::App {
 
-// Runs a short flow over simulated frames: the kept managers are made from their templates,
-// a scene loads with activation held back while timer waits run, then it activates.
-// Returns the process exit code.
-int runHeadlessDemo();
+// Runs the game without a window for frames frames, starting in sceneName (the game's first
+// scene when empty), and prints a line for every scene activation. With a game server set the
+// frames keep to real time, 60 a second, so that the connection manager's time-outs mean what
+// they say; without one each frame steps a fixed 1/60 s at once, so a run repeats exactly.
+// Returns the process exit code: 2 for an unknown scene.
+int runHeadless(const std::string& sceneName, int frames);
 
 } // namespace Lumetria::App

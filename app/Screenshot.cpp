@@ -1,6 +1,6 @@
 #include "app/Screenshot.h"
 
-#include "app/RenderTestScene.h"
+#include "app/GameScenes.h"
 #include "engine/backends/sdl/OffscreenPlatform.h"
 #include "engine/core/Host.h"
 #include "engine/core/Settings.h"
@@ -9,14 +9,13 @@
 
 namespace Lumetria::App {
 
-int runScreenshot(const std::string& file, int frames) {
+int runScreenshot(const std::string& file, int frames, const std::string& sceneName) {
     const Engine::Settings& settings = Engine::Settings::get();
     auto created = Engine::OffscreenPlatform::create(settings.screenWidth, settings.screenHeight);
     if (!created) return 1;
     Engine::OffscreenPlatform* platform = created.get();
     Engine::Host host(std::move(created));
-    host.world().registerScene(RenderTestScene::name, [] { RenderTestScene::build(); });
-    host.world().loadScene(RenderTestScene::name);
+    if (!startGame(host, sceneName, printActivations(host))) return 2;
     constexpr float frameTime = 1.0f / 60.0f;
     for (int i = 1; i < frames; ++i) host.step(frameTime);
     platform->requestDraw();

@@ -4,8 +4,9 @@
 
 namespace Lumetria::App {
 
-// Runs the renderer's test scene headless for frames frames at 60 a second and writes what
-// the window would show after them to a PNG file. Returns the process exit code.
-int runScreenshot(const std::string& file, int frames);
+// Runs the game headless from sceneName (the game's first scene when empty) for frames frames
+// of 1/60 s and writes what the window would show after them to a PNG file. Returns the
+// process exit code: 2 for an unknown scene.
+int runScreenshot(const std::string& file, int frames, const std::string& sceneName);
 
 } // namespace Lumetria::App

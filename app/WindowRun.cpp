@@ -1,7 +1,12 @@
 #include "app/WindowRun.h"
 
-#include "app/RenderTestScene.h"
+#include "app/GameScenes.h"
+
 #include "engine/audio/Device.h"
+#ifdef LUMETRIA_HAS_CURL
+#include "engine/backends/curl/CurlHttpClient.h"
+#include "engine/net/HttpService.h"
+#endif
 #include "engine/backends/sdl/DesktopServices.h"
 #include "engine/backends/sdl/SdlAudioBackend.h"
 #include "engine/backends/sdl/SdlClipboard.h"
@@ -17,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 namespace Lumetria::App {
 namespace {
@@ -43,7 +49,7 @@ constexpr const char* noDisplay = "lumetria: no display: run with --headless\n";
 
 } // namespace
 
-int runWindow() {
+int runWindow(const std::string& sceneName) {
     if (!hasDisplay()) {
         std::fputs(noDisplay, stderr);
         return 1;
@@ -72,10 +78,15 @@ int runWindow() {
         Engine::Host host(std::move(created));
         // Without a sound device the game plays on silently. The device goes with the host.
         if (auto audio = Engine::Audio::SdlAudioBackend::create()) Engine::Audio::Device::get().setBackend(std::move(audio));
-        host.world().registerScene(RenderTestScene::name, [] { RenderTestScene::build(); });
-        host.world().loadScene(RenderTestScene::name);
-        Engine::WindowLoop loop(host, *window);
-        code = loop.run();
+#ifdef LUMETRIA_HAS_CURL
+        Engine::HttpService http(host, std::make_unique<Engine::CurlHttpClient>());
+#endif
+        if (startGame(host, sceneName)) {
+            Engine::WindowLoop loop(host, *window);
+            code = loop.run();
+        } else {
+            code = 2;
+        }
     }
     Engine::UI::Clipboard::setBackend(nullptr);
     Engine::Application::setServices(nullptr);

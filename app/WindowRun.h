@@ -1,10 +1,12 @@
 #pragma once
 
+#include <string>
+
 namespace Lumetria::App {
 
 // Opens the game's window (the settings' screen size) with sound, the desktop's browser and
-// clipboard, shows the renderer's test scene until the game's own scenes stand, and runs the
-// frame loop until the window closes. Returns the process exit code.
-int runWindow();
+// clipboard, starts the game in sceneName (the game's first scene when empty) and runs the
+// frame loop until the window closes. Returns the process exit code: 2 for an unknown scene.
+int runWindow(const std::string& sceneName);
 
 } // namespace Lumetria::App

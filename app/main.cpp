@@ -9,6 +9,7 @@
 #include "engine/core/Settings.h"
 #include "services/amplitudeanalytics/Manager.h"
 
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <stdexcept>
@@ -31,8 +32,10 @@ Engine::OptionParser makeParser() {
     Engine::OptionParser parser("lumetria");
     parser.addOption({"screenshot", "FILE", "with --headless: write what the window shows to a PNG file and exit", "",
                       "a file name", [](const std::string& file) { return !file.empty(); }});
-    parser.addOption({"frames", "N", "with --screenshot: the frames to run first (60)", "",
+    parser.addOption({"frames", "N", "with --headless: the frames to run (60), then exit or write the screenshot", "",
                       "a whole number from 1 to " + std::to_string(maximumFrames), isFrameCount});
+    parser.addOption({"scene", "NAME", "start in this scene instead of the game's first one", "",
+                      "a scene name", [](const std::string& name) { return !name.empty(); }});
     Game::Managers::AmplitudeAnalytics::Manager::registerOptions(parser);
     return parser;
 }
@@ -40,6 +43,8 @@ Engine::OptionParser makeParser() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A save past the file size limit (ulimit -f) then fails and is reported like a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
     Engine::OptionParser parser = makeParser();
     Engine::OptionParser::Result parsed;
     try {
@@ -63,10 +68,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "lumetria: --screenshot draws headless; add --headless\n");
         return 2;
     }
-    if (parsed.isGiven("frames") && screenshot.empty()) {
-        std::fprintf(stderr, "lumetria: --frames counts the frames before a screenshot; add --screenshot FILE\n");
+    if (parsed.isGiven("frames") && !settings.isHeadless) {
+        std::fprintf(stderr, "lumetria: --frames counts the frames of a headless run; add --headless\n");
         return 2;
     }
+    std::string sceneName = settings.extra.count("scene") ? settings.extra.at("scene") : std::string();
     if (settings.resourcesPath.empty()) {
         std::string message;
         settings.resourcesPath = Lumetria::App::findResourceFolder(message);
@@ -83,13 +89,12 @@ int main(int argc, char** argv) {
     Engine::Settings::set(settings);
     if (settings.randomSeed) Engine::RandomSource::seed(*settings.randomSeed);
 #ifdef LUMETRIA_HAS_SDL
-    if (!screenshot.empty()) return Lumetria::App::runScreenshot(screenshot, frames);
-    if (settings.isHeadless) return Lumetria::App::runHeadlessDemo();
-    return Lumetria::App::runWindow();
+    if (!screenshot.empty()) return Lumetria::App::runScreenshot(screenshot, frames, sceneName);
+    if (settings.isHeadless) return Lumetria::App::runHeadless(sceneName, frames);
+    return Lumetria::App::runWindow(sceneName);
 #else
-    (void)frames;
-    if (settings.isHeadless && screenshot.empty()) return Lumetria::App::runHeadlessDemo();
-    std::fprintf(stderr, "lumetria: built without the SDL backend: only the headless demonstration runs\n");
+    if (settings.isHeadless && screenshot.empty()) return Lumetria::App::runHeadless(sceneName, frames);
+    std::fprintf(stderr, "lumetria: built without the SDL backend: only the headless run works\n");
     return 2;
 #endif
 }

@@ -43,7 +43,8 @@ TEST(CommandLine, TheGameAnswersEachCommandLineWithItsExitCodeAndWhy) {
         {{"--headless=yes"}, {}, 2, {"--headless takes no value", "usage: lumetria"}},
         {{"--screen=20000x20000", "--headless"}, {}, 2, {"--screen expects"}},
         {{"--frames", "0"}, {}, 2, {"--frames expects"}},
-        {{"--headless", "--frames=30"}, {}, 2, {"add --screenshot"}},
+        {{"--frames=30"}, {}, 2, {"add --headless"}},
+        {{"--headless", "--scene=Nowhere"}, {}, 2, {"no scene \"Nowhere\"", "PreStart", "RenderTest"}},
         {{"--screenshot", "x.png"}, {}, 2, {"add --headless"}},
         {{"--headless"}, {{"LUMETRIA_SEED", "x"}}, 2, {"LUMETRIA_SEED expects"}},
         {{"--headless"}, {{"LUMETRIA_SCREEN", "1x99999"}}, 2, {"LUMETRIA_SCREEN expects"}},
@@ -55,7 +56,10 @@ TEST(CommandLine, TheGameAnswersEachCommandLineWithItsExitCodeAndWhy) {
           "LUMETRIA_SCREEN", "LUMETRIA_DATA_DIR", "LUMETRIA_RESOURCES_DIR", "LUMETRIA_SERVER_URL",
           "LUMETRIA_LOG_SERVER_URL", "LUMETRIA_SEED", "LUMETRIA_ANALYTICS_KEY"}},
         {{"--version"}, {}, 0, {std::string("lumetria ") + LUMETRIA_VERSION + "\n"}},
-        {{"--headless", "--data-dir", data.path().string(), "--seed", "7", "--analytics-key", "k"}, {}, 0, {"done after"}},
+        {{"--headless", "--data-dir", data.path().string(), "--seed", "7", "--analytics-key", "k", "--frames=30"},
+         {},
+         0,
+         {"scene \"PreStart\" active at frame 0"}},
     };
     for (const Case& c : cases) {
         std::string line;

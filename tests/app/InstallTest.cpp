@@ -29,7 +29,8 @@ TEST(Install, TheInstalledGameRunsFromAnyFolderWithTheInstalledResources) {
 #ifdef LUMETRIA_HAS_SDL
     // The same picture as the build tree's game draws, and not the one drawn without resources.
     auto shoot = [&](const std::string& game, const std::string& file, std::vector<std::string> more = {}) {
-        std::vector<std::string> arguments = {"--headless", "--screenshot", file, "--frames", "30", "--screen", "216x384"};
+        std::vector<std::string> arguments = {"--headless", "--screenshot", file, "--frames", "30", "--screen", "216x384",
+                                              "--scene=RenderTest"};
         arguments.insert(arguments.end(), more.begin(), more.end());
         auto shot = TestSupport::runChild(game, arguments, environment, elsewhere.path());
         EXPECT_EQ(shot.exitCode, 0) << game << "\n" << shot.err;

@@ -160,7 +160,8 @@ TEST_F(SdlUiRendererTest, TheHeadlessScreenshotCommandWritesWhatTheRendererDraws
     std::string fileText = file.string();
     std::vector<char*> argv = {program.data(), const_cast<char*>("--headless"), const_cast<char*>("--screenshot"),
                                fileText.data(), const_cast<char*>("--frames"), framesText.data(),
-                               const_cast<char*>("--screen=1080x1920"), nullptr};
+                               const_cast<char*>("--screen=1080x1920"),
+                               const_cast<char*>("--scene=RenderTest"), nullptr};
     pid_t child = 0;
     ASSERT_EQ(posix_spawn(&child, program.c_str(), nullptr, nullptr, argv.data(), environ), 0);
     int status = 0;

@@ -1,0 +1,60 @@
+#include "frame/SceneList.h"
+
+#include "engine/core/Object.h"
+#include "frame/scenecontrollers/Backgrounds.h"
+#include "frame/scenecontrollers/Game.h"
+#include "frame/scenecontrollers/MainMenu.h"
+#include "frame/scenecontrollers/PreStart.h"
+#include "frame/scenecontrollers/Start.h"
+#include "frame/scenecontrollers/Victory.h"
+#include "frame/sceneinit/Backgrounds.h"
+#include "frame/sceneinit/Game.h"
+#include "frame/sceneinit/MainMenu.h"
+#include "frame/sceneinit/PreStart.h"
+#include "frame/sceneinit/Start.h"
+#include "frame/sceneinit/Victory.h"
+
+#include <memory>
+#include <utility>
+
+namespace Korvalin::Lumetria::Game {
+namespace {
+
+template <typename Controller, typename Initializer>
+Engine::World::SceneBuilder makeBuilder(std::string sceneName, SceneInit::ManagerTemplates templates,
+                                        SceneList::ActivatedEvent activatedEvent) {
+    return [sceneName = std::move(sceneName), templates = std::move(templates),
+            activatedEvent = std::move(activatedEvent)] {
+        auto root = Engine::Object::create(sceneName);
+        // The initialiser last: its creation may finish the initialisation at once, and by
+        // then the controller must be there.
+        auto controller = root->addComponent<Controller>();
+        root->addComponent<Initializer>(SceneInit::Base::Settings{controller, templates});
+        if (activatedEvent) activatedEvent(sceneName);
+    };
+}
+
+} // namespace
+
+const std::vector<std::string>& SceneList::getSceneNames() {
+    static const std::vector<std::string> names = {firstSceneName, "Start", "MainMenu", "Game", "Victory",
+                                                   "Backgrounds"};
+    return names;
+}
+
+void SceneList::registerScenes(Engine::World& world, const SceneInit::ManagerTemplates& templates,
+                               ActivatedEvent activatedEvent) {
+    world.registerScene(firstSceneName, makeBuilder<SceneControllers::PreStart, SceneInit::PreStart>(
+                                            firstSceneName, templates, activatedEvent));
+    world.registerScene("Start",
+                        makeBuilder<SceneControllers::Start, SceneInit::Start>("Start", templates, activatedEvent));
+    world.registerScene("MainMenu", makeBuilder<SceneControllers::MainMenu, SceneInit::MainMenu>("MainMenu", templates,
+                                                                                                 activatedEvent));
+    world.registerScene("Game", makeBuilder<SceneControllers::Game, SceneInit::Game>("Game", templates, activatedEvent));
+    world.registerScene("Victory", makeBuilder<SceneControllers::Victory, SceneInit::Victory>("Victory", templates,
+                                                                                              activatedEvent));
+    world.registerScene("Backgrounds", makeBuilder<SceneControllers::Backgrounds, SceneInit::Backgrounds>(
+                                           "Backgrounds", templates, activatedEvent));
+}
+
+} // namespace Korvalin::Lumetria::Game

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "frame/scenecontrollers/Placeholder.h"
+
+namespace Korvalin::Lumetria::Game::SceneControllers {
+
+// The MainMenu scene's controller until its screens are built: the scene's name as a caption.
+class MainMenu : public Placeholder {
+public:
+    MainMenu() : Placeholder("MainMenu") {}
+};
+
+} // namespace Korvalin::Lumetria::Game::SceneControllers

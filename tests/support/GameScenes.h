@@ -1,0 +1,55 @@
+#pragma once
+
+#include "data/utils/SceneUtils.h"
+#include "engine/core/Host.h"
+#include "engine/core/World.h"
+#include "frame/SceneList.h"
+#include "frame/sceneinit/Base.h"
+#include "frame/sceneinit/ManagerTemplates.h"
+#include "support/RecordingMixer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace TestSupport {
+
+// A headless host as at process start: no manager exists and no scene was loaded. The manager
+// templates are the shipped ones with a recording mixer under the audio manager; the game's
+// scenes are registered, and every activation is recorded by name. The boot's plain managers
+// go when the test ends.
+struct GameScenes : ::testing::Test {
+    std::shared_ptr<RecordingMixer> mixer = std::make_shared<RecordingMixer>();
+    Engine::Host host;
+    std::vector<std::string> activated;
+
+    GameScenes() { Korvalin::Lumetria::Game::Utils::SceneUtils::reset(); }
+    ~GameScenes() override {
+        host.shutdown();
+        Korvalin::Lumetria::Game::SceneInit::Base::releasePlainManagers();
+        Korvalin::Lumetria::Game::Utils::SceneUtils::reset();
+    }
+
+    Korvalin::Lumetria::Game::SceneInit::ManagerTemplates templates() const {
+        Korvalin::Lumetria::Game::Managers::Audio::Manager::Settings audio;
+        audio.mixer = mixer;
+        return Korvalin::Lumetria::Game::SceneInit::ManagerTemplates::makeDefault(audio);
+    }
+    void registerGameScenes() {
+        Korvalin::Lumetria::Game::SceneList::registerScenes(host.world(), templates(),
+                                                            [this](const std::string& name) { activated.push_back(name); });
+    }
+    bool runUntilActive(const std::string& sceneName, std::uint64_t maxFrames = 60) {
+        return host.runUntil([&] { return host.world().getActiveSceneName() == sceneName; }, 1.0f / 60.0f, maxFrames);
+    }
+    // The one component of type T in the world; null when there is none or more than one.
+    template <typename T>
+    std::shared_ptr<T> findOne() {
+        auto found = host.world().findObjectsOfType<T>();
+        return found.size() == 1 ? found.front() : nullptr;
+    }
+};
+
+} // namespace TestSupport
