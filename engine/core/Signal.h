@@ -77,6 +77,12 @@ public:
         if (state_->emitDepth == 0) state_->compact();
     }
 
+    bool contains(Token token) const {
+        for (const auto& entry : state_->entries) {
+            if (entry->token == token) return !entry->isRemoved && entry->isLive();
+        }
+        return false;
+    }
     // Live handlers (owned ones whose object is gone are not counted).
     std::size_t getSubscriberCount() const {
         std::size_t count = 0;
@@ -149,6 +155,10 @@ private:
         if (!handler) return 0;
         // An owned subscription of a component whose object is already gone never runs.
         if (isOwned && (!owner || owner->isDestroyed())) return 0;
+        // Owned handlers of objects gone since the last emission leave here too.
+        if (state_->emitDepth == 0) {
+            std::erase_if(state_->entries, [](const std::shared_ptr<Entry>& e) { return e->isOwned && !e->isLive(); });
+        }
         auto entry = std::make_shared<Entry>();
         entry->token = state_->nextToken++;
         entry->handler = std::move(handler);
