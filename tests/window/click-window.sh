@@ -29,13 +29,20 @@ trap 'rm -f "$log"' EXIT
 LD_PRELOAD="$gl_libs${LD_PRELOAD:+ $LD_PRELOAD}" "$game_exe" 2>"$log" &
 game=$!
 window=""
-# A sanitized debug build takes a while to open its window.
+shown=""
+# A sanitized debug build takes a while to open its window, and SDL may replace the first window
+# it maps; the window to click is the one still shown half a second later.
 for _ in $(seq 1 150); do
-  window="$(xdotool search --name Lumetria 2>/dev/null | head -1 || true)"
-  [ -n "$window" ] && break
   kill -0 "$game" 2>/dev/null || break
-  sleep 0.2
+  found="$(xdotool search --onlyvisible --name Lumetria 2>/dev/null | head -1 || true)"
+  if [ -n "$found" ] && [ "$found" = "$window" ] && xdotool getwindowgeometry "$found" >/dev/null 2>&1; then
+    shown="$found"
+    break
+  fi
+  window="$found"
+  sleep 0.5
 done
+window="$shown"
 if [ -z "$window" ]; then
   echo "no window appeared"
   kill "$game" 2>/dev/null || true
