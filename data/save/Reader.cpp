@@ -45,7 +45,7 @@ void parseLines(std::string_view bytes, OnPair&& onPair) {
         std::string_view line = all.substr(position, lineEnd - position);
         // Skip the break: CR LF counts as one.
         position = lineEnd;
-        if (position < all.size()) position += all.compare(position, 2, "\r\n") == 0 ? 2 : 1;
+        if (position < all.size()) position += all.compare(position, 2, "\r\n") == 0 ? 2u : 1u;
         if (line.empty()) continue;
 
         std::size_t keyStart = line.find_first_not_of(separator);

@@ -78,7 +78,7 @@ protected:
 
     // The fields of a request after its four common ones.
     static Parameters valuesOf(const ServerDouble::Recorded& request) {
-        return Parameters(request.fields.begin() + std::min<std::size_t>(4, request.fields.size()), request.fields.end());
+        return Parameters(request.fields.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(4, request.fields.size())), request.fields.end());
     }
     static std::map<std::string, std::string> sorted(const Parameters& values) {
         return std::map<std::string, std::string>(values.begin(), values.end());

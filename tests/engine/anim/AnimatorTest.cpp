@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DegenerateCase{"negative", "Show", -1.0f},
                       // An element sets speed = length / time; a clip of length 0 gives 0 / 0.
                       DegenerateCase{"zeroLength", "Zero", std::nanf("")}),
-    [](const auto& info) { return info.param.label; });
+    [](const auto& testCase) { return testCase.param.label; });
 
 TEST_F(AnimatorTest, AZeroLengthClipAtSpeedOneStartsAndEndsInOneStep) {
     auto zero = std::make_shared<AnimationClip>("Zero", 0.0f);

@@ -33,8 +33,8 @@ TEST(GridLayoutGroup, TheHiddenWordsListFillsTwoColumnsRowByRow) {
     float cell = w * 0.5f - 0.0771f * w;
     for (int i = 0; i < 5; ++i) {
         Engine::Vector3 p = words[static_cast<std::size_t>(i)]->getLocalPosition();
-        EXPECT_NEAR(p.x, (i % 2) * (cell + 0.0771f * w) + cell / 2, 0.01f) << i;
-        EXPECT_NEAR(p.y, -(i / 2) * (h / 5) - h / 10, 0.01f) << i;
+        EXPECT_NEAR(p.x, static_cast<float>(i % 2) * (cell + 0.0771f * w) + cell / 2, 0.01f) << i;
+        EXPECT_NEAR(p.y, -static_cast<float>(i / 2) * (h / 5) - h / 10, 0.01f) << i;
         EXPECT_NEAR(words[static_cast<std::size_t>(i)]->getSize().x, cell, 0.001f);
         EXPECT_NEAR(words[static_cast<std::size_t>(i)]->getSize().y, h / 5, 0.001f);
     }

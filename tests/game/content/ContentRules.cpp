@@ -311,8 +311,8 @@ std::vector<std::string> checkPackDescription(std::string_view text, const std::
 
 std::uint64_t fnv1a64(std::string_view bytes) {
     std::uint64_t h = 0xCBF29CE484222325ull;
-    for (unsigned char b : bytes) {
-        h ^= b;
+    for (char c : bytes) {
+        h ^= static_cast<unsigned char>(c);
         h *= 0x100000001B3ull;
     }
     return h;

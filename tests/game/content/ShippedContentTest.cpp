@@ -191,9 +191,9 @@ TEST_P(ShippedContent, EveryCrosswordWordHasAMeaning) {
     }
     std::string meaning;
     std::size_t crosswordWithMeaning = 0;
-    for (const auto& w : crossword) crosswordWithMeaning += dictionary.tryGetWordDescription(w, meaning) ? 1 : 0;
+    for (const auto& w : crossword) crosswordWithMeaning += dictionary.tryGetWordDescription(w, meaning) ? 1u : 0u;
     std::size_t hiddenWithMeaning = 0;
-    for (const auto& w : hidden) hiddenWithMeaning += dictionary.tryGetWordDescription(w, meaning) ? 1 : 0;
+    for (const auto& w : hidden) hiddenWithMeaning += dictionary.tryGetWordDescription(w, meaning) ? 1u : 0u;
     std::set<LetterString> all = crossword;
     all.insert(hidden.begin(), hidden.end());
 
@@ -240,7 +240,7 @@ TEST_P(ShippedContent, TournamentDataMatchesTheLevels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, ShippedContent, ::testing::ValuesIn(languages),
-                         [](const auto& info) { return upper(info.param.id); });
+                         [](const auto& testCase) { return upper(testCase.param.id); });
 
 TEST(ShippedTexts, EveryTextIdExistsInBothLanguages) {
     std::map<std::string, ContentRules::TextTable> tables;

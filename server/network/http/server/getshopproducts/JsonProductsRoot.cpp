@@ -144,9 +144,9 @@ std::optional<Types::Shop::Products> JsonProductsRoot::convert(std::string& faul
 
 std::optional<Types::Shop::Products> JsonProductsRoot::toProducts() const {
     std::string fault;
-    auto products = convert(fault);
-    if (!products) Engine::Log::error(fault);
-    return products;
+    auto converted = convert(fault);
+    if (!converted) Engine::Log::error(fault);
+    return converted;
 }
 
 } // namespace Korvalin::Lumetria::Game::Network::Http::Server::GetShopProducts

@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# Holds the layers: the engine knows no game, the engine core includes no SDL, curl or backend,
+# and game code includes no SDL, curl or backend. app/, tests/, bench/ and fuzz/ wire backends
+# and are not checked. Every offending include is reported as file:line.
+# Usage: check-layers.sh [SOURCE_ROOT]
+set -euo pipefail
+root="$(cd "${1:-$(dirname "$0")/../..}" && pwd)"
+cd "$root"
+
+game_folders=(data server frame ui puzzle meta services)
+# Includes that break a rule today and are being removed, as "file -> included header".
+exceptions_file="$root/tests/layers/known-exceptions.txt"
+
+declare -A known=()
+if [ -f "$exceptions_file" ]; then
+  while IFS= read -r line; do
+    line="${line%%#*}"
+    [ -n "${line// /}" ] || continue
+    known["$(echo "$line" | sed -E 's/[[:space:]]+/ /g; s/^ //; s/ $//')"]=1
+  done <"$exceptions_file"
+fi
+
+# Sets header to the path from the root of a quoted include that is found next to its file.
+resolve_relative() {
+  local dir="${1%/*}"
+  if [ -f "$dir/$header" ]; then
+    header="$(realpath -m --relative-to="$root" "$dir/$header")"
+  fi
+}
+
+is_game_header() {
+  local top="${1%%/*}"
+  [ "$top" != "$1" ] || return 1
+  [ "$top" = common ] && return 0
+  for folder in "${game_folders[@]}"; do
+    [ "$top" = "$folder" ] && return 0
+  done
+  return 1
+}
+
+is_platform_header() {
+  case "$1" in
+    SDL.h | SDL_* | SDL2/* | curl/* | engine/backends/*) return 0 ;;
+  esac
+  return 1
+}
+
+scanned=()
+for dir in engine common "${game_folders[@]}"; do
+  [ -d "$dir" ] && scanned+=("$dir")
+done
+
+failures=0
+used_exceptions=()
+while IFS= read -r hit; do
+  file="${hit%%:*}"
+  rest="${hit#*:}"
+  line="${rest%%:*}"
+  text="${rest#*:}"
+  if [[ "$text" =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\"([^\"]+)\" ]]; then
+    header="${BASH_REMATCH[1]}"
+    resolve_relative "$file"
+  elif [[ "$text" =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\<([^\>]+)\> ]]; then
+    header="${BASH_REMATCH[1]}"
+  else
+    continue
+  fi
+  reason=""
+  case "$file" in
+    engine/backends/*)
+      is_game_header "$header" && reason="the engine includes game code"
+      ;;
+    engine/*)
+      if is_game_header "$header"; then
+        reason="the engine includes game code"
+      elif is_platform_header "$header"; then
+        reason="the engine core includes SDL, curl or a backend"
+      fi
+      ;;
+    *)
+      is_platform_header "$header" && reason="game code includes SDL, curl or a backend"
+      ;;
+  esac
+  [ -n "$reason" ] || continue
+  if [ -n "${known["$file -> $header"]+x}" ]; then
+    used_exceptions+=("$file -> $header")
+    continue
+  fi
+  echo "$file:$line: $reason: #include $header"
+  failures=$((failures + 1))
+done < <(grep -rnE --include='*.cpp' --include='*.h' --include='*.hpp' --include='*.inl' \
+  '^[[:space:]]*#[[:space:]]*include' "${scanned[@]}")
+
+# An exception that no longer matches anything is stale and must leave the list.
+for entry in "${!known[@]}"; do
+  found=0
+  for used in "${used_exceptions[@]+"${used_exceptions[@]}"}"; do
+    [ "$used" = "$entry" ] && found=1 && break
+  done
+  if [ "$found" = 0 ]; then
+    echo "$exceptions_file: no longer needed, remove it: $entry"
+    failures=$((failures + 1))
+  fi
+done
+
+if [ "$failures" -gt 0 ]; then
+  echo "$failures layer violation(s)"
+  exit 1
+fi
+echo "layers hold (${#used_exceptions[@]} known exception(s))"
