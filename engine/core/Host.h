@@ -47,14 +47,21 @@ public:
 private:
     void runStage(Stage stage, float deltaTime);
 
+    void finishPass();
+
     struct Entry {
         Token token;
         Stage stage;
         StageHandler handler;
+        bool isRemoved = false;
     };
     std::unique_ptr<Platform> platform_;
     World world_;
     std::vector<Entry> handlers_;
+    // Handlers added while a pass runs wait here, so the running one never moves.
+    std::vector<Entry> addedDuringPass_;
+    int passDepth_ = 0;
+    bool hasRemovedEntries_ = false;
     Token nextToken_ = 1;
     bool isShutDown_ = false;
     Host* previous_ = nullptr;
