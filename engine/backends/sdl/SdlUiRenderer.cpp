@@ -52,6 +52,7 @@ SdlUiRenderer::SdlUiRenderer(SDL_Renderer* renderer) : renderer_(renderer), cach
 
 void SdlUiRenderer::draw(const World& world, int width, int height) {
     height_ = height;
+    renderCalls_ = 3;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, channel(clearColor_.r), channel(clearColor_.g), channel(clearColor_.b), 255);
     SDL_RenderClear(renderer_);
@@ -62,6 +63,7 @@ void SdlUiRenderer::draw(const World& world, int width, int height) {
 }
 
 void SdlUiRenderer::setClip(const UI::DrawItem& item) {
+    ++renderCalls_;
     if (!item.isClipped) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
@@ -104,6 +106,7 @@ void SdlUiRenderer::quad(const UI::DrawItem& item, SDL_Texture* texture, const C
         vertices_.push_back(vertex(item, c.local, at, c.u, c.v));
     }
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(i);
+    ++renderCalls_;
     SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));
 }
@@ -179,6 +182,7 @@ void SdlUiRenderer::drawMesh(const UI::DrawItem& item) {
         indices_.insert(indices_.end(), {triangles[i], triangles[i + 1], triangles[i + 2]});
     }
     if (indices_.empty()) return;
+    ++renderCalls_;
     SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), count, indices_.data(), static_cast<int>(indices_.size()));
 }
 

@@ -26,6 +26,8 @@ public:
     void setClearColor(Color color) { clearColor_ = color; }
     // Clears, then draws the world's canvases back to front on a target of width x height pixels.
     void draw(const World& world, int width, int height);
+    // SDL render calls (geometry, clip changes, clear) the last draw made; the benchmarks watch it.
+    int getLastRenderCallCount() const { return renderCalls_; }
 
 private:
     struct Corner {
@@ -53,6 +55,7 @@ private:
     std::vector<UI::Text::PlacedGlyph> glyphs_;
     Color clearColor_ = Color::black();
     int height_ = 0;
+    int renderCalls_ = 0;
 };
 
 } // namespace Engine

@@ -1,0 +1,35 @@
+// A drawn frame of the renderer's test scene on SDL's software renderer, with the heap
+// allocations of the whole process and of our C++ code, and the SDL render calls it made.
+#include "bench/AllocationCounter.h"
+#include "engine/backends/sdl/OffscreenPlatform.h"
+#include "engine/backends/sdl/RenderTestScene.h"
+#include "engine/core/Host.h"
+#include "engine/core/Settings.h"
+
+#include <benchmark/benchmark.h>
+
+static void DrawnFrameOfTheTestScene(benchmark::State& state) {
+    const Engine::Settings& settings = Engine::Settings::get();
+    auto created = Engine::OffscreenPlatform::create(settings.screenWidth, settings.screenHeight);
+    if (!created) {
+        state.SkipWithError("no offscreen platform");
+        return;
+    }
+    Engine::OffscreenPlatform* platform = created.get();
+    Engine::Host host(std::move(created));
+    host.world().registerScene(Engine::RenderTestScene::name, [] { Engine::RenderTestScene::build(); });
+    host.world().loadScene(Engine::RenderTestScene::name);
+    platform->setDrawsEveryFrame(true);
+    // Past the caption's fade, so every frame draws the same picture.
+    for (int i = 0; i < 120; ++i) host.step(1.0f / 60.0f);
+    std::uint64_t before = Bench::allocationCount();
+    std::uint64_t newBefore = Bench::operatorNewCount();
+    for (auto _ : state) {
+        host.step(1.0f / 60.0f);
+    }
+    auto frames = static_cast<double>(state.iterations());
+    state.counters["allocationsPerFrame"] = static_cast<double>(Bench::allocationCount() - before) / frames;
+    state.counters["newPerFrame"] = static_cast<double>(Bench::operatorNewCount() - newBefore) / frames;
+    state.counters["renderCalls"] = platform->getLastRenderCallCount();
+}
+BENCHMARK(DrawnFrameOfTheTestScene)->Unit(benchmark::kMicrosecond);
