@@ -60,7 +60,7 @@ public:
     std::shared_ptr<T> addComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_shared<T>(std::forward<Args>(args)...);
-        attach(component);
+        attach(component, Component::overridesUpdate<T>());
         return component;
     }
 
@@ -104,7 +104,7 @@ public:
 private:
     friend class World;
     explicit Object(std::string name);
-    void attach(const std::shared_ptr<Component>& component);
+    void attach(const std::shared_ptr<Component>& component, bool hasUpdate);
     bool visitImpl(bool includeInactive, const std::function<bool(const Object&)>& visitor) const;
     void detachFromParent();
     Object* root();
@@ -114,6 +114,8 @@ private:
     bool isDestroyed_ = false;
     bool isDestroyPending_ = false;
     bool isKept_ = false;
+    // Set while its children are destroyed; they leave children_ together afterwards.
+    bool isTearingDown_ = false;
     World* world_ = nullptr;
     std::weak_ptr<Object> parent_;
     Object* rawParent_ = nullptr;

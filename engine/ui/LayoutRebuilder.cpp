@@ -1,6 +1,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/World.h"
 #include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -23,6 +24,18 @@ std::vector<Behaviour*>& watched() {
 
 std::uint64_t lastGeneration = 0;
 std::uint64_t lastSignature = 0;
+std::uint64_t lastStructure = ~std::uint64_t(0);
+
+// Moves whenever a tree holding a canvas changes its structure, an active flag or a
+// component list: the only changes the watch signature can see.
+std::uint64_t structureOfCanvasWorlds() {
+    std::uint64_t sum = Canvas::all().size();
+    for (Canvas* canvas : Canvas::all()) {
+        const Object* root = canvas->object();
+        if (root && root->world()) sum += root->world()->getStructureGeneration();
+    }
+    return sum;
+}
 
 const LayoutGroup* activeGroup(const RectTransform& rect) {
     const LayoutGroup* group = rect.parts().layoutGroup;
@@ -43,9 +56,22 @@ bool isHorizontal(Axis axis) { return axis == Axis::horizontal; }
 
 } // namespace
 
-void LayoutRebuilder::watch(Behaviour* behaviour) { watched().push_back(behaviour); }
+void LayoutRebuilder::watch(Behaviour* behaviour) {
+    if (behaviour->watchSlot_ != Behaviour::notWatched) return;
+    behaviour->watchSlot_ = watched().size();
+    watched().push_back(behaviour);
+}
 
-void LayoutRebuilder::unwatch(Behaviour* behaviour) { std::erase(watched(), behaviour); }
+void LayoutRebuilder::unwatch(Behaviour* behaviour) {
+    // The last entry takes the leaving one's slot: the order of the list does not matter.
+    auto& list = watched();
+    std::size_t slot = behaviour->watchSlot_;
+    if (slot >= list.size() || list[slot] != behaviour) return;
+    list[slot] = list.back();
+    list[slot]->watchSlot_ = slot;
+    list.pop_back();
+    behaviour->watchSlot_ = Behaviour::notWatched;
+}
 
 float LayoutRebuilder::getMinSize(const RectTransform& rect, Axis axis) {
     float value = 0.0f;
@@ -139,7 +165,8 @@ std::uint64_t LayoutRebuilder::watchSignature() {
         auto bits = reinterpret_cast<std::uintptr_t>(behaviour) ^ (isLive ? 1u : 0u);
         h = (h ^ bits) * 1099511628211ull;
         if (!isLive) continue;
-        if (auto* group = dynamic_cast<LayoutGroup*>(behaviour)) h = (h ^ group->childrenSignature()) * 1099511628211ull;
+        const LayoutGroup* group = behaviour->rectTransform()->parts().layoutGroup;
+        if (group && group == behaviour) h = (h ^ group->childrenSignature()) * 1099511628211ull;
     }
     return h;
 }
@@ -148,8 +175,14 @@ bool LayoutRebuilder::rebuildIfDirty() {
     for (Canvas* canvas : Canvas::all()) {
         if (canvas->object() && !canvas->object()->isDestroyed()) canvas->refresh();
     }
+    // The signature walks every watched group's children: only worth it after a structure change.
+    std::uint64_t structure = structureOfCanvasWorlds();
+    if (generation_ == lastGeneration && structure == lastStructure) return false;
     std::uint64_t signature = watchSignature();
-    if (generation_ == lastGeneration && signature == lastSignature) return false;
+    if (generation_ == lastGeneration && signature == lastSignature) {
+        lastStructure = structure;
+        return false;
+    }
     // A fitted child inside a group changes its size during the pass; another pass takes that
     // in. A settled layout changes nothing, so this stops at once; three passes at most.
     for (int pass = 0; pass < 3; ++pass) {
@@ -163,6 +196,7 @@ bool LayoutRebuilder::rebuildIfDirty() {
     }
     lastGeneration = generation_;
     lastSignature = watchSignature();
+    lastStructure = structureOfCanvasWorlds();
     return true;
 }
 
