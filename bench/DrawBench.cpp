@@ -27,9 +27,12 @@ static void DrawnFrameOfTheTestScene(benchmark::State& state) {
     for (auto _ : state) {
         host.step(1.0f / 60.0f);
     }
+    // Read before the counters below allocate their entries.
+    auto allocations = static_cast<double>(Bench::allocationCount() - before);
+    auto newAllocations = static_cast<double>(Bench::operatorNewCount() - newBefore);
     auto frames = static_cast<double>(state.iterations());
-    state.counters["allocationsPerFrame"] = static_cast<double>(Bench::allocationCount() - before) / frames;
-    state.counters["newPerFrame"] = static_cast<double>(Bench::operatorNewCount() - newBefore) / frames;
+    state.counters["allocationsPerFrame"] = allocations / frames;
+    state.counters["newPerFrame"] = newAllocations / frames;
     state.counters["renderCalls"] = platform->getLastRenderCallCount();
 }
 BENCHMARK(DrawnFrameOfTheTestScene)->Unit(benchmark::kMicrosecond);
