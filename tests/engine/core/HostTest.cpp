@@ -164,4 +164,4 @@ INSTANTIATE_TEST_SUITE_P(
         StageEditCase{"AddsBeyondTheReserve", addBeyondTheReserve,
                       withAdded({"first", "second", "third", "fourth"}, "r", 20),
                       withAdded(withAdded({"first", "second", "third", "fourth"}, "n", 20), "r", 20)}),
-    [](const ::testing::TestParamInfo<StageEditCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<StageEditCase>& edit) { return std::string(edit.param.name); });
