@@ -44,7 +44,7 @@ std::shared_ptr<Engine::UI::Text> label(const std::string& name, const std::shar
 // A standings window as the rating screen builds it: a title, a scroll view over a pool of
 // 500 rows (place, name, counter icon, score in a row layout), a close button.
 struct Window {
-    explicit Window(int rows) {
+    explicit Window(int rows, bool keepNames = true) {
         Engine::Settings settings = Engine::Settings::get();
         settings.screenWidth = 1080;
         settings.screenHeight = 1920;
@@ -82,9 +82,18 @@ struct Window {
             icon.getObject()->addComponent<Engine::UI::Image>();
             icon.getObject()->addComponent<Engine::UI::LayoutElement>()->setPreferredWidth(35);
             label("Score", row.getObject(), std::to_string(5000 - i * 3));
-            names.push_back(row.getObject()->findChild("Name")->getComponent<Engine::UI::Text>());
+            if (keepNames) names.push_back(row.getObject()->findChild("Name")->getComponent<Engine::UI::Text>());
         }
         root->forceRebuildLayoutImmediate();
+    }
+
+    // Destroys the whole window with its canvas at once, as a scene change does.
+    void destroy(Engine::World& world) {
+        names.clear();
+        Engine::Object::destroy(root->getObject()->getParent());
+        world.runDeferredDestroys();
+        root = nullptr;
+        scroll = nullptr;
     }
 
     RectTransform* root = nullptr;
@@ -140,10 +149,55 @@ static void UiIdleFrame(benchmark::State& state) {
     Window window(500);
     for (int i = 0; i < 3; ++i) host.step(1.0f / 60.0f);
     std::uint64_t before = Bench::allocationCount();
+    std::uint64_t newBefore = Bench::operatorNewCount();
     for (auto _ : state) {
         host.step(1.0f / 60.0f);
     }
-    state.counters["allocationsPerFrame"] =
-        static_cast<double>(Bench::allocationCount() - before) / static_cast<double>(state.iterations());
+    // Read before the counters below allocate their entries.
+    auto allocations = static_cast<double>(Bench::allocationCount() - before);
+    auto newAllocations = static_cast<double>(Bench::operatorNewCount() - newBefore);
+    auto frames = static_cast<double>(state.iterations());
+    state.counters["allocationsPerFrame"] = allocations / frames;
+    state.counters["newPerFrame"] = newAllocations / frames;
 }
 BENCHMARK(UiIdleFrame)->Unit(benchmark::kMicrosecond);
+
+// Per-row costs at two sizes (the argument is the row count): a relayout of the whole table,
+// building the window with its first layout, and destroying it. Linear costs stay flat
+// from 1,000 to 10,000 rows.
+static void UiLayoutRebuildRows(benchmark::State& state) {
+    Engine::Host host;
+    auto rows = static_cast<int>(state.range(0));
+    Window window(rows, false);
+    for (auto _ : state) {
+        window.root->forceRebuildLayoutImmediate();
+    }
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+BENCHMARK(UiLayoutRebuildRows)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+static void UiBuildRows(benchmark::State& state) {
+    Engine::Host host;
+    auto rows = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        Window window(rows, false);
+        state.PauseTiming();
+        window.destroy(host.world());
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+BENCHMARK(UiBuildRows)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+static void UiTeardownRows(benchmark::State& state) {
+    Engine::Host host;
+    auto rows = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        Window window(rows, false);
+        state.ResumeTiming();
+        window.destroy(host.world());
+    }
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+BENCHMARK(UiTeardownRows)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);

@@ -173,9 +173,11 @@ bool Animator::isPlaying(int layer) const {
 bool Animator::fire(Playback& playback, const ClipEvent& event, std::uint64_t generation) {
     Object* self = object();
     if (!self) return false;
-    // Copied first: a handler may add or remove components.
-    std::vector<std::shared_ptr<Component>> components = self->getComponents();
-    for (const auto& component : components) {
+    // By index over the components there were: a handler may add some (which moves the list),
+    // and components only leave with their object. No copy, so a frame's events allocate nothing.
+    const std::size_t count = self->getComponents().size();
+    for (std::size_t i = 0; i < count && i < self->getComponents().size(); ++i) {
+        std::shared_ptr<Component> component = self->getComponents()[i];
         auto* receiver = dynamic_cast<ClipSignalReceiver*>(component.get());
         if (!receiver || component->isDestroyed()) continue;
         guarded("a clip event handler", [&] {

@@ -143,4 +143,11 @@ void SkeletonAnimation::advanceTrack(std::size_t track, float deltaTime) {
     }
 }
 
+UI::Rect SkeletonAnimation::getDrawBounds() const {
+    if (!data_) return Graphic::getDrawBounds();
+    float w = data_->getWidth();
+    float h = data_->getHeight();
+    return {-w * 0.5f, -h * 0.5f, w, h};
+}
+
 } // namespace Engine::Anim

@@ -45,6 +45,8 @@ public:
     void initialize(bool overwrite = false);
     bool isValid() const { return isInitialized_ && data_ != nullptr; }
     const std::shared_ptr<const SkeletonData>& getSkeletonData() const { return data_; }
+    // Its box of the data's size about the pivot, which need not match the rectangle.
+    UI::Rect getDrawBounds() const override;
     float getSkeletonWidth() const { return data_ ? data_->getWidth() : 0.0f; }
     float getSkeletonHeight() const { return data_ ? data_->getHeight() : 0.0f; }
 

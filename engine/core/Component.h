@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 
 namespace Engine {
 
@@ -32,6 +33,19 @@ public:
     bool isDestroyed() const { return isDestroyed_; }
     bool isStarted() const { return isStarted_; }
     bool isActiveAndEnabled() const;
+    // Whether the world calls onUpdate each frame: true for classes that override it.
+    bool hasUpdate() const { return hasUpdate_; }
+
+    // True when T (or a base between it and Component) overrides onUpdate. An override the
+    // caller cannot name counts as one, so it is never skipped.
+    template <typename T>
+    static constexpr bool overridesUpdate() {
+        if constexpr (requires { &T::onUpdate; }) {
+            return !std::is_same_v<decltype(&T::onUpdate), void (Component::*)(float)>;
+        } else {
+            return true;
+        }
+    }
 
 protected:
     Component() = default;
@@ -43,6 +57,7 @@ private:
     Object* rawObject_ = nullptr;
     bool isStarted_ = false;
     bool isDestroyed_ = false;
+    bool hasUpdate_ = true;
 };
 
 } // namespace Engine

@@ -22,6 +22,7 @@ Host::Host(std::unique_ptr<Platform> platform)
     : platform_(platform ? std::move(platform) : std::make_unique<NullPlatform>()), previous_(currentHost) {
     currentHost = this;
     handlers_.reserve(16);
+    addedDuringPass_.reserve(4);
 }
 
 Host::~Host() {
@@ -42,21 +43,48 @@ HostServices& Host::requireServices(const char* what) {
 
 Host::Token Host::addStageHandler(Stage stage, StageHandler handler) {
     Token token = nextToken_++;
-    handlers_.push_back({token, stage, std::move(handler)});
+    auto& list = passDepth_ > 0 ? addedDuringPass_ : handlers_;
+    list.push_back({token, stage, std::move(handler)});
     return token;
 }
 
 void Host::removeStageHandler(Token token) {
-    std::erase_if(handlers_, [token](const Entry& e) { return e.token == token; });
+    auto same = [token](const Entry& e) { return e.token == token; };
+    std::erase_if(addedDuringPass_, same);
+    if (passDepth_ == 0) {
+        std::erase_if(handlers_, same);
+        return;
+    }
+    // The running handler may be this one or sit behind it: mark now, compact after the pass.
+    for (Entry& entry : handlers_) {
+        if (entry.token == token) {
+            entry.isRemoved = true;
+            hasRemovedEntries_ = true;
+        }
+    }
 }
 
 void Host::runStage(Stage stage, float deltaTime) {
-    // By index: a handler may add handlers, which then run from this frame's next pass on.
-    std::size_t count = handlers_.size();
-    for (std::size_t i = 0; i < count && i < handlers_.size(); ++i) {
-        if (handlers_[i].stage != stage) continue;
-        guarded("a stage handler", [&] { handlers_[i].handler(deltaTime); });
+    // Handlers added during the pass run from this frame's next pass on; removed ones are
+    // skipped at once.
+    ++passDepth_;
+    for (std::size_t i = 0; i < handlers_.size(); ++i) {
+        Entry& entry = handlers_[i];
+        if (entry.stage != stage || entry.isRemoved) continue;
+        guarded("a stage handler", [&] { entry.handler(deltaTime); });
     }
+    --passDepth_;
+    if (passDepth_ == 0) finishPass();
+}
+
+void Host::finishPass() {
+    if (hasRemovedEntries_) {
+        std::erase_if(handlers_, [](const Entry& e) { return e.isRemoved; });
+        hasRemovedEntries_ = false;
+    }
+    if (addedDuringPass_.empty()) return;
+    for (Entry& entry : addedDuringPass_) handlers_.push_back(std::move(entry));
+    addedDuringPass_.clear();
 }
 
 Async<void> Host::delay(float seconds) {
@@ -167,7 +195,14 @@ void Host::shutdown() {
     world_.notifyQuit();
     world_.destroyAll();
     if (auto* dispatcher = services_.find<Dispatcher>()) dispatcher->drain();
-    handlers_.clear();
+    addedDuringPass_.clear();
+    if (passDepth_ > 0) {
+        // Shut down from inside a handler: the running one stays allocated until its pass ends.
+        for (Entry& entry : handlers_) entry.isRemoved = true;
+        hasRemovedEntries_ = true;
+    } else {
+        handlers_.clear();
+    }
     // Their flows are freed just below and are never resumed.
     delays_.clear();
     dueDelays_.clear();

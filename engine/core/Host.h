@@ -64,15 +64,22 @@ private:
     void runStage(Stage stage, float deltaTime);
     void resumeWaits();
 
+    void finishPass();
+
     struct Entry {
         Token token;
         Stage stage;
         StageHandler handler;
+        bool isRemoved = false;
     };
     std::unique_ptr<Platform> platform_;
     World world_;
     std::vector<Entry> handlers_;
     HostServices services_;
+    // Handlers added while a pass runs wait here, so the running one never moves.
+    std::vector<Entry> addedDuringPass_;
+    int passDepth_ = 0;
+    bool hasRemovedEntries_ = false;
     Token nextToken_ = 1;
     struct Delay {
         double due;

@@ -82,8 +82,10 @@ void Object::setSiblingIndex(std::size_t index) {
 
 void Object::detachFromParent() {
     if (rawParent_) {
-        auto& siblings = rawParent_->children_;
-        std::erase_if(siblings, [this](const auto& c) { return c.get() == this; });
+        if (!rawParent_->isTearingDown_) {
+            auto& siblings = rawParent_->children_;
+            std::erase_if(siblings, [this](const auto& c) { return c.get() == this; });
+        }
         rawParent_ = nullptr;
         parent_.reset();
         if (world_) world_->markChanged();
@@ -160,11 +162,16 @@ bool Object::isKeptAcrossScenes() const {
     return o->isKept_;
 }
 
-void Object::attach(const std::shared_ptr<Component>& component) {
+void Object::attach(const std::shared_ptr<Component>& component, bool hasUpdate, const std::type_info& type) {
     if (!checkAlive("addComponent")) return;
+    component->hasUpdate_ = hasUpdate;
     component->object_ = weak_from_this();
     component->rawObject_ = this;
     components_.push_back(component);
+    if (components_.size() == 1) {
+        firstComponent_ = component.get();
+        firstType_ = &type;
+    }
     if (world_) world_->markChanged();
     guarded("a creation handler", [&] { component->onCreate(); });
     if (world_) world_->enqueueStart(component);

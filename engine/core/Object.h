@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -60,7 +61,7 @@ public:
     std::shared_ptr<T> addComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_shared<T>(std::forward<Args>(args)...);
-        attach(component);
+        attach(component, Component::overridesUpdate<T>(), typeid(T));
         return component;
     }
 
@@ -95,6 +96,12 @@ public:
     }
 
     const std::vector<std::shared_ptr<Component>>& getComponents() const { return components_; }
+    // The first component when its exact type is T: a lookup that reads only the object, for
+    // a component that nearly always comes first (a UI element's rectangle).
+    template <typename T>
+    T* getFirstComponentIf() const {
+        return firstType_ && *firstType_ == typeid(T) ? static_cast<T*>(firstComponent_) : nullptr;
+    }
 
     // Depth first, this object first; visitor returns false to stop.
     void visit(bool includeInactive, const std::function<bool(const Object&)>& visitor) const;
@@ -104,7 +111,7 @@ public:
 private:
     friend class World;
     explicit Object(std::string name);
-    void attach(const std::shared_ptr<Component>& component);
+    void attach(const std::shared_ptr<Component>& component, bool hasUpdate, const std::type_info& type);
     bool visitImpl(bool includeInactive, const std::function<bool(const Object&)>& visitor) const;
     void detachFromParent();
     Object* root();
@@ -114,11 +121,15 @@ private:
     bool isDestroyed_ = false;
     bool isDestroyPending_ = false;
     bool isKept_ = false;
+    // Set while its children are destroyed; they leave children_ together afterwards.
+    bool isTearingDown_ = false;
     World* world_ = nullptr;
     std::weak_ptr<Object> parent_;
     Object* rawParent_ = nullptr;
     std::vector<std::shared_ptr<Object>> children_;
     std::vector<std::shared_ptr<Component>> components_;
+    Component* firstComponent_ = nullptr;
+    const std::type_info* firstType_ = nullptr;
 };
 
 // A template object: a function that fills a freshly created object with its components and

@@ -64,7 +64,11 @@ void World::destroyNow(const std::shared_ptr<Object>& object) {
     if (object->isDestroyed_) return;
     // Children go first, so a parent's destroy handler still finds itself whole.
     auto children = object->children_;
+    object->isTearingDown_ = true;
     for (const auto& child : children) destroyNow(child);
+    object->isTearingDown_ = false;
+    // One pass instead of one erase per child, which made a wide tree's teardown quadratic.
+    std::erase_if(object->children_, [](const auto& child) { return child->isDestroyed_; });
     for (const auto& component : object->components_) {
         if (component->isDestroyed_) continue;
         guarded("a destroy handler", [&] { component->onDestroy(); });
@@ -153,7 +157,10 @@ void World::collectUpdates(const std::vector<std::shared_ptr<Object>>& roots, Sn
     struct Walk {
         static void run(const Object& o, std::vector<Component*>& out) {
             if (!o.isActiveSelf()) return;
-            for (const auto& c : o.getComponents()) out.push_back(c.get());
+            // Only what has a per-frame update: most components have none.
+            for (const auto& c : o.getComponents()) {
+                if (c->hasUpdate_) out.push_back(c.get());
+            }
             for (const auto& child : o.getChildren()) run(*child, out);
         }
     };

@@ -70,6 +70,7 @@ public:
     // Bumped by every change of the tree, an active flag or a component list; the per-frame
     // snapshots are rebuilt only when it moved.
     void markChanged() { ++structureGeneration_; }
+    std::uint64_t getStructureGeneration() const { return structureGeneration_; }
 
 private:
     friend class Object;

@@ -2,6 +2,8 @@
 
 #include "engine/core/Component.h"
 
+#include <cstddef>
+
 namespace Engine::UI {
 
 class RectTransform;
@@ -30,7 +32,11 @@ protected:
     virtual void onEnabledChanged() {}
 
 private:
+    friend class LayoutRebuilder;
+    static constexpr std::size_t notWatched = ~std::size_t(0);
     RectTransform* rect_ = nullptr;
+    // Its place in the layout's watch list, so leaving it takes constant time.
+    std::size_t watchSlot_ = notWatched;
     bool isEnabled_ = true;
 };
 

@@ -31,6 +31,10 @@ Rect intersect(const Rect& a, const Rect& b) {
     return Rect::fromMinMax(lo, {std::max(lo.x, hi.x), std::max(lo.y, hi.y)});
 }
 
+bool overlaps(const Rect& a, const Rect& b) {
+    return a.xMax() > b.xMin() && a.xMin() < b.xMax() && a.yMax() > b.yMin() && a.yMin() < b.yMax();
+}
+
 void collect(const Object& object, const Matrix2D& parent, const Rect& parentRect, float parentAlpha, bool isClipped,
              const Rect& clip, std::vector<DrawItem>& out) {
     if (!object.isActiveSelf() || object.isDestroyed()) return;
@@ -43,7 +47,10 @@ void collect(const Object& object, const Matrix2D& parent, const Rect& parentRec
     if (parts.group && parts.group->isEnabled()) alpha *= parts.group->getAlpha();
     const CanvasRenderer* renderer = parts.renderer;
     const Graphic* graphic = parts.graphic && parts.graphic->isEnabled() ? parts.graphic : nullptr;
-    if (graphic || (renderer && renderer->hasMesh())) {
+    bool hasMesh = renderer && renderer->hasMesh();
+    // A graphic wholly outside its masks draws nothing (a mesh may reach beyond its rectangle).
+    bool isHidden = isClipped && graphic && !hasMesh && !overlaps(screenBounds(world, graphic->getDrawBounds()), clip);
+    if ((graphic || hasMesh) && !isHidden) {
         DrawItem item;
         item.rect = rect;
         item.graphic = graphic;

@@ -27,6 +27,9 @@ public:
     // What the graphic asks of a layout group that sizes it.
     virtual float getMinSize(RectTransform::Axis axis) const;
     virtual float getPreferredSize(RectTransform::Axis axis) const;
+    // Where it draws, in its rectangle's space: the draw list leaves it out when this lies
+    // outside the masks above it.
+    virtual Rect getDrawBounds() const { return rectTransform()->getRect(); }
 
 protected:
     Graphic() = default;

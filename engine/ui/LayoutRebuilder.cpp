@@ -2,6 +2,7 @@
 
 #include "engine/core/Host.h"
 #include "engine/core/Object.h"
+#include "engine/core/World.h"
 #include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -22,6 +23,7 @@ struct WatchState {
     std::vector<Behaviour*> watched;
     std::uint64_t lastGeneration = 0;
     std::uint64_t lastSignature = 0;
+    std::uint64_t lastStructure = ~std::uint64_t(0);
 };
 
 WatchState* findState() {
@@ -32,6 +34,17 @@ WatchState* findState() {
 WatchState& state() { return Host::requireServices("Engine::UI::LayoutRebuilder").get<WatchState>(); }
 
 std::vector<Behaviour*>& watched() { return state().watched; }
+
+// Moves whenever a tree holding a canvas changes its structure, an active flag or a
+// component list: the only changes the watch signature can see.
+std::uint64_t structureOfCanvasWorlds() {
+    std::uint64_t sum = Canvas::all().size();
+    for (Canvas* canvas : Canvas::all()) {
+        const Object* root = canvas->object();
+        if (root && root->world()) sum += root->world()->getStructureGeneration();
+    }
+    return sum;
+}
 
 const LayoutGroup* activeGroup(const RectTransform& rect) {
     const LayoutGroup* group = rect.parts().layoutGroup;
@@ -52,11 +65,27 @@ bool isHorizontal(Axis axis) { return axis == Axis::horizontal; }
 
 } // namespace
 
-void LayoutRebuilder::watch(Behaviour* behaviour) { watched().push_back(behaviour); }
+void LayoutRebuilder::watch(Behaviour* behaviour) {
+    if (behaviour->watchSlot_ != Behaviour::notWatched) return;
+    behaviour->watchSlot_ = watched().size();
+    watched().push_back(behaviour);
+}
 
 void LayoutRebuilder::unwatch(Behaviour* behaviour) {
     // Without its host the list went with it.
-    if (WatchState* found = findState()) std::erase(found->watched, behaviour);
+    WatchState* found = findState();
+    if (!found) {
+        behaviour->watchSlot_ = Behaviour::notWatched;
+        return;
+    }
+    // The last entry takes the leaving one's slot: the order of the list does not matter.
+    auto& list = found->watched;
+    std::size_t slot = behaviour->watchSlot_;
+    if (slot >= list.size() || list[slot] != behaviour) return;
+    list[slot] = list.back();
+    list[slot]->watchSlot_ = slot;
+    list.pop_back();
+    behaviour->watchSlot_ = Behaviour::notWatched;
 }
 
 float LayoutRebuilder::getMinSize(const RectTransform& rect, Axis axis) {
@@ -151,7 +180,8 @@ std::uint64_t LayoutRebuilder::watchSignature() {
         auto bits = reinterpret_cast<std::uintptr_t>(behaviour) ^ (isLive ? 1u : 0u);
         h = (h ^ bits) * 1099511628211ull;
         if (!isLive) continue;
-        if (auto* group = dynamic_cast<LayoutGroup*>(behaviour)) h = (h ^ group->childrenSignature()) * 1099511628211ull;
+        const LayoutGroup* group = behaviour->rectTransform()->parts().layoutGroup;
+        if (group && group == behaviour) h = (h ^ group->childrenSignature()) * 1099511628211ull;
     }
     return h;
 }
@@ -161,8 +191,14 @@ bool LayoutRebuilder::rebuildIfDirty() {
         if (canvas->object() && !canvas->object()->isDestroyed()) canvas->refresh();
     }
     WatchState& seen = state();
+    // The signature walks every watched group's children: only worth it after a structure change.
+    std::uint64_t structure = structureOfCanvasWorlds();
+    if (generation_ == seen.lastGeneration && structure == seen.lastStructure) return false;
     std::uint64_t signature = watchSignature();
-    if (generation_ == seen.lastGeneration && signature == seen.lastSignature) return false;
+    if (generation_ == seen.lastGeneration && signature == seen.lastSignature) {
+        seen.lastStructure = structure;
+        return false;
+    }
     // A fitted child inside a group changes its size during the pass; another pass takes that
     // in. A settled layout changes nothing, so this stops at once; three passes at most.
     for (int pass = 0; pass < 3; ++pass) {
@@ -176,6 +212,7 @@ bool LayoutRebuilder::rebuildIfDirty() {
     }
     seen.lastGeneration = generation_;
     seen.lastSignature = watchSignature();
+    seen.lastStructure = structureOfCanvasWorlds();
     return true;
 }
 

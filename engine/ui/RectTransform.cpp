@@ -16,6 +16,7 @@ std::shared_ptr<Object> RectTransform::createObject(std::string name, const std:
 
 RectTransform* RectTransform::of(const Object* object) {
     if (!object) return nullptr;
+    if (RectTransform* first = object->getFirstComponentIf<RectTransform>()) return first;
     const auto& components = object->getComponents();
     if (components.empty()) return nullptr;
     // The rectangle is nearly always the first component, and the class is final, so a type

@@ -42,6 +42,8 @@ void OffscreenPlatform::render(World& world) {
     hasDrawn_ = true;
 }
 
+int OffscreenPlatform::getLastRenderCallCount() const { return uiRenderer_->getLastRenderCallCount(); }
+
 bool OffscreenPlatform::isQuitRequested() const { return Application::isQuitRequested(); }
 
 bool OffscreenPlatform::savePng(const std::string& path) const {

@@ -37,6 +37,8 @@ public:
     bool savePng(const std::string& path) const;
     // The colour at a pixel counted from the top-left corner, as the PNG has it.
     Color getPixel(int x, int y) const;
+    // SDL render calls of the last draw.
+    int getLastRenderCallCount() const;
     int getWidth() const { return width_; }
     int getHeight() const { return height_; }
 

@@ -11,6 +11,13 @@
 #include <algorithm>
 
 namespace Engine {
+namespace {
+
+constexpr int pageSize = 1024;
+// Empty texels between glyphs, so filtering never reaches a neighbour.
+constexpr int gutter = 1;
+
+} // namespace
 
 SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
     if (TTF_Init() == 0) isTtfStarted_ = true;
@@ -20,8 +27,9 @@ SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
 SdlTextureCache::~SdlTextureCache() {
     for (auto& [key, texture] : sprites_) SDL_DestroyTexture(texture);
     for (auto& [key, glyph] : glyphs_) {
-        if (glyph.texture) SDL_DestroyTexture(glyph.texture);
+        if (glyph.texture && !glyph.isInAtlas) SDL_DestroyTexture(glyph.texture);
     }
+    for (SDL_Texture* page : pages_) SDL_DestroyTexture(page);
     for (auto& [key, font] : fonts_) {
         if (font) TTF_CloseFont(font);
     }
@@ -82,7 +90,7 @@ const SdlTextureCache::Glyph* SdlTextureCache::glyph(char32_t codepoint, bool is
     if (f && codepoint > U' ') {
         SDL_Surface* surface = TTF_RenderGlyph32_Blended(f, static_cast<Uint32>(codepoint), SDL_Color{255, 255, 255, 255});
         if (surface) {
-            glyph.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+            if (!place(surface, glyph)) glyph.texture = SDL_CreateTextureFromSurface(renderer_, surface);
             glyph.width = surface->w;
             glyph.height = surface->h;
             SDL_FreeSurface(surface);
@@ -91,11 +99,51 @@ const SdlTextureCache::Glyph* SdlTextureCache::glyph(char32_t codepoint, bool is
                 glyph.left = std::min(minX, 0);
             }
             glyph.ascent = TTF_FontAscent(f);
-            if (glyph.texture) SDL_SetTextureBlendMode(glyph.texture, SDL_BLENDMODE_BLEND);
+            if (glyph.texture && !glyph.isInAtlas) SDL_SetTextureBlendMode(glyph.texture, SDL_BLENDMODE_BLEND);
         }
     }
     auto [it, inserted] = glyphs_.emplace(key, glyph);
     return it->second.texture ? &it->second : nullptr;
+}
+
+bool SdlTextureCache::place(SDL_Surface* surface, Glyph& glyph) {
+    int w = surface->w;
+    int h = surface->h;
+    if (w <= 0 || h <= 0 || w + gutter > pageSize || h + gutter > pageSize) return false;
+    if (penX_ + w + gutter > pageSize) {
+        penX_ = 0;
+        penY_ += rowHeight_;
+        rowHeight_ = 0;
+    }
+    if (pages_.empty() || penY_ + h + gutter > pageSize) {
+        SDL_Texture* page =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pageSize, pageSize);
+        if (!page) return false;
+        // A new texture's texels are undefined on some renderers: start the page transparent.
+        std::vector<Uint32> clear(static_cast<std::size_t>(pageSize) * pageSize, 0u);
+        SDL_UpdateTexture(page, nullptr, clear.data(), pageSize * static_cast<int>(sizeof(Uint32)));
+        SDL_SetTextureBlendMode(page, SDL_BLENDMODE_BLEND);
+        pages_.push_back(page);
+        penX_ = 0;
+        penY_ = 0;
+        rowHeight_ = 0;
+    }
+    SDL_Surface* pixels = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!pixels) return false;
+    SDL_Rect at{penX_ + gutter, penY_ + gutter, w, h};
+    int updated = SDL_UpdateTexture(pages_.back(), &at, pixels->pixels, pixels->pitch);
+    SDL_FreeSurface(pixels);
+    if (updated != 0) return false;
+    auto size = static_cast<float>(pageSize);
+    glyph.texture = pages_.back();
+    glyph.isInAtlas = true;
+    glyph.u0 = static_cast<float>(at.x) / size;
+    glyph.v0 = static_cast<float>(at.y) / size;
+    glyph.u1 = static_cast<float>(at.x + w) / size;
+    glyph.v1 = static_cast<float>(at.y + h) / size;
+    penX_ += w + gutter;
+    rowHeight_ = std::max(rowHeight_, h + gutter);
+    return true;
 }
 
 int SdlTextureCache::advance(char32_t codepoint, bool isBold, int pixelSize) {

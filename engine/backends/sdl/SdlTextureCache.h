@@ -5,8 +5,10 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
 
@@ -16,7 +18,8 @@ class Sprite;
 
 // The textures one SDL renderer draws the UI with, made on first use and kept: sprites by
 // resource path (decoded from the bytes the resource database read), and glyphs (white,
-// coloured when drawn) by code point, weight and pixel size in the game's DejaVu fonts.
+// coloured when drawn) by code point, weight and pixel size in the game's DejaVu fonts. Glyphs
+// share atlas pages, so a run of text is one texture and the renderer can draw it in one call.
 class SdlTextureCache {
 public:
     struct Glyph {
@@ -27,6 +30,12 @@ public:
         int left = 0;
         // Baseline down from the texture's top, in pixels.
         int ascent = 0;
+        // The glyph's part of the texture.
+        float u0 = 0.0f;
+        float v0 = 0.0f;
+        float u1 = 1.0f;
+        float v1 = 1.0f;
+        bool isInAtlas = false;
     };
 
     explicit SdlTextureCache(SDL_Renderer* renderer);
@@ -46,6 +55,8 @@ public:
 
 private:
     TTF_Font* font(bool isBold, int pixelSize);
+    // Copies a rendered glyph into an atlas page; false when it is too large for one.
+    bool place(SDL_Surface* surface, Glyph& glyph);
 
     SDL_Renderer* renderer_;
     bool isTtfStarted_ = false;
@@ -53,6 +64,11 @@ private:
     std::set<std::string> failedSprites_;
     std::map<std::pair<bool, int>, TTF_Font*> fonts_;
     std::map<std::tuple<char32_t, bool, int>, Glyph> glyphs_;
+    std::vector<SDL_Texture*> pages_;
+    // Shelf packing: the free place on the current row of the last page.
+    int penX_ = 0;
+    int penY_ = 0;
+    int rowHeight_ = 0;
 };
 
 } // namespace Engine

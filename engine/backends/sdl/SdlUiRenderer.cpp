@@ -52,17 +52,43 @@ SdlUiRenderer::SdlUiRenderer(SDL_Renderer* renderer) : renderer_(renderer), cach
 
 void SdlUiRenderer::draw(const World& world, int width, int height) {
     height_ = height;
+    renderCalls_ = 3;
+    vertices_.clear();
+    indices_.clear();
+    batchTexture_ = nullptr;
+    isClipSet_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, channel(clearColor_.r), channel(clearColor_.g), channel(clearColor_.b), 255);
     SDL_RenderClear(renderer_);
     (void)width;
     list_.build(world);
     for (const UI::DrawItem& item : list_.getItems()) drawItem(item);
+    flush();
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlUiRenderer::useTexture(SDL_Texture* texture) {
+    if (texture == batchTexture_) return;
+    flush();
+    batchTexture_ = texture;
+}
+
+void SdlUiRenderer::flush() {
+    if (!indices_.empty()) {
+        ++renderCalls_;
+        SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                           static_cast<int>(indices_.size()));
+    }
+    vertices_.clear();
+    indices_.clear();
 }
 
 void SdlUiRenderer::setClip(const UI::DrawItem& item) {
     if (!item.isClipped) {
+        if (!isClipSet_) return;
+        flush();
+        ++renderCalls_;
+        isClipSet_ = false;
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
@@ -72,7 +98,12 @@ void SdlUiRenderer::setClip(const UI::DrawItem& item) {
     int top = static_cast<int>(std::floor(static_cast<float>(height_) - item.clip.yMax()));
     int bottom = static_cast<int>(std::ceil(static_cast<float>(height_) - item.clip.yMin()));
     SDL_Rect clip{x0, top, std::max(0, x1 - x0), std::max(0, bottom - top)};
-    SDL_RenderSetClipRect(renderer_, &clip);
+    if (isClipSet_ && clip.x == clip_.x && clip.y == clip_.y && clip.w == clip_.w && clip.h == clip_.h) return;
+    flush();
+    ++renderCalls_;
+    isClipSet_ = true;
+    clip_ = clip;
+    SDL_RenderSetClipRect(renderer_, &clip_);
 }
 
 void SdlUiRenderer::drawItem(const UI::DrawItem& item) {
@@ -97,15 +128,13 @@ SDL_Vertex SdlUiRenderer::vertex(const UI::DrawItem& item, Vector2 local, Color 
 
 void SdlUiRenderer::quad(const UI::DrawItem& item, SDL_Texture* texture, const Corner (&corners)[4], Color color,
                          const UI::Material* gradient, const UI::Rect& gradientBounds) {
-    vertices_.clear();
-    indices_.clear();
+    useTexture(texture);
+    int base = static_cast<int>(vertices_.size());
     for (const Corner& c : corners) {
         Color at = gradient ? multiply(gradientAt(*gradient, gradientBounds, c.local), color) : color;
         vertices_.push_back(vertex(item, c.local, at, c.u, c.v));
     }
-    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(i);
-    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
+    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
 }
 
 void SdlUiRenderer::drawImage(const UI::DrawItem& item) {
@@ -140,8 +169,10 @@ void SdlUiRenderer::drawText(const UI::DrawItem& item) {
         float top = placed.y + static_cast<float>(glyph->ascent) / scale;
         float right = left + static_cast<float>(glyph->width) / scale;
         float bottom = top - static_cast<float>(glyph->height) / scale;
-        const Corner corners[4] = {{{left, top}, 0.0f, 0.0f}, {{right, top}, 1.0f, 0.0f}, {{right, bottom}, 1.0f, 1.0f},
-                                   {{left, bottom}, 0.0f, 1.0f}};
+        const Corner corners[4] = {{{left, top}, glyph->u0, glyph->v0},
+                                   {{right, top}, glyph->u1, glyph->v0},
+                                   {{right, bottom}, glyph->u1, glyph->v1},
+                                   {{left, bottom}, glyph->u0, glyph->v1}};
         quad(item, glyph->texture, corners, multiply(placed.color, tint), nullptr, {});
     }
 }
@@ -163,8 +194,8 @@ void SdlUiRenderer::drawMesh(const UI::DrawItem& item) {
         }
         bounds = UI::Rect::fromMinMax(lo, hi);
     }
-    vertices_.clear();
-    indices_.clear();
+    useTexture(nullptr);
+    int base = static_cast<int>(vertices_.size());
     for (const auto& p : points) {
         Color at = gradient ? multiply(gradientAt(*gradient, bounds, p.xy()), color) : color;
         vertices_.push_back(vertex(item, p.xy(), at, 0.0f, 0.0f));
@@ -176,10 +207,8 @@ void SdlUiRenderer::drawMesh(const UI::DrawItem& item) {
             triangles[i + 2] < 0 || triangles[i + 2] >= count) {
             continue;
         }
-        indices_.insert(indices_.end(), {triangles[i], triangles[i + 1], triangles[i + 2]});
+        indices_.insert(indices_.end(), {base + triangles[i], base + triangles[i + 1], base + triangles[i + 2]});
     }
-    if (indices_.empty()) return;
-    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), count, indices_.data(), static_cast<int>(indices_.size()));
 }
 
 void SdlUiRenderer::drawSkeleton(const UI::DrawItem& item) {
@@ -256,7 +285,10 @@ void SdlUiRenderer::drawLabel(const UI::DrawItem& item, const std::string& text,
             float top = baseline + static_cast<float>(glyph->ascent) / scale;
             float right = left + static_cast<float>(glyph->width) / scale;
             float bottom = top - static_cast<float>(glyph->height) / scale;
-            const Corner corners[4] = {{{left, top}, 0, 0}, {{right, top}, 1, 0}, {{right, bottom}, 1, 1}, {{left, bottom}, 0, 1}};
+            const Corner corners[4] = {{{left, top}, glyph->u0, glyph->v0},
+                                       {{right, top}, glyph->u1, glyph->v0},
+                                       {{right, bottom}, glyph->u1, glyph->v1},
+                                       {{left, bottom}, glyph->u0, glyph->v1}};
             quad(item, glyph->texture, corners, color, nullptr, {});
         }
         pen += static_cast<float>(cache_.advance(c, false, pixels)) / scale;

@@ -17,8 +17,8 @@ class World;
 // images (sprites or plain fills, aspect and fill amount), the two-colour angled gradient
 // material, meshes, texts at the glyph positions the engine's layout gave, skeletons (their
 // sprite strip or a labelled placeholder), each with its colour, renderer tint and alpha,
-// group alphas, mask clips, and the rectangles' rotation and scale. Triangles go through
-// SDL_RenderGeometry; a steady frame allocates nothing.
+// group alphas, mask clips, and the rectangles' rotation and scale. Consecutive triangles of
+// one texture and one clip go to SDL_RenderGeometry together; a steady frame allocates nothing.
 class SdlUiRenderer {
 public:
     explicit SdlUiRenderer(SDL_Renderer* renderer);
@@ -26,6 +26,8 @@ public:
     void setClearColor(Color color) { clearColor_ = color; }
     // Clears, then draws the world's canvases back to front on a target of width x height pixels.
     void draw(const World& world, int width, int height);
+    // SDL render calls (geometry, clip changes, clear) the last draw made; the benchmarks watch it.
+    int getLastRenderCallCount() const { return renderCalls_; }
 
 private:
     struct Corner {
@@ -44,6 +46,9 @@ private:
               const UI::Material* gradient, const UI::Rect& gradientBounds);
     SDL_Vertex vertex(const UI::DrawItem& item, Vector2 local, Color color, float u, float v) const;
     void setClip(const UI::DrawItem& item);
+    // Sends the triangles gathered so far when the next ones need another texture.
+    void useTexture(SDL_Texture* texture);
+    void flush();
 
     SDL_Renderer* renderer_;
     SdlTextureCache cache_;
@@ -53,6 +58,10 @@ private:
     std::vector<UI::Text::PlacedGlyph> glyphs_;
     Color clearColor_ = Color::black();
     int height_ = 0;
+    int renderCalls_ = 0;
+    SDL_Texture* batchTexture_ = nullptr;
+    bool isClipSet_ = false;
+    SDL_Rect clip_{};
 };
 
 } // namespace Engine

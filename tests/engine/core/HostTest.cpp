@@ -92,3 +92,76 @@ TEST(Host, RunForStepsWholeFramesOfFixedTime) {
     EXPECT_EQ(host.world().getFrameCount(), 4u);
     EXPECT_DOUBLE_EQ(host.world().getTimeSinceStart(), 1.0);
 }
+
+namespace {
+
+// What the second of four animation handlers does the first time it runs, and the calls
+// that follow in that frame and the next.
+struct StageEditCase {
+    const char* name;
+    void (*act)(Engine::Host& host, const std::vector<Engine::Host::Token>& tokens, std::vector<std::string>& log);
+    std::vector<std::string> firstFrame;
+    std::vector<std::string> secondFrame;
+};
+
+std::vector<std::string> withAdded(std::vector<std::string> calls, const char* prefix, int count) {
+    for (int i = 0; i < count; ++i) calls.push_back(prefix + std::to_string(i));
+    return calls;
+}
+
+// More handlers than the host reserves room for, in this stage and in a later one.
+void addBeyondTheReserve(Engine::Host& host, const std::vector<Engine::Host::Token>&, std::vector<std::string>& log) {
+    for (int i = 0; i < 20; ++i) {
+        host.addStageHandler(Engine::Host::Stage::animation, [&log, i](float) { log.push_back("n" + std::to_string(i)); });
+        host.addStageHandler(Engine::Host::Stage::render, [&log, i](float) { log.push_back("r" + std::to_string(i)); });
+    }
+}
+
+class HostStageEdits : public ::testing::TestWithParam<StageEditCase> {};
+
+} // namespace
+
+TEST_P(HostStageEdits, AHandlerChangingTheListDuringItsPassLeavesTheOthersWhole) {
+    const StageEditCase& edit = GetParam();
+    Engine::Host host;
+    std::vector<std::string> log;
+    std::vector<Engine::Host::Token> tokens;
+    bool acted = false;
+    for (const char* label : {"first handler", "second handler", "third handler", "fourth handler"}) {
+        // A name longer than the small-string buffer: a handler overwritten while it runs reads freed memory.
+        std::string name = std::string(label) + " of the animation stage";
+        bool isActor = tokens.size() == 1;
+        tokens.push_back(host.addStageHandler(Engine::Host::Stage::animation, [&, name, isActor](float) {
+            if (isActor && !acted) {
+                acted = true;
+                edit.act(host, tokens, log);
+            }
+            log.push_back(name.substr(0, name.find(' ')));
+        }));
+    }
+    host.step(0.1f);
+    EXPECT_EQ(log, edit.firstFrame);
+    log.clear();
+    host.step(0.1f);
+    EXPECT_EQ(log, edit.secondFrame);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Host, HostStageEdits,
+    ::testing::Values(
+        StageEditCase{"RemovesItself",
+                      [](Engine::Host& host, const auto& tokens, auto&) { host.removeStageHandler(tokens[1]); },
+                      {"first", "second", "third", "fourth"},
+                      {"first", "third", "fourth"}},
+        StageEditCase{"RemovesAnEarlierOne",
+                      [](Engine::Host& host, const auto& tokens, auto&) { host.removeStageHandler(tokens[0]); },
+                      {"first", "second", "third", "fourth"},
+                      {"second", "third", "fourth"}},
+        StageEditCase{"RemovesALaterOne",
+                      [](Engine::Host& host, const auto& tokens, auto&) { host.removeStageHandler(tokens[3]); },
+                      {"first", "second", "third"},
+                      {"first", "second", "third"}},
+        StageEditCase{"AddsBeyondTheReserve", addBeyondTheReserve,
+                      withAdded({"first", "second", "third", "fourth"}, "r", 20),
+                      withAdded(withAdded({"first", "second", "third", "fourth"}, "n", 20), "r", 20)}),
+    [](const ::testing::TestParamInfo<StageEditCase>& edit) { return std::string(edit.param.name); });

@@ -34,6 +34,16 @@ public:
     void onUpdate(float) override { throw std::runtime_error("update failed"); }
 };
 
+class Quiet : public Engine::Component {
+public:
+    void onStart() override {}
+};
+
+class QuietRecorder : public Recorder {
+public:
+    QuietRecorder() : Recorder("inherited") {}
+};
+
 struct WorldFixture : ::testing::Test {
     std::vector<std::string> log;
     void SetUp() override { journal = &log; }
@@ -185,4 +195,19 @@ TEST_F(World, ObjectSwitchedOffEarlierInThePassIsNotUpdated) {
     EXPECT_EQ(log, (std::vector<std::string>{"target:create", "target:start"}));
     host.step(0.1f);
     EXPECT_EQ(log.size(), 2u);
+}
+
+TEST_F(World, OnlyComponentsThatOverrideTheUpdateAreCalledEachFrame) {
+    Engine::Host host;
+    auto object = Engine::Object::create("o");
+    auto quiet = object->addComponent<Quiet>();
+    auto recorder = object->addComponent<Recorder>("own");
+    auto inherited = object->addComponent<QuietRecorder>();
+    EXPECT_FALSE(quiet->hasUpdate());
+    EXPECT_TRUE(recorder->hasUpdate());
+    EXPECT_TRUE(inherited->hasUpdate());
+    host.step(0.1f);
+    log.clear();
+    host.step(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"own:update", "inherited:update"}));
 }

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 using TestSupport::UiScene;
@@ -58,6 +61,26 @@ TEST(DrawList, ItemsComeBackToFrontWithGroupAndRendererAlphaApart) {
     panel.getObject()->setActive(false);
     list.build(scene.host().world());
     EXPECT_TRUE(list.getItems().empty());
+}
+
+TEST(DrawList, AGraphicWhollyOutsideItsMasksIsLeftOut) {
+    UiScene scene(1080, 1920);
+    auto& viewport = scene.element("Viewport", {0, 0}, {400, 200});
+    viewport.getObject()->addComponent<Engine::UI::RectMask>();
+    // Rows of 100 units down from the viewport's centre: the first two lie inside, the third
+    // touches its lower edge, the fourth lies beyond it, and the last one's child reaches back in.
+    std::vector<Engine::UI::RectTransform*> rows;
+    for (int i = 0; i < 4; ++i) {
+        rows.push_back(&scene.target("Row" + std::to_string(i), {0, 50.0f - 100.0f * static_cast<float>(i)}, {400, 100},
+                                     viewport.getObject()));
+    }
+    auto& badge = scene.target("Badge", {0, 300}, {50, 50}, rows[3]->getObject());
+
+    Engine::UI::DrawList list;
+    list.build(scene.host().world());
+    std::vector<const Engine::UI::RectTransform*> drawn;
+    for (const auto& item : list.getItems()) drawn.push_back(item.rect);
+    EXPECT_EQ(drawn, (std::vector<const Engine::UI::RectTransform*>{rows[0], rows[1], &badge}));
 }
 
 } // namespace

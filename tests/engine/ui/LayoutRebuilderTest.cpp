@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 using Engine::UI::LayoutRebuilder;
@@ -46,6 +49,30 @@ TEST(LayoutRebuilder, TheFramePassRelaysWhatChangedAndNothingWhenIdle) {
     a.getObject()->setActive(true);
     scene.step();
     EXPECT_NEAR(b.getLocalPosition().x, -150, 0.01f);
+}
+
+TEST(LayoutRebuilder, GroupsStayWatchedWhenAnotherOneLeaves) {
+    UiScene scene;
+    std::vector<RectTransform*> columns;
+    std::vector<RectTransform*> firstChildren;
+    for (int i = 0; i < 3; ++i) {
+        auto& column = scene.element("Column" + std::to_string(i), {0, 0}, {400, 10});
+        column.getObject()->addComponent<Engine::UI::VerticalLayoutGroup>();
+        column.getObject()->addComponent<Engine::UI::ContentSizeFitter>()->setVerticalFit(
+            Engine::UI::ContentSizeFitter::FitMode::preferredSize);
+        firstChildren.push_back(&UiScene::element("A", column.getObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {100, 100}));
+        UiScene::element("B", column.getObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {100, 50});
+        columns.push_back(&column);
+    }
+    scene.step();
+    Engine::Object::destroy(columns[0]->getObject());
+    scene.step();
+    // Each remaining column still sees its child switched off without any call.
+    for (int i = 1; i < 3; ++i) {
+        firstChildren[static_cast<std::size_t>(i)]->getObject()->setActive(false);
+        scene.step();
+        EXPECT_NEAR(columns[static_cast<std::size_t>(i)]->getSize().y, 50, 0.01f) << i;
+    }
 }
 
 TEST(LayoutRebuilder, ATallerScreenRelaysStretchedContent) {
