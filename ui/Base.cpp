@@ -37,13 +37,16 @@ void Base::reset() {
     uiRectTransform_ = Engine::UI::RectTransform::of(object());
 }
 
-void Base::onCreate() { reset(); }
+void Base::onCreate() {
+    reset();
+    if (object()) name_ = object()->getName();
+}
 
 bool Base::checkAlive(const char* operation) const {
     auto owner = getObject();
     if (owner && !isDestroyed() && !owner->isDestroyed()) return true;
-    std::string name = owner ? "\"" + owner->getName() + "\"" : "an element";
-    Engine::Log::error(std::string("UI: ") + operation + " on destroyed element " + name + " refused");
+    // The object may be freed already: the name is the one it had when the element was made.
+    Engine::Log::error(std::string("UI: ") + operation + " on destroyed element \"" + name_ + "\" refused");
     return false;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 
 #include <functional>
+#include <string>
 
 namespace Engine::UI {
 class CanvasGroup;
@@ -116,6 +117,8 @@ protected:
     // False, with one logged error naming the operation and the element, once the element's
     // object is gone: a flow or a stored callback may still hold it.
     bool checkAlive(const char* operation) const;
+    // The object's name when the element was made, for messages.
+    const std::string& getElementName() const { return name_; }
     void setObjectActive(bool isActive);
     bool isObjectActive() const;
     void raiseShowEvent();
@@ -137,6 +140,9 @@ protected:
     float timerElapsedTime_ = 0.0f;
     float timerRequiredTime_ = 0.0f;
     bool isSkipTimerEvent_ = false;
+
+private:
+    std::string name_;
 };
 
 } // namespace Korvalin::Lumetria::Game::UI

@@ -105,8 +105,7 @@ void Base::onCreate() {
 }
 
 std::string Base::describe() const {
-    auto owner = getObject();
-    return owner ? "\"" + owner->getName() + "\"" : "an element";
+    return "\"" + getElementName() + "\"";
 }
 
 void Base::onStart() { initializationAnimationSystem(isSkipVisibilityEvent_); }
