@@ -20,7 +20,7 @@ namespace {
 // Calls a copy, so a callback that replaces or clears itself does not destroy the closure
 // that is running.
 template <typename F, typename... Args>
-void invoke(const F& callback, Args&&... args) {
+void raise(const F& callback, Args&&... args) {
     if (!callback) return;
     F running = callback;
     running(std::forward<Args>(args)...);
@@ -67,11 +67,11 @@ Engine::UI::CanvasGroup* Base::getCanvasGroup() const {
 }
 
 void Base::raiseShowEvent() {
-    invoke(showEvent_, *this);
+    raise(showEvent_, *this);
 }
 
 void Base::raiseHideEvent() {
-    invoke(hideEvent_, *this);
+    raise(hideEvent_, *this);
 }
 
 void Base::onStart() {
@@ -118,7 +118,7 @@ void Base::hide(bool isSkipVisibilityEvent) {
 void Base::destroy(bool isSkipEvent) {
     if (!checkAlive("destroy")) return;
     onDestroyEvent();
-    if (!isSkipEvent) invoke(destroyEvent_, *this);
+    if (!isSkipEvent) raise(destroyEvent_, *this);
     if (auto owner = getObject()) Engine::Object::destroy(owner);
 }
 
@@ -140,7 +140,7 @@ void Base::startTimer(float time, bool isSkipEvent) {
     isTimerRunning_ = true;
     isSkipTimerEvent_ = isSkipEvent;
     onTimerStartedEvent(time);
-    if (!isSkipEvent) invoke(timerStartedEvent_, *this, timerRequiredTime_);
+    if (!isSkipEvent) raise(timerStartedEvent_, *this, timerRequiredTime_);
 }
 
 void Base::onUpdate(float deltaTime) {
@@ -150,10 +150,10 @@ void Base::onUpdate(float deltaTime) {
             timerElapsedTime_ = timerRequiredTime_;
             isTimerRunning_ = false;
             onTimerEndedEvent(timerRequiredTime_);
-            if (!isSkipTimerEvent_) invoke(timerEndedEvent_, *this, timerRequiredTime_);
+            if (!isSkipTimerEvent_) raise(timerEndedEvent_, *this, timerRequiredTime_);
         } else {
             onTimerUpdateEvent(timerElapsedTime_, timerRequiredTime_);
-            if (!isSkipTimerEvent_) invoke(timerUpdateEvent_, *this, timerElapsedTime_, timerRequiredTime_);
+            if (!isSkipTimerEvent_) raise(timerUpdateEvent_, *this, timerElapsedTime_, timerRequiredTime_);
         }
     }
     if (isNeedDeactiveObject_) {

@@ -25,7 +25,7 @@ namespace {
 // Calls a copy, so a callback that replaces or clears itself does not destroy the closure
 // that is running.
 template <typename F, typename... Args>
-void invoke(const F& callback, Args&&... args) {
+void raise(const F& callback, Args&&... args) {
     if (!callback) return;
     F running = callback;
     running(std::forward<Args>(args)...);
@@ -263,17 +263,17 @@ void Base::anStarted() {
     bool isCallback = !isSkipAnimationEvent_ && animationName_.has_value();
     if (name == shownName) {
         visibilityState_ = Enums::UI::VisibilityState::shown;
-        if (isCallback) invoke(showAnimStartedEvent_, *this, name, 0.0f);
+        if (isCallback) raise(showAnimStartedEvent_, *this, name, 0.0f);
     } else if (name == showName) {
         visibilityState_ = Enums::UI::VisibilityState::shown;
-        if (isCallback) invoke(showAnimStartedEvent_, *this, name, animationRequiredTime_);
+        if (isCallback) raise(showAnimStartedEvent_, *this, name, animationRequiredTime_);
     } else if (name == hiddenName) {
-        if (isCallback) invoke(hideAnimStartedEvent_, *this, name, 0.0f);
+        if (isCallback) raise(hideAnimStartedEvent_, *this, name, 0.0f);
     } else if (name == hideName) {
-        if (isCallback) invoke(hideAnimStartedEvent_, *this, name, animationRequiredTime_);
+        if (isCallback) raise(hideAnimStartedEvent_, *this, name, animationRequiredTime_);
     } else if (isCallback) {
         auto found = animStartedEvents_.find(name);
-        if (found != animStartedEvents_.end() && found->second) invoke(found->second, *this, name, animationRequiredTime_);
+        if (found != animStartedEvents_.end() && found->second) raise(found->second, *this, name, animationRequiredTime_);
     }
 }
 
@@ -315,12 +315,12 @@ void Base::anEnded() {
     float reported = isRest ? 0.0f : animationRequiredTime_;
     if (isShow) {
         raiseShowEvent();
-        invoke(showAnimEndedEvent_, *this, *name, reported);
+        raise(showAnimEndedEvent_, *this, *name, reported);
     } else if (isHide) {
         raiseHideEvent();
-        invoke(hideAnimEndedEvent_, *this, *name, reported);
+        raise(hideAnimEndedEvent_, *this, *name, reported);
     } else if (auto found = animEndedEvents_.find(*name); found != animEndedEvents_.end() && found->second) {
-        invoke(found->second, *this, *name, animationRequiredTime_);
+        raise(found->second, *this, *name, animationRequiredTime_);
     }
 }
 
@@ -382,7 +382,7 @@ void Base::stepMove(float deltaTime, Vector2& base) {
         base += move_.value;
         move_.value = {};
         onMoveAnimEndedEvent(move_.savedValue, move_.requiredValue, move_.requiredTime);
-        if (!move_.isSkipEvent) invoke(moveEndedEvent_, *this, move_.savedValue, move_.requiredValue, move_.requiredTime);
+        if (!move_.isSkipEvent) raise(moveEndedEvent_, *this, move_.savedValue, move_.requiredValue, move_.requiredTime);
     } else {
         onMoveAnimUpdateEvent(move_.savedValue, move_.value, move_.requiredValue, move_.elapsedTime, move_.requiredTime);
         if (!move_.isSkipEvent && moveUpdateEvent_) {
@@ -396,7 +396,7 @@ void Base::stepScale(float deltaTime) {
     setScale(scale_.value);
     if (isEnded) {
         onScaleAnimEndedEvent(scale_.savedValue, scale_.requiredValue, scale_.requiredTime);
-        if (!scale_.isSkipEvent) invoke(scaleEndedEvent_, *this, scale_.savedValue, scale_.requiredValue, scale_.requiredTime);
+        if (!scale_.isSkipEvent) raise(scaleEndedEvent_, *this, scale_.savedValue, scale_.requiredValue, scale_.requiredTime);
     } else {
         onScaleAnimUpdateEvent(scale_.savedValue, scale_.value, scale_.requiredValue, scale_.elapsedTime, scale_.requiredTime);
         if (!scale_.isSkipEvent && scaleUpdateEvent_) {
@@ -410,7 +410,7 @@ void Base::stepAlpha(float deltaTime) {
     setAlpha(alpha_.value);
     if (isEnded) {
         onAlphaAnimEndedEvent(alpha_.savedValue, alpha_.requiredValue, alpha_.requiredTime);
-        if (!alpha_.isSkipEvent) invoke(alphaEndedEvent_, *this, alpha_.savedValue, alpha_.requiredValue, alpha_.requiredTime);
+        if (!alpha_.isSkipEvent) raise(alphaEndedEvent_, *this, alpha_.savedValue, alpha_.requiredValue, alpha_.requiredTime);
     } else {
         onAlphaAnimUpdateEvent(alpha_.savedValue, alpha_.value, alpha_.requiredValue, alpha_.elapsedTime, alpha_.requiredTime);
         if (!alpha_.isSkipEvent && alphaUpdateEvent_) {
@@ -423,7 +423,7 @@ void Base::stepColor(float deltaTime) {
     bool isEnded = color_.step(deltaTime);
     if (isEnded) {
         onColorAnimEndedEvent(color_.savedValue, color_.requiredValue, color_.requiredTime);
-        if (!color_.isSkipEvent) invoke(colorEndedEvent_, *this, color_.savedValue, color_.requiredValue, color_.requiredTime);
+        if (!color_.isSkipEvent) raise(colorEndedEvent_, *this, color_.savedValue, color_.requiredValue, color_.requiredTime);
     } else {
         onColorAnimUpdateEvent(color_.savedValue, color_.value, color_.requiredValue, color_.elapsedTime, color_.requiredTime);
         if (!color_.isSkipEvent && colorUpdateEvent_) {
@@ -445,7 +445,7 @@ void Base::startMove(Vector2 offset, float time, bool isSkipEvent, bool isGlobal
     move_.value = saved;
     isMoveGlobal_ = isGlobal;
     onMoveAnimStartedEvent(saved, target, time);
-    if (!isSkipEvent) invoke(moveStartedEvent_, *this, saved, target, time);
+    if (!isSkipEvent) raise(moveStartedEvent_, *this, saved, target, time);
 }
 
 void Base::moveAnim(Vector2 offset, float time, bool isSkipEvent) { startMove(offset, time, isSkipEvent, false); }
@@ -457,7 +457,7 @@ void Base::scaleAnim(Vector2 scale, float time, bool isSkipEvent) {
     scale_.start(saved, scale, time, isSkipEvent);
     scale_.value = saved;
     onScaleAnimStartedEvent(saved, scale, time);
-    if (!isSkipEvent) invoke(scaleStartedEvent_, *this, saved, scale, time);
+    if (!isSkipEvent) raise(scaleStartedEvent_, *this, saved, scale, time);
 }
 
 void Base::alphaAnim(float alpha, float time, bool isSkipEvent) {
@@ -466,7 +466,7 @@ void Base::alphaAnim(float alpha, float time, bool isSkipEvent) {
     alpha_.start(saved, alpha, time, isSkipEvent);
     alpha_.value = saved;
     onAlphaAnimStartedEvent(saved, alpha, time);
-    if (!isSkipEvent) invoke(alphaStartedEvent_, *this, saved, alpha, time);
+    if (!isSkipEvent) raise(alphaStartedEvent_, *this, saved, alpha, time);
 }
 
 void Base::colorAnim(Color from, Color to, float time, bool isSkipEvent) {
@@ -476,7 +476,7 @@ void Base::colorAnim(Color from, Color to, float time, bool isSkipEvent) {
     color_.start(saved, to, time, isSkipEvent);
     color_.value = saved;
     onColorAnimStartedEvent(saved, to, time);
-    if (!isSkipEvent) invoke(colorStartedEvent_, *this, saved, to, time);
+    if (!isSkipEvent) raise(colorStartedEvent_, *this, saved, to, time);
 }
 
 void Base::quakeAnim(const Types::UI::Anim::QuakeParameters& parameters, bool isSkipEvent) {
@@ -529,7 +529,7 @@ void Base::quakeAnim(int pointsCount, float length, float pointTime, float total
     chooseNextQuakePoint(isQuakeAnimating_ ? quakeOffset_ : Vector2{});
     isQuakeAnimating_ = true;
     onQuakeAnimStartedEvent(quakeRequiredTime_);
-    if (!isSkipEvent) invoke(quakeStartedEvent_, *this, quakeRequiredTime_);
+    if (!isSkipEvent) raise(quakeStartedEvent_, *this, quakeRequiredTime_);
 }
 
 void Base::takeQuakePoint(std::size_t remainingPosition) {
@@ -608,12 +608,12 @@ void Base::stepQuake(float deltaTime) {
             quakeOffset_ = {};
             quakeActiveIndex_ = -1;
             onQuakeAnimEndedEvent(quakeRequiredTime_);
-            if (!isSkipQuakeEvent_) invoke(quakeEndedEvent_, *this, quakeRequiredTime_);
+            if (!isSkipQuakeEvent_) raise(quakeEndedEvent_, *this, quakeRequiredTime_);
             return;
         }
     }
     onQuakeAnimUpdateEvent(quakeOffset_, quakeElapsedTime_, quakeRequiredTime_);
-    if (!isSkipQuakeEvent_) invoke(quakeUpdateEvent_, *this, quakeOffset_, quakeElapsedTime_, quakeRequiredTime_);
+    if (!isSkipQuakeEvent_) raise(quakeUpdateEvent_, *this, quakeOffset_, quakeElapsedTime_, quakeRequiredTime_);
 }
 
 void Base::onAnimStartedEvent(const std::string&, float, bool) {}
