@@ -31,9 +31,8 @@ void NotificationController::onAnimEndedEvent(const std::string& animName, float
 }
 
 Engine::Flow NotificationController::holdThenHide() {
-    // The flow holds the banner's object: after a scene change the hide below is refused
-    // with a logged error instead of touching freed memory.
-    auto keep = getObject();
+    // A member flow holds the banner's object: after a scene change the hide below is
+    // refused with a logged error instead of touching freed memory.
     auto* timer = Managers::Time::Manager::getInstance();
     if (!timer) {
         Engine::Log::error("UI::Notification::NotificationController: no frame timer to hold the banner with");
