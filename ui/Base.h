@@ -67,6 +67,7 @@ public:
     float getTimerElapsedTime() const { return timerElapsedTime_; }
 
     void forceRebuildLayoutImmediate();
+    // Only while the element lives (its rectangle goes with its object).
     Engine::UI::RectTransform& getRectTransform() const { return *uiRectTransform_; }
     Engine::UI::CanvasRenderer* getCanvasRenderer() const;
     Engine::UI::CanvasGroup* getCanvasGroup() const;
@@ -122,6 +123,8 @@ protected:
     // False, with one logged error naming the operation and the element, once the element's
     // object is gone: a flow or a stored callback may still hold it.
     bool checkAlive(const char* operation) const;
+    // The rectangle, or none with one logged error once the element is gone.
+    Engine::UI::RectTransform* liveRect(const char* operation) const;
     // The object's name when the element was made, for messages.
     const std::string& getElementName() const { return name_; }
     void setObjectActive(bool isActive);
