@@ -4,8 +4,10 @@
 #include "engine/core/Async.h"
 #include "engine/core/Dispatcher.h"
 #include "engine/core/Guard.h"
+#include "engine/core/Log.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine {
 namespace {
@@ -47,6 +49,10 @@ void Host::runStage(Stage stage, float deltaTime) {
 }
 
 Async<void> Host::delay(float seconds) {
+    if (std::isnan(seconds)) {
+        Log::error("Engine: a delay of NaN seconds waits for the next frame");
+        seconds = 0.0f;
+    }
     AsyncSource<void> source;
     double due = time_ + static_cast<double>(std::max(seconds, 0.0f));
     if (delays_.empty() || due < nextDue_) nextDue_ = due;

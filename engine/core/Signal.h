@@ -46,12 +46,15 @@ public:
     using Value = typename Detail::SignalValue<Args...>::Type;
 
     // where names the handlers in the log when one throws.
-    explicit Signal(const char* where = "a signal handler") : state_(std::make_shared<State>()), where_(where) {}
+    explicit Signal(const char* where = "a signal handler") : state_(std::make_shared<State>()) {
+        state_->where = where;
+    }
     Signal(const Signal&) = delete;
     Signal& operator=(const Signal&) = delete;
 
     Token subscribe(Handler handler) { return add(std::move(handler), {}, false); }
-    // Held by owner's object: once it is destroyed the handler is not called and leaves the list.
+    // Tied to owner's object by a weak handle: once the object is destroyed the handler is not
+    // called and leaves the list.
     Token subscribe(const Component& owner, Handler handler) {
         return add(std::move(handler), owner.getObject(), true);
     }
@@ -77,6 +80,12 @@ public:
         if (state_->emitDepth == 0) state_->compact();
     }
 
+    bool contains(Token token) const {
+        for (const auto& entry : state_->entries) {
+            if (entry->token == token) return !entry->isRemoved && entry->isLive();
+        }
+        return false;
+    }
     // Live handlers (owned ones whose object is gone are not counted).
     std::size_t getSubscriberCount() const {
         std::size_t count = 0;
@@ -111,7 +120,7 @@ public:
                 state->hasRemoved = true;
                 continue;
             }
-            guarded(where_, [&] { entry->handler(args...); });
+            guarded(state->where, [&] { entry->handler(args...); });
         }
         --state->emitDepth;
         if (state->emitDepth == 0 && state->hasRemoved) state->compact();
@@ -136,6 +145,7 @@ private:
         std::vector<AsyncSource<Value>> waiters;
         // Swapped with waiters at each emit so that steady emitting allocates no list.
         std::vector<AsyncSource<Value>> resuming;
+        const char* where = nullptr;
         Token nextToken = 1;
         int emitDepth = 0;
         bool hasRemoved = false;
@@ -149,6 +159,10 @@ private:
         if (!handler) return 0;
         // An owned subscription of a component whose object is already gone never runs.
         if (isOwned && (!owner || owner->isDestroyed())) return 0;
+        // Owned handlers of objects gone since the last emission leave here too.
+        if (state_->emitDepth == 0) {
+            std::erase_if(state_->entries, [](const std::shared_ptr<Entry>& e) { return e->isOwned && !e->isLive(); });
+        }
         auto entry = std::make_shared<Entry>();
         entry->token = state_->nextToken++;
         entry->handler = std::move(handler);
@@ -176,7 +190,6 @@ private:
     }
 
     std::shared_ptr<State> state_;
-    const char* where_;
 };
 
 } // namespace Engine

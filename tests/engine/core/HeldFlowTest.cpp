@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,9 +72,12 @@ TEST(HeldFlow, DelaysAndFramesCountInFrameTime) {
     note(host.delay(0.1f), "early");
     note(host.delay(0.0f), "zero");
     note(host.nextFrame(), "frame");
+    TestSupport::LogCapture logs;
+    note(host.delay(std::numeric_limits<float>::quiet_NaN()), "nan");
+    EXPECT_TRUE(logs.contains("a delay of NaN seconds", Engine::Log::Type::error));
     EXPECT_TRUE(log.empty());
     host.runFor(0.4f, 0.1f);
-    EXPECT_EQ(log, (std::vector<std::string>{"frame@1", "zero@1", "early@1", "late@3"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"frame@1", "zero@1", "nan@1", "early@1", "late@3"}));
 
     auto object = Engine::Object::create("counter");
     auto frames = object->addComponent<Fader>(log)->countFrames(host, 3);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -91,6 +93,20 @@ INSTANTIATE_TEST_SUITE_P(
                         return v;
                     }()}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST(Signal, AHandlerMayDestroyTheSignalItRunsFrom) {
+    auto signal = std::make_unique<Engine::Signal<>>("a closing handler");
+    int calls = 0;
+    signal->subscribe([&] {
+        ++calls;
+        signal.reset();
+    });
+    signal->subscribe([] { throw std::runtime_error("after its signal went"); });
+    TestSupport::LogCapture logs;
+    signal->emit();
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(logs.contains("a closing handler: after its signal went", Engine::Log::Type::exception));
+}
 
 TEST(Signal, AThrowingHandlerIsLoggedAndTheOthersRun) {
     TestSupport::LogCapture logs;
