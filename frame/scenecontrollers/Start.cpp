@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -43,10 +44,10 @@
 namespace Korvalin::Lumetria::Game::SceneControllers {
 namespace {
 
-constexpr Engine::Color backgroundColor{0.10f, 0.12f, 0.20f};
-constexpr Engine::Color barColor{0.22f, 0.25f, 0.36f};
-constexpr Engine::Color fillColor{0.98f, 0.78f, 0.26f};
-constexpr Engine::Color bannerColor{0.95f, 0.95f, 0.97f};
+const Engine::Color backgroundColor{0.10f, 0.12f, 0.20f};
+const Engine::Color barColor{0.22f, 0.25f, 0.36f};
+const Engine::Color fillColor{0.98f, 0.78f, 0.26f};
+const Engine::Color bannerColor{0.95f, 0.95f, 0.97f};
 
 Engine::UI::RectTransform& element(const char* name, const std::shared_ptr<Engine::Object>& parent, Engine::Vector2 pos,
                                    Engine::Vector2 size) {
@@ -109,13 +110,16 @@ Start::LoadingStageDescs& Start::getLoadingStageDescs() {
 void Start::scaleLoadingStageDescs(LoadingStageDescs& descs) {
     float fixedSum = 0.0f;
     float scalableSum = 0.0f;
-    for (const auto& [stage, desc] : descs) (desc.isScalableProgress ? scalableSum : fixedSum) += desc.progress;
+    for (const auto& entry : descs) (entry.second.isScalableProgress ? scalableSum : fixedSum) += entry.second.progress;
     if (fixedSum >= 1.0f) {
-        throw std::logic_error("Not scalabre progress is greater than or equal to 1 (" + std::to_string(fixedSum) + ")!");
+        std::ostringstream sum;
+        sum << fixedSum;
+        throw std::logic_error("Not scalabre progress is greater than or equal to 1 (" + sum.str() + ")!");
     }
     const float factor = scalableSum > 0.0f ? (1.0f - fixedSum) / scalableSum : 0.0f;
     float sum = 0.0f;
-    for (auto& [stage, desc] : descs) {
+    for (auto& entry : descs) {
+        LoadingStageDesc& desc = entry.second;
         if (desc.isScalableProgress) desc.progress *= factor;
         desc.startingProgress = sum;
         sum += desc.progress;

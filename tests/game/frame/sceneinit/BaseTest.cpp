@@ -112,8 +112,9 @@ TEST_F(SceneInitBase, LaterScenesCreateNoManagerAndHoldTheSameInstances) {
     const Game::ManagerReferences first = findOne<Game::SceneInit::Base>()->getManagers();
     const std::size_t keptRoots = host.world().getKeptRoots().size();
 
-    ASSERT_TRUE(runUntilActive("MainMenu"));
-    EXPECT_EQ(activated, (std::vector<std::string>{"PreStart", "Start", "MainMenu"}));
+    // The loading screen sends a new player on to the game.
+    ASSERT_TRUE(runUntilActive("Game", 900));
+    EXPECT_EQ(activated, (std::vector<std::string>{"PreStart", "Start", "Game"}));
     auto init = findOne<Game::SceneInit::Base>();
     ASSERT_TRUE(init);
     EXPECT_FALSE(init->getIsFirstInit());
