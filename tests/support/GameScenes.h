@@ -7,6 +7,7 @@
 #include "frame/SceneList.h"
 #include "frame/sceneinit/Base.h"
 #include "frame/sceneinit/ManagerTemplates.h"
+#include "support/AsyncWait.h"
 #include "support/RecordingMixer.h"
 #include "support/SettingsOverride.h"
 #include "support/TempDir.h"
@@ -53,7 +54,7 @@ struct GameScenes : ::testing::Test {
         // Each frame first lets the file worker finish, so a start-up's saves take a fixed count.
         return host.runUntil(
             [&] {
-                Engine::Worker::io().waitIdle();
+                TestSupport::waitForBackgroundWork();
                 return host.world().getActiveSceneName() == sceneName;
             },
             1.0f / 60.0f, maxFrames);

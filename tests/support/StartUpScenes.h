@@ -102,7 +102,7 @@ protected:
                         const std::function<void()>& everyFrame = {}) {
         return http.runUntil(
             [&] {
-                Engine::Worker::io().waitIdle();
+                TestSupport::waitForBackgroundWork();
                 if (everyFrame) everyFrame();
                 return http.host().world().getActiveSceneName() == sceneName;
             },
@@ -112,7 +112,7 @@ protected:
     // Lets the saves still on their way reach their files.
     void settle(int frames = 10) {
         for (int i = 0; i < frames; ++i) {
-            Engine::Worker::io().waitIdle();
+            TestSupport::waitForBackgroundWork();
             http.step();
             drainCompletions();
         }

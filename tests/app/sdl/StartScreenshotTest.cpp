@@ -18,9 +18,10 @@ struct Rgb {
     int r, g, b;
 };
 
-// The loading screen a second into its stages, as the headless screenshot command draws it
-// from an empty data folder: the logo (the labelled placeholder of its skeleton, framed) and
-// the bar part-filled.
+// The loading screen during its stages, as the headless screenshot command draws it from an
+// empty data folder: the logo (the labelled placeholder of its skeleton, framed) and the bar
+// part-filled. Offline the file stages follow each other within frames, each moving the bar
+// on towards its end in 15 s, so the fill is a short piece at the left.
 TEST(StartScreenshot, TheLoadingScreenShowsTheLogoAndTheBarPartFilled) {
     TestSupport::TempDir dir;
     const std::filesystem::path file = dir.path() / "start.png";
@@ -32,7 +33,7 @@ TEST(StartScreenshot, TheLoadingScreenShowsTheLogoAndTheBarPartFilled) {
                                const_cast<char*>("--screenshot"),
                                fileText.data(),
                                const_cast<char*>("--frames"),
-                               const_cast<char*>("100"),
+                               const_cast<char*>("160"),
                                const_cast<char*>("--screen=1080x1920"),
                                dataDir.data(),
                                nullptr};
@@ -71,7 +72,7 @@ TEST(StartScreenshot, TheLoadingScreenShowsTheLogoAndTheBarPartFilled) {
     // The bar: 840 wide, 30 high (the bar keeps its height at a 28th of its width), 450 below
     // the middle; filled from the left, not to the end.
     const int barY = 960 + 450;
-    EXPECT_TRUE(near(at(540 - 410, barY), fill));
+    EXPECT_TRUE(near(at(540 - 420 + 4, barY), fill));
     EXPECT_TRUE(near(at(540 + 410, barY), bar));
     SDL_FreeSurface(shot);
 }

@@ -2,6 +2,7 @@
 
 #include "frame/scenecontrollers/Placeholder.h"
 #include "frame/sceneinit/Base.h"
+#include "support/AsyncWait.h"
 #include "support/GameScenes.h"
 #include "support/TempDir.h"
 
@@ -57,10 +58,11 @@ TEST_F(SceneList, TheFirstSceneGoesOnThroughStartToTheGameOfANewPlayerWhichShows
     ASSERT_TRUE(host.world().loadScene(Game::SceneList::firstSceneName));
     EXPECT_TRUE(host.runUntil(
         [&] {
-            Engine::Worker::io().waitIdle();
+            TestSupport::waitForBackgroundWork();
             return host.world().getActiveSceneName() == "Game";
         },
         1.0f / 60.0f, 900));
+    host.step(1.0f / 60.0f);
     EXPECT_EQ(activated, (std::vector<std::string>{"PreStart", "Start", "Game"}));
     EXPECT_EQ(captions(host.world()), std::vector<std::string>{"Game"});
 }
@@ -74,7 +76,7 @@ TEST_F(SceneList, EveryPlaceholderSceneShowsItsNameAndStaysThere) {
         // The first of them starts the game itself before its controller shows the name.
         host.runUntil(
             [&] {
-                Engine::Worker::io().waitIdle();
+                TestSupport::waitForBackgroundWork();
                 return captions(host.world()) == std::vector<std::string>{name};
             },
             1.0f / 60.0f, 600);

@@ -30,7 +30,7 @@ protected:
     void runUntilControllerStarted() {
         bool isStarted = http.runUntil(
             [&] {
-                Engine::Worker::io().waitIdle();
+                TestSupport::waitForBackgroundWork();
                 auto controller = findOne<Game::SceneControllers::Base>();
                 return controller && controller->getIsControllerStarted();
             },
@@ -52,7 +52,7 @@ TEST_F(CompactStartUp, VictoryStartedDirectlyHoldsExactlyTheTwoTestPrizes) {
     runUntilControllerStarted();
     EXPECT_EQ(model().getVictoryPrizes(),
               (Game::Managers::InternalData::Manager::VictoryPrizes{{PrizeType::coins, 10}, {PrizeType::additionalWords, 20}}));
-    EXPECT_EQ(functions(), (std::vector<std::string>{"login", "getLanguageID", "getData"}));
+    EXPECT_EQ(functions(), (std::vector<std::string>{"login", "getLanguageID", "getData", "getCurrentTime"}));
 }
 
 TEST_F(CompactStartUp, GameKeepsTheSavedLevelWhenTheServerHasAnother) {
@@ -68,7 +68,7 @@ TEST_F(CompactStartUp, GameKeepsTheSavedLevelWhenTheServerHasAnother) {
     EXPECT_EQ(model().getMaxLevelNumber(), 4);
     // The other values of the reply are applied; no language is asked for in this scene.
     EXPECT_EQ(model().getCoinsCount(), 777);
-    EXPECT_EQ(functions(), (std::vector<std::string>{"login", "getData"}));
+    EXPECT_EQ(functions(), (std::vector<std::string>{"login", "getData", "getCurrentTime"}));
     EXPECT_TRUE(model().getVictoryPrizes().empty());
 }
 
@@ -77,7 +77,7 @@ TEST_F(CompactStartUp, MainMenuWithAnOwedUploadUploadsNothingAndKeepsTheMark) {
     writeSaved("Network.txt", "isNeedSync=true");
     start("MainMenu");
     runUntilControllerStarted();
-    EXPECT_EQ(functions(), (std::vector<std::string>{"login", "getLanguageID", "getData"}));
+    EXPECT_EQ(functions(), (std::vector<std::string>{"login", "getLanguageID", "getData", "getCurrentTime"}));
     EXPECT_EQ(saved("Network.txt", "isNeedSync"), "true");
     // No login is counted here.
     EXPECT_EQ(saved("Login.txt", "loginsCount"), std::nullopt);
@@ -93,6 +93,8 @@ TEST_F(CompactStartUp, TheSameScenesReachedLaterRunNoneOfIt) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(http.host().world().loadScene(name));
         ASSERT_TRUE(runUntilActive(name, 30));
+        // The engine starts the controller at the scene's first frame.
+        http.step();
         auto controller = findOne<Game::SceneControllers::Base>();
         ASSERT_TRUE(controller);
         EXPECT_TRUE(controller->getIsControllerStarted());
