@@ -73,9 +73,7 @@ UI::Anim::Base::Settings stockHidden() {
     return settings;
 }
 
-void animate(const std::shared_ptr<Engine::Object>& object) {
-    object->addComponent<Engine::Anim::Animator>()->setController(UI::Anim::ElementClips::controller());
-}
+void animate(const std::shared_ptr<Engine::Object>& object) { UI::Anim::ElementClips::addAnimator(object); }
 
 bool isSameUtcDay(const Types::DateTime& a, const Types::DateTime& b) {
     return a.getYear() == b.getYear() && a.getMonth() == b.getMonth() && a.getDay() == b.getDay();
