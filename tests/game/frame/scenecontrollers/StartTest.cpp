@@ -174,7 +174,7 @@ TEST_P(NewPlayer, IsRegisteredWithoutALanguageFetchAndTheEventClientOnlyWhenItSt
 }
 
 INSTANTIATE_TEST_SUITE_P(EventClient, NewPlayer, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "Ready" : "NotReady"; });
+                         [](const auto& test) { return test.param ? "Ready" : "NotReady"; });
 
 TEST_F(StartUp, ALoginRefusedWithHttp500LoadsOnlyTheTextsAndTheDailyWord) {
     returningPlayer();
@@ -256,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LoginCase{"FirstStartEver", "", "", "Game", "1"},
                       LoginCase{"SameUtcDay", "loginsCount=1\nlastLoginTime=2026 12 18 0 5 0", "1", "Game", "2"},
                       LoginCase{"NextUtcDay", "loginsCount=4\nlastLoginTime=2026 12 17 23 59 59", "2", "MainMenu", "1"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(StartUp, ResettingNotificationsHappensOnceAndClearsTheSetting) {
     returningPlayer();
