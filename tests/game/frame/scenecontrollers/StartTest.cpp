@@ -2,10 +2,12 @@
 
 #include "data/internaldata/Manager.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonData.h"
 #include "meta/dailyword/Manager.h"
 #include "data/localization/Manager.h"
 #include "server/connection/Manager.h"
 #include "services/purchase/Manager.h"
+#include "support/LogCapture.h"
 #include "support/StartUpScenes.h"
 #include "ui/start/ProgressBar.h"
 
@@ -270,6 +272,23 @@ TEST_F(StartUp, ResettingNotificationsHappensOnceAndClearsTheSetting) {
     runToNextScene("Game");
     EXPECT_TRUE(wasSet);
     EXPECT_FALSE(controller->getIsNeedResetNotifications());
+}
+
+// A logo that cannot play the language's opening or closing animation stalls nothing.
+TEST_F(StartUp, ALogoWithoutItsAnimationsIsLoggedAndTheStartUpGoesOn) {
+    returningPlayer();
+    TestSupport::LogCapture logs;
+    activatedEvent = [&](const std::string& name) {
+        if (name != "Start") return;
+        auto controller = findOne<Start>();
+        ASSERT_TRUE(controller);
+        controller->getLogo()->setSkeletonData(Engine::Anim::SkeletonData::parse(
+            R"({"width": 600, "height": 300, "animations": [{"name": "ENIdle", "duration": 1}]})", "Bare"));
+    };
+    start("PreStart");
+    ASSERT_TRUE(runUntilActive("Game", 600));
+    EXPECT_TRUE(logs.contains("the logo cannot play \"ENStart\"", Engine::Log::Type::error));
+    EXPECT_TRUE(logs.contains("the logo cannot play \"ENEnd\"", Engine::Log::Type::error));
 }
 
 } // namespace
