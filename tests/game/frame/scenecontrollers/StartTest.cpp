@@ -156,6 +156,8 @@ TEST_F(StartUp, AReturningPlayerGetsTheServersLanguageAndTheLogoEndsInIt) {
               (std::vector<std::string>{"start " + std::to_string(account.userID), "Session start count=1"}));
     EXPECT_EQ(firebase->calls, (std::vector<std::string>{"check " + std::to_string(account.userID), "session_start"}));
     EXPECT_TRUE(Game::Managers::Purchase::Manager::getInstance()->getIsInitStarted());
+    // As shipped, the scheduled notifications stay.
+    EXPECT_EQ(notifications->calls, std::vector<std::string>{"initialize"});
 }
 
 class NewPlayer : public StartUp, public ::testing::WithParamInterface<bool> {};
@@ -272,6 +274,7 @@ TEST_F(StartUp, ResettingNotificationsHappensOnceAndClearsTheSetting) {
     runToNextScene("Game");
     EXPECT_TRUE(wasSet);
     EXPECT_FALSE(controller->getIsNeedResetNotifications());
+    EXPECT_EQ(notifications->calls, (std::vector<std::string>{"initialize", "removeAllNotifications"}));
 }
 
 // A logo that cannot play the language's opening or closing animation stalls nothing.
