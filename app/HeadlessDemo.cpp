@@ -7,6 +7,8 @@
 #endif
 #include "engine/core/Host.h"
 #include "engine/core/Settings.h"
+#include "engine/core/Worker.h"
+#include "engine/resources/ResourceDatabase.h"
 
 #include <chrono>
 #include <memory>
@@ -30,6 +32,10 @@ int runHeadless(const std::string& sceneName, int frames) {
             nextFrame += framePeriod;
             std::this_thread::sleep_until(nextFrame);
         }
+        // Files and resources on their threads are done before the next frame, so a run counts
+        // the same frames whatever the disk's speed.
+        Engine::Worker::io().waitIdle();
+        Engine::ResourceDatabase::waitForPendingLoads();
         host.step(frameTime);
     }
     host.shutdown();

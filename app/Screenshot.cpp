@@ -4,6 +4,8 @@
 #include "engine/backends/sdl/OffscreenPlatform.h"
 #include "engine/core/Host.h"
 #include "engine/core/Settings.h"
+#include "engine/core/Worker.h"
+#include "engine/resources/ResourceDatabase.h"
 
 #include <cstdio>
 
@@ -17,8 +19,15 @@ int runScreenshot(const std::string& file, int frames, const std::string& sceneN
     Engine::Host host(std::move(created));
     if (!startGame(host, sceneName, printActivations(host))) return 2;
     constexpr float frameTime = 1.0f / 60.0f;
-    for (int i = 1; i < frames; ++i) host.step(frameTime);
+    // As in the headless run, files and resources are done before each frame.
+    for (int i = 1; i < frames; ++i) {
+        Engine::Worker::io().waitIdle();
+        Engine::ResourceDatabase::waitForPendingLoads();
+        host.step(frameTime);
+    }
     platform->requestDraw();
+    Engine::Worker::io().waitIdle();
+    Engine::ResourceDatabase::waitForPendingLoads();
     host.step(frameTime);
     if (!platform->hasDrawn() || !platform->savePng(file)) return 1;
     std::printf("wrote %s (%dx%d) after %d frames\n", file.c_str(), platform->getWidth(), platform->getHeight(), frames);

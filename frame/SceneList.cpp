@@ -20,15 +20,15 @@
 namespace Korvalin::Lumetria::Game {
 namespace {
 
-template <typename Controller, typename Initializer>
+template <typename Controller, typename Initializer, typename... ControllerSettings>
 Engine::World::SceneBuilder makeBuilder(std::string sceneName, SceneInit::ManagerTemplates templates,
-                                        SceneList::ActivatedEvent activatedEvent) {
+                                        SceneList::ActivatedEvent activatedEvent, ControllerSettings... settings) {
     return [sceneName = std::move(sceneName), templates = std::move(templates),
-            activatedEvent = std::move(activatedEvent)] {
+            activatedEvent = std::move(activatedEvent), settings...] {
         auto root = Engine::Object::create(sceneName);
         // The initialiser last: its creation may finish the initialisation at once, and by
         // then the controller must be there.
-        auto controller = root->addComponent<Controller>();
+        auto controller = root->addComponent<Controller>(settings...);
         root->addComponent<Initializer>(SceneInit::Base::Settings{controller, templates});
         if (activatedEvent) activatedEvent(sceneName);
     };
@@ -43,11 +43,11 @@ const std::vector<std::string>& SceneList::getSceneNames() {
 }
 
 void SceneList::registerScenes(Engine::World& world, const SceneInit::ManagerTemplates& templates,
-                               ActivatedEvent activatedEvent) {
+                               ActivatedEvent activatedEvent, SceneControllers::Start::Settings startSettings) {
     world.registerScene(firstSceneName, makeBuilder<SceneControllers::PreStart, SceneInit::PreStart>(
                                             firstSceneName, templates, activatedEvent));
     world.registerScene("Start",
-                        makeBuilder<SceneControllers::Start, SceneInit::Start>("Start", templates, activatedEvent));
+                        makeBuilder<SceneControllers::Start, SceneInit::Start>("Start", templates, activatedEvent, startSettings));
     world.registerScene("MainMenu", makeBuilder<SceneControllers::MainMenu, SceneInit::MainMenu>("MainMenu", templates,
                                                                                                  activatedEvent));
     world.registerScene("Game", makeBuilder<SceneControllers::Game, SceneInit::Game>("Game", templates, activatedEvent));

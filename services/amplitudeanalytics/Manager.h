@@ -1,6 +1,9 @@
 #pragma once
 
 #include "data/MonoSingleton.h"
+#include "services/amplitudeanalytics/Client.h"
+
+#include <memory>
 
 namespace Engine {
 class OptionParser;
@@ -10,8 +13,9 @@ class OptionParser;
 
 namespace Korvalin::Lumetria::Game::Managers::AmplitudeAnalytics {
 
-// The product analytics client's manager. This first form has no client yet, so it never
-// becomes initialised and every event is dropped, as events of an uninitialised manager are.
+// The product analytics client's manager. The game ships no client yet: without one the
+// manager never becomes initialised and every event is dropped, as events of an uninitialised
+// manager are.
 // The service key is a setting (--analytics-key=KEY or LUMETRIA_ANALYTICS_KEY), never a
 // constant of the code.
 class Manager : public MonoSingleton<Manager> {
@@ -23,8 +27,10 @@ public:
 
     void onCreate() override;
 
-    // Would start the client with the service key and the user id in decimal; without a
-    // client the manager stays uninitialised.
+    // The client that init starts; none leaves the manager uninitialised.
+    void setClient(std::shared_ptr<Client> client) { client_ = std::move(client); }
+    // Starts the client with the service key and the user id in decimal and marks the manager
+    // initialised; without a client the manager stays uninitialised.
     void init(int userID);
     bool getIsInitialized() const { return isInitialized_; }
 
@@ -36,6 +42,9 @@ public:
     void applicationExited(int time);
 
 private:
+    void logEvent(const std::string& name, const Client::Properties& properties);
+
+    std::shared_ptr<Client> client_;
     bool isInitialized_ = false;
     std::string userID_;
     std::string serviceKey_;

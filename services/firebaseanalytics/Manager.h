@@ -1,15 +1,19 @@
 #pragma once
 
 #include "data/MonoSingleton.h"
+#include "services/firebaseanalytics/Client.h"
+
+#include <memory>
+#include <string>
 
 #include <cstdint>
 #include <functional>
 
 namespace Korvalin::Lumetria::Game::Managers::FirebaseAnalytics {
 
-// The event analytics client's manager. This first form has no client yet: the readiness
-// check it starts in `init` reports "not ready" in a later frame, and every event is dropped,
-// as events of a client that is not ready are.
+// The event analytics client's manager. The game ships no client yet: without one the
+// readiness check it starts in `init` reports "not ready" in a later frame, and every event is
+// dropped, as events of a client that is not ready are.
 class Manager : public MonoSingleton<Manager> {
 public:
     using InitEvent = std::function<void(bool isSuccessed)>;
@@ -17,6 +21,8 @@ public:
     void onCreate() override;
     void onUpdate(float deltaTime) override;
 
+    // The client that init checks; none is never ready.
+    void setClient(std::shared_ptr<Client> client) { client_ = std::move(client); }
     // initEvent is called once, on the main thread, in a frame after this call.
     void init(int userID, InitEvent initEvent);
     bool getIsReady() const { return isReady_; }
@@ -29,6 +35,9 @@ public:
     void backgroundOpened(int globalBackgroundNumber);
 
 private:
+    void logEvent(const std::string& name);
+
+    std::shared_ptr<Client> client_;
     InitEvent pendingInitEvent_;
     std::uint64_t initFrame_ = 0;
     bool isInitPending_ = false;

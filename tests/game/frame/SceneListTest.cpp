@@ -2,8 +2,11 @@
 
 #include "frame/scenecontrollers/Placeholder.h"
 #include "frame/sceneinit/Base.h"
+#include "support/AsyncWait.h"
 #include "support/GameScenes.h"
 #include "support/TempDir.h"
+
+#include "engine/core/Worker.h"
 
 #include "engine/ui/Text.h"
 
@@ -11,6 +14,9 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
@@ -47,13 +53,18 @@ ProgramRun runGame(const std::string& arguments) {
 
 } // namespace
 
-TEST_F(SceneList, TheFirstSceneGoesOnThroughStartToTheMainMenuWhichShowsItsName) {
+TEST_F(SceneList, TheFirstSceneGoesOnThroughStartToTheGameOfANewPlayerWhichShowsItsName) {
     registerGameScenes();
     ASSERT_TRUE(host.world().loadScene(Game::SceneList::firstSceneName));
-    host.runFor(0.5f, 1.0f / 60.0f);
-    EXPECT_EQ(activated, (std::vector<std::string>{"PreStart", "Start", "MainMenu"}));
-    EXPECT_EQ(host.world().getActiveSceneName(), "MainMenu");
-    EXPECT_EQ(captions(host.world()), std::vector<std::string>{"MainMenu"});
+    EXPECT_TRUE(host.runUntil(
+        [&] {
+            TestSupport::waitForBackgroundWork();
+            return host.world().getActiveSceneName() == "Game";
+        },
+        1.0f / 60.0f, 900));
+    host.step(1.0f / 60.0f);
+    EXPECT_EQ(activated, (std::vector<std::string>{"PreStart", "Start", "Game"}));
+    EXPECT_EQ(captions(host.world()), std::vector<std::string>{"Game"});
 }
 
 TEST_F(SceneList, EveryPlaceholderSceneShowsItsNameAndStaysThere) {
@@ -62,25 +73,49 @@ TEST_F(SceneList, EveryPlaceholderSceneShowsItsNameAndStaysThere) {
         SCOPED_TRACE(name);
         activated.clear();
         ASSERT_TRUE(host.world().loadScene(name));
-        host.runFor(0.5f, 1.0f / 60.0f);
+        // The first of them starts the game itself before its controller shows the name.
+        host.runUntil(
+            [&] {
+                TestSupport::waitForBackgroundWork();
+                return captions(host.world()) == std::vector<std::string>{name};
+            },
+            1.0f / 60.0f, 600);
         EXPECT_EQ(activated, std::vector<std::string>{name});
         EXPECT_EQ(captions(host.world()), std::vector<std::string>{name});
     }
 }
 
-TEST(SceneListProgram, TheHeadlessRunPrintsEachActivationAndEndsWell) {
+std::optional<std::string> savedValue(const std::filesystem::path& dataDir, const char* file, const char* key) {
+    std::ifstream in(dataDir / "Saved" / file);
+    std::string line;
+    const std::string prefix = std::string(key) + "=";
+    while (std::getline(in, line)) {
+        if (line.rfind(prefix, 0) == 0) return line.substr(prefix.size());
+    }
+    return std::nullopt;
+}
+
+// Offline (no server address): the start-up runs from the files and a new player goes on to
+// the game; each run of the same day counts one more login.
+TEST(SceneListProgram, TheHeadlessRunStartsTheGameOfflineAndCountsTheLoginsOfTheDay) {
     TestSupport::TempDir dir;
-    ProgramRun run = runGame("--headless --data-dir=" + dir.path().string() + " --frames 30");
-    EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(run.output,
-              "scene \"PreStart\" active at frame 0\n"
-              "scene \"Start\" active at frame 4\n"
-              "scene \"MainMenu\" active at frame 8\n");
+    for (const char* loginsCount : {"1", "2"}) {
+        SCOPED_TRACE(loginsCount);
+        ProgramRun run = runGame("--headless --data-dir=" + dir.path().string() + " --frames 900");
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(run.output.rfind("scene \"PreStart\" active at frame 0\n"
+                                   "scene \"Start\" active at frame 4\n"
+                                   "scene \"Game\" active at frame ",
+                                   0),
+                  0u)
+            << run.output;
+        EXPECT_EQ(savedValue(dir.path(), "Login.txt", "loginsCount"), loginsCount);
+    }
 }
 
 TEST(SceneListProgram, ADirectStartOpensTheNamedSceneAndAnUnknownNameIsRefused) {
     TestSupport::TempDir dir;
-    ProgramRun victory = runGame("--headless --data-dir=" + dir.path().string() + " --frames 10 --scene=Victory");
+    ProgramRun victory = runGame("--headless --data-dir=" + dir.path().string() + " --frames 60 --scene=Victory");
     EXPECT_EQ(victory.exitCode, 0) << victory.output;
     EXPECT_EQ(victory.output, "scene \"Victory\" active at frame 0\n");
 
