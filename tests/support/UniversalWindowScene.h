@@ -408,8 +408,9 @@ inline void buildRow(const std::shared_ptr<Engine::Object>& root, float width) {
     parts.uiTournamentChest = chest.getObject()->addComponent<Game::UI::MainMenu::TournamentChest>().get();
     auto& counterBack = rect("CounterBackground", root, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-20, 0}, {140, 40});
     parts.uiImageCounterBackground = &image(counterBack, {0.9f, 0.9f, 0.9f, 1.0f});
-    auto& score = rect("Score", counterBack.getObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {10, 0}, {80, 30});
+    auto& score = rect("Score", counterBack.getObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {6, 0}, {96, 30});
     parts.uiTextCounterScore = &text(score, textColor);
+    parts.uiTextCounterScore->setIsWordWrapping(false);
     auto& counter = rect("Counter", counterBack.getObject(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-5, 0}, {30, 30});
     parts.uiImageCounter = &image(counter, Color::white());
     auto counterFitter = counter.getObject()->addComponent<Engine::UI::AspectRatioFitter>();
