@@ -1,3 +1,4 @@
+#include "bench/AllocationCounter.h"
 #include "engine/core/Host.h"
 #include "engine/core/Object.h"
 #include "engine/core/Settings.h"
@@ -77,5 +78,16 @@ void BM_UniversalTableScrollStep(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_UniversalTableScrollStep)->Unit(benchmark::kMicrosecond);
+
+// An idle frame of the open window with its 500 rows, the dimming screen and the stack.
+void BM_UniversalWindowIdleFrame(benchmark::State& state) {
+    RatingTable rating;
+    for (int i = 0; i < 3; ++i) rating.host.step(1.0f / 60.0f);
+    std::uint64_t before = Bench::allocationCount();
+    for (auto _ : state) rating.host.step(1.0f / 60.0f);
+    state.counters["allocationsPerFrame"] =
+        static_cast<double>(Bench::allocationCount() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_UniversalWindowIdleFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace

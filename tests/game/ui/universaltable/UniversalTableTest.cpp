@@ -59,6 +59,9 @@ TEST_F(UniversalTableTest, FocusingOnTheCurrentPlayerScrollsOnTheNextFrame) {
         EXPECT_NEAR(t.scroll->getVerticalNormalizedPosition(), c.position, 1e-3f);
     }
     EXPECT_NEAR(t.table->getRowHeight(), 69.997f, 1e-3f);
+    // The loading skeleton (96 wide) spans a quarter of the reference width.
+    auto* loading = Engine::UI::RectTransform::of(t.table->getObject()->findChild("Loading"));
+    EXPECT_NEAR(loading->getLocalScale().x, 1080.0f * 0.25f / 96.0f, 1e-4f);
 }
 
 TEST_F(UniversalTableTest, WithoutTheCurrentPlayerFocusGoesToTheTopAndThePinnedRowStaysHidden) {
