@@ -27,6 +27,8 @@ public:
     virtual void end() = 0;
     virtual Enums::Game::LetterSelectionMode getMode() const = 0;
     virtual bool getIsTutorialStageActive() const = 0;
+    // The judged letters are still shown; a tap then starts a new word.
+    virtual bool getIsWaitingTime() const = 0;
 };
 
 } // namespace Korvalin::Lumetria::Game::Interfaces::Game

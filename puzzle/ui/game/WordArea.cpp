@@ -120,8 +120,8 @@ void WordArea::doNotFound() {
     active->doNotFound();
 }
 
-void WordArea::onDestroyWord(Base& word) {
-    if (&word == static_cast<Base*>(uiActiveWord_)) {
+void WordArea::onDestroyWord(UI::Base& word) {
+    if (&word == static_cast<UI::Base*>(uiActiveWord_)) {
         activeWordObject_.reset();
         uiActiveWord_ = nullptr;
     }

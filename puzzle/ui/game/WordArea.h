@@ -39,7 +39,7 @@ public:
 
 private:
     void createWord(const std::string& letter);
-    void onDestroyWord(Base& word);
+    void onDestroyWord(UI::Base& word);
 
     Engine::Template uiWordTemplate_;
     bool isStaffed_ = false;
