@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Sides, ZipperCurveTest,
                          ::testing::Values(CurveCase{"FromTheRight", {1080.0f, 960.0f}, {540.0f, 1400.0f}},
                                            CurveCase{"FromTheLeft", {-160.0f, 960.0f}, {300.0f, 1200.0f}},
                                            CurveCase{"FromTheTop", {540.0f, 2080.0f}, {700.0f, 1300.0f}}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& testCase) { return std::string(testCase.param.what); });
 
 TEST_F(HintsTest, AZipperFlierFliesToItsCellTiltedAndOpensItAtTheLanding) {
     auto object = Engine::instantiate(HintZipperAnim::stockTemplate(), "HintZipper", scene.canvasObject());
