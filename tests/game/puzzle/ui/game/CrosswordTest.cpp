@@ -185,6 +185,7 @@ TEST_F(CrosswordTest, AnOpenWordIsJudgedOpenedWhileItsCellsStillAnimate) {
     EXPECT_EQ(crossword->checkWord("CAT"), CrosswordResultCheck::notOpened);
     EXPECT_EQ(crossword->checkWord("DOG"), CrosswordResultCheck::notFound);
     EXPECT_EQ(crossword->checkWord("cat"), CrosswordResultCheck::notFound);
+    const Engine::Vector2 where = crossword->getCell({2, 2})->getGlobalPos();
     crossword->openWord("CAT", false, false);
     EXPECT_EQ(crossword->checkWord("CAT"), CrosswordResultCheck::opened);
     EXPECT_TRUE(crossword->getOpenedWords().empty());
@@ -196,6 +197,9 @@ TEST_F(CrosswordTest, AnOpenWordIsJudgedOpenedWhileItsCellsStillAnimate) {
     EXPECT_EQ(crossword->getOpenedCells().size(), 3u);
     EXPECT_EQ(crossword->getClosedCellsCount(), 2);
     EXPECT_EQ(crossword->getCell({0, 2})->getObject()->getParent()->getName(), "Opened");
+    // Moved under the opened container, it stays where it was on screen.
+    EXPECT_NEAR(crossword->getCell({2, 2})->getGlobalPos().x, where.x, 1e-3f);
+    EXPECT_NEAR(crossword->getCell({2, 2})->getGlobalPos().y, where.y, 1e-3f);
     EXPECT_FALSE(crossword->checkVictory());
 }
 

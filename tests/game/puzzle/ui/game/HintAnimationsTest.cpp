@@ -146,12 +146,9 @@ TEST_F(HintsTest, AZipperFlierFliesToItsCellTiltedAndOpensItAtTheLanding) {
 TEST_F(HintsTest, TheExperienceLabelRisesFromItsCellAndGoes) {
     EXPECT_EQ(Game::UI::Game::HintExperience::toText(10), "+10");
     EXPECT_EQ(Game::UI::Game::HintExperience::toText(0), "0");
-    auto object = Engine::UI::RectTransform::createObject("Experience", scene.canvasObject());
-    object->addComponent<Engine::Anim::Animator>()->setController(Game::UI::Anim::ElementClips::controller());
-    auto text = object->addComponent<Engine::UI::Text>();
-    Game::UI::Anim::Base::Settings settings;
-    settings.animations = Game::UI::Anim::ElementClips::animations();
-    auto label = object->addComponent<Game::UI::Game::HintExperience>(text.get(), nullptr, settings);
+    auto object = Engine::instantiate(Game::UI::Game::HintExperience::stockTemplate(), "Experience", scene.canvasObject());
+    auto label = object->getComponent<Game::UI::Game::HintExperience>();
+    auto text = object->findChild("Text")->getComponent<Engine::UI::Text>();
     scene.step();
     label->init(cell(0), 10);
     EXPECT_EQ(text->getText(), "+10");
