@@ -49,12 +49,11 @@ constexpr const char* noDisplay = "lumetria: no display: run with --headless\n";
 
 } // namespace
 
-int runWindow(const std::string& sceneName) {
+int runWindow(const Engine::Settings& settings, const std::string& sceneName) {
     if (!hasDisplay()) {
         std::fputs(noDisplay, stderr);
         return 1;
     }
-    const Engine::Settings& settings = Engine::Settings::get();
     Engine::SdlWindow::Options options;
     options.width = settings.screenWidth;
     options.height = settings.screenHeight;
@@ -75,7 +74,7 @@ int runWindow(const std::string& sceneName) {
     Engine::Application::setServices(std::make_shared<Engine::DesktopServices>());
     int code = 0;
     {
-        Engine::Host host(std::move(created));
+        Engine::Host host(std::move(created), settings);
         // Without a sound device the game plays on silently. The device goes with the host.
         if (auto audio = Engine::Audio::SdlAudioBackend::create()) Engine::Audio::Device::get().setBackend(std::move(audio));
 #ifdef LUMETRIA_HAS_CURL
