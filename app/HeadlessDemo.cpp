@@ -16,14 +16,14 @@
 
 namespace Lumetria::App {
 
-int runHeadless(const std::string& sceneName, int frames) {
-    Engine::Host host;
+int runHeadless(const Engine::Settings& settings, const std::string& sceneName, int frames) {
+    Engine::Host host(nullptr, settings);
 #ifdef LUMETRIA_HAS_CURL
     Engine::HttpService http(host, std::make_unique<Engine::CurlHttpClient>());
 #endif
     if (!startGame(host, sceneName, printActivations(host))) return 2;
     constexpr float frameTime = 1.0f / 60.0f;
-    const bool isPaced = !Engine::Settings::get().gameServerUrl.empty();
+    const bool isPaced = !settings.gameServerUrl.empty();
     const auto framePeriod = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<double>(static_cast<double>(frameTime)));
     auto nextFrame = std::chrono::steady_clock::now();

@@ -11,12 +11,11 @@
 
 namespace Lumetria::App {
 
-int runScreenshot(const std::string& file, int frames, const std::string& sceneName) {
-    const Engine::Settings& settings = Engine::Settings::get();
+int runScreenshot(const Engine::Settings& settings, const std::string& file, int frames, const std::string& sceneName) {
     auto created = Engine::OffscreenPlatform::create(settings.screenWidth, settings.screenHeight);
     if (!created) return 1;
     Engine::OffscreenPlatform* platform = created.get();
-    Engine::Host host(std::move(created));
+    Engine::Host host(std::move(created), settings);
     if (!startGame(host, sceneName, printActivations(host))) return 2;
     constexpr float frameTime = 1.0f / 60.0f;
     // As in the headless run, files and resources are done before each frame.
