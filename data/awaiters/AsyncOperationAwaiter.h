@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Async.h"
 #include "engine/core/SceneLoadOperation.h"
 
 #include <coroutine>
@@ -17,7 +18,10 @@ public:
 
     bool await_ready() const { return operation_->isDone(); }
     void await_suspend(std::coroutine_handle<> continuation) {
-        operation_->addCompletedHandler([continuation](Engine::SceneLoadOperation&) { continuation.resume(); });
+        // Through an engine task, so a completion after shutdown resumes no freed flow.
+        Engine::AsyncSource<> done;
+        done.task().await_suspend(continuation);
+        operation_->addCompletedHandler([done](Engine::SceneLoadOperation&) mutable { done.setValue(); });
     }
     std::shared_ptr<Engine::SceneLoadOperation> await_resume() const { return operation_; }
 

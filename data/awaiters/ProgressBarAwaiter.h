@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Async.h"
+
 #include <concepts>
 #include <coroutine>
 #include <functional>
@@ -32,7 +34,10 @@ public:
     bool await_ready() const { return bar_->getIsCompleted(); }
     // Each registration replaces the bar's completed event: only the last waiter resumes.
     void await_suspend(std::coroutine_handle<> continuation) {
-        bar_->setCompletedEvent([continuation] { continuation.resume(); });
+        // Through an engine task, so a completion after shutdown resumes no freed flow.
+        Engine::AsyncSource<> done;
+        done.task().await_suspend(continuation);
+        bar_->setCompletedEvent([done]() mutable { done.setValue(); });
     }
     Bar& await_resume() const { return *bar_; }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Async.h"
+
 #include <concepts>
 #include <coroutine>
 #include <memory>
@@ -23,7 +25,10 @@ public:
 
     bool await_ready() const { return request_->isDone(); }
     void await_suspend(std::coroutine_handle<> continuation) {
-        request_->addCompletedHandler([continuation] { continuation.resume(); });
+        // Through an engine task, so a completion after shutdown resumes no freed flow.
+        Engine::AsyncSource<> done;
+        done.task().await_suspend(continuation);
+        request_->addCompletedHandler([done]() mutable { done.setValue(); });
     }
     auto await_resume() const { return request_->getAsset(); }
 

@@ -32,7 +32,7 @@ void StartLoadSceneAwaiter::onProgress(float progress) {
     isCompleted_ = progress == 1.0f;
     if (!isCompleted_) return;
     if (auto* sceneManager = Managers::Scene::Manager::getInstance()) sceneManager->unsetAsyncOperation();
-    if (auto continuation = std::exchange(action_, {})) continuation.resume();
+    if (auto waiting = std::exchange(action_, std::nullopt)) waiting->setValue();
 }
 
 } // namespace Korvalin::Lumetria::Game::Awaiters

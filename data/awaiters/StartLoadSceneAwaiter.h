@@ -1,10 +1,12 @@
 #pragma once
 
 #include "data/types/SceneEvents.h"
+#include "engine/core/Async.h"
 #include "engine/core/SceneLoadOperation.h"
 
 #include <coroutine>
 #include <memory>
+#include <optional>
 
 namespace Korvalin::Lumetria::Game::Awaiters {
 
@@ -25,7 +27,10 @@ public:
         StartLoadSceneAwaiter* self;
         bool await_ready() const { return self->isCompleted_; }
         // A later registration replaces an earlier one.
-        void await_suspend(std::coroutine_handle<> continuation) { self->action_ = continuation; }
+        void await_suspend(std::coroutine_handle<> continuation) {
+            self->action_.emplace();
+            self->action_->task().await_suspend(continuation);
+        }
         std::shared_ptr<Engine::SceneLoadOperation> await_resume() const { return self->asyncOperation_; }
     };
     Awaiting getAwaiter() { return Awaiting{this}; }
@@ -41,7 +46,8 @@ private:
     std::shared_ptr<Engine::SceneLoadOperation> asyncOperation_;
     Types::SceneEvents::ProgressEvent progressEvent_;
     bool isCompleted_ = false;
-    std::coroutine_handle<> action_;
+    // An engine task, so a report after shutdown resumes no freed flow.
+    std::optional<Engine::AsyncSource<>> action_;
 };
 
 } // namespace Korvalin::Lumetria::Game::Awaiters

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/time/Task.h"
+#include "engine/core/Async.h"
 
 #include <coroutine>
 #include <memory>
@@ -15,7 +16,10 @@ public:
     bool await_ready() const { return task_->getIsCompleted(); }
     // Replaces any earlier handler: a task awaited twice resumes only the last waiter.
     void await_suspend(std::coroutine_handle<> continuation) {
-        task_->setCompletedEvent([continuation] { continuation.resume(); });
+        // Through an engine task, so a completion after shutdown resumes no freed flow.
+        Engine::AsyncSource<> done;
+        done.task().await_suspend(continuation);
+        task_->setCompletedEvent([done]() mutable { done.setValue(); });
     }
     std::shared_ptr<Managers::Time::Task> await_resume() const { return task_; }
 

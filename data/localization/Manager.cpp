@@ -80,6 +80,10 @@ bool Manager::containsTextComponent(const LocalizationTextComponent* textCompone
 
 Manager::UpdateEventToken Manager::addUpdateEvent(UpdateEvent updateEvent) { return updateEvents_.add(std::move(updateEvent)); }
 
+Manager::UpdateEventToken Manager::addUpdateEvent(const Engine::Component& owner, UpdateEvent updateEvent) {
+    return updateEvents_.add(owner, std::move(updateEvent));
+}
+
 bool Manager::removeUpdateEvent(UpdateEventToken token) { return updateEvents_.remove(token); }
 
 void Manager::removeAllUpdateEvents() { updateEvents_.clear(); }

@@ -73,6 +73,8 @@ public:
     // Language-change callbacks, removed by the token add gives; the same callback added twice
     // is called twice.
     UpdateEventToken addUpdateEvent(UpdateEvent updateEvent);
+    // A scene element's callback: it leaves the list once the element is destroyed.
+    UpdateEventToken addUpdateEvent(const Engine::Component& owner, UpdateEvent updateEvent);
     // False when the token is not registered.
     bool removeUpdateEvent(UpdateEventToken token);
     void removeAllUpdateEvents();

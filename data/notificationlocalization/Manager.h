@@ -47,6 +47,10 @@ public:
 
     // Reload callbacks, removed by the token add gives.
     UpdateEventToken addUpdateEvent(UpdateEvent updateEvent) { return updateEvents_.add(std::move(updateEvent)); }
+    // A scene element's callback: it leaves the list once the element is destroyed.
+    UpdateEventToken addUpdateEvent(const Engine::Component& owner, UpdateEvent updateEvent) {
+        return updateEvents_.add(owner, std::move(updateEvent));
+    }
     bool removeUpdateEvent(UpdateEventToken token) { return updateEvents_.remove(token); }
     void removeAllUpdateEvents() { updateEvents_.clear(); }
     std::size_t getUpdateEventsCount() const { return updateEvents_.size(); }

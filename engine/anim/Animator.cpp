@@ -187,6 +187,10 @@ bool Animator::fire(Playback& playback, const ClipEvent& event, std::uint64_t ge
         });
         if (playback.generation != generation) return false;
     }
+    if (!clipEvent_.isEmpty()) {
+        clipEvent_.emit(event);
+        if (playback.generation != generation) return false;
+    }
     return playback.generation == generation && isActiveAndEnabled();
 }
 
@@ -206,7 +210,7 @@ void Animator::advanceLayer(Playback& playback, float deltaTime) {
             if (!fire(playback, ClipEvent{0.0f, ClipEvent::Kind::started, {}}, generation)) return;
         }
         playback.isFinished = true;
-        fire(playback, ClipEvent{0.0f, ClipEvent::Kind::ended, {}}, generation);
+        if (fire(playback, ClipEvent{0.0f, ClipEvent::Kind::ended, {}}, generation)) endState(playback);
         return;
     }
 
@@ -232,7 +236,9 @@ void Animator::advanceLayer(Playback& playback, float deltaTime) {
         if (playback.time < length || playback.cursor < events.size()) break;
         if (!clip.isLooping()) {
             playback.isFinished = true;
-            break;
+            applyTracks(playback);
+            endState(playback);
+            return;
         }
         if (length <= 0.0 || ++passes >= maxPassesPerStep) {
             playback.time = length > 0.0 ? std::fmod(playback.time, length) : 0.0;
@@ -245,6 +251,13 @@ void Animator::advanceLayer(Playback& playback, float deltaTime) {
         playback.cursor = 0;
     }
     applyTracks(playback);
+}
+
+void Animator::endState(const Playback& playback) {
+    if (stateEndEvent_.isEmpty()) return;
+    // A copy: a handler may play the layer again.
+    std::string name = playback.stateName;
+    stateEndEvent_.emit(name);
 }
 
 void Animator::applyTracks(Playback& playback) {

@@ -4,6 +4,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Signal.h"
 
 #include <array>
 #include <cstdint>
@@ -25,6 +26,7 @@ namespace Engine::Anim {
 // applying the clip's tracks. Without a controller every play does nothing. A state with no
 // clip, or played at a speed that is 0, negative or not finite, logs an error and fires its
 // started and then its ended signal at the next step, so no element waits forever for an end.
+// The clip events and the ends of states are also signals a flow can co_await.
 class Animator final : public Component, public Animated {
 public:
     static constexpr int layerCount = 4;
@@ -59,6 +61,11 @@ public:
     // The offset track's value of the current clips on this object, (0, 0) when none.
     Vector2 getOffset() const { return offset_; }
 
+    // The state's name each time a state that plays once reaches its end, after its events.
+    Signal<const std::string&>& getStateEndEvent() { return stateEndEvent_; }
+    // Every clip event, after the receivers of the object have had it.
+    Signal<const ClipEvent&>& getClipEvent() { return clipEvent_; }
+
     void onCreate() override;
     void advanceAnimation(float deltaTime) override;
 
@@ -92,12 +99,15 @@ private:
     bool fire(Playback& playback, const ClipEvent& event, std::uint64_t generation);
     void advanceLayer(Playback& playback, float deltaTime);
     void applyTracks(Playback& playback);
+    void endState(const Playback& playback);
 
     std::shared_ptr<const AnimatorController> controller_;
     std::vector<std::pair<std::string, float>> parameters_;
     std::array<Playback, layerCount> layers_;
     Vector2 offset_;
     bool isRegistered_ = false;
+    Signal<const std::string&> stateEndEvent_{"a state end handler"};
+    Signal<const ClipEvent&> clipEvent_{"a clip event handler"};
 };
 
 } // namespace Engine::Anim

@@ -1,6 +1,5 @@
 #include "engine/anim/SkeletonAnimation.h"
 
-#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 
@@ -13,18 +12,6 @@ namespace {
 constexpr int maxPassesPerStep = 64;
 
 std::string objectName(const Component& c) { return c.object() ? c.object()->getName() : std::string("?"); }
-
-template <typename List>
-bool removeHandler(List& list, std::uint64_t id) {
-    for (auto it = list.begin(); it != list.end(); ++it) {
-        if ((*it)->id == id) {
-            (*it)->isRemoved = true;
-            list.erase(it);
-            return true;
-        }
-    }
-    return false;
-}
 
 } // namespace
 
@@ -98,37 +85,21 @@ void SkeletonAnimation::clearTracks() {
 }
 
 SkeletonAnimation::HandlerId SkeletonAnimation::addCompleteHandler(CompleteHandler handler) {
-    HandlerId id = nextHandlerId_++;
-    completeHandlers_.push_back(std::make_shared<Handler<CompleteHandler>>(Handler<CompleteHandler>{id, std::move(handler), false}));
-    return id;
+    return completeEvent_.subscribe(std::move(handler));
 }
 
-bool SkeletonAnimation::removeCompleteHandler(HandlerId id) { return removeHandler(completeHandlers_, id); }
+bool SkeletonAnimation::removeCompleteHandler(HandlerId id) { return completeEvent_.unsubscribe(id); }
 
 SkeletonAnimation::HandlerId SkeletonAnimation::addEventHandler(EventHandler handler) {
-    HandlerId id = nextHandlerId_++;
-    eventHandlers_.push_back(std::make_shared<Handler<EventHandler>>(Handler<EventHandler>{id, std::move(handler), false}));
-    return id;
+    return userEvent_.subscribe(std::move(handler));
 }
 
-bool SkeletonAnimation::removeEventHandler(HandlerId id) { return removeHandler(eventHandlers_, id); }
+bool SkeletonAnimation::removeEventHandler(HandlerId id) { return userEvent_.unsubscribe(id); }
 
-void SkeletonAnimation::fireComplete(const TrackEntry& entry) {
-    if (completeHandlers_.empty()) return;
-    auto snapshot = completeHandlers_;
-    for (const auto& handler : snapshot) {
-        if (handler->isRemoved) continue;
-        guarded("a skeleton complete handler", [&] { handler->call(entry); });
-    }
-}
+void SkeletonAnimation::fireComplete(const TrackEntry& entry) { completeEvent_.emit(entry); }
 
 void SkeletonAnimation::fireEvent(const TrackEntry& entry, const SkeletonData::Event& event) {
-    if (eventHandlers_.empty()) return;
-    auto snapshot = eventHandlers_;
-    for (const auto& handler : snapshot) {
-        if (handler->isRemoved) continue;
-        guarded("a skeleton event handler", [&] { handler->call(entry, event); });
-    }
+    userEvent_.emit(entry, event);
 }
 
 bool SkeletonAnimation::stillCurrent(std::size_t track, const std::shared_ptr<TrackEntry>& entry) const {

@@ -3,6 +3,7 @@
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/TrackEntry.h"
+#include "engine/core/Signal.h"
 #include "engine/ui/Graphic.h"
 
 #include <cstdint>
@@ -17,7 +18,8 @@ namespace Engine::Anim {
 // Our stand-in for a skeletal 2D animation element (the logo, chests, gift rays, hint fliers):
 // skeleton data, tracks that each play one animation once or looping, complete events with
 // the finished entry at each end (each pass of a looping one) and the animation's user events
-// at their times. Handlers are added and removed by the id add gives back, also from inside a
+// at their times, each a signal a flow can co_await. Handlers are added and removed by the id
+// add gives back (ids count per kind of handler), also from inside a
 // handler (a removed handler is not called again, not even later in the same dispatch; one
 // added during a dispatch is first called for the next event). Setting an animation on a
 // track replaces the running one without any event for it. Advanced in the host's animation
@@ -28,7 +30,7 @@ class SkeletonAnimation final : public UI::Graphic, public Animated {
 public:
     using CompleteHandler = std::function<void(const TrackEntry& entry)>;
     using EventHandler = std::function<void(const TrackEntry& entry, const SkeletonData::Event& event)>;
-    using HandlerId = std::uint64_t;
+    using HandlerId = Signal<>::Token;
     static constexpr int trackCount = 4;
 
     SkeletonAnimation() { setRaycastTarget(false); }
@@ -58,6 +60,8 @@ public:
     bool removeCompleteHandler(HandlerId id);
     HandlerId addEventHandler(EventHandler handler);
     bool removeEventHandler(HandlerId id);
+    Signal<const TrackEntry&>& getCompleteEvent() { return completeEvent_; }
+    Signal<const TrackEntry&, const SkeletonData::Event&>& getUserEvent() { return userEvent_; }
 
     void onStart() override { initialize(); }
     void advanceAnimation(float deltaTime) override;
@@ -66,15 +70,6 @@ protected:
     void onAwake() override;
 
 private:
-    template <typename F>
-    struct Handler {
-        HandlerId id = 0;
-        F call;
-        bool isRemoved = false;
-    };
-    template <typename F>
-    using HandlerList = std::vector<std::shared_ptr<Handler<F>>>;
-
     void advanceTrack(std::size_t track, float deltaTime);
     // False when the step of that track must stop (entry replaced, object off).
     bool stillCurrent(std::size_t track, const std::shared_ptr<TrackEntry>& entry) const;
@@ -91,9 +86,8 @@ private:
     // Entries set during the animation stage start at the next one.
     std::uint64_t skipStep_[trackCount] = {};
     bool hasSkipStep_[trackCount] = {};
-    HandlerList<CompleteHandler> completeHandlers_;
-    HandlerList<EventHandler> eventHandlers_;
-    HandlerId nextHandlerId_ = 1;
+    Signal<const TrackEntry&> completeEvent_{"a skeleton complete handler"};
+    Signal<const TrackEntry&, const SkeletonData::Event&> userEvent_{"a skeleton event handler"};
 };
 
 } // namespace Engine::Anim

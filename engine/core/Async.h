@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Component.h"
+
 #include <coroutine>
 #include <cstddef>
 #include <cstdint>
@@ -49,6 +51,24 @@ struct FrameNode : CoroutineFrames::Node {
         handle = h;
         CoroutineFrames::link(this);
     }
+};
+
+// Part of every engine coroutine frame: a member coroutine of a component (or one whose first
+// parameter is a component) holds the component's object for its whole run, so its `this`
+// stays valid across a scene change that destroys the object; the flow can still see that
+// with isDestroyed().
+// Asked first for the member: a lambda coroutine's closure is still incomplete in its body.
+template <typename Self>
+concept ComponentSelf = requires(Self& self) { self.getObject(); } && std::is_base_of_v<Component, std::remove_cv_t<Self>>;
+
+struct ObjectHold {
+    ObjectHold() = default;
+    // Tested in the body: GCC does not pick a constrained promise constructor.
+    template <typename Self, typename... Rest>
+    explicit ObjectHold(Self& self, Rest&...) {
+        if constexpr (ComponentSelf<Self>) heldObject = self.getObject();
+    }
+    std::shared_ptr<Object> heldObject;
 };
 
 template <typename T>
@@ -128,7 +148,8 @@ private:
 namespace Detail {
 
 template <typename T>
-struct AsyncPromiseBase : FrameNode {
+struct AsyncPromiseBase : FrameNode, ObjectHold {
+    using ObjectHold::ObjectHold;
     std::shared_ptr<AsyncState<T>> state = std::make_shared<AsyncState<T>>();
 
     std::suspend_never initial_suspend() noexcept { return {}; }
@@ -153,6 +174,7 @@ struct AsyncPromiseBase : FrameNode {
 
 template <typename T>
 struct AsyncPromise : AsyncPromiseBase<T> {
+    using AsyncPromiseBase<T>::AsyncPromiseBase;
     Async<T> get_return_object();
     template <typename U>
     void return_value(U&& value) { this->state->value.emplace(std::forward<U>(value)); }
@@ -160,6 +182,7 @@ struct AsyncPromise : AsyncPromiseBase<T> {
 
 template <>
 struct AsyncPromise<void> : AsyncPromiseBase<void> {
+    using AsyncPromiseBase<void>::AsyncPromiseBase;
     Async<void> get_return_object();
     void return_void() { this->state->value.emplace(true); }
 };
@@ -233,11 +256,12 @@ inline Async<void> AsyncPromise<void>::get_return_object() {
 
 } // namespace Detail
 
-// A fire-and-forget flow: it runs to its end on its own. An exception that escapes it is
+// A fire-and-forget flow: it runs to its end on its own (a component's flow holds its object). An exception that escapes it is
 // logged to the engine log and ends only that flow.
 class Flow {
 public:
-    struct promise_type : Detail::FrameNode {
+    struct promise_type : Detail::FrameNode, Detail::ObjectHold {
+        using Detail::ObjectHold::ObjectHold;
         Flow get_return_object() {
             attach(std::coroutine_handle<promise_type>::from_promise(*this));
             return {};

@@ -3,9 +3,11 @@
 #include "engine/core/Async.h"
 #include "engine/core/Dispatcher.h"
 #include "engine/core/Guard.h"
+#include "engine/core/Log.h"
 #include "engine/core/NullPlatform.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -57,9 +59,63 @@ void Host::runStage(Stage stage, float deltaTime) {
     }
 }
 
+Async<void> Host::delay(float seconds) {
+    if (std::isnan(seconds)) {
+        Log::error("Engine: a delay of NaN seconds waits for the next frame");
+        seconds = 0.0f;
+    }
+    AsyncSource<void> source;
+    double due = time_ + static_cast<double>(std::max(seconds, 0.0f));
+    if (delays_.empty() || due < nextDue_) nextDue_ = due;
+    delays_.push_back({due, source});
+    return source.task();
+}
+
+Async<void> Host::nextFrame() {
+    AsyncSource<void> source;
+    frameWaiters_.push_back(source);
+    return source.task();
+}
+
+void Host::resumeWaits() {
+    if (!frameWaiters_.empty()) {
+        resumingFrames_.swap(frameWaiters_);
+        for (auto& source : resumingFrames_) source.setValue();
+        resumingFrames_.clear();
+    }
+    // A tolerance of 10 µs: float steps summed must not miss the frame a float delay names.
+    const double now = time_ + 1e-5;
+    if (delays_.empty() || nextDue_ > now) return;
+    dueDelays_.clear();
+    std::size_t kept = 0;
+    double earliest = 0.0;
+    for (auto& entry : delays_) {
+        if (entry.due <= now) {
+            dueDelays_.push_back(std::move(entry));
+            continue;
+        }
+        if (kept == 0 || entry.due < earliest) earliest = entry.due;
+        if (&delays_[kept] != &entry) delays_[kept] = std::move(entry);
+        ++kept;
+    }
+    delays_.erase(delays_.begin() + static_cast<std::ptrdiff_t>(kept), delays_.end());
+    nextDue_ = earliest;
+    // Earlier deadlines first; equal ones in the order they were asked for.
+    std::stable_sort(dueDelays_.begin(), dueDelays_.end(),
+                     [](const Delay& a, const Delay& b) { return a.due < b.due; });
+    std::vector<Delay> due;
+    due.swap(dueDelays_);
+    for (auto& entry : due) entry.source.setValue();
+    due.clear();
+    if (dueDelays_.empty()) dueDelays_.swap(due);
+}
+
 void Host::step(float deltaTime) {
     if (isShutDown_) return;
     world_.beginFrame(deltaTime);
+    time_ += static_cast<double>(deltaTime);
+    // 0. Flows waiting for this frame or for a delay that ran out, before anything else moves.
+    resumeWaits();
     // 1. Input first, so this frame's handlers see this frame's touches.
     platform_->pollInput(world_);
     runStage(Stage::input, deltaTime);
@@ -112,6 +168,11 @@ void Host::shutdown() {
     world_.destroyAll();
     if (auto* dispatcher = services_.find<Dispatcher>()) dispatcher->drain();
     handlers_.clear();
+    // Their flows are freed just below and are never resumed.
+    delays_.clear();
+    dueDelays_.clear();
+    frameWaiters_.clear();
+    resumingFrames_.clear();
     CoroutineFrames::destroyAll();
     // Last: a worker joins here and finishes its queue (nothing written is lost); what it hands
     // back has no frame left to resume and is dropped with the dispatcher.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Async.h"
 #include "engine/core/HostServices.h"
 #include "engine/core/Platform.h"
 #include "engine/core/World.h"
@@ -45,6 +46,14 @@ public:
     // Steps until the predicate holds or maxFrames ran; true when it held.
     bool runUntil(const std::function<bool()>& predicate, float deltaTime, std::uint64_t maxFrames);
 
+    // The frame time run so far: the sum of every step's deltaTime.
+    double getTime() const { return time_; }
+    // Completes at the start of the first frame that brings the frame time seconds past now
+    // (at the next frame for zero or less). Frame time, so a headless run repeats exactly.
+    Async<void> delay(float seconds);
+    // Completes at the start of the next frame.
+    Async<void> nextFrame();
+
     void setFocus(bool hasFocus);
     // Quit notices, then every object destroyed, every outstanding coroutine frame freed and
     // the host's services gone.
@@ -53,6 +62,7 @@ public:
 
 private:
     void runStage(Stage stage, float deltaTime);
+    void resumeWaits();
 
     struct Entry {
         Token token;
@@ -64,6 +74,18 @@ private:
     std::vector<Entry> handlers_;
     HostServices services_;
     Token nextToken_ = 1;
+    struct Delay {
+        double due;
+        AsyncSource<void> source;
+    };
+    // Each list has a twin it is swapped with while resuming, so waiting allocates no list
+    // once they have grown, and a flow that waits again lands in the next round.
+    std::vector<Delay> delays_;
+    std::vector<Delay> dueDelays_;
+    std::vector<AsyncSource<void>> frameWaiters_;
+    std::vector<AsyncSource<void>> resumingFrames_;
+    double time_ = 0.0;
+    double nextDue_ = 0.0;
     bool isShutDown_ = false;
     Host* previous_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Signal.h"
 #include "engine/ui/Behaviour.h"
 #include "engine/ui/PointerClickHandler.h"
 #include "engine/ui/SelectHandler.h"
@@ -15,16 +16,18 @@ class Graphic;
 
 // The toolkit's button: a click on its object (or on anything under it without a click
 // handler of its own) calls its listeners while it is interactable, enabled and under no
-// group that turns interaction off.
+// group that turns interaction off. The listeners are its click signal's handlers, and a flow
+// can co_await getClickEvent().next().
 class Button final : public Behaviour, public PointerClickHandler, public SelectHandler {
 public:
     using Listener = std::function<void()>;
-    using Token = std::uint64_t;
+    using Token = Signal<>::Token;
 
-    Token addClickListener(Listener listener);
-    void removeClickListener(Token token);
-    void removeAllClickListeners();
-    std::size_t getClickListenerCount() const { return listeners_.size(); }
+    Token addClickListener(Listener listener) { return clickEvent_.subscribe(std::move(listener)); }
+    void removeClickListener(Token token) { clickEvent_.unsubscribe(token); }
+    void removeAllClickListeners() { clickEvent_.unsubscribeAll(); }
+    std::size_t getClickListenerCount() const { return clickEvent_.getSubscriberCount(); }
+    Signal<>& getClickEvent() { return clickEvent_; }
 
     bool getInteractable() const { return isInteractable_; }
     void setInteractable(bool isInteractable) { isInteractable_ = isInteractable; }
@@ -42,12 +45,7 @@ public:
     bool canSelect() const override { return isInteractable(); }
 
 private:
-    struct Entry {
-        Token token;
-        Listener listener;
-    };
-    std::vector<Entry> listeners_;
-    Token nextToken_ = 1;
+    Signal<> clickEvent_{"a button click listener"};
     bool isInteractable_ = true;
     std::weak_ptr<Graphic> targetGraphic_;
 };

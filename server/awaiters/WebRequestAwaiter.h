@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Async.h"
 #include "engine/net/WebRequestAsyncOperation.h"
 
 #include <coroutine>
@@ -24,9 +25,12 @@ public:
 
     bool await_ready() const { return getIsCompleted(); }
     void await_suspend(std::coroutine_handle<> continuation) {
-        token_ = operation_.addCompletedHandler([this, continuation] {
+        // Through an engine task, so a completion after shutdown resumes no freed flow.
+        Engine::AsyncSource<> done;
+        done.task().await_suspend(continuation);
+        token_ = operation_.addCompletedHandler([this, done]() mutable {
             token_ = 0;
-            continuation.resume();
+            done.setValue();
         });
     }
     std::shared_ptr<Engine::WebRequest> await_resume() const { return getResult(); }

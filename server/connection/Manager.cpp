@@ -117,8 +117,8 @@ void Manager::onUpdate(float deltaTime) {
     mergeRequests();
 }
 
+// A member flow of a component: it holds the manager's object until it ends.
 Engine::Async<void> Manager::checkThenFinishPass(float deltaTime) {
-    auto keepAlive = getObject();
     co_await checkOnline();
     // Destroyed meanwhile, or resumed by an abort inside another pass's ageing, which merges.
     if (isDestroyed() || isAgeing_) co_return;

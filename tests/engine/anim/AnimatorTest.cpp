@@ -248,3 +248,25 @@ TEST_F(AnimatorTest, UnknownParametersAndLayersAreRefusedWithAMessage) {
 }
 
 } // namespace
+
+TEST_F(AnimatorTest, AFlowAwaitsTheEndOfAStateAndItsClipSignals) {
+    auto waitShow = [](Animator& element) -> Engine::Async<std::string> {
+        std::string seen;
+        for (;;) {
+            auto event = co_await element.getClipEvent().next();
+            if (event.kind == Engine::Anim::ClipEvent::Kind::signal) seen = event.name;
+            if (event.kind == Engine::Anim::ClipEvent::Kind::ended) break;
+        }
+        std::string ended = co_await element.getStateEndEvent().next();
+        co_return seen + " then " + ended;
+    };
+    host.step(dt);
+    animator->play("Show", 0, 0.0f);
+    auto shown = waitShow(*animator);
+    host.runFor(0.75f, dt);
+    EXPECT_FALSE(shown.isDone());
+    host.runFor(0.5f, dt);
+    ASSERT_TRUE(shown.isDone());
+    EXPECT_EQ(shown.result(), "mark then Show");
+    EXPECT_EQ(animator->getStateEndEvent().getWaiterCount(), 0u);
+}

@@ -137,3 +137,18 @@ TEST_F(SkeletonAnimationTest, UnknownAnimationsAndTracksGiveNoneWithAnError) {
 }
 
 } // namespace
+
+TEST_F(SkeletonAnimationTest, AFlowAwaitsACompleteAndAUserEvent) {
+    auto waitLanding = [](SkeletonAnimation& chest) -> Engine::Async<std::string> {
+        auto [entry, event] = co_await chest.getUserEvent().next();
+        const TrackEntry& completed = co_await chest.getCompleteEvent().next();
+        co_return event.name + " then " + completed.getAnimationName();
+    };
+    skeleton->setAnimation(0, "appearing", false);
+    auto landing = waitLanding(*skeleton);
+    host.runFor(0.25f, dt);
+    EXPECT_FALSE(landing.isDone());
+    host.runFor(0.5f, dt);
+    ASSERT_TRUE(landing.isDone());
+    EXPECT_EQ(landing.result(), "land then appearing");
+}

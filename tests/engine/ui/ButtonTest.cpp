@@ -41,4 +41,27 @@ TEST(Button, ClicksCallTheListenersWhileInteractable) {
     EXPECT_FALSE(scene.driver().click("Canvas/Missing"));
 }
 
+// A flow waits for the next click, and stops listening once it has it.
+Engine::Async<int> waitClicks(Engine::UI::Button& button, int clicks) {
+    for (int i = 0; i < clicks; ++i) co_await button.getClickEvent().next();
+    co_return clicks;
+}
+
+TEST(Button, AFlowAwaitsItsClicks) {
+    UiScene scene;
+    auto& rect = scene.target("ButtonPlay", {0, 0}, {200, 100});
+    auto button = rect.getObject()->addComponent<Engine::UI::Button>();
+    int listened = 0;
+    button->addClickListener([&] { ++listened; });
+    auto clicks = waitClicks(*button, 2);
+    scene.driver().click("Canvas/ButtonPlay");
+    EXPECT_FALSE(clicks.isDone());
+    scene.driver().click("Canvas/ButtonPlay");
+    ASSERT_TRUE(clicks.isDone());
+    EXPECT_EQ(clicks.result(), 2);
+    EXPECT_EQ(button->getClickEvent().getWaiterCount(), 0u);
+    EXPECT_EQ(listened, 2);
+    EXPECT_EQ(button->getClickListenerCount(), 1u);
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "data/awaiters/ProgressBarAwaiter.h"
 #include "engine/core/Async.h"
+#include "engine/core/Host.h"
 
 #include <gtest/gtest.h>
 
@@ -58,4 +59,17 @@ TEST(ProgressBarAwaiter, AwaitingTwiceDuringOneAnimationResumesOnlyTheLast) {
     EXPECT_EQ(resumed, std::vector<int>{2});
     bar.finishAnimation();  // the event was cleared: nothing runs again
     EXPECT_EQ(resumed, std::vector<int>{2});
+}
+
+TEST(ProgressBarAwaiter, AnAnimationEndingAfterShutdownResumesNoFreedFlow) {
+    FakeBar bar;
+    bar.setAnimCurrentProgressAwait(3);
+    std::vector<int> resumed;
+    {
+        Engine::Host host;
+        auto flow = waitBar(bar, resumed, 1);
+        host.shutdown();
+    }
+    bar.finishAnimation();
+    EXPECT_TRUE(resumed.empty());
 }

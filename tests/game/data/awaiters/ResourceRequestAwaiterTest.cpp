@@ -1,5 +1,6 @@
 #include "data/awaiters/ResourceRequestAwaiter.h"
 #include "engine/core/Async.h"
+#include "engine/core/Host.h"
 
 #include <gtest/gtest.h>
 
@@ -53,4 +54,16 @@ TEST(ResourceRequestAwaiter, FinishedRequestDoesNotSuspend) {
     ASSERT_TRUE(task.isDone());
     EXPECT_EQ(task.result(), "ready");
     EXPECT_TRUE(request->handlers.empty());
+}
+
+TEST(ResourceRequestAwaiter, ARequestCompletingAfterShutdownResumesNoFreedFlow) {
+    auto request = std::make_shared<FakeRequest>();
+    Engine::Async<std::string> task;
+    {
+        Engine::Host host;
+        task = load(request);
+        host.shutdown();
+    }
+    request->complete("late text");
+    EXPECT_FALSE(task.isDone());
 }

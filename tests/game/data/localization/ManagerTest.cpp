@@ -2,6 +2,7 @@
 
 #include "data/internaldata/Manager.h"
 #include "engine/core/Host.h"
+#include "engine/core/Object.h"
 #include "tests/support/HostLoads.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempResources.h"
@@ -187,6 +188,31 @@ TEST_F(LocalizationManager, RemoveAllUpdateEventsForgetsTheScenesCallbacks) {
     EXPECT_EQ(manager->getUpdateEventsCount(), 0u);
     loadIn("ru");
     EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(LocalizationManager, ACallbackOfADestroyedElementIsNotCalledAndLeavesTheList) {
+    load();
+    Calls calls;
+    auto screen = Engine::Object::create("Screen");
+    // Any component of the element will do as its owner.
+    struct Caption : Engine::Component {};
+    auto caption = screen->addComponent<Caption>();
+    manager->addUpdateEvent(*caption, [&calls](const std::string& oldID, const std::string& newID) {
+        calls.emplace_back("screen " + oldID, newID);
+    });
+    record(calls);
+    loadIn("ru");
+    EXPECT_EQ(calls, (Calls{{"screen en", "ru"}, {"en", "ru"}}));
+    EXPECT_EQ(manager->getUpdateEventsCount(), 2u);
+
+    Engine::Object::destroy(screen);
+    host.step(0.1f);
+    EXPECT_EQ(manager->getUpdateEventsCount(), 1u);
+    calls.clear();
+    loadIn("en");
+    EXPECT_EQ(calls, (Calls{{"ru", "en"}}));
+    // Still held here, yet destroyed: registering it again is refused.
+    EXPECT_EQ(manager->addUpdateEvent(*caption, [](const std::string&, const std::string&) {}), 0u);
 }
 
 TEST(LocalizationManagerShipped, TheShippedTextsAndDictionariesLoadCleanly) {

@@ -3,9 +3,12 @@
 #include "engine/core/Async.h"
 #include "engine/core/Host.h"
 #include "engine/core/Object.h"
+#include "engine/core/WeakCallback.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace Time = Korvalin::Lumetria::Game::Managers::Time;
@@ -28,9 +31,70 @@ Engine::Async<void> waitFor(Time::Manager* timer, float seconds, int& resumedAtF
     resumedAtFrame = static_cast<int>(world.getFrameCount());
 }
 
+// A scene element that waits on the kept frame timer.
+class Blinker : public Engine::Component {
+public:
+    explicit Blinker(std::vector<std::string>& log) : log_(&log) {}
+    Engine::Flow blink(Time::Manager* timer) {
+        co_await timer->addTask(0.3f);
+        log_->push_back(isDestroyed() ? "ended after its scene" : "ended");
+    }
+
+private:
+    std::vector<std::string>* log_;
+};
+
+Engine::Flow waitTask(std::shared_ptr<Time::Task> task, bool& isResumed) {
+    co_await task;
+    isResumed = true;
+}
+
 } // namespace
 
 using FrameTimer = TimerFixture;
+
+TEST_F(FrameTimer, AFlowOfAReplacedSceneEndsOnTheElementItHolds) {
+    timer->getObject()->setKeepAcrossScenes();
+    std::vector<std::string> log;
+    std::weak_ptr<Engine::Object> element;
+    host.world().registerScene("Level", [&] {
+        auto object = Engine::Object::create("Blinker");
+        element = object;
+        object->addComponent<Blinker>(log)->blink(timer);
+    });
+    host.world().registerScene("Menu", [] { Engine::Object::create("Menu"); });
+    host.world().loadScene("Level");
+    host.step(0.1f);
+    host.world().loadScene("Menu");
+    EXPECT_FALSE(element.expired());
+    host.runFor(0.5f, 0.1f);
+    EXPECT_EQ(log, std::vector<std::string>{"ended after its scene"});
+    EXPECT_TRUE(element.expired());
+}
+
+TEST_F(FrameTimer, ATaskHandlerOfADestroyedElementDoesNothing) {
+    std::vector<std::string> log;
+    auto object = Engine::Object::create("Blinker");
+    auto blinker = object->addComponent<Blinker>(log);
+    timer->addTask(0.2f, Engine::weakCallback(*blinker, [&log] { log.push_back("called"); }));
+    Engine::Object::destroy(object);
+    object.reset();
+    blinker.reset();
+    host.runFor(0.3f, 0.1f);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(timer->getLiveTaskCount(), 0u);
+}
+
+TEST_F(FrameTimer, ACompletionAfterShutdownResumesNoFreedFlow) {
+    auto task = timer->addTask(0.2f);
+    bool isResumed = false;
+    waitTask(task, isResumed);
+    host.step(0.1f);
+    host.shutdown();
+    // The frame is gone: a late completion must not touch it (ASan would report it).
+    task->invoke();
+    EXPECT_FALSE(isResumed);
+}
 
 TEST_F(FrameTimer, ZeroSecondTaskDoesNotSuspend) {
     int frame = -1;
