@@ -1,0 +1,15 @@
+#include "ui/anim/ElementClips.h"
+
+#include "engine/anim/ClipLibrary.h"
+
+namespace Korvalin::Lumetria::Game::UI::Anim {
+
+std::shared_ptr<const Engine::Anim::AnimatorController> ElementClips::controller() {
+    return Engine::Anim::ClipLibrary::elementController();
+}
+
+std::vector<Types::UI::Anim::AnimDesc> ElementClips::animations() {
+    return {{"Shown", "Shown", 0.0f}, {"Hidden", "Hidden", 0.0f}, {"Show", "Show", 0.0f}, {"Hide", "Hide", 0.0f}};
+}
+
+} // namespace Korvalin::Lumetria::Game::UI::Anim

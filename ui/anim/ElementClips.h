@@ -1,0 +1,24 @@
+#pragma once
+
+#include "data/types/ui/anim/AnimDesc.h"
+
+#include <memory>
+#include <vector>
+
+namespace Engine::Anim {
+class AnimatorController;
+}
+
+namespace Korvalin::Lumetria::Game::UI::Anim {
+
+// The game's stock clips for screen elements ("Shown", "Hidden", "Show", "Hide") and the
+// animation list that plays them by those names: elements take these unless a screen brings
+// its own clips. The one place that knows where the stock clips come from.
+class ElementClips {
+public:
+    ElementClips() = delete;
+    static std::shared_ptr<const Engine::Anim::AnimatorController> controller();
+    static std::vector<Types::UI::Anim::AnimDesc> animations();
+};
+
+} // namespace Korvalin::Lumetria::Game::UI::Anim

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ui/anim/Base.h"
+
+namespace Korvalin::Lumetria::Game::UI::Anim {
+
+// An animated element that is one of the pop-up windows.
+class Window : public Base {
+public:
+    using Base::Base;
+};
+
+} // namespace Korvalin::Lumetria::Game::UI::Anim

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <coroutine>
+
+namespace Korvalin::Lumetria::Game::UI::Start {
+
+class ProgressBar;
+
+// Waits for the end of the bar's running animation (at once when none runs). Its callback
+// clears itself from the bar before resuming, so a later animation end resumes nothing.
+class ProgressBarAwaiter {
+public:
+    explicit ProgressBarAwaiter(ProgressBar& bar) : bar_(&bar) {}
+
+    bool await_ready() const;
+    void await_suspend(std::coroutine_handle<> continuation) const;
+    ProgressBar& await_resume() const { return *bar_; }
+
+private:
+    ProgressBar* bar_;
+};
+
+} // namespace Korvalin::Lumetria::Game::UI::Start
