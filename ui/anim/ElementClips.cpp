@@ -1,11 +1,11 @@
 #include "ui/anim/ElementClips.h"
 
-#include "engine/anim/ClipLibrary.h"
+#include "ui/StockClips.h"
 
 namespace Korvalin::Lumetria::Game::UI::Anim {
 
 std::shared_ptr<const Engine::Anim::AnimatorController> ElementClips::controller() {
-    return Engine::Anim::ClipLibrary::elementController();
+    return UI::StockClips::elementController();
 }
 
 std::vector<Types::UI::Anim::AnimDesc> ElementClips::animations() {
