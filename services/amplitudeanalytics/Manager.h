@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/MonoSingleton.h"
+#include "data/enums/CoinsEarningReason.h"
 
 namespace Engine {
 class OptionParser;
@@ -34,6 +35,14 @@ public:
     void loggedIn(int count);
     // "Session end" with "time" in seconds when initialised.
     void applicationExited(int time);
+    // "Level passed" with its fourteen properties when initialised.
+    void levelPassed(int levelNumber, const std::string& version, const std::string& languageID, int mistakesCount,
+                     int earnedCoinsCount, int earnedStarsCount, int foundHiddenWordsCount, int usedLightHintsCount,
+                     int usedHammerHintsCount, int usedZipperHintsCount, bool isUsedCrosswordWordDescsHint,
+                     bool isUsedAdditionalWordDescsHint, int usedCrosswordWordDescsAdvertisementCount,
+                     int usedAdditionalWordDescsAdvertisementCount);
+    // "Gold earned" with "value" and "reason" when initialised.
+    void coinsEarned(Enums::CoinsEarningReason reason, int count);
 
 private:
     bool isInitialized_ = false;

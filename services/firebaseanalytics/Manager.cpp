@@ -44,4 +44,10 @@ void Manager::loggedIn() {}
 
 void Manager::backgroundOpened(int globalBackgroundNumber) { (void)globalBackgroundNumber; }
 
+void Manager::levelPassed(const std::string& languageID, int levelNumber, bool isAllLevelsPassed) {
+    (void)languageID, (void)levelNumber, (void)isAllLevelsPassed;
+}
+
+void Manager::levelCoinsReceived() {}
+
 } // namespace Korvalin::Lumetria::Game::Managers::FirebaseAnalytics
