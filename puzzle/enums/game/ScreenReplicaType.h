@@ -4,7 +4,7 @@
 
 namespace Korvalin::Lumetria::Game::Enums::Game {
 
-// The kind of a praise ribbon, handed back when it completes.
+// What a ribbon across the screen said: praise, or a hidden word found.
 enum class ScreenReplicaType : std::uint8_t { exclamation = 0, additionalWords = 1 };
 
 } // namespace Korvalin::Lumetria::Game::Enums::Game

@@ -6,17 +6,13 @@ class CrosswordCell;
 
 namespace Korvalin::Lumetria::Game::Interfaces::Game {
 
-// The hammer hint's state as the grid's cells ask it.
+// The scene's hammer state as the grid's cells see it.
 class IHintsState {
 public:
-    virtual bool getIsHammerActive() = 0;
-    virtual void useHammer(UI::Game::CrosswordCell& uiCell) = 0;
-
-protected:
-    IHintsState() = default;
-    IHintsState(const IHintsState&) = default;
-    IHintsState& operator=(const IHintsState&) = default;
     virtual ~IHintsState() = default;
+    virtual bool getIsHammerActive() = 0;
+    // The cell was tapped with the hammer and already claimed from the hint choice.
+    virtual void useHammer(UI::Game::CrosswordCell& uiCell) = 0;
 };
 
 } // namespace Korvalin::Lumetria::Game::Interfaces::Game

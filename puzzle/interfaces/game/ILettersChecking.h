@@ -4,17 +4,12 @@
 
 namespace Korvalin::Lumetria::Game::Interfaces::Game {
 
-// The finished selection of the ring, to be judged; answered synchronously with one of the
-// ring's result operations.
+// Receives the ring's finished word and answers synchronously with exactly one of the ring's
+// doNotEnoughLetters, doJustOpened, doAlreadyOpen or doNotFound.
 class ILettersChecking {
 public:
-    virtual void check(const Common::LetterString& letters) = 0;
-
-protected:
-    ILettersChecking() = default;
-    ILettersChecking(const ILettersChecking&) = default;
-    ILettersChecking& operator=(const ILettersChecking&) = default;
     virtual ~ILettersChecking() = default;
+    virtual void check(const Common::LetterString& letters) = 0;
 };
 
 } // namespace Korvalin::Lumetria::Game::Interfaces::Game
