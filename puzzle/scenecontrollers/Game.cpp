@@ -580,9 +580,8 @@ Engine::Async<void> Game::victory(int foundAdditionalWordsCount) {
     co_await prepareForVictoryScene();
 }
 
-Engine::Async<void> Game::saveData() {
-    managers_.firebaseAnalyticsManager->levelCoinsReceived();
-    const auto& data = model();
+std::vector<std::pair<std::string, std::string>> Game::makeSaveDataParameters(
+    const Managers::InternalData::Manager& data) {
     Managers::Connection::SetData::Function::Parameters parameters;
     parameters.emplace_back("experience", std::to_string(data.getExperienceCount()));
     parameters.emplace_back("coins", std::to_string(data.getCoinsCount()));
@@ -604,7 +603,12 @@ Engine::Async<void> Game::saveData() {
     parameters.emplace_back("isTutorialLevel8Passed", toText(data.getIsTutorialLevel8Passed()));
     parameters.emplace_back("isTutorialDictionaryPassed", toText(data.getIsTutorialDictionaryPassed()));
     parameters.emplace_back("isTutorialDictionaryHintPassed", toText(data.getIsTutorialDictionaryHintPassed()));
-    co_await Managers::Connection::SetData::Function::callAsync(std::move(parameters), 0.0f);
+    return parameters;
+}
+
+Engine::Async<void> Game::saveData() {
+    managers_.firebaseAnalyticsManager->levelCoinsReceived();
+    co_await Managers::Connection::SetData::Function::callAsync(makeSaveDataParameters(model()), 0.0f);
 }
 
 Engine::Async<void> Game::prepareForVictoryScene() {

@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace Korvalin::Lumetria::Game::SceneControllers {
@@ -123,6 +124,9 @@ public:
     static void addVictoryPrizes(Managers::InternalData::Manager& model, int levelExperience, int earnedCoins,
                                  int foundAdditionalWordsCount, int stars, int letters,
                                  std::optional<Managers::Tournaments::TournamentType> tournamentType);
+    // The full save's names and values, in the order they are sent.
+    static std::vector<std::pair<std::string, std::string>> makeSaveDataParameters(
+        const Managers::InternalData::Manager& model);
     // Stars of the bar moved into 1 .. 3.
     static int clampStars(int starsCount);
 

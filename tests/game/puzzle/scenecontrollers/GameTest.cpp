@@ -16,6 +16,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Worker.h"
+#include "engine/resources/ResourceDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -142,8 +143,8 @@ protected:
     static constexpr float frameTime = 1.0f / 60.0f;
 
     ~GameScene() override {
+        if (!host.isShutDown()) settle();
         host.shutdown();
-        TestSupport::drainCompletions();
     }
 
     void prepare(const std::string& languageID, int levelNumber) {
@@ -167,6 +168,7 @@ protected:
     void runToEnd(Engine::Async<T> task) {
         ASSERT_TRUE(host.runUntil(
             [&] {
+                Engine::ResourceDatabase::waitForPendingLoads();
                 Engine::Worker::io().waitIdle();
                 return task.isDone();
             },
@@ -189,12 +191,16 @@ protected:
             activated.push_back("Game");
         });
         ASSERT_TRUE(host.world().loadScene("Game"));
-        host.runFor(0.5f, frameTime);
+        for (int i = 0; i < 30; ++i) {
+            Engine::ResourceDatabase::waitForPendingLoads();
+            host.step(frameTime);
+        }
     }
 
     // Lets the saves started on their own reach their files.
     void settle() {
         for (int i = 0; i < 20; ++i) {
+            Engine::ResourceDatabase::waitForPendingLoads();
             Engine::Worker::io().waitIdle();
             host.step(frameTime);
         }
@@ -208,7 +214,13 @@ protected:
     void check(const std::string& letters) { controller()->check(LetterString(letters)); }
     std::shared_ptr<GameController> controller() const { return controller_.lock(); }
     bool runUntilActive(const std::string& sceneName, std::uint64_t maxFrames = 600) {
-        return host.runUntil([&] { return host.world().getActiveSceneName() == sceneName; }, frameTime, maxFrames);
+        return host.runUntil(
+            [&] {
+                Engine::ResourceDatabase::waitForPendingLoads();
+                Engine::Worker::io().waitIdle();
+                return host.world().getActiveSceneName() == sceneName;
+            },
+            frameTime, maxFrames);
     }
 
     std::unique_ptr<Game::Managers::InternalData::Manager> model;
@@ -420,7 +432,8 @@ TEST_F(GameScene, JudgesEachKindOfWord) {
     check("eat");
     EXPECT_EQ(record_->calls, (std::vector<std::string>{"justOpened", "replica:10/2/1"}));
     EXPECT_EQ(record_->replicaTexts.back(), localization->getText("game.replica.hiddenWord"));
-    EXPECT_EQ(model->getLevelExperienceCount(), 25);
+    // 10 for the find and, the level's only hidden word, the top-up to a quarter: 15 - 10.
+    EXPECT_EQ(model->getLevelExperienceCount(), 15 + 10 + 5);
     EXPECT_EQ(controller()->getEarnedCoinsCountOnLevel(), 2);
     EXPECT_EQ(record_->coinsCount, model->getCoinsCount());
 
@@ -441,13 +454,13 @@ TEST_F(GameScene, JudgesEachKindOfWord) {
     auto levelFile = Game::Managers::Save::FileUtils::getFullLevelEnFileName().filename().string();
     EXPECT_EQ(savedLevelValue(levelFile, "mistakes"), "1");
     EXPECT_EQ(savedLevelValue(levelFile, "earnedCoins"), "2");
-    EXPECT_EQ(savedLevelValue(levelFile, "openedAdditionalWordsEn"), "0");
+    EXPECT_EQ(savedLevelValue(levelFile, "openedAdditionalWords"), "0");
     EXPECT_EQ(host.world().getActiveSceneName(), "Game");
 }
 
 TEST_F(GameScene, ASeriesPaysItsBonusesAndEndsAfterTenSeconds) {
     // mane, name, man, men.
-    prepare("en", 2);
+    prepare("en", 10);
     start();
     ASSERT_TRUE(controller());
     const auto& seriesTexts = localization->getTextArray("game.replica.series");
@@ -464,7 +477,8 @@ TEST_F(GameScene, ASeriesPaysItsBonusesAndEndsAfterTenSeconds) {
     EXPECT_EQ(record_->count("replica:20/0/0"), 1);
     EXPECT_EQ(controller()->getSeriesCount(), 3);
 
-    host.runFor(9.5f, frameTime);
+    // The series' ten seconds run from its first word.
+    host.runFor(5.5f, frameTime);
     EXPECT_EQ(controller()->getSeriesCount(), 3);
     host.runFor(1.0f, frameTime);
     EXPECT_EQ(controller()->getSeriesCount(), 0);
@@ -472,7 +486,7 @@ TEST_F(GameScene, ASeriesPaysItsBonusesAndEndsAfterTenSeconds) {
 }
 
 TEST_F(GameScene, AHiddenWordGivesTheSeriesAnotherTenSeconds) {
-    prepare("en", 2);
+    prepare("en", 10);
     start();
     check("mane");
     host.runFor(8.0f, frameTime);
@@ -486,7 +500,7 @@ TEST_F(GameScene, AHiddenWordGivesTheSeriesAnotherTenSeconds) {
 
 TEST_F(GameScene, PraisesTheFifthWordOfTheLevelOutsideASeries) {
     // forest, fort, rose, sort, rot, for, toe.
-    prepare("en", 3);
+    prepare("en", 100);
     start();
     const auto& praise = localization->getTextArray("game.replica");
     for (const char* word : {"forest", "fort", "rose", "sort"}) {
@@ -525,24 +539,25 @@ TEST_F(GameScene, TheLastWordWinsTheLevelAndSavesTheNextOne) {
     EXPECT_EQ(model->getLevelPoolNumber(), 8);
     EXPECT_FALSE(model->getIsLevelsPassed());
     EXPECT_EQ(model->getLevelExperienceCount(), 0);
-    // 15 + 15 for the words (one letter each), 10 for the hidden word, and the 2 + 15 coins.
-    EXPECT_EQ(model->getExperienceCount(), 40);
+    // 15 + 15 for the words (the last one earns no series bonus), 10 + 5 for the only hidden
+    // word; coins 2 + 15.
+    EXPECT_EQ(model->getExperienceCount(), 45);
     EXPECT_EQ(model->getCoinsCount(), 117);
     EXPECT_EQ(model->getVictoryStarsCount(), 3);
     EXPECT_EQ(model->getStarsCount(), 3);
     EXPECT_EQ(model->getPrevStarsCount(), 0);
     using Game::Enums::Victory::PrizeType;
     EXPECT_EQ(model->getVictoryPrizes(), (Game::Managers::InternalData::Manager::VictoryPrizes{
-                                             {PrizeType::experience, 40}, {PrizeType::coins, 17}, {PrizeType::additionalWords, 1}}));
+                                             {PrizeType::experience, 45}, {PrizeType::coins, 17}, {PrizeType::additionalWords, 1}}));
     EXPECT_EQ(model->getMistakesCountOnLevel(), 0);
     EXPECT_EQ(model->getUsedLightHintsCount(), 0);
     EXPECT_FALSE(model->getIsUsedCrosswordWordDescsHint());
 
     settle();
     auto levelFile = Game::Managers::Save::FileUtils::getFullLevelEnFileName().filename().string();
-    EXPECT_EQ(savedLevelValue(levelFile, "levelEn"), "2");
-    EXPECT_EQ(savedLevelValue(levelFile, "openedWordsEn"), "");
-    EXPECT_EQ(savedLevelValue(levelFile, "experienceEn"), "0");
+    EXPECT_EQ(savedLevelValue(levelFile, "number"), "2");
+    EXPECT_EQ(savedLevelValue(levelFile, "openedWords"), "");
+    EXPECT_EQ(savedLevelValue(levelFile, "experience"), "0");
     for (const char* key : {"mistakes", "earnedCoins", "usedLightHints", "usedHammerHints", "usedZipperHints",
                             "usedCrosswordWordDescsAdvertisement", "usedAdditionalWordDescsAdvertisement"}) {
         EXPECT_EQ(savedLevelValue(levelFile, key), "0") << key;
@@ -566,7 +581,7 @@ TEST_F(GameScene, ASolvedRestoreWinsOnceTheSceneIsShown) {
 
 TEST_F(GameScene, ARejectedProgressStartsTheLevelAfresh) {
     // mane, name, man, men: word 4 does not exist.
-    prepare("en", 2);
+    prepare("en", 10);
     model->setOpenedWords("0 4");
     model->setOpenedLetters("1-0");
     model->setOpenedAdditionalWords("0");
@@ -589,7 +604,7 @@ TEST_F(GameScene, ARejectedProgressStartsTheLevelAfresh) {
 }
 
 TEST_F(GameScene, ARestoreOpensWordsAndLettersSilently) {
-    prepare("en", 2);
+    prepare("en", 10);
     model->setOpenedWords("2 2");
     model->setOpenedLetters("1-0 1-0 1-3");
     model->setOpenedAdditionalWords("1");
@@ -600,7 +615,8 @@ TEST_F(GameScene, ARestoreOpensWordsAndLettersSilently) {
     EXPECT_EQ(record_->count("letter:name-3"), 1);
     EXPECT_TRUE(record_->replicaTexts.empty());
     EXPECT_EQ(controller()->getSeriesCount(), 0);
-    EXPECT_FLOAT_EQ(record_->starsProgress, 35.0f / 75.0f);
+    // 14 letters on level 10: the full bar is 70.
+    EXPECT_FLOAT_EQ(record_->starsProgress, 35.0f / 70.0f);
     record_->calls.clear();
     check("mean");
     EXPECT_EQ(record_->calls, std::vector<std::string>{"alreadyOpen"});

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "puzzle/scenecontrollers/GameBoard.h"
+
+#include <memory>
+
+namespace Engine {
+class Object;
+}
+namespace Engine::UI {
+class Image;
+class RectTransform;
+class Text;
+} // namespace Engine::UI
+
+namespace Korvalin::Lumetria::Game::UI::Game {
+class Crossword;
+class Letters;
+class WordArea;
+} // namespace Korvalin::Lumetria::Game::UI::Game
+namespace Korvalin::Lumetria::Game::UI::Notification {
+class NotificationController;
+}
+namespace Korvalin::Lumetria::Game::UI::Shop {
+class ShopControlPanel;
+}
+
+namespace Korvalin::Lumetria::Game::SceneControllers {
+
+// The "Game" scene's screen, made in code on the reference screen: the coin panel and the
+// stars bar at the top, the grid, the composed word, the letter ring with its OK, Cancel and
+// shuffle buttons, the praise line and the banner; and the board the controller plays on.
+class GameSceneBoard final : public GameBoard {
+public:
+    // Shares of the full stars bar at which one, two and three stars light.
+    static constexpr float oneStarProgress = 0.5f;
+    static constexpr float twoStarsProgress = 0.75f;
+    static constexpr float threeStarsProgress = 1.0f;
+    static constexpr float replicaTime = 1.5f;
+
+    // Builds the screen's objects under a new canvas of the scene.
+    static std::unique_ptr<GameSceneBoard> build();
+
+    void formCrossword(const Common::CrosswordBase::Crossword& crossword, Interfaces::Game::IHintsState& hintsState,
+                       Interfaces::Game::IWordOpened& wordOpened) override;
+    Enums::Game::CrosswordResultCheck checkWord(const Common::LetterString& letters) override;
+    void openWord(const Common::LetterString& word, bool isWithoutAnimation, bool isSkipEvent) override;
+    void openLetter(const Common::LetterString& word, int letterIndex, bool isWithoutAnimation, bool isSkipEvent) override;
+    void quakeOpenedWord(const Common::LetterString& word) override;
+    bool checkVictory() override;
+    void showCrossword() override;
+    void hideCrossword() override;
+    void formLetters(const Common::LetterString& letters, Interfaces::Game::ILettersAddition& lettersAddition,
+                     Interfaces::Game::ILettersChecking& lettersChecking) override;
+    void lockLetters() override;
+    void unlockLetters() override;
+    void doNotEnoughLetters() override;
+    void doJustOpened() override;
+    void doAlreadyOpen() override;
+    void doNotFound() override;
+    void addLetter(const std::string& letter) override;
+    void removeLastLetter() override;
+    void clearWord() override;
+    void setIsExtraButtonShown(bool isShown) override;
+    void setIsWordDescriptionDictionaryButtonShown(bool isShown) override;
+    void setStarsProgress(float progress) override;
+    int getStarsCount() const override;
+    void setScreenReplicaCompletedEvent(ScreenReplicaCompletedEvent completedEvent) override;
+    void showScreenReplica(const std::string& text, int experienceCount, int coinsCount,
+                           Enums::Game::ScreenReplicaType type, bool isBlocking) override;
+    void showHintExperience(UI::Game::CrosswordCell& uiCell, int count) override;
+    void showBanner(const std::string& text) override;
+    void setCoinsCount(int coinsCount) override;
+    void initElements() override;
+    void showElements() override;
+    void hideElements() override;
+
+    UI::Game::Crossword* getCrossword() const { return crossword_; }
+    UI::Game::Letters* getLetters() const { return letters_; }
+    UI::Game::WordArea* getWordArea() const { return wordArea_; }
+    UI::Shop::ShopControlPanel* getShopControlPanel() const { return shopControlPanel_; }
+    const std::string& getReplicaText() const;
+
+private:
+    GameSceneBoard() = default;
+
+    std::shared_ptr<Engine::Object> canvas_;
+    UI::Game::Crossword* crossword_ = nullptr;
+    UI::Game::Letters* letters_ = nullptr;
+    UI::Game::WordArea* wordArea_ = nullptr;
+    UI::Shop::ShopControlPanel* shopControlPanel_ = nullptr;
+    UI::Notification::NotificationController* banner_ = nullptr;
+    Engine::UI::RectTransform* starsFill_ = nullptr;
+    Engine::UI::Text* starsText_ = nullptr;
+    Engine::UI::Text* replicaText_ = nullptr;
+    std::shared_ptr<Engine::Object> extraButton_;
+    std::shared_ptr<Engine::Object> dictionaryButton_;
+    ScreenReplicaCompletedEvent replicaCompletedEvent_;
+    float starsProgress_ = 0.0f;
+};
+
+} // namespace Korvalin::Lumetria::Game::SceneControllers
