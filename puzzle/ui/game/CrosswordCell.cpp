@@ -36,7 +36,7 @@ Engine::Template CrosswordCell::stockTemplate(std::shared_ptr<const Engine::Spri
     return [closedSprite = std::move(closedSprite)](const std::shared_ptr<Engine::Object>& root) {
         Engine::Vector2 size{100.0f, 100.0f};
         if (closedSprite) size = {static_cast<float>(closedSprite->getWidth()), static_cast<float>(closedSprite->getHeight())};
-        auto& rect = *Engine::UI::RectTransform::of(root);
+        auto& rect = *root->addComponent<Engine::UI::RectTransform>();
         rect.setSizeDelta(size);
         root->addComponent<Engine::Anim::Animator>()->setController(StockClips::cellController());
 

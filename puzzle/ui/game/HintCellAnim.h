@@ -25,10 +25,11 @@ public:
     template <typename T>
     static Engine::Template makeTemplate(std::string skeletonPath) {
         return [skeletonPath = std::move(skeletonPath)](const std::shared_ptr<Engine::Object>& root) {
+            auto* rect = root->addComponent<Engine::UI::RectTransform>().get();
             auto data = Engine::Anim::SkeletonData::load(skeletonPath);
             auto skeleton = root->addComponent<Engine::Anim::SkeletonAnimation>();
             if (data) {
-                Engine::UI::RectTransform::of(root)->setSizeDelta({data->getWidth(), data->getHeight()});
+                rect->setSizeDelta({data->getWidth(), data->getHeight()});
                 skeleton->setSkeletonData(data);
             }
             skeleton->setStartingAnimation(animationName, false);

@@ -41,10 +41,11 @@ SyncOptions syncOptions(const char* name, std::vector<Stopping> stopping) {
 
 Engine::Template HintZipperAnim::stockTemplate() {
     return [](const std::shared_ptr<Engine::Object>& root) {
+        auto* rect = root->addComponent<Engine::UI::RectTransform>().get();
         auto data = Engine::Anim::SkeletonData::load(skeletonPath);
         auto skeleton = root->addComponent<Engine::Anim::SkeletonAnimation>();
         if (data) {
-            Engine::UI::RectTransform::of(root)->setSizeDelta({data->getWidth(), data->getHeight()});
+            rect->setSizeDelta({data->getWidth(), data->getHeight()});
             skeleton->setSkeletonData(data);
         }
         skeleton->setStartingAnimation(HintCellAnim::animationName, false);

@@ -32,7 +32,7 @@ using Enums::Game::LetterSelectionMode;
 
 Engine::Template Letters::stockLetterTemplate() {
     return [](const std::shared_ptr<Engine::Object>& root) {
-        auto& rect = *Engine::UI::RectTransform::of(root);
+        auto& rect = *root->addComponent<Engine::UI::RectTransform>();
         rect.setSizeDelta({200.0f, 200.0f});
         root->addComponent<Engine::Anim::Animator>()->setController(Anim::ElementClips::controller());
 

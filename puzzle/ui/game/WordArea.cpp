@@ -28,7 +28,7 @@ WordArea::WordArea(Engine::Template uiWordTemplate, Settings settings)
 
 Engine::Template WordArea::stockLetterTemplate(float fontSize) {
     return [fontSize](const std::shared_ptr<Engine::Object>& root) {
-        auto& rect = *Engine::UI::RectTransform::of(root);
+        auto& rect = *root->addComponent<Engine::UI::RectTransform>();
         rect.setAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
         rect.setPivot({0.0f, 0.5f});
         rect.setSizeDelta({fontSize * 0.7f, fontSize * 1.2f});
@@ -46,7 +46,7 @@ Engine::Template WordArea::stockLetterTemplate(float fontSize) {
 
 Engine::Template WordArea::stockWordTemplate(float fontSize) {
     return [fontSize](const std::shared_ptr<Engine::Object>& root) {
-        auto& rect = *Engine::UI::RectTransform::of(root);
+        auto& rect = *root->addComponent<Engine::UI::RectTransform>();
         rect.setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
         rect.setSizeDelta({0.0f, 0.0f});
         root->addComponent<Engine::Anim::Animator>()->setController(Anim::ElementClips::controller());
