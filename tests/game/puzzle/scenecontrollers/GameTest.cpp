@@ -197,6 +197,13 @@ protected:
         }
     }
 
+    // Ends the scenes and puts the settings back while the test's own resources still exist.
+    void finishScenes() {
+        settle();
+        host.shutdown();
+        settings_.reset();
+    }
+
     // Lets the saves started on their own reach their files.
     void settle() {
         for (int i = 0; i < 20; ++i) {
@@ -645,6 +652,7 @@ TEST_P(GameSceneBadLevel, LeavesForTheMainMenuWithNothingSaved) {
     EXPECT_EQ(model->getOpenedWords(), "0");
     settle();
     EXPECT_FALSE(std::filesystem::exists(Game::Managers::Save::FileUtils::getFullLevelEnFileName()));
+    finishScenes();
 }
 
 INSTANTIATE_TEST_SUITE_P(UnreadableLevels, GameSceneBadLevel, ::testing::Values(1, 2, 3));
