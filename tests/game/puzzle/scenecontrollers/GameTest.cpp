@@ -7,6 +7,10 @@
 #include "data/save/FileUtils.h"
 #include "data/save/Manager.h"
 #include "frame/sceneinit/Game.h"
+#include "puzzle/ui/game/Crossword.h"
+#include "puzzle/ui/game/CrosswordCell.h"
+#include "puzzle/ui/game/Letter.h"
+#include "puzzle/ui/game/Letters.h"
 #include "support/AsyncWait.h"
 #include "support/GameScenes.h"
 #include "support/LogCapture.h"
@@ -16,6 +20,8 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Worker.h"
+#include "engine/ui/Driver.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/resources/ResourceDatabase.h"
 
 #include <gtest/gtest.h>
@@ -656,3 +662,101 @@ TEST_P(GameSceneBadLevel, LeavesForTheMainMenuWithNothingSaved) {
 }
 
 INSTANTIATE_TEST_SUITE_P(UnreadableLevels, GameSceneBadLevel, ::testing::Values(1, 2, 3));
+
+namespace {
+
+// Drags across the ring's letters that spell word, each letter object once.
+void dragWord(Engine::UI::Driver& driver, const Game::UI::Game::Letters& ring, const LetterString& word) {
+    std::vector<const Game::UI::Game::Letter*> path;
+    for (int i = 0; i < word.getLettersCount(); ++i) {
+        const std::string letter = word.getLetter(i);
+        for (const auto* candidate : ring.getAllUILetters()) {
+            if (candidate->getLetter() == letter && std::find(path.begin(), path.end(), candidate) == path.end()) {
+                path.push_back(candidate);
+                break;
+            }
+        }
+    }
+    ASSERT_EQ(static_cast<int>(path.size()), word.getLettersCount()) << word.toString();
+    auto at = [](const Game::UI::Game::Letter* letter) {
+        return Engine::UI::Driver::centreOf(*Engine::UI::RectTransform::of(letter->object()));
+    };
+    driver.press(at(path.front()));
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        Engine::Vector2 from = at(path[i - 1]);
+        Engine::Vector2 to = at(path[i]);
+        driver.move({(from.x + to.x) * 0.5f, (from.y + to.y) * 0.5f});
+        driver.move(to);
+    }
+    driver.release(at(path.back()));
+}
+
+// A word of the ring's letters that the level does not hold.
+std::optional<LetterString> findWrongWord(const Level& level) {
+    std::vector<std::string> letters = level.getLetters().getLetters();
+    std::sort(letters.begin(), letters.end());
+    std::set<std::string> known;
+    for (const auto& word : level.getCrossword().getWords()) known.insert(word.getWord().toString());
+    for (const auto& word : level.getAdditionalWords()) known.insert(word.toString());
+    do {
+        std::string candidate = letters[0] + letters[1] + letters[2];
+        if (!known.contains(candidate)) return LetterString(candidate);
+    } while (std::next_permutation(letters.begin(), letters.end()));
+    return std::nullopt;
+}
+
+} // namespace
+
+class GamePlayThrough : public GameScene, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(GamePlayThrough, PlaysTheFirstThreeLevelsToTheirVictoriesOffline) {
+    const std::string languageID = GetParam();
+    prepare(languageID, 1);
+    registerGameScenes();
+    Engine::UI::Driver driver(host);
+    auto levelFile = (languageID == "en" ? Game::Managers::Save::FileUtils::getFullLevelEnFileName()
+                                         : Game::Managers::Save::FileUtils::getFullLevelRuFileName())
+                         .filename()
+                         .string();
+    for (int levelNumber = 1; levelNumber <= 3; ++levelNumber) {
+        SCOPED_TRACE("level " + std::to_string(levelNumber));
+        ASSERT_TRUE(host.world().loadScene("Game"));
+        host.runFor(1.0f, frameTime);
+        auto game = findOne<GameController>();
+        auto ring = findOne<Game::UI::Game::Letters>();
+        auto grid = findOne<Game::UI::Game::Crossword>();
+        ASSERT_TRUE(game && ring && grid);
+        ASSERT_TRUE(game->getIsLevelLoaded());
+        const Level& level = game->getLevel();
+
+        auto wrong = findWrongWord(level);
+        ASSERT_TRUE(wrong);
+        dragWord(driver, *ring, *wrong);
+        host.runFor(1.0f, frameTime);
+        EXPECT_EQ(model->getMistakesCountOnLevel(), 1);
+
+        for (const auto& hidden : level.getAdditionalWords()) {
+            dragWord(driver, *ring, hidden);
+            host.runFor(1.0f, frameTime);
+        }
+        EXPECT_EQ(game->getOpenedAdditionalWords().size(), level.getAdditionalWords().size());
+
+        const auto& words = level.getCrossword().getWords();
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            dragWord(driver, *ring, words[i].getWord());
+            if (i + 1 == words.size()) break;
+            host.runFor(1.0f, frameTime);
+            const auto* cells = grid->getWordCells(words[i].getWord());
+            ASSERT_TRUE(cells);
+            for (const auto* cell : *cells) EXPECT_EQ(cell->getState(), Game::Enums::Game::CrosswordCellState::opened);
+        }
+        ASSERT_TRUE(runUntilActive("Victory"));
+        EXPECT_EQ(model->getLevelNumber(), levelNumber + 1);
+        settle();
+        EXPECT_EQ(savedLevelValue(levelFile, "number"), std::to_string(levelNumber + 1));
+        EXPECT_EQ(savedLevelValue(levelFile, "openedWords"), "");
+        EXPECT_EQ(savedLevelValue(levelFile, "mistakes"), "0");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, GamePlayThrough, ::testing::Values("en", "ru"));
