@@ -2,6 +2,7 @@
 
 #include "common/Random.h"
 #include "data/internaldata/Manager.h"
+#include "data/backgrounds/Manager.h"
 #include "data/localization/Manager.h"
 #include "data/save/Entity.h"
 #include "data/save/FileUtils.h"
@@ -577,6 +578,60 @@ TEST_F(GameScene, TheLastWordWinsTheLevelAndSavesTheNextOne) {
     }
     EXPECT_EQ(savedLevelValue(levelFile, "isUsedCrosswordWordDescsHint"), "false");
     EXPECT_EQ(record_->count("hideElements"), 1);
+}
+
+struct BackgroundGiftCase {
+    int maxLevelNumber;
+    bool isNeedChangeBackgroundBefore;
+    int experience, coins;
+    bool isNeedChangeBackground;
+};
+
+class GameSceneBackgroundGift : public GameScene, public ::testing::WithParamInterface<BackgroundGiftCase> {};
+
+TEST_P(GameSceneBackgroundGift, IsPaidOnlyOnTheFirstPassOfTheLevelThatEndsABackground) {
+    const auto& c = GetParam();
+    prepare("en", 6);
+    model->setMaxLevelNumber(c.maxLevelNumber);
+    auto backgrounds = std::make_unique<Game::Managers::Backgrounds::Manager>();
+    runToEnd(backgrounds->loadAsync());
+    backgrounds->setIsNeedChangeBackground(c.isNeedChangeBackgroundBefore);
+    start();
+    for (const auto& word : std::vector<std::string>(record_->crosswordWords)) check(word);
+    ASSERT_TRUE(runUntilActive("Victory"));
+    const auto& prizes = model->getVictoryPrizes();
+    ASSERT_EQ(prizes.size(), 3u);
+    // The experience prize is the level's own; the gift comes on top of it.
+    EXPECT_EQ(model->getExperienceCount(), prizes[0].second + c.experience);
+    EXPECT_EQ(model->getCoinsCount(), 15 + c.coins);
+    EXPECT_EQ(prizes[1].second, 15);
+    EXPECT_EQ(backgrounds->getIsNeedChangeBackground(), c.isNeedChangeBackground);
+    EXPECT_EQ(model->getLevelNumber(), 7);
+    finishScenes();
+}
+
+// Level 6 ends the first background of the first pack (6 levels a background): 20 and 10 a level.
+INSTANTIATE_TEST_SUITE_P(Passes, GameSceneBackgroundGift,
+                         ::testing::Values(BackgroundGiftCase{6, false, 120, 60, true},
+                                           BackgroundGiftCase{7, true, 0, 0, true},
+                                           BackgroundGiftCase{7, false, 0, 0, false}));
+
+TEST_F(GameScene, TheLastLevelPassesAllLevelsAndDrawsAnotherWithoutAGift) {
+    prepare("en", 300);
+    model->setMaxLevelNumber(300);
+    start();
+    for (const auto& word : std::vector<std::string>(record_->crosswordWords)) check(word);
+    ASSERT_TRUE(runUntilActive("Victory"));
+    EXPECT_TRUE(model->getIsLevelsPassed());
+    EXPECT_GE(model->getLevelNumber(), 2);
+    EXPECT_LE(model->getLevelNumber(), 298);
+    EXPECT_EQ(model->getLevelPoolNumber(), 8);
+    EXPECT_EQ(model->getMaxLevelNumber(), 300);
+    EXPECT_EQ(model->getCoinsCount(), 15);
+    settle();
+    auto levelFile = Game::Managers::Save::FileUtils::getFullLevelEnFileName().filename().string();
+    EXPECT_EQ(savedLevelValue(levelFile, "isLevelsPassed"), "true");
+    EXPECT_EQ(savedLevelValue(levelFile, "number"), std::to_string(model->getLevelNumber()));
 }
 
 TEST_F(GameScene, ASolvedRestoreWinsOnceTheSceneIsShown) {
