@@ -43,8 +43,8 @@ void Base::onCreate() {
 }
 
 bool Base::checkAlive(const char* operation) const {
-    auto owner = getObject();
-    if (owner && !isDestroyed() && !owner->isDestroyed()) return true;
+    // A component is marked destroyed with its object, before the object can be freed.
+    if (!isDestroyed() && object()) return true;
     // The object may be freed already: the name is the one it had when the element was made.
     Engine::Log::error(std::string("UI: ") + operation + " on destroyed element \"" + name_ + "\" refused");
     return false;
@@ -58,12 +58,13 @@ void Base::setObjectActive(bool isActive) {
     }
 }
 
+// None once the element is gone: the object's parts may be freed with it.
 Engine::UI::CanvasRenderer* Base::getCanvasRenderer() const {
-    return uiRectTransform_ ? uiRectTransform_->parts().renderer : nullptr;
+    return uiRectTransform_ && !isDestroyed() ? uiRectTransform_->parts().renderer : nullptr;
 }
 
 Engine::UI::CanvasGroup* Base::getCanvasGroup() const {
-    return uiRectTransform_ ? uiRectTransform_->parts().group : nullptr;
+    return uiRectTransform_ && !isDestroyed() ? uiRectTransform_->parts().group : nullptr;
 }
 
 void Base::raiseShowEvent() {
@@ -123,11 +124,13 @@ void Base::destroy(bool isSkipEvent) {
 }
 
 void Base::setAlpha(float alpha) {
+    if (!checkAlive("setAlpha")) return;
     if (auto* group = getCanvasGroup()) group->setAlpha(alpha);
     else if (auto* renderer = getCanvasRenderer()) renderer->setAlpha(alpha);
 }
 
 float Base::getAlpha() const {
+    if (!checkAlive("getAlpha")) return 1.0f;
     if (auto* group = getCanvasGroup()) return group->getAlpha();
     if (auto* renderer = getCanvasRenderer()) return renderer->getAlpha();
     return 1.0f;
@@ -162,42 +165,120 @@ void Base::onUpdate(float deltaTime) {
     }
 }
 
-void Base::forceRebuildLayoutImmediate() { Ext::forceRebuildLayoutImmediate(*uiRectTransform_); }
-void Base::setMinAnchor(Vector2 min) { uiRectTransform_->setAnchorMin(min); }
-void Base::setMaxAnchor(Vector2 max) { uiRectTransform_->setAnchorMax(max); }
-void Base::setAnchors(Vector2 min, Vector2 max) { uiRectTransform_->setAnchors(min, max); }
+Engine::UI::RectTransform* Base::liveRect(const char* operation) const {
+    return checkAlive(operation) ? uiRectTransform_ : nullptr;
+}
+
+void Base::forceRebuildLayoutImmediate() {
+    if (auto* rect = liveRect("forceRebuildLayoutImmediate")) Ext::forceRebuildLayoutImmediate(*rect);
+}
+void Base::setMinAnchor(Vector2 min) {
+    if (auto* rect = liveRect("setMinAnchor")) rect->setAnchorMin(min);
+}
+void Base::setMaxAnchor(Vector2 max) {
+    if (auto* rect = liveRect("setMaxAnchor")) rect->setAnchorMax(max);
+}
+void Base::setAnchors(Vector2 min, Vector2 max) {
+    if (auto* rect = liveRect("setAnchors")) rect->setAnchors(min, max);
+}
 void Base::setXAnchor(Vector2 value) {
-    uiRectTransform_->setAnchors({value.x, uiRectTransform_->getAnchorMin().y}, {value.y, uiRectTransform_->getAnchorMax().y});
+    if (auto* rect = liveRect("setXAnchor")) rect->setAnchors({value.x, rect->getAnchorMin().y}, {value.y, rect->getAnchorMax().y});
 }
 void Base::setYAnchor(Vector2 value) {
-    uiRectTransform_->setAnchors({uiRectTransform_->getAnchorMin().x, value.x}, {uiRectTransform_->getAnchorMax().x, value.y});
+    if (auto* rect = liveRect("setYAnchor")) rect->setAnchors({rect->getAnchorMin().x, value.x}, {rect->getAnchorMax().x, value.y});
 }
-void Base::setPos(Vector2 pos) { Ext::setPos(*uiRectTransform_, pos); }
-Vector2 Base::getPos() const { return Ext::getPos(*uiRectTransform_); }
-void Base::setX(float x) { Ext::setX(*uiRectTransform_, x); }
-float Base::getX() const { return Ext::getX(*uiRectTransform_); }
-void Base::setY(float y) { Ext::setY(*uiRectTransform_, y); }
-float Base::getY() const { return Ext::getY(*uiRectTransform_); }
-void Base::move(Vector2 offset) { Ext::setPos(*uiRectTransform_, Ext::getPos(*uiRectTransform_) + offset); }
-void Base::setGlobalPos(Vector2 pos) { Ext::setGlobalPos(*uiRectTransform_, pos); }
-Vector2 Base::getGlobalPos() const { return Ext::getGlobalPos(*uiRectTransform_); }
-void Base::setGlobalX(float x) { Ext::setGlobalX(*uiRectTransform_, x); }
-float Base::getGlobalX() const { return Ext::getGlobalX(*uiRectTransform_); }
-void Base::setGlobalY(float y) { Ext::setGlobalY(*uiRectTransform_, y); }
-float Base::getGlobalY() const { return Ext::getGlobalY(*uiRectTransform_); }
-void Base::setSize(Vector2 size) { Ext::setSize(*uiRectTransform_, size); }
-void Base::setWidth(float width) { Ext::setWidth(*uiRectTransform_, width); }
-void Base::setHeight(float height) { Ext::setHeight(*uiRectTransform_, height); }
-Vector2 Base::getSize() const { return Ext::getSize(*uiRectTransform_); }
-float Base::getWidth() const { return Ext::getWidth(*uiRectTransform_); }
-float Base::getHeight() const { return Ext::getHeight(*uiRectTransform_); }
-void Base::setScale(float scale) { Ext::setScale(*uiRectTransform_, scale); }
-void Base::setScale(Vector2 scale) { Ext::setScale(*uiRectTransform_, scale); }
-void Base::setScale(float scaleX, float scaleY) { Ext::setScale(*uiRectTransform_, scaleX, scaleY); }
-void Base::setScaleX(float scale) { Ext::setScaleX(*uiRectTransform_, scale); }
-void Base::setScaleY(float scale) { Ext::setScaleY(*uiRectTransform_, scale); }
-Vector2 Base::getScale() const { return Ext::getScale(*uiRectTransform_); }
-float Base::getScaleX() const { return Ext::getScaleX(*uiRectTransform_); }
-float Base::getScaleY() const { return Ext::getScaleY(*uiRectTransform_); }
+void Base::setPos(Vector2 pos) {
+    if (auto* rect = liveRect("setPos")) Ext::setPos(*rect, pos);
+}
+Vector2 Base::getPos() const {
+    auto* rect = liveRect("getPos");
+    return rect ? Ext::getPos(*rect) : Vector2{};
+}
+void Base::setX(float x) {
+    if (auto* rect = liveRect("setX")) Ext::setX(*rect, x);
+}
+float Base::getX() const {
+    auto* rect = liveRect("getX");
+    return rect ? Ext::getX(*rect) : 0.0f;
+}
+void Base::setY(float y) {
+    if (auto* rect = liveRect("setY")) Ext::setY(*rect, y);
+}
+float Base::getY() const {
+    auto* rect = liveRect("getY");
+    return rect ? Ext::getY(*rect) : 0.0f;
+}
+void Base::move(Vector2 offset) {
+    if (auto* rect = liveRect("move")) Ext::setPos(*rect, Ext::getPos(*rect) + offset);
+}
+void Base::setGlobalPos(Vector2 pos) {
+    if (auto* rect = liveRect("setGlobalPos")) Ext::setGlobalPos(*rect, pos);
+}
+Vector2 Base::getGlobalPos() const {
+    auto* rect = liveRect("getGlobalPos");
+    return rect ? Ext::getGlobalPos(*rect) : Vector2{};
+}
+void Base::setGlobalX(float x) {
+    if (auto* rect = liveRect("setGlobalX")) Ext::setGlobalX(*rect, x);
+}
+float Base::getGlobalX() const {
+    auto* rect = liveRect("getGlobalX");
+    return rect ? Ext::getGlobalX(*rect) : 0.0f;
+}
+void Base::setGlobalY(float y) {
+    if (auto* rect = liveRect("setGlobalY")) Ext::setGlobalY(*rect, y);
+}
+float Base::getGlobalY() const {
+    auto* rect = liveRect("getGlobalY");
+    return rect ? Ext::getGlobalY(*rect) : 0.0f;
+}
+void Base::setSize(Vector2 size) {
+    if (auto* rect = liveRect("setSize")) Ext::setSize(*rect, size);
+}
+void Base::setWidth(float width) {
+    if (auto* rect = liveRect("setWidth")) Ext::setWidth(*rect, width);
+}
+void Base::setHeight(float height) {
+    if (auto* rect = liveRect("setHeight")) Ext::setHeight(*rect, height);
+}
+Vector2 Base::getSize() const {
+    auto* rect = liveRect("getSize");
+    return rect ? Ext::getSize(*rect) : Vector2{};
+}
+float Base::getWidth() const {
+    auto* rect = liveRect("getWidth");
+    return rect ? Ext::getWidth(*rect) : 0.0f;
+}
+float Base::getHeight() const {
+    auto* rect = liveRect("getHeight");
+    return rect ? Ext::getHeight(*rect) : 0.0f;
+}
+void Base::setScale(float scale) {
+    if (auto* rect = liveRect("setScale")) Ext::setScale(*rect, scale);
+}
+void Base::setScale(Vector2 scale) {
+    if (auto* rect = liveRect("setScale")) Ext::setScale(*rect, scale);
+}
+void Base::setScale(float scaleX, float scaleY) {
+    if (auto* rect = liveRect("setScale")) Ext::setScale(*rect, scaleX, scaleY);
+}
+void Base::setScaleX(float scale) {
+    if (auto* rect = liveRect("setScaleX")) Ext::setScaleX(*rect, scale);
+}
+void Base::setScaleY(float scale) {
+    if (auto* rect = liveRect("setScaleY")) Ext::setScaleY(*rect, scale);
+}
+Vector2 Base::getScale() const {
+    auto* rect = liveRect("getScale");
+    return rect ? Ext::getScale(*rect) : Vector2{1.0f, 1.0f};
+}
+float Base::getScaleX() const {
+    auto* rect = liveRect("getScaleX");
+    return rect ? Ext::getScaleX(*rect) : 1.0f;
+}
+float Base::getScaleY() const {
+    auto* rect = liveRect("getScaleY");
+    return rect ? Ext::getScaleY(*rect) : 1.0f;
+}
 
 } // namespace Korvalin::Lumetria::Game::UI

@@ -67,6 +67,7 @@ public:
     float getTimerElapsedTime() const { return timerElapsedTime_; }
 
     void forceRebuildLayoutImmediate();
+    // Only while the element lives (its rectangle goes with its object).
     Engine::UI::RectTransform& getRectTransform() const { return *uiRectTransform_; }
     Engine::UI::CanvasRenderer* getCanvasRenderer() const;
     Engine::UI::CanvasGroup* getCanvasGroup() const;
@@ -74,8 +75,11 @@ public:
     void setMaxAnchor(Engine::Vector2 max);
     void setAnchors(Engine::Vector2 min, Engine::Vector2 max);
     void setXAnchor(Engine::Vector2 value);
+    void setXAnchor(float min, float max) { setXAnchor(Engine::Vector2{min, max}); }
     void setYAnchor(Engine::Vector2 value);
+    void setYAnchor(float min, float max) { setYAnchor(Engine::Vector2{min, max}); }
     void setPos(Engine::Vector2 pos);
+    void setPos(float x, float y) { setPos(Engine::Vector2{x, y}); }
     Engine::Vector2 getPos() const;
     void setX(float x);
     float getX() const;
@@ -83,12 +87,14 @@ public:
     float getY() const;
     void move(Engine::Vector2 offset);
     void setGlobalPos(Engine::Vector2 pos);
+    void setGlobalPos(float x, float y) { setGlobalPos(Engine::Vector2{x, y}); }
     Engine::Vector2 getGlobalPos() const;
     void setGlobalX(float x);
     float getGlobalX() const;
     void setGlobalY(float y);
     float getGlobalY() const;
     void setSize(Engine::Vector2 size);
+    void setSize(float width, float height) { setSize(Engine::Vector2{width, height}); }
     void setWidth(float width);
     void setHeight(float height);
     Engine::Vector2 getSize() const;
@@ -117,6 +123,8 @@ protected:
     // False, with one logged error naming the operation and the element, once the element's
     // object is gone: a flow or a stored callback may still hold it.
     bool checkAlive(const char* operation) const;
+    // The rectangle, or none with one logged error once the element is gone.
+    Engine::UI::RectTransform* liveRect(const char* operation) const;
     // The object's name when the element was made, for messages.
     const std::string& getElementName() const { return name_; }
     void setObjectActive(bool isActive);

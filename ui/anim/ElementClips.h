@@ -5,9 +5,13 @@
 #include <memory>
 #include <vector>
 
-namespace Engine::Anim {
-class AnimatorController;
+namespace Engine {
+class Object;
 }
+namespace Engine::Anim {
+class Animator;
+class AnimatorController;
+} // namespace Engine::Anim
 
 namespace Korvalin::Lumetria::Game::UI::Anim {
 
@@ -19,6 +23,8 @@ public:
     ElementClips() = delete;
     static std::shared_ptr<const Engine::Anim::AnimatorController> controller();
     static std::vector<Types::UI::Anim::AnimDesc> animations();
+    // Adds an animator running the stock clips to an element's object, before the element.
+    static std::shared_ptr<Engine::Anim::Animator> addAnimator(const std::shared_ptr<Engine::Object>& object);
 };
 
 } // namespace Korvalin::Lumetria::Game::UI::Anim

@@ -4,6 +4,7 @@
 #include "data/extensions/RectTransformExtensions.h"
 #include "data/internaldata/Manager.h"
 #include "engine/core/Log.h"
+#include "engine/core/WeakCallback.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerEvent.h"
 #include "engine/ui/RectTransform.h"
@@ -48,7 +49,7 @@ void Controller::init() {
         Engine::Log::error("UI::HiddenVerticalButtonStrip::Controller: the main button template has no main button");
         return;
     }
-    mainButton_->setClickEvent([this] { onMainButtonClicked(); });
+    mainButton_->setClickEvent(Engine::weakCallback(*this, [this] { onMainButtonClicked(); }));
     mainButton_->forceRebuildLayoutImmediate();
     mainButtonHeight_ = mainButton_->getHeight();
     buttonSize_ = mainButton_->getWidth() * buttonSizeShare;
@@ -113,10 +114,11 @@ void Controller::close() {
         return;
     }
     isAnimHeight_ = false;
-    lowest->setHideAnimEndedEvent([this](Anim::Base& button, const std::string&, float) {
+    // Kept by the button: it must not reach a strip that is gone.
+    lowest->setHideAnimEndedEvent(Engine::weakCallback(*this, [this](Anim::Base& button, const std::string&, float) {
         button.setHideAnimEndedEvent(nullptr);
         startClosingHeight();
-    });
+    }));
     lowest->hideAnim(false);
 }
 

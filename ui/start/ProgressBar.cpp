@@ -10,6 +10,7 @@ namespace Korvalin::Lumetria::Game::UI::Start {
 using Ext = Extensions::RectTransformExtensions;
 
 void ProgressBar::onCreate() {
+    if (!uiRectTransform_) uiRectTransform_ = Engine::UI::RectTransform::of(object());
     if (!uiRectTransform_) return;
     Ext::forceRebuildLayoutImmediate(*uiRectTransform_);
     Ext::setHeight(*uiRectTransform_, Ext::getWidth(*uiRectTransform_) / 28.0f);

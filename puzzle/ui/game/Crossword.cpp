@@ -116,6 +116,11 @@ void Crossword::hideAnim() {
     for (const auto& [pos, cell] : cells_) cell->hideAnim();
 }
 
+int Crossword::getClosedCellsCount() const {
+    return static_cast<int>(std::count_if(closedCells_.begin(), closedCells_.end(),
+                                          [](const CrosswordCell* cell) { return cell->getState() == CrosswordCellState::closed; }));
+}
+
 CrosswordResultCheck Crossword::checkWord(const Common::LetterString& letters) const {
     auto found = words_.find(letters);
     if (found == words_.end()) return CrosswordResultCheck::notFound;

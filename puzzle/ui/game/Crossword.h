@@ -48,7 +48,8 @@ public:
     void showAnim();
     void hideAnim();
 
-    int getClosedCellsCount() const { return static_cast<int>(closedCells_.size()); }
+    // The closed cells no hint has claimed and whose opening has not begun.
+    int getClosedCellsCount() const;
     // Allocation-free: judging a word is a lookup and a walk over its cells.
     Enums::Game::CrosswordResultCheck checkWord(const Common::LetterString& letters) const;
     // Opens every cell of a word of this crossword as one whole-word opening.

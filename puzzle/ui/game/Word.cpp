@@ -24,10 +24,22 @@ void Word::addLetter(const std::string& letter) {
     const float b = uiLetter->getWidth();
     float sum = 0.0f;
     for (WordLetter* placed : uiLetters_) sum += placed->getWidth();
-    for (WordLetter* placed : uiLetters_) placed->moveAnim({-b / 2.0f, 0.0f}, letterMoveTime, false);
-    uiLetter->setPos({a / 2.0f + sum - (b + sum) / 2.0f, 0.0f});
+    for (float& x : targetsX_) x -= b / 2.0f;
+    moveToTargets();
+    const float x = a / 2.0f + sum - (b + sum) / 2.0f;
+    uiLetter->setPos({x, 0.0f});
     uiLetters_.push_back(uiLetter.get());
+    targetsX_.push_back(x);
     letterObjects_.push_back(std::move(letterObject));
+}
+
+void Word::moveToTargets() {
+    // A move started while another runs goes on from where that one got to, so each letter is
+    // sent the rest of the way to where the row wants it now.
+    for (std::size_t i = 0; i < uiLetters_.size(); ++i) {
+        float offset = targetsX_[i] - uiLetters_[i]->getPos().x;
+        uiLetters_[i]->moveAnim({offset, 0.0f}, letterMoveTime, false);
+    }
 }
 
 void Word::removeLastLetter() {
@@ -36,9 +48,11 @@ void Word::removeLastLetter() {
     auto removedObject = std::move(letterObjects_.back());
     uiLetters_.pop_back();
     letterObjects_.pop_back();
+    targetsX_.pop_back();
     // The rest re-centre by half the width that left.
     const float half = removed->getWidth() / 2.0f;
-    for (WordLetter* placed : uiLetters_) placed->moveAnim({half, 0.0f}, letterMoveTime, false);
+    for (float& x : targetsX_) x += half;
+    moveToTargets();
     removed->hideAnim(false);
 }
 

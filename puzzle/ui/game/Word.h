@@ -39,9 +39,12 @@ protected:
 private:
     void startResult(Engine::Color color);
     void setLettersColor(Engine::Color color);
+    void moveToTargets();
 
     Engine::Template uiLetterTemplate_;
     std::vector<WordLetter*> uiLetters_;
+    // Where each letter's left edge settles in the row as it stands.
+    std::vector<float> targetsX_;
     // The letters' objects, so a raw letter stays valid while it is in the row.
     std::vector<std::shared_ptr<Engine::Object>> letterObjects_;
 };

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 namespace Game = Korvalin::Lumetria::Game;
@@ -16,6 +18,8 @@ struct FitCase {
     bool isAlwaysCalc;
     float expectedHeight;
 };
+
+void PrintTo(const FitCase& c, std::ostream* out) { *out << c.what; }
 
 class AutoCalcMaxPercentHeightOnScreenTest : public ::testing::TestWithParam<FitCase> {};
 
@@ -41,6 +45,6 @@ TEST_P(AutoCalcMaxPercentHeightOnScreenTest, FitsTheRectangleToItsShareOfTheScre
 INSTANTIATE_TEST_SUITE_P(Cases, AutoCalcMaxPercentHeightOnScreenTest,
                          ::testing::Values(FitCase{"tooTallShrinks", 0.1f, false, 192.0f}, FitCase{"fitsAndStays", 0.2f, false, 300.0f},
                                            FitCase{"alwaysGrows", 0.2f, true, 384.0f}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.what); });
 
 } // namespace

@@ -131,10 +131,16 @@ TEST_F(UiBaseTest, DestroyRunsTheHookThenTheCallbackAndRefusesAfterwards) {
     element->destroy(false);
     scene.host().step(0.1f);
     EXPECT_EQ(element->log, (std::vector<std::string>{"hook destroy", "destroyEvent"}));
+    // Only the element is held now: its object and rectangle are freed.
     TestSupport::LogCapture logs;
     element->show(false);
-    EXPECT_EQ(logs.count(Engine::Log::Type::error), 1u);
+    element->setPos({1, 2});
+    EXPECT_FLOAT_EQ(element->getWidth(), 0.0f);
+    element->setAlpha(0.5f);
+    EXPECT_FLOAT_EQ(element->getAlpha(), 1.0f);
+    EXPECT_EQ(logs.count(Engine::Log::Type::error), 5u);
     EXPECT_TRUE(logs.contains("show on destroyed element \"Element\" refused", Engine::Log::Type::error));
+    EXPECT_TRUE(logs.contains("setPos on destroyed element \"Element\" refused", Engine::Log::Type::error));
 }
 
 } // namespace

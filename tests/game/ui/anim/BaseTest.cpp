@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <sstream>
 #include <stdexcept>
@@ -129,6 +131,8 @@ struct OrderCase {
     std::vector<std::string> hide;
 };
 
+void PrintTo(const OrderCase& c, std::ostream* out) { *out << c.what; }
+
 class AnimBaseOrderTest : public AnimBaseTest, public ::testing::WithParamInterface<OrderCase> {};
 
 TEST_P(AnimBaseOrderTest, OneAppearanceAndOneDisappearanceRaiseHooksThenCallbacksInOrder) {
@@ -171,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "hook update Show 0.75", "hook ended Show 1"},
                   {"hook started Hide 1", "hook update Hide 0.25", "hook update Hide 0.5", "hook update Hide 0.75",
                    "hook ended Hide 1"}}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.what); });
 
 struct ReversalCase {
     const char* what;
@@ -179,6 +183,8 @@ struct ReversalCase {
     int frames;
     float expectedPos;
 };
+
+void PrintTo(const ReversalCase& c, std::ostream* out) { *out << c.what; }
 
 class AnimBaseReversalTest : public AnimBaseTest, public ::testing::WithParamInterface<ReversalCase> {};
 
@@ -205,7 +211,7 @@ TEST_P(AnimBaseReversalTest, HideAnimDuringShowTakesOverAtTheMirroredPoint) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, AnimBaseReversalTest,
                          ::testing::Values(ReversalCase{"fromHalf", 0.25f, 2, 0.5f}, ReversalCase{"fromAFifth", 0.1f, 2, 0.8f}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.what); });
 
 struct TimeCase {
     const char* what;
@@ -213,6 +219,8 @@ struct TimeCase {
     float expectedSpeed;
     float expectedRequired;
 };
+
+void PrintTo(const TimeCase& c, std::ostream* out) { *out << c.what; }
 
 class AnimBaseTimeTest : public AnimBaseTest, public ::testing::WithParamInterface<TimeCase> {};
 
@@ -227,7 +235,7 @@ TEST_P(AnimBaseTimeTest, TheConfiguredTimeSetsSpeedAndRequiredTime) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, AnimBaseTimeTest,
                          ::testing::Values(TimeCase{"clipLength", 0.0f, 1.0f, 1.0f}, TimeCase{"half", 0.5f, 2.0f, 0.5f}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.what); });
 
 TEST_F(AnimBaseTest, SpeedInfoGivesTheTimeOrDividesTheConfiguredOne) {
     auto object = Engine::Object::create("Machine");

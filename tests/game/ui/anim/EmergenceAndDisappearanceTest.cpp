@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <vector>
 
 namespace {
@@ -41,6 +43,8 @@ struct SlideCase {
     float additionalX;
 };
 
+void PrintTo(const SlideCase& c, std::ostream* out) { *out << c.what; }
+
 class SlideTest : public ::testing::TestWithParam<SlideCase> {};
 
 TEST_P(SlideTest, InitPlacesTheElementBeyondItsEdgeAndShowBringsItBack) {
@@ -72,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SlideTest,
                          ::testing::Values(SlideCase{"left", 1080, EmergenceAndDisappearanceMoveEdge::left, 300.0f, -100.0f, 320.0f},
                                            SlideCase{"rightOnAHalfWidthScreen", 540, EmergenceAndDisappearanceMoveEdge::right, 300.0f,
                                                      590.0f, 300.0f - 290.0f * 0.05f}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.what); });
 
 class EffectTest : public ::testing::Test {
 protected:

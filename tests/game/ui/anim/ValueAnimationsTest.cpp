@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <vector>
 
@@ -148,6 +150,8 @@ struct BadShake {
     float totalTime;
 };
 
+void PrintTo(const BadShake& c, std::ostream* out) { *out << c.what; }
+
 class ValueAnimationsBadShakeTest : public ValueAnimationsTest, public ::testing::WithParamInterface<BadShake> {};
 
 TEST_P(ValueAnimationsBadShakeTest, IsRefusedWithALoggedErrorAndDoesNotStart) {
@@ -163,7 +167,7 @@ TEST_P(ValueAnimationsBadShakeTest, IsRefusedWithALoggedErrorAndDoesNotStart) {
 INSTANTIATE_TEST_SUITE_P(Cases, ValueAnimationsBadShakeTest,
                          ::testing::Values(BadShake{"onePoint", 1, 0.05f, 0.3f}, BadShake{"zeroPointTime", 5, 0.0f, 0.3f},
                                            BadShake{"totalBelowPointTime", 5, 0.05f, 0.04f}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.what); });
 
 TEST_F(ValueAnimationsTest, AShakeRestartedOnASmallerCircleStartsFreshFromTheCurrentOffset) {
     TestSupport::ScriptedRandom random({0, 4, 90, 1});

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerEvent.h"
 #include "support/UiScene.h"
 #include "ui/anim/ElementClips.h"
 #include "ui/hiddenverticalbuttonstrip/Button.h"
@@ -111,6 +112,22 @@ TEST_F(StripTest, LosingTheSelectionToSomethingElseFoldsItUp) {
     EXPECT_FALSE(strip->getIsOpened());
     EXPECT_EQ(shownOrShowing(), 0);
     EXPECT_NEAR(strip->getObject()->getComponent<Engine::UI::RectTransform>()->getSize().y, 100.0f, 1e-3f);
+}
+
+TEST_F(StripTest, LosingTheSelectionToOneOfItsButtonsKeepsItSelected) {
+    strip->open();
+    for (int i = 0; i < 20; ++i) scene.host().step(0.05f);
+    ASSERT_TRUE(strip->getIsOpened());
+    auto* events = &Engine::UI::EventSystem::ensure();
+    events->setSelected(strip->object());
+    Engine::UI::PointerEvent onButton;
+    onButton.currentTarget = strip->getOrderedButtons()[0]->object();
+    strip->onDeselect(onButton);
+    scene.host().step(0.05f);
+    EXPECT_EQ(events->getSelected(), strip->object());
+    // That button folds the strip up (it says so by default).
+    for (int i = 0; i < 40; ++i) scene.host().step(0.05f);
+    EXPECT_FALSE(strip->getIsOpened());
 }
 
 } // namespace

@@ -58,9 +58,7 @@ Engine::UI::RectTransform& box(const std::string& name, const std::shared_ptr<En
     return rect;
 }
 
-void animate(const std::shared_ptr<Engine::Object>& object) {
-    object->addComponent<Engine::Anim::Animator>()->setController(Game::UI::Anim::ElementClips::controller());
-}
+void animate(const std::shared_ptr<Engine::Object>& object) { Game::UI::Anim::ElementClips::addAnimator(object); }
 
 Game::UI::Anim::Base::Settings stock() {
     Game::UI::Anim::Base::Settings settings;

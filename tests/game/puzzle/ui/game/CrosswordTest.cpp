@@ -221,6 +221,7 @@ TEST_F(CrosswordTest, ACellWhoseOpeningBegunIsNoHintChoice) {
     form(crossed());
     crossword->openLetter("CAT", 2, false, false);
     crossword->openLetter("BAD", 2, false, false);
+    EXPECT_EQ(crossword->getClosedCellsCount(), 3);
     auto* cell = crossword->getRandomClosedLetterAndMakeItIndependent();
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->getLetter(), "A");
