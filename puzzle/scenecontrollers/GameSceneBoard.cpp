@@ -12,10 +12,14 @@
 #include "engine/ui/Text.h"
 #include "puzzle/ui/game/Crossword.h"
 #include "puzzle/ui/game/CrosswordCell.h"
+#include "puzzle/ui/game/HintExperience.h"
 #include "puzzle/ui/game/LetterButton.h"
 #include "puzzle/ui/game/Letters.h"
 #include "puzzle/ui/game/LettersContainer.h"
 #include "puzzle/ui/game/LettersLines.h"
+#include "puzzle/ui/game/ScreenReplica.h"
+#include "puzzle/ui/game/StarsProgressBar.h"
+#include "puzzle/ui/game/StarsProgressBarStar.h"
 #include "puzzle/ui/game/WordArea.h"
 #include "services/shop/ShopControlPanel.h"
 #include "ui/Base.h"
@@ -23,6 +27,7 @@
 #include "ui/notification/NotificationController.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 namespace Korvalin::Lumetria::Game::SceneControllers {
@@ -63,44 +68,6 @@ Engine::UI::Button* makeButton(const std::string& name, const std::shared_ptr<En
     return button.get();
 }
 
-// The praise line: shows one text at a time for a while, then reports its type.
-class ScreenReplicaLine final : public UI::Base {
-public:
-    explicit ScreenReplicaLine(Engine::UI::Text* text) : text_(text) {}
-
-    bool getIsShowing() const { return isShowing_; }
-    const std::string& getText() const { return shownText_; }
-    void showText(const std::string& text, Enums::Game::ScreenReplicaType type,
-                  GameBoard::ScreenReplicaCompletedEvent* completedEvent) {
-        isShowing_ = true;
-        shownText_ = text;
-        type_ = type;
-        completedEvent_ = completedEvent;
-        text_->setText(text);
-        startTimer(GameSceneBoard::replicaTime, true);
-    }
-
-protected:
-    void onTimerEndedEvent(float) override {
-        isShowing_ = false;
-        shownText_.clear();
-        text_->setText("");
-        if (completedEvent_ && *completedEvent_) (*completedEvent_)(type_);
-    }
-
-private:
-    Engine::UI::Text* text_;
-    bool isShowing_ = false;
-    std::string shownText_;
-    Enums::Game::ScreenReplicaType type_ = Enums::Game::ScreenReplicaType::exclamation;
-    GameBoard::ScreenReplicaCompletedEvent* completedEvent_ = nullptr;
-};
-
-ScreenReplicaLine* findReplica(const std::shared_ptr<Engine::Object>& canvas) {
-    auto object = canvas ? canvas->findChild("Replica") : nullptr;
-    return object ? object->getComponent<ScreenReplicaLine>().get() : nullptr;
-}
-
 } // namespace
 
 std::unique_ptr<GameSceneBoard> GameSceneBoard::build() {
@@ -129,12 +96,25 @@ std::unique_ptr<GameSceneBoard> GameSceneBoard::build() {
     RectTransform::of(stars)->setAnchoredPosition({30.0f, -30.0f});
     RectTransform::of(stars)->setSizeDelta({500.0f, 100.0f});
     stars->addComponent<Engine::UI::Image>()->setColor({0.2f, 0.22f, 0.32f});
-    auto fill = makeRect("Fill", stars, {0.0f, 0.0f}, {0.0f, 1.0f});
-    RectTransform::of(fill)->setPivot({0.0f, 0.5f});
-    fill->addComponent<Engine::UI::Image>()->setColor({0.98f, 0.8f, 0.2f});
-    board->starsFill_ = RectTransform::of(fill);
-    auto starsLabel = makeRect("Stars", stars, {0.0f, 0.0f}, {1.0f, 1.0f});
-    board->starsText_ = addText(starsLabel, 60.0f);
+    auto fill = makeRect("Fill", stars, {0.0f, 0.0f}, {1.0f, 1.0f});
+    auto fillImage = fill->addComponent<Engine::UI::Image>();
+    fillImage->setColor({0.98f, 0.8f, 0.2f});
+    std::array<UI::Game::StarsProgressBarStar*, 3> starParts{};
+    for (std::size_t i = 0; i < starParts.size(); ++i) {
+        // The stars at half, three quarters and the end of the bar.
+        const float share = i == 0 ? oneStarProgress : i == 1 ? twoStarsProgress : threeStarsProgress;
+        auto star = RectTransform::createObject("Star" + std::to_string(i), stars);
+        RectTransform::of(star)->setAnchors({share, 0.5f}, {share, 0.5f});
+        RectTransform::of(star)->setAnchoredPosition({share >= 1.0f ? -40.0f : 0.0f, 0.0f});
+        RectTransform::of(star)->setSizeDelta({70.0f, 70.0f});
+        auto off = makeRect("Off", star, {0.0f, 0.0f}, {1.0f, 1.0f});
+        off->addComponent<Engine::UI::Image>()->setColor({0.45f, 0.45f, 0.5f});
+        auto on = makeRect("On", star, {0.0f, 0.0f}, {1.0f, 1.0f});
+        on->addComponent<Engine::UI::Image>()->setColor({1.0f, 0.95f, 0.55f});
+        on->setActive(false);
+        starParts[i] = star->addComponent<UI::Game::StarsProgressBarStar>(off.get(), on.get()).get();
+    }
+    board->starsProgressBar_ = stars->addComponent<UI::Game::StarsProgressBar>(fillImage.get(), starParts).get();
 
     // The grid fills the upper half below the top bar.
     auto crossword = makeRect("Crossword", canvas, {0.05f, 0.47f}, {0.95f, 0.9f});
@@ -179,11 +159,21 @@ std::unique_ptr<GameSceneBoard> GameSceneBoard::build() {
     board->dictionaryButton_ =
         makeButton("WordDescriptionDictionaryButton", canvas, {420.0f, -560.0f}, {120.0f, 120.0f}, "?")->getObject();
 
-    auto replica = RectTransform::createObject("Replica", canvas);
+    auto replica = RectTransform::createObject("ScreenReplica", canvas);
     RectTransform::of(replica)->setAnchoredPosition({0.0f, 60.0f});
-    RectTransform::of(replica)->setSizeDelta({1000.0f, 120.0f});
-    board->replicaText_ = addText(replica, 90.0f);
-    replica->addComponent<ScreenReplicaLine>(board->replicaText_);
+    RectTransform::of(replica)->setSizeDelta({800.0f, 160.0f});
+    replica->addComponent<Engine::Anim::Animator>()->setController(UI::Anim::ElementClips::controller());
+    replica->addComponent<Engine::UI::Image>()->setColor({0.898f, 0.5843f, 0.1725f});
+    auto replicaText = makeRect("Text", replica, {0.0f, 0.0f}, {1.0f, 1.0f});
+    auto blocker = makeRect("Blocker", replica, {0.0f, 0.0f}, {1.0f, 1.0f});
+    blocker->setActive(false);
+    UI::Game::ScreenReplica::Parts replicaParts;
+    replicaParts.uiTextReplica = addText(replicaText, 80.0f);
+    replicaParts.uiRectTransformScreenBlocker = RectTransform::of(blocker);
+    UI::Anim::Base::Settings replicaSettings;
+    replicaSettings.animations = UI::Anim::ElementClips::animations();
+    replicaSettings.animVisibilityState = Enums::UI::Anim::VisibilityState::hidden;
+    board->screenReplica_ = replica->addComponent<UI::Game::ScreenReplica>(replicaParts, replicaSettings).get();
 
     auto banner = RectTransform::createObject("Banner", canvas);
     RectTransform::of(banner)->setAnchoredPosition({0.0f, 300.0f});
@@ -252,50 +242,34 @@ void GameSceneBoard::clearWord() { wordArea_->clear(); }
 void GameSceneBoard::setIsExtraButtonShown(bool isShown) { extraButton_->setActive(isShown); }
 void GameSceneBoard::setIsWordDescriptionDictionaryButtonShown(bool isShown) { dictionaryButton_->setActive(isShown); }
 
-void GameSceneBoard::setStarsProgress(float progress) {
-    starsProgress_ = std::max(progress, 0.0f);
-    starsFill_->setAnchorMax({std::min(starsProgress_, 1.0f), 1.0f});
-    starsFill_->setSizeDelta({0.0f, 0.0f});
-    const int lit = getStarsCount();
-    starsText_->setText(std::string(static_cast<std::size_t>(lit), '*') + std::string(static_cast<std::size_t>(3 - lit), '-'));
-}
+void GameSceneBoard::setStarsProgress(float progress) { starsProgressBar_->setProgress(progress); }
 
-int GameSceneBoard::getStarsCount() const {
-    if (starsProgress_ >= threeStarsProgress) return 3;
-    if (starsProgress_ >= twoStarsProgress) return 2;
-    if (starsProgress_ >= oneStarProgress) return 1;
-    return 0;
-}
+int GameSceneBoard::getStarsCount() const { return starsProgressBar_->getStarsCount(); }
 
 void GameSceneBoard::setScreenReplicaCompletedEvent(ScreenReplicaCompletedEvent completedEvent) {
     replicaCompletedEvent_ = std::move(completedEvent);
+    screenReplica_->setCompletedEvent([this](Enums::Game::ScreenReplicaType type) {
+        if (replicaCompletedEvent_) replicaCompletedEvent_(type);
+    });
 }
 
 void GameSceneBoard::showScreenReplica(const std::string& text, int experienceCount, int coinsCount,
                                        Enums::Game::ScreenReplicaType type, bool isBlocking) {
-    (void)isBlocking;
-    auto* replica = findReplica(canvas_);
-    if (!replica) return;
     // One ribbon at a time: a refused one completes at once, so nothing waits on it.
-    if (replica->getIsShowing() || text.empty()) {
+    if (text.empty() || !screenReplica_->showAnim(text, experienceCount, coinsCount, type, isBlocking)) {
         if (replicaCompletedEvent_) replicaCompletedEvent_(type);
-        return;
     }
-    std::string line = text;
-    if (experienceCount > 0) line += "  +" + std::to_string(experienceCount);
-    if (coinsCount > 0) line += "  +" + std::to_string(coinsCount) + "$";
-    replica->showText(line, type, &replicaCompletedEvent_);
-}
-
-const std::string& GameSceneBoard::getReplicaText() const {
-    static const std::string none;
-    auto* replica = findReplica(canvas_);
-    return replica ? replica->getText() : none;
 }
 
 void GameSceneBoard::showHintExperience(UI::Game::CrosswordCell& uiCell, int count) {
-    // The rising label comes with the hints; the cell itself already shows its letter.
-    (void)uiCell, (void)count;
+    // One label per opening, made here and gone by itself when it has risen.
+    auto object = RectTransform::createObject("HintExperience", canvas_);
+    object->addComponent<Engine::Anim::Animator>()->setController(UI::Anim::ElementClips::controller());
+    auto* text = addText(object, 70.0f);
+    RectTransform::of(object)->setSizeDelta({200.0f, 90.0f});
+    UI::Anim::Base::Settings settings;
+    settings.animations = UI::Anim::ElementClips::animations();
+    object->addComponent<UI::Game::HintExperience>(text, nullptr, settings)->init(uiCell, count);
 }
 
 void GameSceneBoard::showBanner(const std::string& text) { banner_->showAnim(text); }
@@ -303,15 +277,19 @@ void GameSceneBoard::setCoinsCount(int coinsCount) { shopControlPanel_->setCoins
 
 void GameSceneBoard::initElements() {
     shopControlPanel_->init();
+    starsProgressBar_->init();
+    screenReplica_->init();
     letters_->init();
     banner_->init();
 }
 void GameSceneBoard::showElements() {
     shopControlPanel_->showAnim();
+    starsProgressBar_->showAnim();
     letters_->showAnim();
 }
 void GameSceneBoard::hideElements() {
     shopControlPanel_->hideAnim();
+    starsProgressBar_->hideAnim();
     letters_->hideAnim();
 }
 

@@ -16,6 +16,8 @@ class Text;
 namespace Korvalin::Lumetria::Game::UI::Game {
 class Crossword;
 class Letters;
+class ScreenReplica;
+class StarsProgressBar;
 class WordArea;
 } // namespace Korvalin::Lumetria::Game::UI::Game
 namespace Korvalin::Lumetria::Game::UI::Notification {
@@ -32,11 +34,10 @@ namespace Korvalin::Lumetria::Game::SceneControllers {
 // shuffle buttons, the praise line and the banner; and the board the controller plays on.
 class GameSceneBoard final : public GameBoard {
 public:
-    // Shares of the full stars bar at which one, two and three stars light.
+    // Where the stars sit on the bar: they light at half, three quarters and full.
     static constexpr float oneStarProgress = 0.5f;
     static constexpr float twoStarsProgress = 0.75f;
     static constexpr float threeStarsProgress = 1.0f;
-    static constexpr float replicaTime = 1.5f;
 
     // Builds the screen's objects under a new canvas of the scene.
     static std::unique_ptr<GameSceneBoard> build();
@@ -79,7 +80,7 @@ public:
     UI::Game::Letters* getLetters() const { return letters_; }
     UI::Game::WordArea* getWordArea() const { return wordArea_; }
     UI::Shop::ShopControlPanel* getShopControlPanel() const { return shopControlPanel_; }
-    const std::string& getReplicaText() const;
+    UI::Game::StarsProgressBar* getStarsProgressBar() const { return starsProgressBar_; }
 
 private:
     GameSceneBoard() = default;
@@ -90,13 +91,11 @@ private:
     UI::Game::WordArea* wordArea_ = nullptr;
     UI::Shop::ShopControlPanel* shopControlPanel_ = nullptr;
     UI::Notification::NotificationController* banner_ = nullptr;
-    Engine::UI::RectTransform* starsFill_ = nullptr;
-    Engine::UI::Text* starsText_ = nullptr;
-    Engine::UI::Text* replicaText_ = nullptr;
+    UI::Game::StarsProgressBar* starsProgressBar_ = nullptr;
+    UI::Game::ScreenReplica* screenReplica_ = nullptr;
     std::shared_ptr<Engine::Object> extraButton_;
     std::shared_ptr<Engine::Object> dictionaryButton_;
     ScreenReplicaCompletedEvent replicaCompletedEvent_;
-    float starsProgress_ = 0.0f;
 };
 
 } // namespace Korvalin::Lumetria::Game::SceneControllers
