@@ -12,6 +12,7 @@
 #include "puzzle/ui/game/CrosswordCell.h"
 #include "puzzle/ui/game/Letter.h"
 #include "puzzle/ui/game/Letters.h"
+#include "services/shop/ShopControlPanel.h"
 #include "support/AsyncWait.h"
 #include "support/GameScenes.h"
 #include "support/LogCapture.h"
@@ -795,6 +796,9 @@ TEST_P(GamePlayThrough, PlaysTheFirstThreeLevelsToTheirVictoriesOffline) {
             host.runFor(1.0f, frameTime);
         }
         EXPECT_EQ(game->getOpenedAdditionalWords().size(), level.getAdditionalWords().size());
+        auto panel = findOne<Game::UI::Shop::ShopControlPanel>();
+        ASSERT_TRUE(panel);
+        EXPECT_EQ(panel->getCoinsCount(), model->getCoinsCount());
 
         const auto& words = level.getCrossword().getWords();
         for (std::size_t i = 0; i < words.size(); ++i) {
