@@ -172,7 +172,6 @@ private:
     bool isHintHammerActive_ = false;
     ExperienceScale experienceScale_;
     int unmistakableCrosswordWordsSeriesCount_ = 0;
-    bool isTutorialInitialized_ = false;
     std::vector<std::string> replicaExclamationTexts_;
     std::vector<std::string> replicaSeriesTexts_;
     std::vector<std::string> replicaSeriesMoreTexts_;
@@ -180,7 +179,6 @@ private:
     std::vector<Common::LetterString> openedWords_;
     std::vector<Utils::SaveUtils::OpenedLetters> openedLetters_;
     std::vector<Common::LetterString> openedAdditionalWords_;
-    ShopOpeningReason shopOpeningReason_ = ShopOpeningReason::none;
     int mistakesCountOnLevel_ = 0;
     int earnedCoinsCountOnLevel_ = 0;
     bool isExperienceTimerEnabled_ = false;
