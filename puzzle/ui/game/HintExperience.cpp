@@ -3,13 +3,41 @@
 #include "data/Constants.h"
 #include "data/utils/MathUtils.h"
 #include "data/utils/ScreenUtils.h"
+#include "engine/anim/Animator.h"
 #include "engine/resources/Sprite.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "puzzle/ui/game/CrosswordCell.h"
+#include "ui/anim/ElementClips.h"
+
+#include <limits>
 
 namespace Korvalin::Lumetria::Game::UI::Game {
+
+Engine::Template HintExperience::stockTemplate(std::shared_ptr<const Engine::Sprite> icon) {
+    return [icon = std::move(icon)](const std::shared_ptr<Engine::Object>& root) {
+        root->addComponent<Engine::UI::RectTransform>();
+        root->addComponent<Engine::UI::HorizontalLayoutGroup>();
+        // The fades go through the group, so text and icon fade together.
+        root->addComponent<Engine::UI::CanvasGroup>();
+        auto animator = root->addComponent<Engine::Anim::Animator>();
+        animator->setController(Anim::ElementClips::controller());
+        auto textObject = Engine::UI::RectTransform::createObject("Text", root);
+        auto text = textObject->addComponent<Engine::UI::Text>();
+        text->setRaycastTarget(false);
+        text->setVerticalAlignment(Engine::TextLayout::VerticalAlignment::middle);
+        auto iconObject = Engine::UI::RectTransform::createObject("Icon", root);
+        auto image = iconObject->addComponent<Engine::UI::Image>();
+        image->setRaycastTarget(false);
+        image->setSprite(icon);
+        Settings settings;
+        settings.animations = Anim::ElementClips::animations();
+        root->addComponent<HintExperience>(text.get(), image.get(), settings);
+    };
+}
 
 HintExperience::HintExperience(Engine::UI::Text* uiText, Engine::UI::Image* uiImage, Settings settings)
     : Base(std::move(settings)), uiText_(uiText), uiImage_(uiImage) {}

@@ -1,6 +1,14 @@
 #pragma once
 
+#include "engine/core/Object.h"
 #include "ui/anim/Base.h"
+
+#include <memory>
+#include <string>
+
+namespace Engine {
+class Sprite;
+}
 
 namespace Engine::UI {
 class Image;
@@ -19,6 +27,9 @@ public:
     static constexpr float moveTime = 0.25f;
     static constexpr float waitTime = 0.75f;
     static constexpr float hideAlphaTime = 0.25f;
+
+    // A label on the stock element clips: a row of the amount's text and the icon.
+    static Engine::Template stockTemplate(std::shared_ptr<const Engine::Sprite> icon = nullptr);
 
     explicit HintExperience(Engine::UI::Text* uiText = nullptr, Engine::UI::Image* uiImage = nullptr, Settings settings = {});
 

@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Grids, CrosswordScaleTest,
                          ::testing::Values(ScaleCase{"OneByOne", {1, 1}, {500.0f, 300.0f}, false},
                                            ScaleCase{"Wide", {5, 2}, {500.0f, 500.0f}, true},
                                            ScaleCase{"Tall", {2, 5}, {500.0f, 500.0f}, false}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& testCase) { return std::string(testCase.param.what); });
 
 struct SquaresCase {
     const char* what;
@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SquaresCase{"DirectVertical", word("OAK", 0, 5, Direction::vertical), {{0, 5}, {0, 4}, {0, 3}}},
                       SquaresCase{"ReverseVertical", word("ELM", 2, 1, Direction::vertical, Order::reverse), {{2, 1}, {2, 2}, {2, 3}}},
                       SquaresCase{"DirectHorizontal", word("FIR", 1, 4, Direction::horizontal), {{1, 4}, {2, 4}, {3, 4}}}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& testCase) { return std::string(testCase.param.what); });
 
 TEST_F(CrosswordTest, ACrossingKeepsTheFirstWordsLetterAndBothEntries) {
     make({600.0f, 600.0f});
@@ -185,6 +185,7 @@ TEST_F(CrosswordTest, AnOpenWordIsJudgedOpenedWhileItsCellsStillAnimate) {
     EXPECT_EQ(crossword->checkWord("CAT"), CrosswordResultCheck::notOpened);
     EXPECT_EQ(crossword->checkWord("DOG"), CrosswordResultCheck::notFound);
     EXPECT_EQ(crossword->checkWord("cat"), CrosswordResultCheck::notFound);
+    const Engine::Vector2 where = crossword->getCell({2, 2})->getGlobalPos();
     crossword->openWord("CAT", false, false);
     EXPECT_EQ(crossword->checkWord("CAT"), CrosswordResultCheck::opened);
     EXPECT_TRUE(crossword->getOpenedWords().empty());
@@ -196,6 +197,9 @@ TEST_F(CrosswordTest, AnOpenWordIsJudgedOpenedWhileItsCellsStillAnimate) {
     EXPECT_EQ(crossword->getOpenedCells().size(), 3u);
     EXPECT_EQ(crossword->getClosedCellsCount(), 2);
     EXPECT_EQ(crossword->getCell({0, 2})->getObject()->getParent()->getName(), "Opened");
+    // Moved under the opened container, it stays where it was on screen.
+    EXPECT_NEAR(crossword->getCell({2, 2})->getGlobalPos().x, where.x, 1e-3f);
+    EXPECT_NEAR(crossword->getCell({2, 2})->getGlobalPos().y, where.y, 1e-3f);
     EXPECT_FALSE(crossword->checkVictory());
 }
 

@@ -11,6 +11,7 @@
 #include "puzzle/ui/game/HintLightAnim.h"
 #include "puzzle/ui/game/HintZipperAnim.h"
 #include "puzzle/ui/game/ScreenReplica.h"
+#include "puzzle/ui/game/ScreenReplicaParam.h"
 #include "puzzle/ui/game/StarsProgressBar.h"
 #include "puzzle/ui/game/StarsProgressBarStar.h"
 #include "support/UiScene.h"
@@ -120,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Sides, ZipperCurveTest,
                          ::testing::Values(CurveCase{"FromTheRight", {1080.0f, 960.0f}, {540.0f, 1400.0f}},
                                            CurveCase{"FromTheLeft", {-160.0f, 960.0f}, {300.0f, 1200.0f}},
                                            CurveCase{"FromTheTop", {540.0f, 2080.0f}, {700.0f, 1300.0f}}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& testCase) { return std::string(testCase.param.what); });
 
 TEST_F(HintsTest, AZipperFlierFliesToItsCellTiltedAndOpensItAtTheLanding) {
     auto object = Engine::instantiate(HintZipperAnim::stockTemplate(), "HintZipper", scene.canvasObject());
@@ -146,12 +147,9 @@ TEST_F(HintsTest, AZipperFlierFliesToItsCellTiltedAndOpensItAtTheLanding) {
 TEST_F(HintsTest, TheExperienceLabelRisesFromItsCellAndGoes) {
     EXPECT_EQ(Game::UI::Game::HintExperience::toText(10), "+10");
     EXPECT_EQ(Game::UI::Game::HintExperience::toText(0), "0");
-    auto object = Engine::UI::RectTransform::createObject("Experience", scene.canvasObject());
-    object->addComponent<Engine::Anim::Animator>()->setController(Game::UI::Anim::ElementClips::controller());
-    auto text = object->addComponent<Engine::UI::Text>();
-    Game::UI::Anim::Base::Settings settings;
-    settings.animations = Game::UI::Anim::ElementClips::animations();
-    auto label = object->addComponent<Game::UI::Game::HintExperience>(text.get(), nullptr, settings);
+    auto object = Engine::instantiate(Game::UI::Game::HintExperience::stockTemplate(), "Experience", scene.canvasObject());
+    auto label = object->getComponent<Game::UI::Game::HintExperience>();
+    auto text = object->findChild("Text")->getComponent<Engine::UI::Text>();
     scene.step();
     label->init(cell(0), 10);
     EXPECT_EQ(text->getText(), "+10");
@@ -241,5 +239,60 @@ TEST_F(HintsTest, ARibbonRequestedWhileAnotherShowsIsRefusedAndNotQueued) {
     EXPECT_TRUE(replica->showAnim("Hidden word", 10, 0, ScreenReplicaType::additionalWords, false));
     EXPECT_FLOAT_EQ(replica->getRibbonSize().y, 102.0f + 1080.0f * (0.14f + 0.06f + 0.02f));
 }
+
+struct ColumnsCase {
+    const char* what;
+    int experience;
+    int coins;
+    bool isExperienceShown;
+    bool isCoinsShown;
+    float columnShare;
+};
+
+class ScreenReplicaColumnsTest : public ::testing::TestWithParam<ColumnsCase> {};
+
+TEST_P(ScreenReplicaColumnsTest, AmountsTakeOneFullColumnOrTwoHalves) {
+    const auto& c = GetParam();
+    TestSupport::UiScene scene;
+    auto object = Engine::UI::RectTransform::createObject("Replica", scene.canvasObject());
+    object->addComponent<Engine::Anim::Animator>()->setController(Game::UI::Anim::ElementClips::controller());
+    auto params = Engine::UI::RectTransform::createObject("Params", object);
+    auto column = [&](const char* name) {
+        auto columnObject = Engine::UI::RectTransform::createObject(name, params);
+        auto textObject = Engine::UI::RectTransform::createObject("Text", columnObject);
+        auto text = textObject->addComponent<Engine::UI::Text>();
+        return columnObject->addComponent<Game::UI::Game::ScreenReplicaParam>(nullptr, text.get(), nullptr);
+    };
+    auto experience = column("Experience");
+    auto coins = column("Coins");
+    Game::UI::Game::ScreenReplica::Parts parts;
+    parts.uiRectTransformPlaceParams = Engine::UI::RectTransform::of(params);
+    parts.uiParamExperience = experience.get();
+    parts.uiParamCoins = coins.get();
+    Game::UI::Anim::Base::Settings settings;
+    settings.animations = Game::UI::Anim::ElementClips::animations();
+    auto replica = object->addComponent<Game::UI::Game::ScreenReplica>(parts, settings);
+    scene.step();
+    replica->init();
+    ASSERT_TRUE(replica->showAnim("Found!", c.experience, c.coins, ScreenReplicaType::additionalWords, false));
+    EXPECT_EQ(params->isActiveSelf(), c.isExperienceShown || c.isCoinsShown);
+    EXPECT_EQ(experience->getObject()->isActiveSelf(), c.isExperienceShown);
+    EXPECT_EQ(coins->getObject()->isActiveSelf(), c.isCoinsShown);
+    const float rowWidth = 1080.0f * 0.65f;
+    const float width = c.columnShare < 1.0f ? rowWidth / 2.0f - 1080.0f * 0.05f : rowWidth;
+    if (c.isExperienceShown) {
+        EXPECT_FLOAT_EQ(Engine::UI::RectTransform::of(experience->getObject())->getSize().x, width);
+    }
+    if (c.isCoinsShown) {
+        EXPECT_FLOAT_EQ(Engine::UI::RectTransform::of(coins->getObject())->getSize().x, width);
+        EXPECT_EQ(coins->getUIText()->getText(), "+" + std::to_string(c.coins));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Amounts, ScreenReplicaColumnsTest,
+                         ::testing::Values(ColumnsCase{"Both", 10, 5, true, true, 0.5f},
+                                           ColumnsCase{"OnlyExperience", 10, 0, true, false, 1.0f},
+                                           ColumnsCase{"OnlyCoins", 0, 5, false, true, 1.0f}),
+                         [](const auto& testCase) { return std::string(testCase.param.what); });
 
 } // namespace
