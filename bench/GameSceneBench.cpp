@@ -13,6 +13,7 @@
 #include "frame/sceneinit/Base.h"
 #include "frame/sceneinit/ManagerTemplates.h"
 #include "puzzle/scenecontrollers/Game.h"
+#include "puzzle/ui/game/Crossword.h"
 
 #include <benchmark/benchmark.h>
 
@@ -120,3 +121,24 @@ static void GameSceneIdleFrame(benchmark::State& state) {
         static_cast<double>(Bench::allocationCount() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(GameSceneIdleFrame)->Unit(benchmark::kMicrosecond);
+
+// The grid's judgement of one composed word whose letter string is already built: a word of
+// the crossword and one that is not, in turn.
+static void GameSceneJudgeOneWord(benchmark::State& state) {
+    GameRig rig;
+    rig.loadGame();
+    auto grids = rig.host().world().findObjectsOfType<Korvalin::Lumetria::Game::UI::Game::Crossword>();
+    if (grids.size() != 1) {
+        state.SkipWithError("no grid in the game scene");
+        return;
+    }
+    const Korvalin::Common::LetterString words[] = {"tea", "eta"};
+    std::size_t i = 0;
+    std::uint64_t before = Bench::allocationCount();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(grids.front()->checkWord(words[i++ & 1u]));
+    }
+    state.counters["allocationsPerWord"] =
+        static_cast<double>(Bench::allocationCount() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(GameSceneJudgeOneWord)->Unit(benchmark::kNanosecond);
