@@ -1,7 +1,10 @@
 #include "frame/SceneList.h"
 
 #include "frame/scenecontrollers/Placeholder.h"
+#include "services/audio/Channel.h"
+#include "services/audio/Manager.h"
 #include "frame/sceneinit/Base.h"
+#include "data/utils/SceneUtils.h"
 #include "support/AsyncWait.h"
 #include "support/GameScenes.h"
 #include "support/TempDir.h"
@@ -12,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -53,7 +57,7 @@ ProgramRun runGame(const std::string& arguments) {
 
 } // namespace
 
-TEST_F(SceneList, TheFirstSceneGoesOnThroughStartToTheGameOfANewPlayerWhichShowsItsName) {
+TEST_F(SceneList, TheFirstSceneGoesOnThroughStartToTheGameOfANewPlayerWhichShowsItsRing) {
     registerGameScenes();
     ASSERT_TRUE(host.world().loadScene(Game::SceneList::firstSceneName));
     EXPECT_TRUE(host.runUntil(
@@ -64,12 +68,16 @@ TEST_F(SceneList, TheFirstSceneGoesOnThroughStartToTheGameOfANewPlayerWhichShows
         1.0f / 60.0f, 900));
     host.step(1.0f / 60.0f);
     EXPECT_EQ(activated, (std::vector<std::string>{"PreStart", "Start", "Game"}));
-    EXPECT_EQ(captions(host.world()), std::vector<std::string>{"Game"});
+    // Level 1's ring: "tae".
+    auto shown = captions(host.world());
+    for (const char* letter : {"T", "A", "E"}) {
+        EXPECT_NE(std::find(shown.begin(), shown.end(), letter), shown.end()) << letter;
+    }
 }
 
 TEST_F(SceneList, EveryPlaceholderSceneShowsItsNameAndStaysThere) {
     registerGameScenes();
-    for (const char* name : {"Game", "Victory", "Backgrounds"}) {
+    for (const char* name : {"Victory", "Backgrounds"}) {
         SCOPED_TRACE(name);
         activated.clear();
         ASSERT_TRUE(host.world().loadScene(name));
@@ -82,6 +90,25 @@ TEST_F(SceneList, EveryPlaceholderSceneShowsItsNameAndStaysThere) {
             1.0f / 60.0f, 600);
         EXPECT_EQ(activated, std::vector<std::string>{name});
         EXPECT_EQ(captions(host.world()), std::vector<std::string>{name});
+    }
+}
+
+TEST_F(SceneList, TheGameSceneStaysWithTheFirstLevelsRingOnScreen) {
+    registerGameScenes();
+    Game::Utils::SceneUtils::assumeEnteredFrom("MainMenu");
+    ASSERT_TRUE(host.world().loadScene("Game"));
+    host.runFor(0.5f, 1.0f / 60.0f);
+    EXPECT_EQ(activated, std::vector<std::string>{"Game"});
+    EXPECT_EQ(host.world().getActiveSceneName(), "Game");
+    // Its music loops.
+    auto* audio = Game::Managers::Audio::Manager::getInstance();
+    ASSERT_TRUE(audio);
+    const auto& music = audio->getMusicChannels();
+    EXPECT_EQ(std::count_if(music.begin(), music.end(), [](const auto* channel) { return channel->getIsPlaying(); }), 1);
+    // Level 1's ring: "tae".
+    auto shown = captions(host.world());
+    for (const char* letter : {"T", "A", "E"}) {
+        EXPECT_NE(std::find(shown.begin(), shown.end(), letter), shown.end()) << letter;
     }
 }
 
