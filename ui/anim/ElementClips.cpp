@@ -7,7 +7,7 @@
 namespace Korvalin::Lumetria::Game::UI::Anim {
 
 std::shared_ptr<const Engine::Anim::AnimatorController> ElementClips::controller() {
-    return StockClips::elementController();
+    return UI::StockClips::elementController();
 }
 
 std::vector<Types::UI::Anim::AnimDesc> ElementClips::animations() {
