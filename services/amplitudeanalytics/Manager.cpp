@@ -37,4 +37,18 @@ void Manager::loggedIn(int count) { logEvent("Session start", {{"count", std::to
 
 void Manager::applicationExited(int time) { logEvent("Session end", {{"time", std::to_string(time)}}); }
 
+void Manager::levelPassed(int levelNumber, const std::string& version, const std::string& languageID, int mistakesCount,
+                          int earnedCoinsCount, int earnedStarsCount, int foundHiddenWordsCount,
+                          int usedLightHintsCount, int usedHammerHintsCount, int usedZipperHintsCount,
+                          bool isUsedCrosswordWordDescsHint, bool isUsedAdditionalWordDescsHint,
+                          int usedCrosswordWordDescsAdvertisementCount,
+                          int usedAdditionalWordDescsAdvertisementCount) {
+    (void)levelNumber, (void)version, (void)languageID, (void)mistakesCount, (void)earnedCoinsCount;
+    (void)earnedStarsCount, (void)foundHiddenWordsCount, (void)usedLightHintsCount, (void)usedHammerHintsCount;
+    (void)usedZipperHintsCount, (void)isUsedCrosswordWordDescsHint, (void)isUsedAdditionalWordDescsHint;
+    (void)usedCrosswordWordDescsAdvertisementCount, (void)usedAdditionalWordDescsAdvertisementCount;
+}
+
+void Manager::coinsEarned(Enums::CoinsEarningReason reason, int count) { (void)reason, (void)count; }
+
 } // namespace Korvalin::Lumetria::Game::Managers::AmplitudeAnalytics
