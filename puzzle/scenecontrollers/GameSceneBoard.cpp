@@ -158,6 +158,7 @@ std::unique_ptr<GameSceneBoard> GameSceneBoard::build() {
                               ->getObject();
     board->dictionaryButton_ =
         makeButton("WordDescriptionDictionaryButton", canvas, {420.0f, -560.0f}, {120.0f, 120.0f}, "?")->getObject();
+    board->hintButtons_ = GameSceneHintButtons::build(canvas);
 
     auto replica = RectTransform::createObject("ScreenReplica", canvas);
     RectTransform::of(replica)->setAnchoredPosition({0.0f, 60.0f});
@@ -281,16 +282,19 @@ void GameSceneBoard::initElements() {
     screenReplica_->init();
     letters_->init();
     banner_->init();
+    hintButtons_.initElements();
 }
 void GameSceneBoard::showElements() {
     shopControlPanel_->showAnim();
     starsProgressBar_->showAnim();
     letters_->showAnim();
+    hintButtons_.showElements();
 }
 void GameSceneBoard::hideElements() {
     shopControlPanel_->hideAnim();
     starsProgressBar_->hideAnim();
     letters_->hideAnim();
+    hintButtons_.hideElements();
 }
 
 } // namespace Korvalin::Lumetria::Game::SceneControllers

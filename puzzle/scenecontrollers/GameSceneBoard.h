@@ -1,6 +1,7 @@
 #pragma once
 
 #include "puzzle/scenecontrollers/GameBoard.h"
+#include "puzzle/scenecontrollers/GameSceneHintButtons.h"
 
 #include <memory>
 
@@ -81,6 +82,7 @@ public:
     UI::Game::WordArea* getWordArea() const { return wordArea_; }
     UI::Shop::ShopControlPanel* getShopControlPanel() const { return shopControlPanel_; }
     UI::Game::StarsProgressBar* getStarsProgressBar() const { return starsProgressBar_; }
+    GameSceneHintButtons& getHintButtons() { return hintButtons_; }
 
 private:
     GameSceneBoard() = default;
@@ -96,6 +98,7 @@ private:
     std::shared_ptr<Engine::Object> extraButton_;
     std::shared_ptr<Engine::Object> dictionaryButton_;
     ScreenReplicaCompletedEvent replicaCompletedEvent_;
+    GameSceneHintButtons hintButtons_;
 };
 
 } // namespace Korvalin::Lumetria::Game::SceneControllers
