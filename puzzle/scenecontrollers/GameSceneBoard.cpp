@@ -21,6 +21,7 @@
 #include "puzzle/ui/game/StarsProgressBar.h"
 #include "puzzle/ui/game/StarsProgressBarStar.h"
 #include "puzzle/ui/game/WordArea.h"
+#include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryButton.h"
 #include "services/shop/ShopControlPanel.h"
 #include "ui/Base.h"
 #include "ui/anim/ElementClips.h"
@@ -156,8 +157,13 @@ std::unique_ptr<GameSceneBoard> GameSceneBoard::build() {
 
     board->extraButton_ = makeButton("AdditionalWordsButton", canvas, {-420.0f, -560.0f}, {120.0f, 120.0f}, "+")
                               ->getObject();
-    board->dictionaryButton_ =
-        makeButton("WordDescriptionDictionaryButton", canvas, {420.0f, -560.0f}, {120.0f, 120.0f}, "?")->getObject();
+    auto* dictionaryButton = makeButton("wordDescriptionDictionaryButton", canvas, {420.0f, -560.0f}, {120.0f, 120.0f}, "?");
+    board->dictionaryButton_ = dictionaryButton->getObject();
+    board->wordDescriptionDictionaryButton_ =
+        board->dictionaryButton_
+            ->addComponent<UI::Game::WordDescriptionDictionary::WordDescriptionDictionaryButton>(
+                dictionaryButton, UI::Anim::EmergenceAndDisappearance::Effect{}, UI::Anim::Base::Settings{})
+            .get();
     board->hintButtons_ = GameSceneHintButtons::build(canvas);
 
     auto replica = RectTransform::createObject("ScreenReplica", canvas);

@@ -21,6 +21,9 @@ class ScreenReplica;
 class StarsProgressBar;
 class WordArea;
 } // namespace Korvalin::Lumetria::Game::UI::Game
+namespace Korvalin::Lumetria::Game::UI::Game::WordDescriptionDictionary {
+class WordDescriptionDictionaryButton;
+}
 namespace Korvalin::Lumetria::Game::UI::Notification {
 class NotificationController;
 }
@@ -83,6 +86,9 @@ public:
     UI::Shop::ShopControlPanel* getShopControlPanel() const { return shopControlPanel_; }
     UI::Game::StarsProgressBar* getStarsProgressBar() const { return starsProgressBar_; }
     GameSceneHintButtons& getHintButtons() { return hintButtons_; }
+    UI::Game::WordDescriptionDictionary::WordDescriptionDictionaryButton* getWordDescriptionDictionaryButton() const {
+        return wordDescriptionDictionaryButton_;
+    }
 
 private:
     GameSceneBoard() = default;
@@ -99,6 +105,7 @@ private:
     std::shared_ptr<Engine::Object> dictionaryButton_;
     ScreenReplicaCompletedEvent replicaCompletedEvent_;
     GameSceneHintButtons hintButtons_;
+    UI::Game::WordDescriptionDictionary::WordDescriptionDictionaryButton* wordDescriptionDictionaryButton_ = nullptr;
 };
 
 } // namespace Korvalin::Lumetria::Game::SceneControllers

@@ -56,7 +56,7 @@ ProgramRun runGame(const std::string& arguments) {
 
 } // namespace
 
-TEST_F(SceneList, TheFirstSceneGoesOnThroughStartToTheGameOfANewPlayerWhichShowsItsName) {
+TEST_F(SceneList, TheFirstSceneGoesOnThroughStartToTheGameOfANewPlayerAtTheFirstLevel) {
     registerGameScenes();
     ASSERT_TRUE(host.world().loadScene(Game::SceneList::firstSceneName));
     EXPECT_TRUE(host.runUntil(
@@ -67,7 +67,11 @@ TEST_F(SceneList, TheFirstSceneGoesOnThroughStartToTheGameOfANewPlayerWhichShows
         1.0f / 60.0f, 900));
     host.step(1.0f / 60.0f);
     EXPECT_EQ(activated, (std::vector<std::string>{"PreStart", "Start", "Game"}));
-    EXPECT_EQ(captions(host.world()), std::vector<std::string>{"Game"});
+    // Level 1's ring: "tae".
+    auto shown = captions(host.world());
+    for (const char* letter : {"T", "A", "E"}) {
+        EXPECT_NE(std::find(shown.begin(), shown.end(), letter), shown.end()) << letter;
+    }
 }
 
 TEST_F(SceneList, EveryPlaceholderSceneShowsItsNameAndStaysThere) {
@@ -90,6 +94,7 @@ TEST_F(SceneList, EveryPlaceholderSceneShowsItsNameAndStaysThere) {
 
 TEST_F(SceneList, TheGameSceneStaysWithTheFirstLevelsRingOnScreen) {
     registerGameScenes();
+    leaveTheFirstScene();
     ASSERT_TRUE(host.world().loadScene("Game"));
     host.runFor(0.5f, 1.0f / 60.0f);
     EXPECT_EQ(activated, std::vector<std::string>{"Game"});

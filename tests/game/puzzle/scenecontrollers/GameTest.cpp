@@ -199,6 +199,7 @@ protected:
             root->addComponent<Game::SceneInit::Game>(Game::SceneInit::Base::Settings{game, gameTemplates});
             activated.push_back("Game");
         });
+        leaveTheFirstScene();
         ASSERT_TRUE(host.world().loadScene("Game"));
         for (int i = 0; i < 30; ++i) {
             Engine::ResourceDatabase::waitForPendingLoads();
@@ -770,6 +771,7 @@ TEST_P(GamePlayThrough, PlaysTheFirstThreeLevelsToTheirVictoriesOffline) {
     const std::string languageID = GetParam();
     prepare(languageID, 1);
     registerGameScenes();
+    leaveTheFirstScene();
     Engine::UI::Driver driver(host);
     auto levelFile = (languageID == "en" ? Game::Managers::Save::FileUtils::getFullLevelEnFileName()
                                          : Game::Managers::Save::FileUtils::getFullLevelRuFileName())
@@ -824,6 +826,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, GamePlayThrough, ::testing::Values("en", "ru
 TEST_F(GameScene, ASingleLetterOpenedOnTheGridEarnsItsLabelAndIsSaved) {
     prepare("en", 1);
     registerGameScenes();
+    leaveTheFirstScene();
     ASSERT_TRUE(host.world().loadScene("Game"));
     host.runFor(1.0f, frameTime);
     auto game = findOne<GameController>();

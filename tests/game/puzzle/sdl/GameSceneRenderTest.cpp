@@ -67,6 +67,10 @@ protected:
         Game::Managers::Audio::Manager::Settings audio;
         audio.mixer = std::make_shared<TestSupport::RecordingMixer>();
         Game::SceneList::registerScenes(host->world(), Game::SceneInit::ManagerTemplates::makeDefault(audio));
+        // Not the process's first scene, so the game plays on the model above.
+        host->world().registerScene("Earlier", [] {});
+        auto earlier = Game::Utils::SceneUtils::loadAsync("Earlier");
+        ASSERT_TRUE(host->runUntil([&] { return earlier.isDone(); }, 1.0f / 60.0f, 60));
         ASSERT_TRUE(host->world().loadScene("Game"));
         run(1.0f);
     }
