@@ -88,6 +88,11 @@ void HintButtonLightForAdvertising::onStart() {
         parts_.uiTextTimer->setFontSizeMax(size);
         parts_.uiTextTimer->setFontSize(size);
     }
+    // Greyed and shut until initState has chosen a state.
+    if (!isStateTimer_ && !isStateAdvertisingNotReady_ && !isStateAdvertisingReady_) {
+        setLook(false);
+        lockInput();
+    }
 }
 
 void HintButtonLightForAdvertising::onUpdate(float deltaTime) {

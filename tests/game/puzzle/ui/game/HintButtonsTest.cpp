@@ -209,6 +209,13 @@ protected:
     int clicks_ = 0;
 };
 
+TEST_F(LightForAdvertisingTest, BeforeItsStateIsChosenATapDoesNothing) {
+    EXPECT_FALSE(button_->getIsStateTimer() || button_->getIsStateAdvertisingReady() ||
+                 button_->getIsStateAdvertisingNotReady());
+    click("lightForAdvertisingHintButton");
+    EXPECT_EQ(clicks_, 0);
+}
+
 TEST_F(LightForAdvertisingTest, UsedHalfAnHourAgoItCountsDownLockedAndReadinessChangesNothing) {
     usedMinutesAgo(30);
     button_->initState(true);

@@ -1,9 +1,15 @@
 #include "data/types/ui/game/worddescriptiondictionary/WordDescriptionDictionaryWordDesc.h"
 #include "engine/core/Host.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Driver.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "puzzle/scenecontrollers/GameSceneBoard.h"
 #include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryButton.h"
+#include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryTab.h"
 #include "support/SettingsOverride.h"
+#include "support/UiScene.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +79,53 @@ TEST(WordDescriptionDictionaryButton, TheGameScreensButtonReportsTapsWhileUnlock
     driver.step();
     EXPECT_EQ(taps, 2);
     host.shutdown();
+}
+
+using Game::UI::Game::WordDescriptionDictionary::WordDescriptionDictionaryTab;
+
+// Two tabs wired as the window wires them: a tap on the inactive one swaps them.
+TEST(WordDescriptionDictionaryTab, OnlyTheInactiveTabTakesATapAndThenTheTabsSwap) {
+    TestSupport::UiScene scene;
+    std::vector<WordDescriptionDictionaryTab*> tabs;
+    for (const char* name : {"LeftTab", "RightTab"}) {
+        auto& rect = scene.target(name, {name[0] == 'L' ? -200.0f : 200.0f, 0.0f}, {300.0f, 100.0f});
+        auto object = rect.getObject();
+        auto button = object->addComponent<Engine::UI::Button>();
+        auto active = Engine::UI::RectTransform::createObject("Active", object);
+        auto inactive = Engine::UI::RectTransform::createObject("Inactive", object);
+        auto text = Engine::UI::RectTransform::createObject("Text", object);
+        WordDescriptionDictionaryTab::Parts parts{button.get(), active->addComponent<Engine::UI::Image>().get(),
+                                                  inactive->addComponent<Engine::UI::Image>().get(),
+                                                  text->addComponent<Engine::UI::Text>().get()};
+        tabs.push_back(object->addComponent<WordDescriptionDictionaryTab>(parts).get());
+    }
+    std::vector<bool> reported;
+    auto select = [&](bool isRight) {
+        tabs[isRight ? 1 : 0]->setIsActive(true);
+        tabs[isRight ? 0 : 1]->setIsActive(false);
+        reported.push_back(isRight);
+    };
+    tabs[0]->setClickEvent([&] { select(false); });
+    tabs[1]->setClickEvent([&] { select(true); });
+    tabs[0]->setIsActive(true);
+    tabs[1]->setIsActive(false);
+    tabs[0]->setText("Crossword");
+    scene.step();
+    EXPECT_EQ(scene.driver().find("Canvas/LeftTab/Text")->getComponent<Engine::UI::Text>()->getText(), "Crossword");
+
+    ASSERT_TRUE(scene.driver().click("Canvas/LeftTab"));
+    scene.step();
+    EXPECT_TRUE(reported.empty());
+    ASSERT_TRUE(scene.driver().click("Canvas/RightTab"));
+    scene.step();
+    EXPECT_EQ(reported, std::vector<bool>{true});
+    EXPECT_TRUE(tabs[1]->getIsActive());
+    EXPECT_FALSE(tabs[0]->getIsActive());
+    EXPECT_TRUE(scene.driver().find("Canvas/RightTab/Active")->isActiveSelf());
+    EXPECT_FALSE(scene.driver().find("Canvas/RightTab/Inactive")->isActiveSelf());
+    ASSERT_TRUE(scene.driver().click("Canvas/LeftTab"));
+    scene.step();
+    EXPECT_EQ(reported, (std::vector<bool>{true, false}));
 }
 
 } // namespace
