@@ -8,11 +8,13 @@
 #include "puzzle/scenecontrollers/GameSceneBoard.h"
 #include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryButton.h"
 #include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryTab.h"
+#include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryWordsGroupItem.h"
 #include "support/SettingsOverride.h"
 #include "support/UiScene.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -126,6 +128,91 @@ TEST(WordDescriptionDictionaryTab, OnlyTheInactiveTabTakesATapAndThenTheTabsSwap
     ASSERT_TRUE(scene.driver().click("Canvas/LeftTab"));
     scene.step();
     EXPECT_EQ(reported, (std::vector<bool>{true, false}));
+}
+
+using Game::UI::Game::WordDescriptionDictionary::WordDescriptionDictionaryWordsGroupItem;
+
+// An entry on a words block of 1000 x 1000, so every share reads as a length.
+class WordsGroupItem : public ::testing::Test {
+protected:
+    WordsGroupItem() {
+        auto& rect = scene.element("Item", {0.0f, 0.0f}, {1000.0f, 100.0f});
+        object = rect.getObject();
+        background = object->addComponent<Engine::UI::Image>().get();
+        auto circles = Engine::UI::RectTransform::createObject("Circles", object);
+        auto word = Engine::UI::RectTransform::createObject("Word", object);
+        auto closed = Engine::UI::RectTransform::createObject("ClosedDescription", object);
+        auto opened = Engine::UI::RectTransform::createObject("Description", object);
+        advertisement = Engine::UI::RectTransform::createObject("Advertisement", object);
+        WordDescriptionDictionaryWordsGroupItem::Parts parts;
+        parts.uiRectTransform = &rect;
+        parts.uiImageBackground = background;
+        parts.uiRectTransformClosedWordCircles = Engine::UI::RectTransform::of(circles);
+        parts.uiClosedWordCircleTemplate = [](const std::shared_ptr<Engine::Object>& root) {
+            root->addComponent<Engine::UI::RectTransform>();
+            root->addComponent<Engine::UI::Image>();
+        };
+        parts.uiTextOpenedWord = word->addComponent<Engine::UI::Text>().get();
+        parts.uiImageClosedDescription = closed->addComponent<Engine::UI::Image>().get();
+        parts.uiTextOpenedDescription = opened->addComponent<Engine::UI::Text>().get();
+        parts.uiAdvertisementButton = advertisement.get();
+        item = object->addComponent<WordDescriptionDictionaryWordsGroupItem>(std::move(parts)).get();
+        item->setSizes(1000.0f, 1500.0f, 1000.0f, 1000.0f);
+    }
+    Engine::UI::RectTransform& rectOf(const std::string& path) { return *scene.driver().findRect("Canvas/Item/" + path); }
+
+    TestSupport::UiScene scene;
+    std::shared_ptr<Engine::Object> object;
+    std::shared_ptr<Engine::Object> advertisement;
+    Engine::UI::Image* background = nullptr;
+    WordDescriptionDictionaryWordsGroupItem* item = nullptr;
+};
+
+TEST_F(WordsGroupItem, AClosedWordShowsOneCirclePerLetterAndABarWithItsAdvertisement) {
+    const float itemHeight = item->init(nullptr, 0, "cat", false, "a small animal", false);
+    EXPECT_NEAR(itemHeight, 100.0f + 16.7f + 75.0f + 25.0f, 0.01f);
+    EXPECT_EQ(background->getColor(), Engine::Color(238.0f / 255.0f, 238.0f / 255.0f, 238.0f / 255.0f, 1.0f));
+    for (int i = 0; i < 3; ++i) {
+        auto& circle = rectOf("Circles/Circle" + std::to_string(i));
+        EXPECT_NEAR(circle.getAnchoredPosition().x, 47.3f + 95.0f * static_cast<float>(i), 0.01f) << i;
+        EXPECT_NEAR(circle.getAnchoredPosition().y, -25.0f, 0.01f);
+        EXPECT_NEAR(circle.getSizeDelta().x, 75.0f, 0.01f);
+    }
+    EXPECT_FALSE(scene.driver().find("Canvas/Item/Circles/Circle3"));
+    EXPECT_NEAR(rectOf("ClosedDescription").getAnchoredPosition().y, -116.7f, 0.01f);
+    EXPECT_NEAR(rectOf("ClosedDescription").getSizeDelta().x, 550.0f, 0.01f);
+    EXPECT_TRUE(item->getIsNeedAdvertisementButton());
+    EXPECT_TRUE(advertisement->isActiveSelf());
+
+    // Opened by an advertisement: the circles stay, the meaning shows, the button goes.
+    const float growth = item->openDescriptionOnly();
+    auto* text = scene.driver().find("Canvas/Item/Description")->getComponent<Engine::UI::Text>().get();
+    EXPECT_EQ(text->getText(), "a small animal");
+    EXPECT_NEAR(growth, text->getPreferredValues(804.1f).y - 75.0f, 0.01f);
+    EXPECT_TRUE(item->getIsOpenedDescription());
+    EXPECT_FALSE(advertisement->isActiveSelf());
+    EXPECT_TRUE(scene.driver().find("Canvas/Item/Circles")->isActiveSelf());
+    EXPECT_EQ(item->openDescriptionOnly(), 0.0f);
+}
+
+TEST_F(WordsGroupItem, AnOpenedWordShowsItsCapitalsWithEmSpacingAndItsMeaningFree) {
+    const float itemHeight = item->init(nullptr, 1, "cat", true, "a small animal", true);
+    auto* word = scene.driver().find("Canvas/Item/Word")->getComponent<Engine::UI::Text>().get();
+    auto* text = scene.driver().find("Canvas/Item/Description")->getComponent<Engine::UI::Text>().get();
+    EXPECT_EQ(word->getText(), "CAT");
+    // 0.02 H of spacing on a 0.075 H font.
+    EXPECT_NEAR(word->getCharacterSpacing(), 2.0f / 7.5f * 100.0f, 0.001f);
+    EXPECT_NEAR(rectOf("Description").getAnchoredPosition().y, -(75.0f + 33.4f), 0.01f);
+    EXPECT_NEAR(itemHeight, 75.0f + 33.4f + text->getPreferredValues(804.1f).y + 25.0f, 0.01f);
+    EXPECT_EQ(background->getColor(), Engine::Color::white());
+    EXPECT_FALSE(item->getIsNeedAdvertisementButton());
+    EXPECT_FALSE(advertisement->isActiveSelf());
+}
+
+TEST_F(WordsGroupItem, AClosedMeaningOfOnlyWhiteSpaceOffersNoAdvertisement) {
+    item->init(nullptr, 0, "cat", false, "  ", false);
+    EXPECT_FALSE(item->getIsNeedAdvertisementButton());
+    EXPECT_FALSE(advertisement->isActiveSelf());
 }
 
 } // namespace
