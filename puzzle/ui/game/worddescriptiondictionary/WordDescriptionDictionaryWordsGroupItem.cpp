@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "puzzle/interfaces/game/worddescriptiondictionary/IWordDescriptionDictionaryWordsGroupItemEvent.h"
+#include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryWordsGroup.h"
 
 namespace Korvalin::Lumetria::Game::UI::Game::WordDescriptionDictionary {
 namespace {
@@ -55,6 +56,7 @@ float WordDescriptionDictionaryWordsGroupItem::openDescriptionOnly() {
     isOpenedDescription_ = true;
     const float oldHeight = itemHeight_;
     itemHeight_ = open();
+    if (uiWordsGroup_) uiWordsGroup_->changeItemHeight(*this, oldHeight, itemHeight_);
     if (callback_) callback_->onDescriptionOpened(*this);
     return itemHeight_ - oldHeight;
 }

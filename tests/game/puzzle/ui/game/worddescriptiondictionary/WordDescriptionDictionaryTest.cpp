@@ -5,9 +5,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "puzzle/interfaces/game/worddescriptiondictionary/IWordDescriptionDictionaryWordsGroupEvent.h"
 #include "puzzle/scenecontrollers/GameSceneBoard.h"
 #include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryButton.h"
 #include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryTab.h"
+#include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryWordsGroup.h"
 #include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryWordsGroupItem.h"
 #include "support/SettingsOverride.h"
 #include "support/UiScene.h"
@@ -213,6 +215,83 @@ TEST_F(WordsGroupItem, AClosedMeaningOfOnlyWhiteSpaceOffersNoAdvertisement) {
     item->init(nullptr, 0, "cat", false, "  ", false);
     EXPECT_FALSE(item->getIsNeedAdvertisementButton());
     EXPECT_FALSE(advertisement->isActiveSelf());
+}
+
+using Game::UI::Game::WordDescriptionDictionary::WordDescriptionDictionaryWordsGroup;
+
+// The words block's side of a list: what the list reported, in order.
+class WordsBlock final : public Game::Interfaces::Game::WordDescriptionDictionary::IWordDescriptionDictionaryWordsGroupEvent {
+public:
+    void onAllDescriptionsOpened(WordDescriptionDictionaryWordsGroup& uiWordsGroup) override {
+        events.push_back(std::string("all opened ") + (uiWordsGroup.getIsRightTab() ? "right" : "left"));
+    }
+    void onButtonAdvertisementClicked(WordDescriptionDictionaryWordsGroupItem& uiWordsGroupItem) override {
+        events.push_back("advertisement " + uiWordsGroupItem.getWord().toString());
+    }
+    std::vector<std::string> events;
+};
+
+Engine::Template itemTemplate() {
+    return [](const std::shared_ptr<Engine::Object>& root) {
+        auto& rect = *root->addComponent<Engine::UI::RectTransform>();
+        WordDescriptionDictionaryWordsGroupItem::Parts parts;
+        parts.uiRectTransform = &rect;
+        parts.uiImageBackground = root->addComponent<Engine::UI::Image>().get();
+        parts.uiRectTransformClosedWordCircles =
+            Engine::UI::RectTransform::of(Engine::UI::RectTransform::createObject("Circles", root));
+        parts.uiTextOpenedWord =
+            Engine::UI::RectTransform::createObject("Word", root)->addComponent<Engine::UI::Text>().get();
+        parts.uiImageClosedDescription =
+            Engine::UI::RectTransform::createObject("ClosedDescription", root)->addComponent<Engine::UI::Image>().get();
+        parts.uiTextOpenedDescription =
+            Engine::UI::RectTransform::createObject("Description", root)->addComponent<Engine::UI::Text>().get();
+        root->addComponent<WordDescriptionDictionaryWordsGroupItem>(std::move(parts));
+    };
+}
+
+TEST(WordsGroup, CountsTheAvailableMeaningsAndReportsWhenTheLastOneOpens) {
+    TestSupport::UiScene scene;
+    auto& listRect = scene.element("List", {0.0f, 0.0f}, {1000.0f, 1000.0f});
+    auto content = Engine::UI::RectTransform::createObject("Content", listRect.getObject());
+    WordDescriptionDictionaryWordsGroup::Parts parts;
+    parts.uiRectTransformContent = Engine::UI::RectTransform::of(content);
+    parts.uiItemTemplate = itemTemplate();
+    auto group = listRect.getObject()->addComponent<WordDescriptionDictionaryWordsGroup>(std::move(parts));
+    WordsBlock block;
+    group->setCallback(&block);
+    group->setSizes(1000.0f, 1500.0f, 1000.0f, 1000.0f);
+    group->init({{"cat", true, "a small animal", true}, {"dog", false, "a loyal animal", false},
+                 {"owl", false, " ", false}, {"bee", false, "it hums", false}},
+                true);
+    EXPECT_EQ(group->getAvailableDescriptionsCount(), 3);
+    EXPECT_EQ(group->getOpenedDescriptionsCount(), 1);
+
+    group->createItems();
+    ASSERT_EQ(group->getItems().size(), 4u);
+    float sum = 0.0f;
+    for (const auto* item : group->getItems()) sum += item->getItemHeight();
+    EXPECT_NEAR(group->getContentHeight(), sum + 4.0f * 50.0f, 0.01f);
+    EXPECT_NEAR(Engine::UI::RectTransform::of(content)->getSizeDelta().y, group->getContentHeight(), 0.01f);
+
+    const float before = group->getContentHeight();
+    const float growth = group->getItems()[1]->openDescriptionOnly();
+    EXPECT_NEAR(group->getContentHeight(), before + growth, 0.01f);
+    EXPECT_EQ(group->getOpenedDescriptionsCount(), 2);
+    EXPECT_TRUE(block.events.empty());
+    group->getItems()[3]->openDescriptionOnly();
+    EXPECT_EQ(group->getOpenedDescriptionsCount(), 3);
+    EXPECT_EQ(block.events, std::vector<std::string>{"all opened right"});
+
+    // A new showing keeps what was opened.
+    group->createItems();
+    scene.step(2);
+    ASSERT_EQ(group->getItems().size(), 4u);
+    EXPECT_TRUE(group->getItems()[1]->getIsOpenedDescription());
+    EXPECT_FALSE(group->getItems()[2]->getIsOpenedDescription());
+    group->openAllDescriptions();
+    EXPECT_TRUE(group->getItems()[2]->getIsOpenedDescription());
+    for (const auto& desc : group->getWordsDesc()) EXPECT_TRUE(desc.isOpenedDescription) << desc.word.toString();
+    EXPECT_EQ(block.events.size(), 1u);
 }
 
 } // namespace
