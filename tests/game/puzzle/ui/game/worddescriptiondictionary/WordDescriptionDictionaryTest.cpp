@@ -5,10 +5,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "puzzle/interfaces/game/worddescriptiondictionary/IWordDescriptionDictionaryWordsEvent.h"
 #include "puzzle/interfaces/game/worddescriptiondictionary/IWordDescriptionDictionaryWordsGroupEvent.h"
 #include "puzzle/scenecontrollers/GameSceneBoard.h"
 #include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryButton.h"
 #include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryTab.h"
+#include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryWords.h"
 #include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryWordsGroup.h"
 #include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryWordsGroupItem.h"
 #include "support/SettingsOverride.h"
@@ -292,6 +294,64 @@ TEST(WordsGroup, CountsTheAvailableMeaningsAndReportsWhenTheLastOneOpens) {
     EXPECT_TRUE(group->getItems()[2]->getIsOpenedDescription());
     for (const auto& desc : group->getWordsDesc()) EXPECT_TRUE(desc.isOpenedDescription) << desc.word.toString();
     EXPECT_EQ(block.events.size(), 1u);
+}
+
+using Game::UI::Game::WordDescriptionDictionary::WordDescriptionDictionaryWords;
+
+class Window final : public Game::Interfaces::Game::WordDescriptionDictionary::IWordDescriptionDictionaryWordsEvent {
+public:
+    void onAllDescriptionsOpened(WordDescriptionDictionaryWordsGroup& uiWordsGroup) override {
+        events.push_back(std::string("all opened ") + (uiWordsGroup.getIsRightTab() ? "right" : "left"));
+    }
+    void onButtonAdvertisementClicked(WordDescriptionDictionaryWordsGroupItem& uiWordsGroupItem) override {
+        events.push_back("advertisement " + uiWordsGroupItem.getWord().toString());
+    }
+    std::vector<std::string> events;
+};
+
+// The block shows one list at a time and passes the lists' news to the window.
+TEST(WordsBlock, ShowsOneListAtATimeAndPassesTheNewsUp) {
+    TestSupport::UiScene scene;
+    auto& blockRect = scene.element("Words", {0.0f, 0.0f}, {1000.0f, 1000.0f});
+    std::vector<WordDescriptionDictionaryWordsGroup*> groups;
+    for (const char* name : {"Crossword", "HiddenWords"}) {
+        auto& listRect = scene.element(name, {0.0f, 0.0f}, {1000.0f, 1000.0f}, blockRect.getObject());
+        auto content = Engine::UI::RectTransform::createObject("Content", listRect.getObject());
+        WordDescriptionDictionaryWordsGroup::Parts parts;
+        parts.uiRectTransformContent = Engine::UI::RectTransform::of(content);
+        parts.uiItemTemplate = itemTemplate();
+        groups.push_back(listRect.getObject()->addComponent<WordDescriptionDictionaryWordsGroup>(std::move(parts)).get());
+    }
+    WordDescriptionDictionaryWords::Settings settings;
+    settings.widthPercent = 100.0f;
+    settings.heightPercent = 100.0f;
+    auto block = blockRect.getObject()->addComponent<WordDescriptionDictionaryWords>(groups[0], groups[1], settings);
+    block->calcWidth(1000.0f);
+    block->calcHeight(1000.0f);
+    Window window;
+    block->setCallback(&window);
+    block->init({{"cat", true, "a small animal", true}, {"dog", false, "a loyal animal", false}},
+                {{"owl", false, "a night bird", false}});
+    EXPECT_EQ(block->getCrosswordAvailableDescriptionsCount(), 2);
+    EXPECT_EQ(block->getCrosswordOpenedDescriptionsCount(), 1);
+    EXPECT_EQ(block->getAdditionalAvailableDescriptionsCount(), 1);
+    EXPECT_EQ(block->getAdditionalOpenedDescriptionsCount(), 0);
+
+    block->active(false);
+    EXPECT_EQ(groups[0]->getItems().size(), 2u);
+    EXPECT_TRUE(groups[1]->getItems().empty());
+    groups[0]->getItems()[1]->openDescriptionOnly();
+    EXPECT_EQ(window.events, std::vector<std::string>{"all opened left"});
+
+    block->active(true);
+    EXPECT_TRUE(groups[0]->getItems().empty());
+    ASSERT_EQ(groups[1]->getItems().size(), 1u);
+    EXPECT_FALSE(groups[0]->object()->isActiveSelf());
+    groups[1]->onButtonAdvertisementClicked(*groups[1]->getItems()[0]);
+    block->openAllDescriptions(true);
+    EXPECT_TRUE(groups[1]->getItems()[0]->getIsOpenedDescription());
+    EXPECT_EQ(block->getAdditionalOpenedDescriptionsCount(), 1);
+    EXPECT_EQ(window.events, (std::vector<std::string>{"all opened left", "advertisement owl"}));
 }
 
 } // namespace
