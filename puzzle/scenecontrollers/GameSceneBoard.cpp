@@ -21,6 +21,7 @@
 #include "puzzle/ui/game/StarsProgressBar.h"
 #include "puzzle/ui/game/StarsProgressBarStar.h"
 #include "puzzle/ui/game/WordArea.h"
+#include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryButton.h"
 #include "services/shop/ShopControlPanel.h"
 #include "ui/Base.h"
 #include "ui/anim/ElementClips.h"
@@ -156,8 +157,14 @@ std::unique_ptr<GameSceneBoard> GameSceneBoard::build() {
 
     board->extraButton_ = makeButton("AdditionalWordsButton", canvas, {-420.0f, -560.0f}, {120.0f, 120.0f}, "+")
                               ->getObject();
-    board->dictionaryButton_ =
-        makeButton("WordDescriptionDictionaryButton", canvas, {420.0f, -560.0f}, {120.0f, 120.0f}, "?")->getObject();
+    auto* dictionaryButton = makeButton("wordDescriptionDictionaryButton", canvas, {420.0f, -560.0f}, {120.0f, 120.0f}, "?");
+    board->dictionaryButton_ = dictionaryButton->getObject();
+    board->wordDescriptionDictionaryButton_ =
+        board->dictionaryButton_
+            ->addComponent<UI::Game::WordDescriptionDictionary::WordDescriptionDictionaryButton>(
+                dictionaryButton, UI::Anim::EmergenceAndDisappearance::Effect{}, UI::Anim::Base::Settings{})
+            .get();
+    board->hintButtons_ = GameSceneHintButtons::build(canvas);
 
     auto replica = RectTransform::createObject("ScreenReplica", canvas);
     RectTransform::of(replica)->setAnchoredPosition({0.0f, 60.0f});
@@ -276,16 +283,19 @@ void GameSceneBoard::initElements() {
     screenReplica_->init();
     letters_->init();
     banner_->init();
+    hintButtons_.initElements();
 }
 void GameSceneBoard::showElements() {
     shopControlPanel_->showAnim();
     starsProgressBar_->showAnim();
     letters_->showAnim();
+    hintButtons_.showElements();
 }
 void GameSceneBoard::hideElements() {
     shopControlPanel_->hideAnim();
     starsProgressBar_->hideAnim();
     letters_->hideAnim();
+    hintButtons_.hideElements();
 }
 
 } // namespace Korvalin::Lumetria::Game::SceneControllers

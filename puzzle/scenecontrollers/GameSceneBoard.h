@@ -1,6 +1,7 @@
 #pragma once
 
 #include "puzzle/scenecontrollers/GameBoard.h"
+#include "puzzle/scenecontrollers/GameSceneHintButtons.h"
 
 #include <memory>
 
@@ -20,6 +21,9 @@ class ScreenReplica;
 class StarsProgressBar;
 class WordArea;
 } // namespace Korvalin::Lumetria::Game::UI::Game
+namespace Korvalin::Lumetria::Game::UI::Game::WordDescriptionDictionary {
+class WordDescriptionDictionaryButton;
+}
 namespace Korvalin::Lumetria::Game::UI::Notification {
 class NotificationController;
 }
@@ -81,6 +85,10 @@ public:
     UI::Game::WordArea* getWordArea() const { return wordArea_; }
     UI::Shop::ShopControlPanel* getShopControlPanel() const { return shopControlPanel_; }
     UI::Game::StarsProgressBar* getStarsProgressBar() const { return starsProgressBar_; }
+    GameSceneHintButtons& getHintButtons() { return hintButtons_; }
+    UI::Game::WordDescriptionDictionary::WordDescriptionDictionaryButton* getWordDescriptionDictionaryButton() const {
+        return wordDescriptionDictionaryButton_;
+    }
 
 private:
     GameSceneBoard() = default;
@@ -96,6 +104,8 @@ private:
     std::shared_ptr<Engine::Object> extraButton_;
     std::shared_ptr<Engine::Object> dictionaryButton_;
     ScreenReplicaCompletedEvent replicaCompletedEvent_;
+    GameSceneHintButtons hintButtons_;
+    UI::Game::WordDescriptionDictionary::WordDescriptionDictionaryButton* wordDescriptionDictionaryButton_ = nullptr;
 };
 
 } // namespace Korvalin::Lumetria::Game::SceneControllers

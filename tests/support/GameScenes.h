@@ -50,6 +50,13 @@ struct GameScenes : ::testing::Test {
         Korvalin::Lumetria::Game::SceneList::registerScenes(host.world(), templates(),
                                                             [this](const std::string& name) { activated.push_back(name); });
     }
+    // A scene before the next one, as at the boot: a scene loaded after it is not the process's
+    // first, so it skips the first scene's start-up and plays on the test's model as it is.
+    void leaveTheFirstScene() {
+        host.world().registerScene("Earlier", [] {});
+        auto load = Korvalin::Lumetria::Game::Utils::SceneUtils::loadAsync("Earlier");
+        ASSERT_TRUE(host.runUntil([&] { return load.isDone(); }, 1.0f / 60.0f, 60));
+    }
     bool runUntilActive(const std::string& sceneName, std::uint64_t maxFrames = 60) {
         // Each frame first lets the file worker finish, so a start-up's saves take a fixed count.
         return host.runUntil(

@@ -1,0 +1,61 @@
+#include "puzzle/scenecontrollers/GameSceneHintButtons.h"
+
+#include "engine/core/Object.h"
+#include "engine/ui/RectTransform.h"
+#include "puzzle/ui/game/HintButton.h"
+#include "puzzle/ui/game/HintButtonHammer.h"
+#include "puzzle/ui/game/HintButtonLightForAdvertising.h"
+
+namespace Korvalin::Lumetria::Game::SceneControllers {
+namespace {
+
+template <typename T>
+T* place(const Engine::Template& objectTemplate, const char* name, const std::shared_ptr<Engine::Object>& canvas,
+         Engine::Vector2 position) {
+    auto object = Engine::instantiate(objectTemplate, name, canvas);
+    Engine::UI::RectTransform::of(object)->setAnchoredPosition(position);
+    return object->getComponent<T>().get();
+}
+
+} // namespace
+
+GameSceneHintButtons GameSceneHintButtons::build(const std::shared_ptr<Engine::Object>& canvas) {
+    // Beside the ring, clear of the hidden-words and dictionary buttons between them.
+    constexpr float x = 440.0f;
+    constexpr float upperY = -380.0f;
+    constexpr float lowerY = -740.0f;
+    GameSceneHintButtons buttons;
+    buttons.light_ = place<UI::Game::HintButton>(UI::Game::HintButton::stockTemplate(nullptr, buttonSide),
+                                                 lightHintButtonName, canvas, {-x, upperY});
+    buttons.lightForAdvertising_ = place<UI::Game::HintButtonLightForAdvertising>(
+        UI::Game::HintButtonLightForAdvertising::stockTemplate(nullptr, nullptr, buttonSide),
+        lightForAdvertisingHintButtonName, canvas, {-x, lowerY});
+    buttons.hammer_ = place<UI::Game::HintButtonHammer>(UI::Game::HintButtonHammer::stockTemplate(nullptr, buttonSide),
+                                                        hammerHintButtonName, canvas, {x, upperY});
+    buttons.zipper_ = place<UI::Game::HintButton>(UI::Game::HintButton::stockTemplate(nullptr, buttonSide),
+                                                  zipperHintButtonName, canvas, {x, lowerY});
+    return buttons;
+}
+
+void GameSceneHintButtons::initElements() {
+    light_->init();
+    hammer_->init();
+    zipper_->init();
+    lightForAdvertising_->init();
+}
+
+void GameSceneHintButtons::showElements() {
+    light_->showAnim();
+    hammer_->showAnim();
+    zipper_->showAnim();
+    lightForAdvertising_->showAnim();
+}
+
+void GameSceneHintButtons::hideElements() {
+    light_->hideAnim();
+    hammer_->hideAnim();
+    zipper_->hideAnim();
+    lightForAdvertising_->hideAnim();
+}
+
+} // namespace Korvalin::Lumetria::Game::SceneControllers
