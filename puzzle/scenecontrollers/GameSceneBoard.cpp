@@ -165,6 +165,8 @@ std::unique_ptr<GameSceneBoard> GameSceneBoard::build() {
                 dictionaryButton, UI::Anim::EmergenceAndDisappearance::Effect{}, UI::Anim::Base::Settings{})
             .get();
     board->hintButtons_ = GameSceneHintButtons::build(canvas);
+    // Out of sight until taking a hint pays for it and opens its cells.
+    board->hintButtons_.setIsInSight(false);
 
     auto replica = RectTransform::createObject("ScreenReplica", canvas);
     RectTransform::of(replica)->setAnchoredPosition({0.0f, 60.0f});
@@ -289,7 +291,6 @@ void GameSceneBoard::showElements() {
     shopControlPanel_->showAnim();
     starsProgressBar_->showAnim();
     letters_->showAnim();
-    hintButtons_.showElements();
 }
 void GameSceneBoard::hideElements() {
     shopControlPanel_->hideAnim();

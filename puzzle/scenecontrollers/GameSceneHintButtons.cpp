@@ -6,6 +6,8 @@
 #include "puzzle/ui/game/HintButtonHammer.h"
 #include "puzzle/ui/game/HintButtonLightForAdvertising.h"
 
+#include <initializer_list>
+
 namespace Korvalin::Lumetria::Game::SceneControllers {
 namespace {
 
@@ -49,6 +51,12 @@ void GameSceneHintButtons::showElements() {
     hammer_->showAnim();
     zipper_->showAnim();
     lightForAdvertising_->showAnim();
+}
+
+void GameSceneHintButtons::setIsInSight(bool isInSight) {
+    for (Engine::Component* button : std::initializer_list<Engine::Component*>{light_, hammer_, zipper_, lightForAdvertising_}) {
+        button->object()->setActive(isInSight);
+    }
 }
 
 void GameSceneHintButtons::hideElements() {

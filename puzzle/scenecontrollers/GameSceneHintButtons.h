@@ -30,6 +30,8 @@ public:
     void initElements();
     void showElements();
     void hideElements();
+    // Switches the four buttons' objects on or off.
+    void setIsInSight(bool isInSight);
 
     UI::Game::HintButton* getLight() const { return light_; }
     UI::Game::HintButtonHammer* getHammer() const { return hammer_; }

@@ -26,6 +26,8 @@ TEST(GameSceneHintButtons, TheNamedButtonsAreOnTheGameScreenAndTakeTaps) {
     auto board = GameSceneBoard::build();
     board->initElements();
     board->showElements();
+    board->getHintButtons().setIsInSight(true);
+    board->getHintButtons().showElements();
     driver.step(30);
 
     auto& buttons = board->getHintButtons();
