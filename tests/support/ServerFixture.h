@@ -60,6 +60,11 @@ protected:
         return task.result();
     }
 
+    // A failure's report to the log server goes out on its own: waits until count have arrived.
+    bool waitForLogRequests(std::size_t count) {
+        return host.runUntil([&] { return log.requests().size() >= count; });
+    }
+
     std::string token() const { return model.getLoginData()->getToken(); }
 
     ServerDouble game;

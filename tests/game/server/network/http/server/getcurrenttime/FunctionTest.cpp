@@ -28,6 +28,7 @@ TEST_F(GetCurrentTimeFunction, ATimeThatIsNoStampIsAnInvalidPayloadAndIsReported
     EXPECT_FALSE(result.data.has_value());
     EXPECT_EQ(result.debugHttpData.rfind("Invalid payload: member \"time\" is not a cross time stamp (", 0), 0u)
         << result.debugHttpData;
+    EXPECT_TRUE(waitForLogRequests(1));
     ASSERT_EQ(log.requests().size(), 1u);
     EXPECT_EQ(log.requests()[0].field("message")->rfind("Network.GetCurrentTime: networkCode=ok, httpCode=error", 0), 0u);
 }

@@ -95,6 +95,7 @@ TEST_F(GetDataFunction, ATimedOutCallIsReportedWithTimeoutExceeded) {
     game.setFault("getData", Fault::of(FaultKind::neverAnswer, 1));
     auto result = run(Server::GetData::Function::callAsync(1.0f), 3000, 0.25f);
     EXPECT_EQ(result.debugNetworkData, "Timeout exceeded");
+    EXPECT_TRUE(waitForLogRequests(1));
     ASSERT_EQ(log.requests().size(), 1u);
     EXPECT_EQ(log.requests()[0].field("message"), "Network.GetData: networkCode=error, debugNetworkData=\"Timeout exceeded\"");
     game.http().release();
@@ -115,6 +116,7 @@ TEST_F(GetDataFunction, AClosedServerIsANetworkErrorThatIsReported) {
     });
     auto result = run(Server::GetData::Function::callAsync(0.0f));
     EXPECT_EQ(result.networkCode, Game::Network::Code::error);
+    EXPECT_TRUE(waitForLogRequests(1));
     ASSERT_EQ(log.requests().size(), 1u);
     EXPECT_EQ(log.requests()[0].field("message")->rfind("Network.GetData: networkCode=error", 0), 0u);
 }

@@ -35,6 +35,7 @@ TEST_F(LogFunction, ItsOwnFailureIsOnlyItsResult) {
     auto result = run(Server::Log::Function::callAsync(Game::Enums::LogType::network, "m", 0.0f));
     EXPECT_EQ(result.httpStatus, 503);
     EXPECT_FALSE(result.checkSuccess());
+    EXPECT_TRUE(waitForLogRequests(1));
     EXPECT_EQ(log.requests().size(), 1u);
 }
 
