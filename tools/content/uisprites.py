@@ -1,0 +1,159 @@
+#!/usr/bin/env python3
+"""Writes the pictures of the universal window toolkit under Sprites/UI (button caps and middle,
+window frame, close button, check-box faces and lever, counter icon, prize mark, timer
+background, title icon) and the two skeleton strips with their descriptors under Skeletons
+(the table's loading indicator, the tournament chest). Plain Python: PNGs are written with zlib.
+Shapes are white or light where code paints them with a colour, coloured where nothing does."""
+
+import json
+import math
+import os
+import struct
+import zlib
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+RES = os.path.join(ROOT, "resources")
+
+
+def png(path, width, height, pixel):
+    """pixel(x, y) -> (r, g, b, a), each 0..255."""
+    rows = bytearray()
+    for y in range(height):
+        rows.append(0)
+        for x in range(width):
+            rows.extend(bytes(pixel(x, y)))
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b"")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def coverage(d):
+    """Anti-aliased inside-ness from a signed distance (negative inside)."""
+    return max(0.0, min(1.0, 0.5 - d))
+
+
+def rounded_box(x, y, w, h, r):
+    """Signed distance of pixel centre (x, y) to a w x h box with corner radius r."""
+    px, py = x + 0.5 - w / 2, y + 0.5 - h / 2
+    qx, qy = abs(px) - (w / 2 - r), abs(py) - (h / 2 - r)
+    outside = math.hypot(max(qx, 0), max(qy, 0))
+    return outside + min(max(qx, qy), 0) - r
+
+
+def shape(colour, distance):
+    def pixel(x, y):
+        a = coverage(distance(x, y))
+        return (*colour, round(255 * a))
+    return pixel
+
+
+WHITE = (255, 255, 255)
+
+
+def cap(side):
+    # The left or right third of a pill 96 high: the middle stretches between them.
+    w, h = 48, 96
+    def d(x, y):
+        cx = x if side == "left" else w - 1 - x
+        return rounded_box(cx, y, 2 * w, h, 40)
+    return w, h, shape(WHITE, d)
+
+
+def write_sprites():
+    ui = os.path.join(RES, "Sprites", "UI")
+    for side in ("left", "right"):
+        w, h, p = cap(side)
+        png(os.path.join(ui, f"Button{side.capitalize()}.png"), w, h, p)
+    png(os.path.join(ui, "ButtonMiddle.png"), 8, 96, lambda x, y: (255, 255, 255, 255))
+    # Window frame: a light rounded panel with a darker rim.
+    def frame(x, y):
+        d = rounded_box(x, y, 128, 128, 36)
+        a = coverage(d)
+        rim = coverage(d + 6)
+        c = (250, 246, 238) if rim >= 1.0 else (214, 200, 178)
+        return (*c, round(255 * a))
+    png(os.path.join(ui, "WindowFrame.png"), 128, 128, frame)
+    # Close button: a red disc with a white cross.
+    def close(x, y):
+        cx, cy = x + 0.5 - 48, y + 0.5 - 48
+        a = coverage(math.hypot(cx, cy) - 46)
+        u, v = (cx + cy) / math.sqrt(2), (cx - cy) / math.sqrt(2)
+        cross = min(max(abs(u) - 24, abs(v) - 5), max(abs(v) - 24, abs(u) - 5))
+        c = (255, 255, 255) if cross < 0 else (226, 74, 74)
+        return (*c, round(255 * a))
+    png(os.path.join(ui, "ButtonClose.png"), 96, 96, close)
+    png(os.path.join(ui, "CheckBoxOn.png"), 160, 80, shape((104, 212, 119), lambda x, y: rounded_box(x, y, 160, 80, 40)))
+    png(os.path.join(ui, "CheckBoxOff.png"), 160, 80, shape((190, 190, 196), lambda x, y: rounded_box(x, y, 160, 80, 40)))
+    png(os.path.join(ui, "CheckBoxLever.png"), 72, 72, shape(WHITE, lambda x, y: math.hypot(x + 0.5 - 36, y + 0.5 - 36) - 34))
+    # Counter icon: a gold star.
+    def star(x, y):
+        cx, cy = x + 0.5 - 32, y + 0.5 - 32
+        ang = math.atan2(cy, cx) + math.pi / 2
+        k = (math.cos(5 * ang) + 1) / 2
+        radius = 14 + 16 * k
+        return (250, 196, 40, round(255 * coverage(math.hypot(cx, cy) - radius)))
+    png(os.path.join(ui, "Counter.png"), 64, 64, star)
+    # Prize mark: a blue ribbon disc.
+    png(os.path.join(ui, "Prize.png"), 64, 64, shape((66, 133, 244), lambda x, y: math.hypot(x + 0.5 - 32, y + 0.5 - 32) - 30))
+    png(os.path.join(ui, "TimerBackground.png"), 240, 64, shape((52, 58, 72), lambda x, y: rounded_box(x, y, 240, 64, 32)))
+    # Title icon: an amber shield-like badge.
+    def title(x, y):
+        d = rounded_box(x, y, 160, 160, 48)
+        inner = rounded_box(x, y, 120, 120, 32)
+        c = (255, 214, 102) if inner < 0 else (232, 150, 40)
+        return (*c, round(255 * coverage(d)))
+    png(os.path.join(ui, "TitleIcon.png"), 160, 160, title)
+
+
+def write_skeletons():
+    skeletons = os.path.join(RES, "Skeletons")
+    os.makedirs(skeletons, exist_ok=True)
+    # Loading: eight frames of a dot circling, one looping animation.
+    frames, size = 8, 96
+    def loading(x, y):
+        f, lx = divmod(x, size)
+        a = 0.0
+        for k in range(8):
+            ang = 2 * math.pi * k / 8
+            cx, cy = size / 2 + 32 * math.cos(ang), size / 2 + 32 * math.sin(ang)
+            strength = ((k - f) % 8) / 7
+            a = max(a, coverage(math.hypot(lx + 0.5 - cx, y + 0.5 - cy) - 9) * (0.25 + 0.75 * strength))
+        return (90, 110, 140, round(255 * a))
+    png(os.path.join(RES, "Sprites", "UI", "TableLoading.png"), frames * size, size, loading)
+    with open(os.path.join(skeletons, "TableLoading.json"), "w") as f:
+        json.dump({"width": size, "height": size, "sprite": "Sprites/UI/TableLoading", "frameCount": frames,
+                   "animations": [{"name": "loop", "duration": 0.8, "frames": [0, frames - 1]}]}, f, indent=1)
+        f.write("\n")
+    # Chest: two frames, closed and open.
+    w, h = 120, 100
+    def chest(x, y):
+        f, lx = divmod(x, w)
+        body = rounded_box(lx, y - 40, w - 8, 56, 8)
+        lid = rounded_box(lx, y - (0 if f else 14), w - 4, 40, 12)
+        if body < 0:
+            return (150, 92, 40, round(255 * coverage(body)))
+        if lid < 0:
+            return (196, 128, 52, round(255 * coverage(lid)))
+        glow = math.hypot(lx + 0.5 - w / 2, y + 0.5 - 36) - 20
+        if f and glow < 0:
+            return (255, 230, 120, 255)
+        return (0, 0, 0, 0)
+    png(os.path.join(RES, "Sprites", "UI", "TournamentChest.png"), 2 * w, h, chest)
+    with open(os.path.join(skeletons, "TournamentChest.json"), "w") as f:
+        json.dump({"width": w, "height": h, "sprite": "Sprites/UI/TournamentChest", "frameCount": 2,
+                   "animations": [{"name": "idle", "duration": 1.0, "frames": [0, 0]},
+                                  {"name": "open", "duration": 0.6, "frames": [0, 1],
+                                   "events": [{"name": "opened", "time": 0.5}]}]}, f, indent=1)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    write_sprites()
+    write_skeletons()
