@@ -7,6 +7,7 @@
 #endif
 #include "engine/core/Host.h"
 #include "engine/core/Settings.h"
+#include "engine/resources/ResourceDatabase.h"
 
 #include <chrono>
 #include <memory>
@@ -30,6 +31,9 @@ int runHeadless(const std::string& sceneName, int frames) {
             nextFrame += framePeriod;
             std::this_thread::sleep_until(nextFrame);
         }
+        // Unpaced frames take no wall time: file reads finish before the frame that would
+        // have waited for them, so a run shows the same at every speed.
+        if (!isPaced) Engine::ResourceDatabase::waitForPendingLoads();
         host.step(frameTime);
     }
     host.shutdown();

@@ -4,6 +4,7 @@
 #include "engine/backends/sdl/OffscreenPlatform.h"
 #include "engine/core/Host.h"
 #include "engine/core/Settings.h"
+#include "engine/resources/ResourceDatabase.h"
 
 #include <cstdio>
 
@@ -17,7 +18,13 @@ int runScreenshot(const std::string& file, int frames, const std::string& sceneN
     Engine::Host host(std::move(created));
     if (!startGame(host, sceneName, printActivations(host))) return 2;
     constexpr float frameTime = 1.0f / 60.0f;
-    for (int i = 1; i < frames; ++i) host.step(frameTime);
+    // Frames take no wall time here: file reads finish before the frame that would have
+    // waited for them, so the picture is the same at every speed.
+    for (int i = 1; i < frames; ++i) {
+        Engine::ResourceDatabase::waitForPendingLoads();
+        host.step(frameTime);
+    }
+    Engine::ResourceDatabase::waitForPendingLoads();
     platform->requestDraw();
     host.step(frameTime);
     if (!platform->hasDrawn() || !platform->savePng(file)) return 1;

@@ -4,10 +4,10 @@
 
 namespace Korvalin::Lumetria::Game::SceneControllers {
 
-// The Game scene's controller until its screens are built: the scene's name as a caption.
+// The Game scene's controller until its screens are built: the scene's name as a caption over the scene background.
 class Game : public Placeholder {
 public:
-    Game() : Placeholder("Game") {}
+    Game() : Placeholder("Game", true) {}
 };
 
 } // namespace Korvalin::Lumetria::Game::SceneControllers

@@ -40,6 +40,7 @@ Background* makePicture(const std::string& name, const std::shared_ptr<Engine::O
     auto picture = Engine::UI::RectTransform::createObject("Image", object);
     auto image = picture->addComponent<Engine::UI::Image>();
     image->setRaycastTarget(false);
+    image->setEnabled(false);
     auto fitter = picture->addComponent<Engine::UI::AspectRatioFitter>();
     fitter->setAspectMode(Engine::UI::AspectRatioFitter::AspectMode::envelopeParent);
     Anim::ElementClips::addAnimator(object);
