@@ -64,7 +64,8 @@ Engine::UI::Text& ToolkitBuilder::text(RectTransform& r, Color color) {
 }
 
 UniversalButton& ToolkitBuilder::universalButton(const std::shared_ptr<Engine::Object>& parent, const std::string& name,
-                                                 Vector2 position, Vector2 size, const std::string& captionID) {
+                                                 Vector2 position, Vector2 size, const std::string& captionID,
+                                                 bool isLocalization) {
     auto& root = rect(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
     root.getObject()->addComponent<Engine::Anim::Animator>()->setController(StockClips::elementController());
     image(root, Color::clear());
@@ -104,8 +105,9 @@ UniversalButton& ToolkitBuilder::universalButton(const std::shared_ptr<Engine::O
     parts.uiLayoutElementMaxTextWidth = limit.get();
     parts.uiImage = &iconImage;
     parts.uiAspectRatioFitter = iconFitter.get();
-    parts.isLocalization = true;
-    parts.localizationID = captionID;
+    parts.isLocalization = isLocalization;
+    if (isLocalization) parts.localizationID = captionID;
+    else parts.caption = captionID;
     Anim::Base::Settings settings;
     settings.animations = Anim::ElementClips::animations();
     Anim::EmergenceAndDisappearance::Effect effect;

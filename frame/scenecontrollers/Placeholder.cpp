@@ -2,24 +2,34 @@
 
 #include "data/backgrounds/Manager.h"
 #include "data/internaldata/Manager.h"
+#include "data/localization/Manager.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/core/WeakCallback.h"
+#include "ui/ToolkitBuilder.h"
+#include "ui/UniversalButton.h"
 #include "ui/background/Controller.h"
+#include "ui/settings/SettingsWindow.h"
 
 namespace Korvalin::Lumetria::Game::SceneControllers {
 
 Engine::Async<void> Placeholder::startController() {
     auto canvas = Engine::UI::Canvas::create("Canvas");
-    if (isSceneBackground_) {
-        // Until the start-up loads the catalogue, the placeholder loads it for its picture.
+    if (isSharedScreens_) {
+        // Until the start-up loads the texts and the catalogue, the placeholder loads them.
+        auto* localization = Managers::Localization::Manager::getInstance();
+        if (localization && !localization->getIsInitialized() && Managers::InternalData::Manager::getIsCreated()) {
+            co_await localization->loadAsync();
+        }
         auto* catalogue = Managers::Backgrounds::Manager::getInstance();
         if (catalogue && !catalogue->getCurrentBackgroundSprite() && Managers::InternalData::Manager::getIsCreated()) {
             co_await catalogue->loadAsync();
         }
-        UI::Background::Controller::create(canvas)->init();
+        backgroundController_ = UI::Background::Controller::create(canvas).get();
+        backgroundController_->init();
     } else {
         auto background = Engine::UI::RectTransform::createObject("Background", canvas);
         auto& backgroundRect = *Engine::UI::RectTransform::of(background);
@@ -36,6 +46,15 @@ Engine::Async<void> Placeholder::startController() {
     text->setColor(Engine::Color::white());
     text->setHorizontalAlignment(Engine::TextLayout::HorizontalAlignment::center);
     text->setVerticalAlignment(Engine::TextLayout::VerticalAlignment::middle);
+    if (isSharedScreens_) {
+        auto& settingsButton = UI::ToolkitBuilder::universalButton(canvas, "ButtonSettings", {0, 0}, {300, 110}, "settings.title");
+        Engine::UI::RectTransform::of(settingsButton.getObject())->setAnchors({0.8f, 0.95f}, {0.8f, 0.95f});
+        settingsButton.init();
+        UI::ToolkitBuilder::windowStack(canvas);
+        settingsWindow_ = &UI::Settings::SettingsWindow::create(canvas);
+        settingsButton.setClickedEvent(Engine::weakCallback(*this, [this](UI::UniversalButton&) { settingsWindow_->showAnim(); }));
+        onSharedScreensBuilt(canvas);
+    }
     showScene();
     co_return;
 }

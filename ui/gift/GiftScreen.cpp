@@ -113,6 +113,7 @@ std::shared_ptr<GiftScreen> GiftScreen::create(const std::shared_ptr<Engine::Obj
     auto& titleText = Builder::text(title, Engine::Color::white());
     titleText.setFontSize(90.0f);
     auto* localization = Managers::Localization::Manager::getInstance();
+    if (localization && !localization->getIsInitialized()) localization = nullptr;
     titleText.setText(localization ? localization->getText("gift.title") : std::string("gift.title"));
     parts.uiEADs.push_back(title.getObject()->addComponent<Anim::EmergenceAndDisappearance>(effect(AnimType::scale), settings).get());
 
