@@ -18,25 +18,7 @@ namespace Korvalin::Lumetria::Game::SceneControllers {
 
 Engine::Async<void> Placeholder::startController() {
     auto canvas = Engine::UI::Canvas::create("Canvas");
-    if (isSharedScreens_) {
-        // Until the start-up loads the texts and the catalogue, the placeholder loads them.
-        auto* localization = Managers::Localization::Manager::getInstance();
-        if (localization && !localization->getIsInitialized() && Managers::InternalData::Manager::getIsCreated()) {
-            co_await localization->loadAsync();
-        }
-        auto* catalogue = Managers::Backgrounds::Manager::getInstance();
-        if (catalogue && !catalogue->getCurrentBackgroundSprite() && Managers::InternalData::Manager::getIsCreated()) {
-            co_await catalogue->loadAsync();
-        }
-        backgroundController_ = UI::Background::Controller::create(canvas).get();
-        backgroundController_->init();
-    } else {
-        auto background = Engine::UI::RectTransform::createObject("Background", canvas);
-        auto& backgroundRect = *Engine::UI::RectTransform::of(background);
-        backgroundRect.setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-        backgroundRect.setSizeDelta({0.0f, 0.0f});
-        background->addComponent<Engine::UI::Image>()->setColor({0.1f, 0.12f, 0.2f});
-    }
+    // The caption comes first, so the scene shows its name while the screens below load.
     auto caption = Engine::UI::RectTransform::createObject("Caption", canvas);
     auto& captionRect = *Engine::UI::RectTransform::of(caption);
     captionRect.setSizeDelta({1000.0f, 200.0f});
@@ -46,17 +28,36 @@ Engine::Async<void> Placeholder::startController() {
     text->setColor(Engine::Color::white());
     text->setHorizontalAlignment(Engine::TextLayout::HorizontalAlignment::center);
     text->setVerticalAlignment(Engine::TextLayout::VerticalAlignment::middle);
-    if (isSharedScreens_) {
-        auto& settingsButton = UI::ToolkitBuilder::universalButton(canvas, "ButtonSettings", {0, 0}, {300, 110}, "settings.title");
-        Engine::UI::RectTransform::of(settingsButton.getObject())->setAnchors({0.8f, 0.95f}, {0.8f, 0.95f});
-        settingsButton.init();
-        UI::ToolkitBuilder::windowStack(canvas);
-        settingsWindow_ = &UI::Settings::SettingsWindow::create(canvas);
-        settingsButton.setClickedEvent(Engine::weakCallback(*this, [this](UI::UniversalButton&) { settingsWindow_->showAnim(); }));
-        onSharedScreensBuilt(canvas);
+    if (!isSharedScreens_) {
+        auto background = Engine::UI::RectTransform::createObject("Background", canvas);
+        auto& backgroundRect = *Engine::UI::RectTransform::of(background);
+        backgroundRect.setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+        backgroundRect.setSizeDelta({0.0f, 0.0f});
+        background->addComponent<Engine::UI::Image>()->setColor({0.1f, 0.12f, 0.2f});
+        background->setSiblingIndex(0);
+        showScene();
+        co_return;
     }
+    // Until the start-up loads the texts and the catalogue, the placeholder loads them.
+    auto* localization = Managers::Localization::Manager::getInstance();
+    if (localization && !localization->getIsInitialized() && Managers::InternalData::Manager::getIsCreated()) {
+        co_await localization->loadAsync();
+    }
+    auto* catalogue = Managers::Backgrounds::Manager::getInstance();
+    if (catalogue && !catalogue->getCurrentBackgroundSprite() && Managers::InternalData::Manager::getIsCreated()) {
+        co_await catalogue->loadAsync();
+    }
+    backgroundController_ = UI::Background::Controller::create(canvas).get();
+    backgroundController_->getObject()->setSiblingIndex(0);
+    backgroundController_->init();
+    auto& settingsButton = UI::ToolkitBuilder::universalButton(canvas, "ButtonSettings", {0, 0}, {300, 110}, "settings.title");
+    Engine::UI::RectTransform::of(settingsButton.getObject())->setAnchors({0.8f, 0.95f}, {0.8f, 0.95f});
+    settingsButton.init();
+    UI::ToolkitBuilder::windowStack(canvas);
+    settingsWindow_ = &UI::Settings::SettingsWindow::create(canvas);
+    settingsButton.setClickedEvent(Engine::weakCallback(*this, [this](UI::UniversalButton&) { settingsWindow_->showAnim(); }));
+    onSharedScreensBuilt(canvas);
     showScene();
-    co_return;
 }
 
 } // namespace Korvalin::Lumetria::Game::SceneControllers

@@ -21,9 +21,14 @@ namespace {
 
 using SceneList = TestSupport::GameScenes;
 
+// The scene captions: the texts straight under a canvas root (a button's caption or a
+// window's label sits deeper).
 std::vector<std::string> captions(Engine::World& world) {
     std::vector<std::string> found;
-    for (const auto& text : world.findObjectsOfType<Engine::UI::Text>()) found.push_back(text->getText());
+    for (const auto& text : world.findObjectsOfType<Engine::UI::Text>()) {
+        auto* parent = text->object()->parent();
+        if (parent && !parent->parent()) found.push_back(text->getText());
+    }
     return found;
 }
 
