@@ -109,14 +109,8 @@ std::shared_ptr<GiftScreen> GiftScreen::create(const std::shared_ptr<Engine::Obj
     settings.animations = Anim::ElementClips::animations();
     using AnimType = Enums::UI::Anim::EmergenceAndDisappearanceAnimType;
 
-    auto& title = Builder::rect("Title", root.getObject(), {0, 0.78f}, {1, 0.84f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    auto& titleText = Builder::text(title, Engine::Color::white());
-    titleText.setFontSize(90.0f);
     auto* localization = Managers::Localization::Manager::getInstance();
     if (localization && !localization->getIsInitialized()) localization = nullptr;
-    titleText.setText(localization ? localization->getText("gift.title") : std::string("gift.title"));
-    parts.uiEADs.push_back(title.getObject()->addComponent<Anim::EmergenceAndDisappearance>(effect(AnimType::scale), settings).get());
-
     auto& raysContainer = Builder::rect("RaysContainer", root.getObject(), {0.5f, 0.6056f}, {0.5f, 0.6056f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     parts.uiRaysContainer = &raysContainer;
     parts.uiRaysTemplate = Engine::Anim::SkeletonData::load("Skeletons/Rays");
@@ -136,7 +130,10 @@ std::shared_ptr<GiftScreen> GiftScreen::create(const std::shared_ptr<Engine::Obj
 
     auto& messageHolder = Builder::rect("Message", root.getObject(), {0.05f, 0.26055f}, {0.95f, 0.30285f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     auto& messageText = Builder::text(Builder::stretched("Text", messageHolder.getObject()), Engine::Color::white());
-    messageText.setText(localization ? localization->getText("shareBlock.share") : std::string());
+    messageText.setText(localization ? localization->getText("gift.title") : std::string("gift.title"));
+    // One line that shrinks to the width when the language's words are long.
+    messageText.setIsWordWrapping(false);
+    messageText.setIsAutoSizing(true);
     parts.uiTextMessage = &messageText;
     parts.uiEADs.push_back(
         messageHolder.getObject()->addComponent<Anim::EmergenceAndDisappearance>(effect(AnimType::scale), settings).get());
@@ -270,7 +267,9 @@ void GiftScreen::updateFormat() {
         auto& textRect = *Engine::UI::RectTransform::of(slot.uiTextCount->getObject());
         slot.uiTextCount->setFontSize(textRect.getRect().height / Constants::fontSizeFactor);
     }
-    parts_.uiTextMessage->setFontSize(messageRect.getRect().height / Constants::fontSizeFactor * 2.0f);
+    const float messageSize = messageRect.getRect().height / Constants::fontSizeFactor * 2.0f;
+    parts_.uiTextMessage->setFontSize(messageSize);
+    parts_.uiTextMessage->setFontSizeMax(messageSize);
 }
 
 void GiftScreen::onRaysCompleted(const Engine::Anim::TrackEntry& entry) {
