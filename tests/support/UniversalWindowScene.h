@@ -322,7 +322,8 @@ inline Button makeButton(const std::shared_ptr<Engine::Object>& parent, Vector2 
                          Game::UI::UniversalButton::Parts parts = {}) {
     auto& root = rect("UniversalButton", parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
     root.getObject()->addComponent<Engine::Anim::Animator>()->setController(Game::UI::StockClips::elementController());
-    auto& hit = image(root, Color::clear());
+    // A clear face under everything, so the pointer hits the button's own object.
+    image(root, Color::clear());
     auto& shadow = rect("Shadow", root.getObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size);
     const Color shadowColor{0.0f, 0.0f, 0.0f, 0.25f};
     auto part = [&](RectTransform& parentRect, const char* name, Vector2 anchor, Vector2 pivot, float width, const char* sprite,
@@ -351,7 +352,6 @@ inline Button makeButton(const std::shared_ptr<Engine::Object>& parent, Vector2 
     iconFitter->setAspectMode(Engine::UI::AspectRatioFitter::AspectMode::heightControlsWidth);
     b.engineButton = root.getObject()->addComponent<Engine::UI::Button>();
     b.engineButton->setTargetGraphic(std::dynamic_pointer_cast<Engine::UI::Graphic>(root.getObject()->getComponent<Engine::UI::Image>()));
-    (void)hit;
     parts.uiButton = b.engineButton.get();
     parts.uiRectTransformShadow = &shadow;
     parts.uiRectTransformPlaceTextAndIcon = &area;
@@ -408,8 +408,9 @@ inline void buildRow(const std::shared_ptr<Engine::Object>& root, float width) {
     parts.uiTournamentChest = chest.getObject()->addComponent<Game::UI::MainMenu::TournamentChest>().get();
     auto& counterBack = rect("CounterBackground", root, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-20, 0}, {140, 40});
     parts.uiImageCounterBackground = &image(counterBack, {0.9f, 0.9f, 0.9f, 1.0f});
-    auto& score = rect("Score", counterBack.getObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {10, 0}, {80, 30});
+    auto& score = rect("Score", counterBack.getObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {6, 0}, {96, 30});
     parts.uiTextCounterScore = &text(score, textColor);
+    parts.uiTextCounterScore->setIsWordWrapping(false);
     auto& counter = rect("Counter", counterBack.getObject(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-5, 0}, {30, 30});
     parts.uiImageCounter = &image(counter, Color::white());
     auto counterFitter = counter.getObject()->addComponent<Engine::UI::AspectRatioFitter>();

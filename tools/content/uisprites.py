@@ -106,7 +106,7 @@ def write_sprites():
     # Title icon: an amber shield-like badge.
     def title(x, y):
         d = rounded_box(x, y, 160, 160, 48)
-        inner = rounded_box(x, y, 120, 120, 32)
+        inner = rounded_box(x - 20, y - 20, 120, 120, 32)
         c = (255, 214, 102) if inner < 0 else (232, 150, 40)
         return (*c, round(255 * coverage(d)))
     png(os.path.join(ui, "TitleIcon.png"), 160, 160, title)

@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Language onLogicHideStarted", "Language hideStartedEvent", "Language onLogicHideEnded",
                    "Language hideEndedEvent", "tutorial hidden Language"},
                   0u, false, VisibilityState::hidden}),
-    [](const auto& caseInfo) { return std::string(caseInfo.param.what); });
+    [](const auto& testCase) { return std::string(testCase.param.what); });
 
 TEST_F(UniversalWindowTest, ADimmingClickWhileTheWindowShowsDoesNothingAndAfterItClosesIt) {
     auto w = make("A");
