@@ -9,6 +9,7 @@
 #include "services/advertisement/Manager.h"
 #include "support/LogCapture.h"
 #include "support/UiScene.h"
+#include "ui/shareblock/ShareController.h"
 
 #include <gtest/gtest.h>
 
@@ -150,6 +151,25 @@ TEST_F(GiftScreenTest, TournamentAsksForItsPlacementWhenTheLevelRuleAllows) {
     EXPECT_TRUE(isClosed);
     EXPECT_FALSE(screen->getIsShown());
     EXPECT_EQ(recorder.calls, std::vector<UpdateDataType>{UpdateDataType::zipperHints});
+}
+
+TEST_F(GiftScreenTest, TheShareBlockTogglesTheModelsChoiceAndIsOffOnEveryShowing) {
+    auto block = scene.driver().find("Canvas/GiftScreen/ShareBlock");
+    ASSERT_TRUE(block);
+    auto share = block->getComponent<Game::UI::ShareBlock::ShareController>();
+    ASSERT_TRUE(share);
+    share->init();
+    EXPECT_TRUE(share->getIsChecked());
+    auto mark = block->findChild("Box")->findChild("Mark");
+    EXPECT_TRUE(mark->isActiveSelf());
+    for (bool expected : {false, true}) {
+        share->clickCheckBoxBlock();
+        EXPECT_EQ(share->getIsChecked(), expected);
+        EXPECT_EQ(model.getIsAllowToShare(), expected);
+        EXPECT_EQ(mark->isActiveSelf(), expected);
+    }
+    screen->show(GiftScreen::Type::chest, GiftDesc{GiftType::coins, 1});
+    EXPECT_FALSE(block->isActiveSelf());
 }
 
 } // namespace

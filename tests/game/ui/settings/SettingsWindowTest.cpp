@@ -2,6 +2,7 @@
 
 #include "data/internaldata/Manager.h"
 #include "data/save/Entity.h"
+#include "data/save/FileUtils.h"
 #include "data/save/Manager.h"
 #include "engine/core/Application.h"
 #include "engine/core/NullSystemServices.h"
@@ -37,9 +38,10 @@ protected:
         services = std::make_shared<Engine::NullSystemServices>();
         Engine::Application::setServices(services);
         registerGameScenes();
-        ASSERT_TRUE(host.world().loadScene("MainMenu"));
-        ASSERT_TRUE(runUntilActive("MainMenu"));
+        ASSERT_TRUE(host.world().loadScene(sceneName()));
+        ASSERT_TRUE(runUntilActive(sceneName()));
         run(0.5f);
+        Game::Managers::Save::Manager::getInstance()->init();
         auto load = Game::Managers::Save::Manager::getInstance()->loadAsync();
         for (int i = 0; i < 600 && !load.isDone(); ++i) run(1.0f / 60.0f);
         ASSERT_TRUE(load.isDone());
@@ -50,6 +52,7 @@ protected:
         ASSERT_TRUE(stack);
         driver = std::make_unique<Engine::UI::Driver>(host);
     }
+    virtual const char* sceneName() const { return "MainMenu"; }
     void TearDown() override {
         driver.reset();
         Engine::Application::setServices(nullptr);
@@ -100,6 +103,9 @@ TEST_F(SettingsWindowTest, AnOfflineFirstStartShowsLocalAndSwitchesSoundAtOnce) 
     auto common = Game::Managers::Save::Manager::getInstance()->getCommonEntity();
     ASSERT_TRUE(common);
     EXPECT_EQ(common->getString("isSounds"), "false");
+    auto onDisk = Game::Managers::Save::Entity::load(Game::Managers::Save::FileUtils::getFullCommonFileName());
+    ASSERT_TRUE(onDisk);
+    EXPECT_EQ(onDisk->getString("isSounds"), "false");
 }
 
 TEST_F(SettingsWindowTest, TheGroupButtonOpensThePageOnceAfterSeveralOpenings) {
@@ -159,6 +165,28 @@ TEST_F(SettingsWindowTest, TheSameLanguageShowsTheSettingsAgainAndAnotherOneClos
     EXPECT_EQ(settings->getParts().uiButtonLanguage->getObject()->findChild("PlaceTextAndIcon")->findChild("Caption")
                   ->getComponent<Engine::UI::Text>()->getText(),
               chosen == "ru" ? "Язык" : "Language");
+}
+
+// The Game placeholder enters its scene anew after a language change.
+class GameSettingsWindowTest : public SettingsWindowTest {
+protected:
+    const char* sceneName() const override { return "Game"; }
+};
+
+TEST_F(GameSettingsWindowTest, ALanguageChangeReloadsTheGameScene) {
+    auto* model = Game::Managers::InternalData::Manager::getInstance();
+    const std::string chosen = model->getLanguageID() == "ru" ? "en" : "ru";
+    openSettings();
+    click(*settings->getParts().uiButtonLanguage);
+    run(1.0f);
+    auto button = driver->find(std::string("Canvas/LanguageWindow/Content/") + (chosen == "ru" ? "Russian" : "English") + "/Button");
+    ASSERT_TRUE(button);
+    activated.clear();
+    click(*button->getComponent<Game::UI::UniversalButton>());
+    run(2.0f);
+    EXPECT_EQ(model->getLanguageID(), chosen);
+    EXPECT_EQ(activated, std::vector<std::string>{"Game"});
+    EXPECT_EQ(host.world().getActiveSceneName(), "Game");
 }
 
 } // namespace
