@@ -7,6 +7,7 @@
 #endif
 #include "engine/core/Host.h"
 #include "engine/core/Settings.h"
+#include "engine/core/Worker.h"
 #include "engine/resources/ResourceDatabase.h"
 
 #include <chrono>
@@ -15,14 +16,14 @@
 
 namespace Lumetria::App {
 
-int runHeadless(const std::string& sceneName, int frames) {
-    Engine::Host host;
+int runHeadless(const Engine::Settings& settings, const std::string& sceneName, int frames) {
+    Engine::Host host(nullptr, settings);
 #ifdef LUMETRIA_HAS_CURL
     Engine::HttpService http(host, std::make_unique<Engine::CurlHttpClient>());
 #endif
     if (!startGame(host, sceneName, printActivations(host))) return 2;
     constexpr float frameTime = 1.0f / 60.0f;
-    const bool isPaced = !Engine::Settings::get().gameServerUrl.empty();
+    const bool isPaced = !settings.gameServerUrl.empty();
     const auto framePeriod = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<double>(static_cast<double>(frameTime)));
     auto nextFrame = std::chrono::steady_clock::now();
@@ -31,9 +32,10 @@ int runHeadless(const std::string& sceneName, int frames) {
             nextFrame += framePeriod;
             std::this_thread::sleep_until(nextFrame);
         }
-        // Unpaced frames take no wall time: file reads finish before the frame that would
-        // have waited for them, so a run shows the same at every speed.
-        if (!isPaced) Engine::ResourceDatabase::waitForPendingLoads();
+        // Files and resources on their threads are done before the next frame, so a run counts
+        // the same frames whatever the disk's speed.
+        Engine::Worker::io().waitIdle();
+        Engine::ResourceDatabase::waitForPendingLoads();
         host.step(frameTime);
     }
     host.shutdown();

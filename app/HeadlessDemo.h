@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Settings.h"
+
 #include <string>
 
 namespace Lumetria::App {
@@ -9,6 +11,6 @@ namespace Lumetria::App {
 // frames keep to real time, 60 a second, so that the connection manager's time-outs mean what
 // they say; without one each frame steps a fixed 1/60 s at once, so a run repeats exactly.
 // Returns the process exit code: 2 for an unknown scene.
-int runHeadless(const std::string& sceneName, int frames);
+int runHeadless(const Engine::Settings& settings, const std::string& sceneName, int frames);
 
 } // namespace Lumetria::App

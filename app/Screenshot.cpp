@@ -4,28 +4,29 @@
 #include "engine/backends/sdl/OffscreenPlatform.h"
 #include "engine/core/Host.h"
 #include "engine/core/Settings.h"
+#include "engine/core/Worker.h"
 #include "engine/resources/ResourceDatabase.h"
 
 #include <cstdio>
 
 namespace Lumetria::App {
 
-int runScreenshot(const std::string& file, int frames, const std::string& sceneName) {
-    const Engine::Settings& settings = Engine::Settings::get();
+int runScreenshot(const Engine::Settings& settings, const std::string& file, int frames, const std::string& sceneName) {
     auto created = Engine::OffscreenPlatform::create(settings.screenWidth, settings.screenHeight);
     if (!created) return 1;
     Engine::OffscreenPlatform* platform = created.get();
-    Engine::Host host(std::move(created));
+    Engine::Host host(std::move(created), settings);
     if (!startGame(host, sceneName, printActivations(host))) return 2;
     constexpr float frameTime = 1.0f / 60.0f;
-    // Frames take no wall time here: file reads finish before the frame that would have
-    // waited for them, so the picture is the same at every speed.
+    // As in the headless run, files and resources are done before each frame.
     for (int i = 1; i < frames; ++i) {
+        Engine::Worker::io().waitIdle();
         Engine::ResourceDatabase::waitForPendingLoads();
         host.step(frameTime);
     }
-    Engine::ResourceDatabase::waitForPendingLoads();
     platform->requestDraw();
+    Engine::Worker::io().waitIdle();
+    Engine::ResourceDatabase::waitForPendingLoads();
     host.step(frameTime);
     if (!platform->hasDrawn() || !platform->savePng(file)) return 1;
     std::printf("wrote %s (%dx%d) after %d frames\n", file.c_str(), platform->getWidth(), platform->getHeight(), frames);

@@ -49,12 +49,11 @@ constexpr const char* noDisplay = "lumetria: no display: run with --headless\n";
 
 } // namespace
 
-int runWindow(const std::string& sceneName) {
+int runWindow(const Engine::Settings& settings, const std::string& sceneName) {
     if (!hasDisplay()) {
         std::fputs(noDisplay, stderr);
         return 1;
     }
-    const Engine::Settings& settings = Engine::Settings::get();
     Engine::SdlWindow::Options options;
     options.width = settings.screenWidth;
     options.height = settings.screenHeight;
@@ -71,11 +70,12 @@ int runWindow(const std::string& sceneName) {
     }
     Engine::SdlWindow* window = created.get();
     Engine::SdlClipboard clipboard;
-    Engine::UI::Clipboard::setBackend(&clipboard);
-    Engine::Application::setServices(std::make_shared<Engine::DesktopServices>());
     int code = 0;
     {
-        Engine::Host host(std::move(created));
+        Engine::Host host(std::move(created), settings);
+        // The clipboard and the system services go with the host.
+        Engine::UI::Clipboard::setBackend(&clipboard);
+        Engine::Application::setServices(std::make_shared<Engine::DesktopServices>());
         // Without a sound device the game plays on silently. The device goes with the host.
         if (auto audio = Engine::Audio::SdlAudioBackend::create()) Engine::Audio::Device::get().setBackend(std::move(audio));
 #ifdef LUMETRIA_HAS_CURL
@@ -88,8 +88,6 @@ int runWindow(const std::string& sceneName) {
             code = 2;
         }
     }
-    Engine::UI::Clipboard::setBackend(nullptr);
-    Engine::Application::setServices(nullptr);
     // What SDL started on the side (its D-Bus connection) goes only with SDL itself.
     SDL_Quit();
     return code;

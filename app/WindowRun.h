@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Settings.h"
+
 #include <string>
 
 namespace Lumetria::App {
@@ -7,6 +9,6 @@ namespace Lumetria::App {
 // Opens the game's window (the settings' screen size) with sound, the desktop's browser and
 // clipboard, starts the game in sceneName (the game's first scene when empty) and runs the
 // frame loop until the window closes. Returns the process exit code: 2 for an unknown scene.
-int runWindow(const std::string& sceneName);
+int runWindow(const Engine::Settings& settings, const std::string& sceneName);
 
 } // namespace Lumetria::App

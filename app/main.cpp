@@ -89,14 +89,13 @@ int main(int argc, char** argv) {
         settings.screenWidth = 540;
         settings.screenHeight = 960;
     }
-    Engine::Settings::set(settings);
     if (settings.randomSeed) Engine::RandomSource::seed(*settings.randomSeed);
 #ifdef LUMETRIA_HAS_SDL
-    if (!screenshot.empty()) return Lumetria::App::runScreenshot(screenshot, frames, sceneName);
-    if (settings.isHeadless) return Lumetria::App::runHeadless(sceneName, frames);
-    return Lumetria::App::runWindow(sceneName);
+    if (!screenshot.empty()) return Lumetria::App::runScreenshot(settings, screenshot, frames, sceneName);
+    if (settings.isHeadless) return Lumetria::App::runHeadless(settings, sceneName, frames);
+    return Lumetria::App::runWindow(settings, sceneName);
 #else
-    if (settings.isHeadless && screenshot.empty()) return Lumetria::App::runHeadless(sceneName, frames);
+    if (settings.isHeadless && screenshot.empty()) return Lumetria::App::runHeadless(settings, sceneName, frames);
     std::fprintf(stderr, "lumetria: built without the SDL backend: only the headless run works\n");
     return 2;
 #endif

@@ -25,8 +25,7 @@ if(LUMETRIA_TSAN)
 endif()
 target_include_directories(lumetria_options INTERFACE ${PROJECT_SOURCE_DIR})
 target_compile_definitions(lumetria_options INTERFACE
-  LUMETRIA_VERSION="${PROJECT_VERSION}"
-  LUMETRIA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  LUMETRIA_VERSION="${PROJECT_VERSION}")
 if(LUMETRIA_FUZZ)
   # Instrument our libraries for coverage; the fuzz targets add the libFuzzer main. UBSan stays
   # out: clang 14 cannot combine it with coverage instrumentation of coroutines (the test build has it).

@@ -1,8 +1,8 @@
 #include "frame/SceneList.h"
 
+#include "engine/audio/Clip.h"
 #include "engine/core/Object.h"
 #include "frame/scenecontrollers/Backgrounds.h"
-#include "frame/scenecontrollers/Game.h"
 #include "frame/scenecontrollers/MainMenu.h"
 #include "frame/scenecontrollers/PreStart.h"
 #include "frame/scenecontrollers/Start.h"
@@ -13,6 +13,8 @@
 #include "frame/sceneinit/PreStart.h"
 #include "frame/sceneinit/Start.h"
 #include "frame/sceneinit/Victory.h"
+#include "puzzle/scenecontrollers/Game.h"
+#include "puzzle/scenecontrollers/GameSceneBoard.h"
 
 #include <memory>
 #include <utility>
@@ -20,17 +22,31 @@
 namespace Korvalin::Lumetria::Game {
 namespace {
 
-template <typename Controller, typename Initializer>
+template <typename Controller, typename Initializer, typename... ControllerSettings>
 Engine::World::SceneBuilder makeBuilder(std::string sceneName, SceneInit::ManagerTemplates templates,
-                                        SceneList::ActivatedEvent activatedEvent) {
+                                        SceneList::ActivatedEvent activatedEvent, ControllerSettings... settings) {
     return [sceneName = std::move(sceneName), templates = std::move(templates),
-            activatedEvent = std::move(activatedEvent)] {
+            activatedEvent = std::move(activatedEvent), settings...] {
         auto root = Engine::Object::create(sceneName);
         // The initialiser last: its creation may finish the initialisation at once, and by
         // then the controller must be there.
-        auto controller = root->addComponent<Controller>();
+        auto controller = root->addComponent<Controller>(settings...);
         root->addComponent<Initializer>(SceneInit::Base::Settings{controller, templates});
         if (activatedEvent) activatedEvent(sceneName);
+    };
+}
+
+// The game scene plays on a screen made in code.
+Engine::World::SceneBuilder makeGameBuilder(SceneInit::ManagerTemplates templates, SceneList::ActivatedEvent activatedEvent) {
+    return [templates = std::move(templates), activatedEvent = std::move(activatedEvent)] {
+        auto root = Engine::Object::create("Game");
+        auto controller = root->addComponent<SceneControllers::Game>();
+        controller->setBoard(SceneControllers::GameSceneBoard::build());
+        SceneControllers::Game::Sounds sounds;
+        sounds.music = Engine::Audio::Clip::load("Music/Game");
+        controller->setSounds(std::move(sounds));
+        root->addComponent<SceneInit::Game>(SceneInit::Base::Settings{controller, templates});
+        if (activatedEvent) activatedEvent("Game");
     };
 }
 
@@ -43,14 +59,14 @@ const std::vector<std::string>& SceneList::getSceneNames() {
 }
 
 void SceneList::registerScenes(Engine::World& world, const SceneInit::ManagerTemplates& templates,
-                               ActivatedEvent activatedEvent) {
+                               ActivatedEvent activatedEvent, SceneControllers::Start::Settings startSettings) {
     world.registerScene(firstSceneName, makeBuilder<SceneControllers::PreStart, SceneInit::PreStart>(
                                             firstSceneName, templates, activatedEvent));
     world.registerScene("Start",
-                        makeBuilder<SceneControllers::Start, SceneInit::Start>("Start", templates, activatedEvent));
+                        makeBuilder<SceneControllers::Start, SceneInit::Start>("Start", templates, activatedEvent, startSettings));
     world.registerScene("MainMenu", makeBuilder<SceneControllers::MainMenu, SceneInit::MainMenu>("MainMenu", templates,
                                                                                                  activatedEvent));
-    world.registerScene("Game", makeBuilder<SceneControllers::Game, SceneInit::Game>("Game", templates, activatedEvent));
+    world.registerScene("Game", makeGameBuilder(templates, activatedEvent));
     world.registerScene("Victory", makeBuilder<SceneControllers::Victory, SceneInit::Victory>("Victory", templates,
                                                                                               activatedEvent));
     world.registerScene("Backgrounds", makeBuilder<SceneControllers::Backgrounds, SceneInit::Backgrounds>(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/World.h"
+#include "frame/scenecontrollers/Start.h"
 #include "frame/sceneinit/ManagerTemplates.h"
 
 #include <functional>
@@ -23,8 +24,9 @@ public:
     // Registers every scene with world. A builder makes the scene's objects, then its
     // controller, and its initialiser last (whose creation boots the managers from templates
     // and may finish the initialisation at once); then it calls activatedEvent with the name.
+    // startSettings are the loading screen's (shipped: the defaults).
     static void registerScenes(Engine::World& world, const SceneInit::ManagerTemplates& templates,
-                               ActivatedEvent activatedEvent = {});
+                               ActivatedEvent activatedEvent = {}, SceneControllers::Start::Settings startSettings = {});
 };
 
 } // namespace Korvalin::Lumetria::Game

@@ -1,5 +1,7 @@
 #include "data/utils/SceneUtils.h"
 
+#include <utility>
+
 #include "data/awaiters/AsyncOperationAwaiter.h"
 #include "data/awaiters/StartLoadSceneAwaiter.h"
 #include "engine/core/World.h"
@@ -22,6 +24,10 @@ std::string SceneUtils::getCurrentSceneName() {
 std::optional<std::string> SceneUtils::getPreviousSceneName() { return previousSceneName_; }
 
 bool SceneUtils::getIsFirstScene() { return !previousSceneName_.has_value(); }
+
+void SceneUtils::assumeEnteredFrom(std::string previousSceneName) {
+    previousSceneName_ = std::move(previousSceneName);
+}
 
 void SceneUtils::reset() {
     previousSceneName_.reset();

@@ -27,6 +27,9 @@ public:
 
     // Forgets both names, as at process start; for tests.
     static void reset();
+    // For tests that open a scene directly: the next one counts as reached from previousSceneName,
+    // not as the first scene of the process.
+    static void assumeEnteredFrom(std::string previousSceneName);
 
 private:
     static std::shared_ptr<Engine::SceneLoadOperation> beginLoad(const std::string& sceneName);

@@ -1,5 +1,6 @@
 #include "engine/core/Application.h"
 
+#include "engine/core/Host.h"
 #include "engine/core/Log.h"
 #include "engine/core/NullSystemServices.h"
 
@@ -10,10 +11,17 @@
 namespace Engine {
 namespace {
 
-std::shared_ptr<SystemServices>& current() {
-    static std::shared_ptr<SystemServices> services = std::make_shared<NullSystemServices>();
-    return services;
+// The system services installed in one host; the headless ones until a window installs its own.
+struct Installed {
+    std::shared_ptr<SystemServices> services = std::make_shared<NullSystemServices>();
+};
+
+SystemServices* findCurrent() {
+    HostServices* services = Host::currentServices();
+    return services ? services->get<Installed>().services.get() : nullptr;
 }
+
+std::shared_ptr<SystemServices>& required() { return Host::requireServices("Engine::Application").get<Installed>().services; }
 
 bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
     if (text.size() < prefix.size()) return false;
@@ -47,17 +55,31 @@ bool Application::openUrl(std::string_view url) {
         Log::error("Engine::Application: refused to open \"" + std::string(url.substr(0, 200)) + "\": only http and https addresses are opened");
         return false;
     }
-    return current()->openUrl(std::string(url));
+    SystemServices* services = findCurrent();
+    if (!services) {
+        Log::error("Engine::Application: no running host to open \"" + std::string(url.substr(0, 200)) + "\"");
+        return false;
+    }
+    return services->openUrl(std::string(url));
 }
 
-void Application::quit() { current()->requestQuit(); }
+void Application::quit() {
+    if (SystemServices* services = findCurrent()) {
+        services->requestQuit();
+    } else {
+        Log::error("Engine::Application: quit without a running host");
+    }
+}
 
-bool Application::isQuitRequested() { return current()->isQuitRequested(); }
+bool Application::isQuitRequested() {
+    SystemServices* services = findCurrent();
+    return services && services->isQuitRequested();
+}
 
 void Application::setServices(std::shared_ptr<SystemServices> services) {
-    current() = services ? std::move(services) : std::make_shared<NullSystemServices>();
+    required() = services ? std::move(services) : std::make_shared<NullSystemServices>();
 }
 
-SystemServices& Application::getServices() { return *current(); }
+SystemServices& Application::getServices() { return *required(); }
 
 } // namespace Engine

@@ -8,7 +8,9 @@
 namespace Engine {
 
 // The game's door to the system services of the running backend (headless until a window
-// installs its own): opening a web page and quitting.
+// installs its own): opening a web page and quitting. The services belong to the current
+// host; without one nothing is opened, a quit is refused with a logged error, and
+// setServices/getServices throw std::logic_error.
 class Application {
 public:
     // An http or https address with a host and no blank or control character: nothing else

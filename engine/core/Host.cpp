@@ -18,8 +18,12 @@ Host* currentHost = nullptr;
 
 } // namespace
 
-Host::Host(std::unique_ptr<Platform> platform)
-    : platform_(platform ? std::move(platform) : std::make_unique<NullPlatform>()), previous_(currentHost) {
+Host::Host(std::unique_ptr<Platform> platform) : Host(std::move(platform), Settings::get()) {}
+
+Host::Host(std::unique_ptr<Platform> platform, Settings settings)
+    : platform_(platform ? std::move(platform) : std::make_unique<NullPlatform>()),
+      settings_(std::move(settings)),
+      previous_(currentHost) {
     currentHost = this;
     handlers_.reserve(16);
     addedDuringPass_.reserve(4);

@@ -3,6 +3,7 @@
 #include "engine/core/Async.h"
 #include "engine/core/HostServices.h"
 #include "engine/core/Platform.h"
+#include "engine/core/Settings.h"
 #include "engine/core/World.h"
 
 #include <cstdint>
@@ -20,8 +21,10 @@ public:
     using StageHandler = std::function<void(float deltaTime)>;
     using Token = std::uint64_t;
 
-    // Null platform when none is given.
+    // Null platform when none is given. Without settings of its own a host starts from the
+    // settings current when it is made (an enclosing host's, else Settings::standalone()).
     explicit Host(std::unique_ptr<Platform> platform = nullptr);
+    Host(std::unique_ptr<Platform> platform, Settings settings);
     ~Host();
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
@@ -35,6 +38,9 @@ public:
     World& world() { return world_; }
     Platform& platform() { return *platform_; }
     HostServices& services() { return services_; }
+    // What Settings::get() returns while this host is current.
+    Settings& settings() { return settings_; }
+    const Settings& settings() const { return settings_; }
 
     // Extra work in a stage, for engine subsystems (UI input, animators, HTTP, ads queues).
     Token addStageHandler(Stage stage, StageHandler handler);
@@ -73,6 +79,7 @@ private:
         bool isRemoved = false;
     };
     std::unique_ptr<Platform> platform_;
+    Settings settings_;
     World world_;
     std::vector<Entry> handlers_;
     HostServices services_;

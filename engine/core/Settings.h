@@ -31,12 +31,20 @@ struct Settings {
     std::string icuLocale() const;
 
     // The engine's options only (see OptionParser), from the process environment and then
-    // arguments; the resources default to the source tree's, for programs that never set them.
+    // arguments; the resources folder stays empty unless one of them names it.
     // Throws std::invalid_argument naming the bad option or variable.
     static Settings fromEnvironment(const std::vector<std::string>& arguments);
 
+    // The current host's settings (Host::settings()). Outside any host, the standalone
+    // settings: what code run without a host (tools, tests) sees, and what a host made without
+    // settings of its own starts from. Main thread only: nothing reads them off it, a
+    // background job takes what it needs when it is queued.
     static const Settings& get();
+    // Replaces the current host's settings, or the standalone ones when no host runs.
     static void set(Settings settings);
+    // The standalone settings; until set, the environment's (or the defaults when a variable
+    // is malformed: the application reports that when it parses them itself).
+    static Settings& standalone();
 };
 
 } // namespace Engine

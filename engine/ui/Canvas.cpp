@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/core/Host.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Settings.h"
@@ -13,14 +14,21 @@
 namespace Engine::UI {
 namespace {
 
-std::vector<Canvas*>& registry() {
-    static std::vector<Canvas*> canvases;
-    return canvases;
+// The host's canvases, and the list inDrawOrder hands out (kept so drawing allocates nothing).
+struct Registry {
+    std::vector<Canvas*> canvases;
+    std::vector<Canvas*> ordered;
+};
+
+Registry* findRegistry() {
+    HostServices* services = Host::currentServices();
+    return services ? services->find<Registry>() : nullptr;
 }
 
-std::vector<Canvas*>& ordered() {
-    static std::vector<Canvas*> canvases;
-    return canvases;
+// Without a host there are no canvases: nothing is made, nothing is drawn.
+const std::vector<Canvas*>& none() {
+    static const std::vector<Canvas*> empty;
+    return empty;
 }
 
 // Kept roots draw first, then scene roots, each in root order.
@@ -75,12 +83,17 @@ Canvas* Canvas::of(const Object* object) {
     return rect ? rect->parts().canvas : nullptr;
 }
 
-const std::vector<Canvas*>& Canvas::all() { return registry(); }
+const std::vector<Canvas*>& Canvas::all() {
+    Registry* registry = findRegistry();
+    return registry ? registry->canvases : none();
+}
 
 const std::vector<Canvas*>& Canvas::inDrawOrder(const World* world) {
-    auto& list = ordered();
+    Registry* registry = findRegistry();
+    if (!registry) return none();
+    auto& list = registry->ordered;
     list.clear();
-    for (Canvas* canvas : registry()) {
+    for (Canvas* canvas : registry->canvases) {
         const Object* root = canvas->object();
         if (root && !root->isDestroyed() && !root->parent() && root->world() == world) list.push_back(canvas);
     }
@@ -103,7 +116,7 @@ void Canvas::onAwake() {
         Log::warning("UI: canvas \"" + object()->getName() + "\" is not a root; only root canvases are drawn");
     }
     rectTransform()->parts().canvas = this;
-    registry().push_back(this);
+    Host::requireServices("Engine::UI::Canvas").get<Registry>().canvases.push_back(this);
     EventSystem::ensure();
     refresh();
     LayoutRebuilder::markDirty();
@@ -111,8 +124,11 @@ void Canvas::onAwake() {
 
 void Canvas::onRemove() {
     if (rectTransform()->parts().canvas == this) rectTransform()->parts().canvas = nullptr;
-    std::erase(registry(), this);
-    std::erase(ordered(), this);
+    // Without its host the registry went with it.
+    if (Registry* registry = findRegistry()) {
+        std::erase(registry->canvases, this);
+        std::erase(registry->ordered, this);
+    }
 }
 
 } // namespace Engine::UI

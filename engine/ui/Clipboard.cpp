@@ -1,5 +1,7 @@
 #include "engine/ui/Clipboard.h"
 
+#include "engine/core/Host.h"
+
 namespace Engine::UI {
 namespace {
 
@@ -12,19 +14,23 @@ private:
     std::string text_;
 };
 
-MemoryClipboard& memory() {
-    static MemoryClipboard clipboard;
-    return clipboard;
+// One host's clipboard: its own memory until a window installs the system's.
+struct Installed {
+    MemoryClipboard memory;
+    Clipboard::Backend* backend = nullptr;
+};
+
+Installed& installed() { return Host::requireServices("Engine::UI::Clipboard").get<Installed>(); }
+
+Clipboard::Backend& backend() {
+    Installed& state = installed();
+    return state.backend ? *state.backend : state.memory;
 }
-
-Clipboard::Backend* installed = nullptr;
-
-Clipboard::Backend& backend() { return installed ? *installed : memory(); }
 
 } // namespace
 
 void Clipboard::setText(const std::string& text) { backend().setText(text); }
 std::string Clipboard::getText() { return backend().getText(); }
-void Clipboard::setBackend(Backend* backend) { installed = backend; }
+void Clipboard::setBackend(Backend* backend) { installed().backend = backend; }
 
 } // namespace Engine::UI

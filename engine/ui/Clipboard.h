@@ -5,7 +5,8 @@
 namespace Engine::UI {
 
 // The system clipboard as the game sees it: in memory when headless, the window's own when
-// the window backend installs itself.
+// the window backend installs itself. Each host has its own; without a running host every
+// call throws std::logic_error.
 class Clipboard {
 public:
     class Backend {

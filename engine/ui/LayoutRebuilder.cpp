@@ -18,9 +18,22 @@ namespace {
 
 using Axis = RectTransform::Axis;
 
+// The rects of one tree that take part in a rebuild (a layout group or a fitter), in
+// preorder, while the tree's world keeps its structure. A rebuild then walks this list
+// instead of every object of the tree: the labels and icons of a long list, which make
+// most of it, hold no layout of their own.
+struct Plan {
+    const RectTransform* root = nullptr;
+    const World* world = nullptr;
+    std::uint64_t structure = 0;
+    std::vector<RectTransform*> rects;
+};
+
 // What the host's layout pass watches and what it saw last time.
 struct WatchState {
     std::vector<Behaviour*> watched;
+    // A few trees' plans; a screen has one canvas or two.
+    std::vector<Plan> plans;
     std::uint64_t lastGeneration = 0;
     std::uint64_t lastSignature = 0;
     std::uint64_t lastStructure = ~std::uint64_t(0);
@@ -165,12 +178,55 @@ void LayoutRebuilder::control(RectTransform& rect, Axis axis) {
     }
 }
 
+void LayoutRebuilder::collectLaidOut(RectTransform& rect, std::vector<RectTransform*>& out) {
+    const auto& parts = rect.parts();
+    if (parts.layoutGroup || parts.sizeFitter || parts.aspectFitter) out.push_back(&rect);
+    for (const auto& child : rect.object()->getChildren()) {
+        if (!child->isActiveSelf()) continue;
+        if (RectTransform* childRect = RectTransform::of(child.get())) collectLaidOut(*childRect, out);
+    }
+}
+
 void LayoutRebuilder::forceRebuildLayoutImmediate(RectTransform& root) {
-    if (!root.object() || root.object()->isDestroyed()) return;
-    calculate(root, Axis::horizontal);
-    control(root, Axis::horizontal);
-    calculate(root, Axis::vertical);
-    control(root, Axis::vertical);
+    Object* owner = root.object();
+    if (!owner || owner->isDestroyed()) return;
+    WatchState* seen = findState();
+    const World* world = owner->world();
+    if (!seen || !world) {
+        calculate(root, Axis::horizontal);
+        control(root, Axis::horizontal);
+        calculate(root, Axis::vertical);
+        control(root, Axis::vertical);
+        return;
+    }
+    auto plan = std::find_if(seen->plans.begin(), seen->plans.end(), [&](const Plan& p) { return p.root == &root; });
+    if (plan == seen->plans.end()) {
+        constexpr std::size_t keptPlans = 8;
+        if (seen->plans.size() >= keptPlans) seen->plans.erase(seen->plans.begin());
+        seen->plans.push_back({&root, nullptr, 0, {}});
+        plan = seen->plans.end() - 1;
+    }
+    // Any change of children, active flags or components moves the world's structure.
+    if (plan->world != world || plan->structure != world->getStructureGeneration() || plan->rects.empty()) {
+        plan->world = world;
+        plan->structure = world->getStructureGeneration();
+        plan->rects.clear();
+        collectLaidOut(root, plan->rects);
+    }
+    const std::vector<RectTransform*>& rects = plan->rects;
+    for (Axis axis : {Axis::horizontal, Axis::vertical}) {
+        // Children before their parents, then parents before their children.
+        for (auto it = rects.rbegin(); it != rects.rend(); ++it) {
+            LayoutGroup* group = (*it)->parts().layoutGroup;
+            if (group && group->isEnabled()) group->calculateLayoutInput(axis);
+        }
+        for (RectTransform* rect : rects) {
+            auto& parts = rect->parts();
+            if (parts.sizeFitter && parts.sizeFitter->isEnabled()) parts.sizeFitter->setLayout(axis);
+            if (parts.aspectFitter && parts.aspectFitter->isEnabled()) parts.aspectFitter->apply();
+            if (parts.layoutGroup && parts.layoutGroup->isEnabled()) parts.layoutGroup->setLayout(axis);
+        }
+    }
 }
 
 std::uint64_t LayoutRebuilder::watchSignature() {

@@ -3,6 +3,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace Engine::UI {
 
@@ -39,6 +40,7 @@ public:
 private:
     static void calculate(RectTransform& rect, RectTransform::Axis axis);
     static void control(RectTransform& rect, RectTransform::Axis axis);
+    static void collectLaidOut(RectTransform& rect, std::vector<RectTransform*>& out);
     static std::uint64_t watchSignature();
 
     static inline std::uint64_t generation_ = 1;

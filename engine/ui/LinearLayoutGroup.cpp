@@ -70,8 +70,11 @@ void LinearLayoutGroup::calculateLayoutInput(RectTransform::Axis axis) {
     float totalFlexible = 0.0f;
     bool across = isAcross(axis);
     std::size_t count = 0;
+    auto& measured = children_[index(axis)];
+    measured.clear();
     forEachChild([&](RectTransform& child) {
         ChildSizes s = childSizes(child, axis);
+        measured.push_back({&child, s});
         if (across) {
             totalMin = std::max(s.min + padding, totalMin);
             totalPreferred = std::max(s.preferred + padding, totalPreferred);
@@ -94,10 +97,12 @@ void LinearLayoutGroup::setLayout(RectTransform::Axis axis) {
     float size = axisOf(rectTransform()->getSize(), axis);
     bool control = isControlling(axis);
     float alignment = alignmentOn(axis);
+    const auto& measured = children_[index(axis)];
     if (isAcross(axis)) {
         float inner = size - paddingAlong(axis);
-        forEachChild([&](RectTransform& child) {
-            ChildSizes s = childSizes(child, axis);
+        for (const Child& placed : measured) {
+            RectTransform& child = *placed.rect;
+            const ChildSizes& s = placed.sizes;
             float upper = std::max(s.min, s.flexible > 0.0f ? size : s.preferred);
             float required = std::clamp(inner, s.min, upper);
             float start = startOffset(axis, required);
@@ -107,7 +112,7 @@ void LinearLayoutGroup::setLayout(RectTransform::Axis axis) {
                 float offsetInCell = (required - axisOf(child.getSizeDelta(), axis)) * alignment;
                 LayoutRebuilder::setChildAlongAxis(child, axis, start + offsetInCell);
             }
-        });
+        }
         return;
     }
     float pos = axis == RectTransform::Axis::horizontal ? getPadding().left : getPadding().top;
@@ -125,8 +130,9 @@ void LinearLayoutGroup::setLayout(RectTransform::Axis axis) {
     }
     float minMaxLerp = 0.0f;
     if (totalMin != totalPreferred) minMaxLerp = std::clamp((size - totalMin) / (totalPreferred - totalMin), 0.0f, 1.0f);
-    forEachChild([&](RectTransform& child) {
-        ChildSizes s = childSizes(child, axis);
+    for (const Child& placed : measured) {
+        RectTransform& child = *placed.rect;
+        const ChildSizes& s = placed.sizes;
         float childSize = s.min + (s.preferred - s.min) * minMaxLerp + s.flexible * flexibleMultiplier;
         if (control) {
             LayoutRebuilder::setChildAlongAxis(child, axis, pos, childSize);
@@ -135,7 +141,7 @@ void LinearLayoutGroup::setLayout(RectTransform::Axis axis) {
             LayoutRebuilder::setChildAlongAxis(child, axis, pos + offsetInCell);
         }
         pos += childSize + spacing_;
-    });
+    }
 }
 
 } // namespace Engine::UI

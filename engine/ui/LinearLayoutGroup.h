@@ -2,6 +2,8 @@
 
 #include "engine/ui/LayoutGroup.h"
 
+#include <vector>
+
 namespace Engine::UI {
 
 // Children in one row or one column with spacing between them. With "control child size" a
@@ -24,6 +26,7 @@ public:
     bool isVertical() const { return isVertical_; }
 
     void calculateLayoutInput(RectTransform::Axis axis) override;
+    // Places the children calculateLayoutInput saw for this axis, in the same rebuild.
     void setLayout(RectTransform::Axis axis) override;
 
 protected:
@@ -34,6 +37,10 @@ private:
         float min;
         float preferred;
         float flexible;
+    };
+    struct Child {
+        RectTransform* rect;
+        ChildSizes sizes;
     };
     ChildSizes childSizes(const RectTransform& child, RectTransform::Axis axis) const;
     bool isControlling(RectTransform::Axis axis) const;
@@ -46,6 +53,10 @@ private:
     bool isControllingHeight_ = false;
     bool isExpandingWidth_ = false;
     bool isExpandingHeight_ = false;
+    // What calculateLayoutInput measured per axis, for setLayout: placing then reads one
+    // contiguous list instead of visiting every child's components a second time, which is
+    // what a long list pays for most once it no longer fits in the cache.
+    std::vector<Child> children_[2];
 };
 
 } // namespace Engine::UI

@@ -1,8 +1,5 @@
 #include "frame/scenecontrollers/Placeholder.h"
 
-#include "data/backgrounds/Manager.h"
-#include "data/internaldata/Manager.h"
-#include "data/localization/Manager.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -18,7 +15,7 @@ namespace Korvalin::Lumetria::Game::SceneControllers {
 
 Engine::Async<void> Placeholder::startController() {
     auto canvas = Engine::UI::Canvas::create("Canvas");
-    // The caption comes first, so the scene shows its name while the screens below load.
+    // The caption first; the background goes beneath it.
     auto caption = Engine::UI::RectTransform::createObject("Caption", canvas);
     auto& captionRect = *Engine::UI::RectTransform::of(caption);
     captionRect.setSizeDelta({1000.0f, 200.0f});
@@ -37,15 +34,6 @@ Engine::Async<void> Placeholder::startController() {
         background->setSiblingIndex(0);
         showScene();
         co_return;
-    }
-    // Until the start-up loads the texts and the catalogue, the placeholder loads them.
-    auto* localization = Managers::Localization::Manager::getInstance();
-    if (localization && !localization->getIsInitialized() && Managers::InternalData::Manager::getIsCreated()) {
-        co_await localization->loadAsync();
-    }
-    auto* catalogue = Managers::Backgrounds::Manager::getInstance();
-    if (catalogue && !catalogue->getCurrentBackgroundSprite() && Managers::InternalData::Manager::getIsCreated()) {
-        co_await catalogue->loadAsync();
     }
     backgroundController_ = UI::Background::Controller::create(canvas).get();
     backgroundController_->getObject()->setSiblingIndex(0);

@@ -1,20 +1,24 @@
 #pragma once
 
+#include "frame/StartUpUtils.h"
 #include "frame/sceneinit/Base.h"
 
 namespace Korvalin::Lumetria::Game::SceneInit {
 
-// The Game scene's initialiser. Started as the first scene of the process it will run the
-// compact start-up before it finishes; that comes with the loading screen, so for now it finishes
-// at once in every case.
+// The Game scene's initialiser. As the first scene of the process it starts the game itself
+// (the compact start-up, keeping the saved level and asking for no language) before it
+// finishes; later it finishes at once.
 class Game : public Base {
 public:
     using Base::Base;
 
+    static constexpr Utils::StartUpUtils::CompactVariant compactVariant{
+        false, Utils::StartUpUtils::LevelVariant::keepSavedLevel, false};
+
 protected:
     Engine::Async<void> startInit() override {
+        if (getIsFirstInit()) co_await Utils::StartUpUtils::runCompactAsync(compactVariant);
         finishInitialization();
-        co_return;
     }
 };
 

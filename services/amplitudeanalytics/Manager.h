@@ -1,6 +1,10 @@
 #pragma once
 
 #include "data/MonoSingleton.h"
+#include "data/enums/CoinsEarningReason.h"
+#include "services/amplitudeanalytics/Client.h"
+
+#include <memory>
 
 namespace Engine {
 class OptionParser;
@@ -10,8 +14,9 @@ class OptionParser;
 
 namespace Korvalin::Lumetria::Game::Managers::AmplitudeAnalytics {
 
-// The product analytics client's manager. This first form has no client yet, so it never
-// becomes initialised and every event is dropped, as events of an uninitialised manager are.
+// The product analytics client's manager. The game ships no client yet: without one the
+// manager never becomes initialised and every event is dropped, as events of an uninitialised
+// manager are.
 // The service key is a setting (--analytics-key=KEY or LUMETRIA_ANALYTICS_KEY), never a
 // constant of the code.
 class Manager : public MonoSingleton<Manager> {
@@ -23,8 +28,10 @@ public:
 
     void onCreate() override;
 
-    // Would start the client with the service key and the user id in decimal; without a
-    // client the manager stays uninitialised.
+    // The client that init starts; none leaves the manager uninitialised.
+    void setClient(std::shared_ptr<Client> client) { client_ = std::move(client); }
+    // Starts the client with the service key and the user id in decimal and marks the manager
+    // initialised; without a client the manager stays uninitialised.
     void init(int userID);
     bool getIsInitialized() const { return isInitialized_; }
 
@@ -34,8 +41,19 @@ public:
     void loggedIn(int count);
     // "Session end" with "time" in seconds when initialised.
     void applicationExited(int time);
+    // "Level passed" with its fourteen properties when initialised.
+    void levelPassed(int levelNumber, const std::string& version, const std::string& languageID, int mistakesCount,
+                     int earnedCoinsCount, int earnedStarsCount, int foundHiddenWordsCount, int usedLightHintsCount,
+                     int usedHammerHintsCount, int usedZipperHintsCount, bool isUsedCrosswordWordDescsHint,
+                     bool isUsedAdditionalWordDescsHint, int usedCrosswordWordDescsAdvertisementCount,
+                     int usedAdditionalWordDescsAdvertisementCount);
+    // "Gold earned" with "value" and "reason" when initialised.
+    void coinsEarned(Enums::CoinsEarningReason reason, int count);
 
 private:
+    void logEvent(const std::string& name, const Client::Properties& properties);
+
+    std::shared_ptr<Client> client_;
     bool isInitialized_ = false;
     std::string userID_;
     std::string serviceKey_;

@@ -30,18 +30,29 @@ void Manager::onUpdate(float deltaTime) {
     if (!isInitPending_ || currentFrame() <= initFrame_) return;
     isInitPending_ = false;
     // Without a client the readiness check can only fail.
-    isReady_ = false;
+    isReady_ = client_ && client_->checkIsReady(userID_);
     InitEvent initEvent = std::move(pendingInitEvent_);
     pendingInitEvent_ = nullptr;
     if (initEvent) initEvent(isReady_);
 }
 
-// Without a client the manager is never ready, and events of a client that is not ready are
-// dropped, nothing queued.
-void Manager::registered() {}
+// Events of a client that is not ready are dropped, nothing queued.
+void Manager::logEvent(const std::string& name) {
+    if (isReady_ && client_) client_->logEvent(name);
+}
 
-void Manager::loggedIn() {}
+void Manager::registered() { logEvent("first_session_start"); }
 
-void Manager::backgroundOpened(int globalBackgroundNumber) { (void)globalBackgroundNumber; }
+void Manager::loggedIn() { logEvent("session_start"); }
+
+void Manager::backgroundOpened(int globalBackgroundNumber) {
+    logEvent("bg_" + std::to_string(globalBackgroundNumber) + "_open");
+}
+
+void Manager::levelPassed(const std::string& languageID, int levelNumber, bool isAllLevelsPassed) {
+    (void)languageID, (void)levelNumber, (void)isAllLevelsPassed;
+}
+
+void Manager::levelCoinsReceived() {}
 
 } // namespace Korvalin::Lumetria::Game::Managers::FirebaseAnalytics

@@ -1,15 +1,20 @@
 #pragma once
 
 #include "data/MonoSingleton.h"
+#include "services/firebaseanalytics/Client.h"
+
+#include <memory>
+#include <string>
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace Korvalin::Lumetria::Game::Managers::FirebaseAnalytics {
 
-// The event analytics client's manager. This first form has no client yet: the readiness
-// check it starts in `init` reports "not ready" in a later frame, and every event is dropped,
-// as events of a client that is not ready are.
+// The event analytics client's manager. The game ships no client yet: without one the
+// readiness check it starts in `init` reports "not ready" in a later frame, and every event is
+// dropped, as events of a client that is not ready are.
 class Manager : public MonoSingleton<Manager> {
 public:
     using InitEvent = std::function<void(bool isSuccessed)>;
@@ -17,6 +22,8 @@ public:
     void onCreate() override;
     void onUpdate(float deltaTime) override;
 
+    // The client that init checks; none is never ready.
+    void setClient(std::shared_ptr<Client> client) { client_ = std::move(client); }
     // initEvent is called once, on the main thread, in a frame after this call.
     void init(int userID, InitEvent initEvent);
     bool getIsReady() const { return isReady_; }
@@ -27,8 +34,16 @@ public:
     void loggedIn();
     // "bg_{n}_open" when ready; nothing is queued before that.
     void backgroundOpened(int globalBackgroundNumber);
+    // "level_{languageID}_{levelNumber}_passed", or "level_{languageID}_fake_passed" once all
+    // levels were passed, when ready.
+    void levelPassed(const std::string& languageID, int levelNumber, bool isAllLevelsPassed);
+    // "level_currency_get" when ready.
+    void levelCoinsReceived();
 
 private:
+    void logEvent(const std::string& name);
+
+    std::shared_ptr<Client> client_;
     InitEvent pendingInitEvent_;
     std::uint64_t initFrame_ = 0;
     bool isInitPending_ = false;

@@ -3,6 +3,7 @@
 #include "data/internaldata/Manager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/WeakCallback.h"
 
 namespace Korvalin::Lumetria::Game::Managers::Notification {
 
@@ -14,12 +15,26 @@ void Manager::onCreate() {
 }
 
 void Manager::init() {
-    // No platform notification provider exists yet for any deployment.
-    if (initEvent_) initEvent_(false);
+    if (!provider_) {
+        if (initEvent_) initEvent_(false);
+        return;
+    }
+    isProviderInitializing_ = true;
+    provider_->initialize(Engine::weakCallback(*this, [this](bool isSuccessed) {
+        isProviderInitializing_ = false;
+        if (!isSuccessed) provider_.reset();
+        if (initEvent_) initEvent_(isSuccessed);
+    }));
 }
 
 void Manager::removeAllNotifications(const RemoveAllNotificationsEvent& callback) {
-    if (callback) callback(false);
+    if (!provider_ || isProviderInitializing_) {
+        if (callback) callback(false);
+        return;
+    }
+    provider_->removeAllNotifications([callback](bool isSuccessed) {
+        if (callback) callback(isSuccessed);
+    });
 }
 
 } // namespace Korvalin::Lumetria::Game::Managers::Notification

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "data/MonoSingleton.h"
+#include "services/notification/Provider.h"
 
 #include <functional>
+#include <memory>
 
 namespace Korvalin::Lumetria::Game::Managers::InternalData {
 class Manager;
@@ -10,8 +12,8 @@ class Manager;
 
 namespace Korvalin::Lumetria::Game::Managers::Notification {
 
-// Schedules the game's local notifications through the platform. This first form has no
-// notification provider yet: `init` reports failure at once and nothing is ever scheduled.
+// Schedules the game's local notifications through the platform's provider. The game ships no
+// provider yet: without one `init` reports failure at once and nothing is ever scheduled.
 class Manager : public MonoSingleton<Manager> {
 public:
     using InitEvent = std::function<void(bool isSuccessed)>;
@@ -22,14 +24,20 @@ public:
     void onCreate() override;
 
     void setInitEvent(InitEvent initEvent) { initEvent_ = std::move(initEvent); }
-    // Calls the stored init event exactly once: without a provider, with false, before it returns.
+    // The provider init starts; none means the platform has no notifications.
+    void setProvider(std::shared_ptr<Provider> provider) { provider_ = std::move(provider); }
+    // Calls the stored init event exactly once: without a provider, with false, before it
+    // returns; with one, with its outcome when it reports (a provider that failed is dropped).
     void init();
-    // Without a provider, calls the callback with false at once.
+    // With a provider that has finished initialising, asks it to remove every scheduled
+    // notification and passes its outcome on; otherwise calls the callback with false at once.
     void removeAllNotifications(const RemoveAllNotificationsEvent& callback);
 
 private:
     InternalData::Manager* internalDataManager_ = nullptr;
     InitEvent initEvent_;
+    std::shared_ptr<Provider> provider_;
+    bool isProviderInitializing_ = false;
 };
 
 } // namespace Korvalin::Lumetria::Game::Managers::Notification

@@ -3,6 +3,7 @@
 #include "engine/core/Async.h"
 #include "engine/core/Dispatcher.h"
 #include "engine/core/Worker.h"
+#include "engine/resources/ResourceDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,13 @@ decltype(auto) finish(const Engine::Async<T>& task, int maxRounds = 1000) {
     }
     if (!task.isDone()) throw std::runtime_error("finish: the task did not complete");
     return task.result();
+}
+
+// Lets the file worker and the resource loader finish what was asked of them, so that a frame
+// after this finds their completions whatever the machine's speed.
+inline void waitForBackgroundWork() {
+    Engine::Worker::io().waitIdle();
+    Engine::ResourceDatabase::waitForPendingLoads();
 }
 
 // Runs the pending completions without waiting for the task.

@@ -2,11 +2,15 @@
 
 #include "data/utils/SceneUtils.h"
 #include "engine/core/Host.h"
+#include "engine/core/Worker.h"
 #include "engine/core/World.h"
 #include "frame/SceneList.h"
 #include "frame/sceneinit/Base.h"
 #include "frame/sceneinit/ManagerTemplates.h"
+#include "support/AsyncWait.h"
 #include "support/RecordingMixer.h"
+#include "support/SettingsOverride.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -21,12 +25,17 @@ namespace TestSupport {
 // scenes are registered, and every activation is recorded by name. The boot's plain managers
 // go when the test ends.
 struct GameScenes : ::testing::Test {
+    // The first scenes start the game, which keeps its save files here.
+    TempDir dataDir;
+    SettingsOverride dataSettings{[this](Engine::Settings& s) { s.persistentDataPath = (dataDir.path() / "data").string(); }};
     std::shared_ptr<RecordingMixer> mixer = std::make_shared<RecordingMixer>();
     Engine::Host host;
     std::vector<std::string> activated;
 
     GameScenes() { Korvalin::Lumetria::Game::Utils::SceneUtils::reset(); }
     ~GameScenes() override {
+        // Saves still on their way reach the folder before it goes.
+        if (!host.isShutDown()) Engine::Worker::io().waitIdle();
         host.shutdown();
         Korvalin::Lumetria::Game::SceneInit::Base::releasePlainManagers();
         Korvalin::Lumetria::Game::Utils::SceneUtils::reset();
@@ -42,7 +51,13 @@ struct GameScenes : ::testing::Test {
                                                             [this](const std::string& name) { activated.push_back(name); });
     }
     bool runUntilActive(const std::string& sceneName, std::uint64_t maxFrames = 60) {
-        return host.runUntil([&] { return host.world().getActiveSceneName() == sceneName; }, 1.0f / 60.0f, maxFrames);
+        // Each frame first lets the file worker finish, so a start-up's saves take a fixed count.
+        return host.runUntil(
+            [&] {
+                TestSupport::waitForBackgroundWork();
+                return host.world().getActiveSceneName() == sceneName;
+            },
+            1.0f / 60.0f, maxFrames);
     }
     // The one component of type T in the world; null when there is none or more than one.
     template <typename T>

@@ -2,6 +2,7 @@
 """Checks every shipped content resource of both languages; exits non-zero on any fault.
 The C++ content test checks the same rules through the game's own readers."""
 
+import json
 import os
 import re
 import struct
@@ -39,6 +40,7 @@ NOTIFICATION_ARRAYS = ["enterGame.caption", "enterGame.text"]
 SOUNDS = ["soundWordJustOpened", "soundWordAlreadyOpen", "soundWordNotFound", "soundLaunch",
           "soundFlight", "soundLanding"]
 MUSIC = ["MainMenu", "Game"]
+LOGO_ANIMATIONS = [f"{lang}{part}" for lang in LANGS for part in ("Start", "Idle", "End")]
 
 faults = []
 
@@ -271,6 +273,25 @@ def check_backgrounds(level_count):
     return tids
 
 
+def check_logo():
+    text = read("Skeletons/Logo.json")
+    if text is None:
+        return
+    try:
+        logo = json.loads(text)
+    except ValueError as e:
+        fault(f"Skeletons/Logo: not JSON ({e})")
+        return
+    if not (logo.get("width", 0) > 0 and logo.get("height", 0) > 0):
+        fault("Skeletons/Logo: width and height must be positive")
+    durations = {a.get("name"): a.get("duration", 0) for a in logo.get("animations", [])}
+    for name in LOGO_ANIMATIONS:
+        if name not in durations:
+            fault(f"Skeletons/Logo: animation {name!r} missing")
+        elif not durations[name] > 0:
+            fault(f"Skeletons/Logo: animation {name!r} has no duration")
+
+
 def main():
     totals = []
     all_levels = {}
@@ -310,6 +331,7 @@ def main():
     for m in MUSIC:
         if not os.path.exists(os.path.join(RES, "Music", m + ".ogg")):
             fault(f"Music/{m}: missing")
+    check_logo()
     for line in totals:
         print(line)
     for f in faults[:60]:

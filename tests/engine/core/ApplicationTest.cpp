@@ -1,4 +1,5 @@
 #include "engine/core/Application.h"
+#include "engine/core/Host.h"
 #include "engine/core/NullSystemServices.h"
 #include "support/LogCapture.h"
 
@@ -15,6 +16,7 @@ protected:
     void SetUp() override { Application::setServices(services); }
     void TearDown() override { Application::setServices(nullptr); }
 
+    Engine::Host host;
     std::shared_ptr<Engine::NullSystemServices> services = std::make_shared<Engine::NullSystemServices>();
 };
 

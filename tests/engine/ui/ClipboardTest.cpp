@@ -1,5 +1,7 @@
 #include "engine/ui/Clipboard.h"
 
+#include "engine/core/Host.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -12,6 +14,7 @@ public:
 };
 
 TEST(Clipboard, KeepsTextInMemoryUntilTheWindowInstallsItsOwn) {
+    Engine::Host host;
     Engine::UI::Clipboard::setText("ab");
     EXPECT_EQ(Engine::UI::Clipboard::getText(), "ab");
     RecordingClipboard window;

@@ -9,6 +9,7 @@
 #include "data/utils/DictionaryUtils.h"
 #include "data/utils/ResourcePathUtils.h"
 #include "data/utils/TournamentUtils.h"
+#include "engine/anim/SkeletonData.h"
 #include "engine/core/Settings.h"
 #include "engine/resources/ResourceDatabase.h"
 #include "engine/text/Utf8.h"
@@ -318,5 +319,21 @@ TEST(ShippedMedia, SoundsAndMusicShip) {
     }
     for (const char* name : music) {
         EXPECT_TRUE(Engine::ResourceDatabase::load<Engine::AudioClip>(std::string("Music/") + name)) << name;
+    }
+}
+
+TEST(ShippedMedia, TheLogoPlaysStartIdleAndEndInBothLanguages) {
+    auto logo = Engine::Anim::SkeletonData::load("Skeletons/Logo");
+    ASSERT_TRUE(logo);
+    EXPECT_GT(logo->getWidth(), 0.0f);
+    EXPECT_GT(logo->getHeight(), 0.0f);
+    for (const char* language : {"EN", "RU"}) {
+        for (const char* part : {"Start", "Idle", "End"}) {
+            const std::string name = std::string(language) + part;
+            const auto* animation = logo->findAnimation(name);
+            ASSERT_NE(animation, nullptr) << name;
+            EXPECT_GE(animation->duration, 0.5f) << name;
+            EXPECT_LE(animation->duration, 2.0f) << name;
+        }
     }
 }

@@ -1,16 +1,26 @@
 #include "frame/SceneList.h"
 
 #include "frame/scenecontrollers/Placeholder.h"
+#include "services/audio/Channel.h"
+#include "services/audio/Manager.h"
 #include "frame/sceneinit/Base.h"
+#include "data/utils/SceneUtils.h"
+#include "support/AsyncWait.h"
 #include "support/GameScenes.h"
 #include "support/TempDir.h"
+
+#include "engine/core/Worker.h"
 
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
@@ -29,6 +39,13 @@ std::vector<std::string> captions(Engine::World& world) {
         auto* parent = text->object()->parent();
         if (parent && !parent->parent()) found.push_back(text->getText());
     }
+    return found;
+}
+
+// Every text in the world, however deep: the game board's ring letters sit inside its tiles.
+std::vector<std::string> texts(Engine::World& world) {
+    std::vector<std::string> found;
+    for (const auto& text : world.findObjectsOfType<Engine::UI::Text>()) found.push_back(text->getText());
     return found;
 }
 
@@ -52,40 +69,92 @@ ProgramRun runGame(const std::string& arguments) {
 
 } // namespace
 
-TEST_F(SceneList, TheFirstSceneGoesOnThroughStartToTheMainMenuWhichShowsItsName) {
+TEST_F(SceneList, TheFirstSceneGoesOnThroughStartToTheGameOfANewPlayerWhichShowsItsRing) {
     registerGameScenes();
     ASSERT_TRUE(host.world().loadScene(Game::SceneList::firstSceneName));
-    host.runFor(0.5f, 1.0f / 60.0f);
-    EXPECT_EQ(activated, (std::vector<std::string>{"PreStart", "Start", "MainMenu"}));
-    EXPECT_EQ(host.world().getActiveSceneName(), "MainMenu");
-    EXPECT_EQ(captions(host.world()), std::vector<std::string>{"MainMenu"});
+    EXPECT_TRUE(host.runUntil(
+        [&] {
+            TestSupport::waitForBackgroundWork();
+            return host.world().getActiveSceneName() == "Game";
+        },
+        1.0f / 60.0f, 900));
+    host.step(1.0f / 60.0f);
+    EXPECT_EQ(activated, (std::vector<std::string>{"PreStart", "Start", "Game"}));
+    // Level 1's ring: "tae".
+    auto shown = texts(host.world());
+    for (const char* letter : {"T", "A", "E"}) {
+        EXPECT_NE(std::find(shown.begin(), shown.end(), letter), shown.end()) << letter;
+    }
 }
 
 TEST_F(SceneList, EveryPlaceholderSceneShowsItsNameAndStaysThere) {
     registerGameScenes();
-    for (const char* name : {"Game", "Victory", "Backgrounds"}) {
+    for (const char* name : {"Victory", "Backgrounds"}) {
         SCOPED_TRACE(name);
         activated.clear();
         ASSERT_TRUE(host.world().loadScene(name));
-        host.runFor(0.5f, 1.0f / 60.0f);
+        // The first of them starts the game itself before its controller shows the name.
+        host.runUntil(
+            [&] {
+                TestSupport::waitForBackgroundWork();
+                return captions(host.world()) == std::vector<std::string>{name};
+            },
+            1.0f / 60.0f, 600);
         EXPECT_EQ(activated, std::vector<std::string>{name});
         EXPECT_EQ(captions(host.world()), std::vector<std::string>{name});
     }
 }
 
-TEST(SceneListProgram, TheHeadlessRunPrintsEachActivationAndEndsWell) {
+TEST_F(SceneList, TheGameSceneStaysWithTheFirstLevelsRingOnScreen) {
+    registerGameScenes();
+    Game::Utils::SceneUtils::assumeEnteredFrom("MainMenu");
+    ASSERT_TRUE(host.world().loadScene("Game"));
+    host.runFor(0.5f, 1.0f / 60.0f);
+    EXPECT_EQ(activated, std::vector<std::string>{"Game"});
+    EXPECT_EQ(host.world().getActiveSceneName(), "Game");
+    // Its music loops.
+    auto* audio = Game::Managers::Audio::Manager::getInstance();
+    ASSERT_TRUE(audio);
+    const auto& music = audio->getMusicChannels();
+    EXPECT_EQ(std::count_if(music.begin(), music.end(), [](const auto* channel) { return channel->getIsPlaying(); }), 1);
+    // Level 1's ring: "tae".
+    auto shown = texts(host.world());
+    for (const char* letter : {"T", "A", "E"}) {
+        EXPECT_NE(std::find(shown.begin(), shown.end(), letter), shown.end()) << letter;
+    }
+}
+
+std::optional<std::string> savedValue(const std::filesystem::path& dataDir, const char* file, const char* key) {
+    std::ifstream in(dataDir / "Saved" / file);
+    std::string line;
+    const std::string prefix = std::string(key) + "=";
+    while (std::getline(in, line)) {
+        if (line.rfind(prefix, 0) == 0) return line.substr(prefix.size());
+    }
+    return std::nullopt;
+}
+
+// Offline (no server address): the start-up runs from the files and a new player goes on to
+// the game; each run of the same day counts one more login.
+TEST(SceneListProgram, TheHeadlessRunStartsTheGameOfflineAndCountsTheLoginsOfTheDay) {
     TestSupport::TempDir dir;
-    ProgramRun run = runGame("--headless --data-dir=" + dir.path().string() + " --frames 30");
-    EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(run.output,
-              "scene \"PreStart\" active at frame 0\n"
-              "scene \"Start\" active at frame 4\n"
-              "scene \"MainMenu\" active at frame 8\n");
+    for (const char* loginsCount : {"1", "2"}) {
+        SCOPED_TRACE(loginsCount);
+        ProgramRun run = runGame("--headless --data-dir=" + dir.path().string() + " --frames 900");
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(run.output.rfind("scene \"PreStart\" active at frame 0\n"
+                                   "scene \"Start\" active at frame 4\n"
+                                   "scene \"Game\" active at frame ",
+                                   0),
+                  0u)
+            << run.output;
+        EXPECT_EQ(savedValue(dir.path(), "Login.txt", "loginsCount"), loginsCount);
+    }
 }
 
 TEST(SceneListProgram, ADirectStartOpensTheNamedSceneAndAnUnknownNameIsRefused) {
     TestSupport::TempDir dir;
-    ProgramRun victory = runGame("--headless --data-dir=" + dir.path().string() + " --frames 10 --scene=Victory");
+    ProgramRun victory = runGame("--headless --data-dir=" + dir.path().string() + " --frames 60 --scene=Victory");
     EXPECT_EQ(victory.exitCode, 0) << victory.output;
     EXPECT_EQ(victory.output, "scene \"Victory\" active at frame 0\n");
 

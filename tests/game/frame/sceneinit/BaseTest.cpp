@@ -110,15 +110,23 @@ TEST_F(SceneInitBase, LaterScenesCreateNoManagerAndHoldTheSameInstances) {
     registerGameScenes();
     ASSERT_TRUE(host.world().loadScene("PreStart"));
     const Game::ManagerReferences first = findOne<Game::SceneInit::Base>()->getManagers();
-    const std::size_t keptRoots = host.world().getKeptRoots().size();
+    // The kept objects apart from the engine's input system, which the first screen with a
+    // canvas makes.
+    auto keptManagers = [&] {
+        std::size_t count = 0;
+        for (const auto& root : host.world().getKeptRoots()) count += root->getName() != "EventSystem";
+        return count;
+    };
+    const std::size_t keptRoots = keptManagers();
 
-    ASSERT_TRUE(runUntilActive("MainMenu"));
-    EXPECT_EQ(activated, (std::vector<std::string>{"PreStart", "Start", "MainMenu"}));
+    // The loading screen sends a new player on to the game.
+    ASSERT_TRUE(runUntilActive("Game", 900));
+    EXPECT_EQ(activated, (std::vector<std::string>{"PreStart", "Start", "Game"}));
     auto init = findOne<Game::SceneInit::Base>();
     ASSERT_TRUE(init);
     EXPECT_FALSE(init->getIsFirstInit());
     EXPECT_EQ(init->getManagers(), first);
-    EXPECT_EQ(host.world().getKeptRoots().size(), keptRoots);
+    EXPECT_EQ(keptManagers(), keptRoots);
     host.step(1.0f / 60.0f);
     auto controller = findOne<Game::SceneControllers::Base>();
     ASSERT_TRUE(controller);

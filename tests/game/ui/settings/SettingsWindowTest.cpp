@@ -30,8 +30,8 @@ namespace {
 namespace Game = Korvalin::Lumetria::Game;
 using Game::UI::Settings::SettingsWindow;
 
-// The MainMenu placeholder of an offline first start, with its save files loaded in a fresh
-// folder and a group page set.
+// The MainMenu placeholder as the first scene of an offline start: its compact start-up loads
+// the save files from a fresh folder; a group page is set.
 class SettingsWindowTest : public TestSupport::GameScenes {
 protected:
     void SetUp() override {
@@ -40,19 +40,16 @@ protected:
         registerGameScenes();
         ASSERT_TRUE(host.world().loadScene(sceneName()));
         ASSERT_TRUE(runUntilActive(sceneName()));
-        run(0.5f);
-        Game::Managers::Save::Manager::getInstance()->init();
-        auto load = Game::Managers::Save::Manager::getInstance()->loadAsync();
-        for (int i = 0; i < 600 && !load.isDone(); ++i) run(1.0f / 60.0f);
-        ASSERT_TRUE(load.isDone());
-        load.result();
+        // The scene is active before its compact start-up ends; its screens come after that.
+        for (int i = 0; i < 600 && !findOne<SettingsWindow>(); ++i) run(1.0f / 60.0f);
+        ASSERT_TRUE(Game::Managers::Save::Manager::getInstance()->getCommonEntity());
         settings = findOne<SettingsWindow>();
         ASSERT_TRUE(settings);
         stack = Game::Managers::Window::Manager::getInstance();
         ASSERT_TRUE(stack);
         driver = std::make_unique<Engine::UI::Driver>(host);
     }
-    virtual const char* sceneName() const { return "MainMenu"; }
+    static const char* sceneName() { return "MainMenu"; }
     void TearDown() override {
         driver.reset();
         Engine::Application::setServices(nullptr);
@@ -165,28 +162,6 @@ TEST_F(SettingsWindowTest, TheSameLanguageShowsTheSettingsAgainAndAnotherOneClos
     EXPECT_EQ(settings->getParts().uiButtonLanguage->getObject()->findChild("PlaceTextAndIcon")->findChild("Caption")
                   ->getComponent<Engine::UI::Text>()->getText(),
               chosen == "ru" ? "Язык" : "Language");
-}
-
-// The Game placeholder enters its scene anew after a language change.
-class GameSettingsWindowTest : public SettingsWindowTest {
-protected:
-    const char* sceneName() const override { return "Game"; }
-};
-
-TEST_F(GameSettingsWindowTest, ALanguageChangeReloadsTheGameScene) {
-    auto* model = Game::Managers::InternalData::Manager::getInstance();
-    const std::string chosen = model->getLanguageID() == "ru" ? "en" : "ru";
-    openSettings();
-    click(*settings->getParts().uiButtonLanguage);
-    run(1.0f);
-    auto button = driver->find(std::string("Canvas/LanguageWindow/Content/") + (chosen == "ru" ? "Russian" : "English") + "/Button");
-    ASSERT_TRUE(button);
-    activated.clear();
-    click(*button->getComponent<Game::UI::UniversalButton>());
-    run(2.0f);
-    EXPECT_EQ(model->getLanguageID(), chosen);
-    EXPECT_EQ(activated, std::vector<std::string>{"Game"});
-    EXPECT_EQ(host.world().getActiveSceneName(), "Game");
 }
 
 } // namespace

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/Async.h"
+
+#include <cstdint>
+
+namespace Korvalin::Lumetria::Game::Network::Http::Server::GetData {
+class Data;
+}
+
+namespace Korvalin::Lumetria::Game::Utils::StartUpUtils {
+
+// The steps of the process start that the loading screen and the compact start-up of the
+// other first scenes share. Main thread only; every manager must exist (the boot made them).
+
+// What the player data does with the level.
+enum class LevelVariant : std::uint8_t {
+    // The server's level progress of the current language (LevelUtils::setLevel).
+    setLevel = 0,
+    // The level restored from the save stays; the highest level becomes its number.
+    keepSavedLevel = 1,
+    // The level is left as it is.
+    none = 2,
+};
+
+// The saved language, the temporary deployment with its parameters from "{}", then every
+// save file into the player model. Needs the save files loaded.
+void applyDataFromSaveManager();
+
+// A successful data fetch into the player model: audio flags (through the model, so the audio
+// manager hears them), experience, name, coins, stars, hints, the two advertising times, the
+// level by variant, the tutorial flags and the daily word. The reply's language is not taken.
+void applyPlayerData(const Network::Http::Server::GetData::Data& data, LevelVariant levelVariant);
+
+// How a first scene other than the loading screen starts the game.
+struct CompactVariant {
+    bool isLanguageFetch = true;
+    LevelVariant levelVariant = LevelVariant::setLevel;
+    // Coins 10 and additional words 20 as the last victory's prizes.
+    bool isTestPrizes = false;
+};
+
+// The compact start-up: save files, login with the default time-out, texts, daily word, the
+// player data, the store, advertising, backgrounds and tournaments. No upload, no login count,
+// no notifications, no analytics. A failing load ends the task with its exception.
+Engine::Async<void> runCompactAsync(CompactVariant variant);
+
+} // namespace Korvalin::Lumetria::Game::Utils::StartUpUtils
