@@ -46,13 +46,14 @@ TEST(CommandLine, TheGameAnswersEachCommandLineWithItsExitCodeAndWhy) {
         {{"--frames=30"}, {}, 2, {"add --headless"}},
         {{"--headless", "--scene=Nowhere"}, {}, 2, {"no scene \"Nowhere\"", "PreStart", "RenderTest"}},
         {{"--screenshot", "x.png"}, {}, 2, {"add --headless"}},
+        {{"--headless", "--group-url=ftp://example.org/"}, {}, 2, {"--group-url expects", "an http or https address"}},
         {{"--headless"}, {{"LUMETRIA_SEED", "x"}}, 2, {"LUMETRIA_SEED expects"}},
         {{"--headless"}, {{"LUMETRIA_SCREEN", "1x99999"}}, 2, {"LUMETRIA_SCREEN expects"}},
         {{"--headless"}, {{"LUMETRIA_CULTURE", "?"}}, 2, {"LUMETRIA_CULTURE expects"}},
         {{"--help"},
          {},
          0,
-         {"usage: lumetria", "--headless", "--screenshot=FILE", "--frames=N", "--analytics-key=KEY", "LUMETRIA_CULTURE",
+         {"usage: lumetria", "--headless", "--screenshot=FILE", "--frames=N", "--group-url=URL", "--analytics-key=KEY", "LUMETRIA_CULTURE",
           "LUMETRIA_SCREEN", "LUMETRIA_DATA_DIR", "LUMETRIA_RESOURCES_DIR", "LUMETRIA_SERVER_URL",
           "LUMETRIA_LOG_SERVER_URL", "LUMETRIA_SEED", "LUMETRIA_ANALYTICS_KEY"}},
         {{"--version"}, {}, 0, {std::string("lumetria ") + LUMETRIA_VERSION + "\n"}},
@@ -60,6 +61,10 @@ TEST(CommandLine, TheGameAnswersEachCommandLineWithItsExitCodeAndWhy) {
          {},
          0,
          {"scene \"PreStart\" active at frame 0"}},
+        {{"--headless", "--data-dir", data.path().string(), "--scene=MainMenu", "--group-url=", "--frames=300"},
+         {},
+         0,
+         {"scene \"MainMenu\" active at frame 0"}},
     };
     for (const Case& c : cases) {
         std::string line;

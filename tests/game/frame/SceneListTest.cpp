@@ -31,7 +31,19 @@ namespace {
 
 using SceneList = TestSupport::GameScenes;
 
+// The scene captions: the texts straight under a canvas root (a button's caption or a
+// window's label sits deeper).
 std::vector<std::string> captions(Engine::World& world) {
+    std::vector<std::string> found;
+    for (const auto& text : world.findObjectsOfType<Engine::UI::Text>()) {
+        auto* parent = text->object()->parent();
+        if (parent && !parent->parent()) found.push_back(text->getText());
+    }
+    return found;
+}
+
+// Every text in the world, however deep: the game board's ring letters sit inside its tiles.
+std::vector<std::string> texts(Engine::World& world) {
     std::vector<std::string> found;
     for (const auto& text : world.findObjectsOfType<Engine::UI::Text>()) found.push_back(text->getText());
     return found;
@@ -69,7 +81,7 @@ TEST_F(SceneList, TheFirstSceneGoesOnThroughStartToTheGameOfANewPlayerWhichShows
     host.step(1.0f / 60.0f);
     EXPECT_EQ(activated, (std::vector<std::string>{"PreStart", "Start", "Game"}));
     // Level 1's ring: "tae".
-    auto shown = captions(host.world());
+    auto shown = texts(host.world());
     for (const char* letter : {"T", "A", "E"}) {
         EXPECT_NE(std::find(shown.begin(), shown.end(), letter), shown.end()) << letter;
     }
@@ -106,7 +118,7 @@ TEST_F(SceneList, TheGameSceneStaysWithTheFirstLevelsRingOnScreen) {
     const auto& music = audio->getMusicChannels();
     EXPECT_EQ(std::count_if(music.begin(), music.end(), [](const auto* channel) { return channel->getIsPlaying(); }), 1);
     // Level 1's ring: "tae".
-    auto shown = captions(host.world());
+    auto shown = texts(host.world());
     for (const char* letter : {"T", "A", "E"}) {
         EXPECT_NE(std::find(shown.begin(), shown.end(), letter), shown.end()) << letter;
     }

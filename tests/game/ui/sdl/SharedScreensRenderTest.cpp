@@ -1,0 +1,137 @@
+#include "data/utils/SceneUtils.h"
+#include "engine/backends/sdl/OffscreenPlatform.h"
+#include "engine/core/Host.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/core/Worker.h"
+#include "engine/resources/ResourceDatabase.h"
+#include "engine/ui/Driver.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "frame/SceneList.h"
+#include "frame/sceneinit/Base.h"
+#include "frame/sceneinit/ManagerTemplates.h"
+#include "frame/window/Manager.h"
+#include "support/RecordingMixer.h"
+#include "support/SdlTestDrivers.h"
+#include "support/SettingsOverride.h"
+#include "support/TempDir.h"
+#include "ui/gift/GiftScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+namespace Game = Korvalin::Lumetria::Game;
+using Engine::Color;
+
+constexpr int width = 1080;
+constexpr int height = 1920;
+
+std::string text(Color c) { return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")"; }
+
+bool near(Color a, Color b, float tolerance) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+float brightness(Color c) { return c.r + c.g + c.b; }
+
+// The MainMenu placeholder drawn headless on the software renderer, from a fresh data folder.
+class SharedScreensRenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Game::Utils::SceneUtils::reset();
+        TestSupport::useHeadlessSdlDrivers();
+        auto created = Engine::OffscreenPlatform::create(width, height);
+        ASSERT_TRUE(created);
+        platform = created.get();
+        host = std::make_unique<Engine::Host>(std::move(created));
+        Game::Managers::Audio::Manager::Settings audio;
+        audio.mixer = std::make_shared<TestSupport::RecordingMixer>();
+        Game::SceneList::registerScenes(host->world(), Game::SceneInit::ManagerTemplates::makeDefault(audio), [](const std::string&) {});
+        ASSERT_TRUE(host->world().loadScene("MainMenu"));
+        run(1.0f);
+        driver = std::make_unique<Engine::UI::Driver>(*host);
+    }
+    void TearDown() override {
+        driver.reset();
+        host->shutdown();
+        Game::SceneInit::Base::releasePlainManagers();
+        Game::Utils::SceneUtils::reset();
+    }
+    void run(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0f + 0.5f); ++i) {
+            Engine::ResourceDatabase::waitForPendingLoads();
+            Engine::Worker::io().waitIdle();
+            host->step(1.0f / 60.0f);
+        }
+    }
+    void draw(const std::string& fileName) {
+        platform->requestDraw();
+        host->step(1.0f / 60.0f);
+        ASSERT_TRUE(platform->hasDrawn());
+        ASSERT_TRUE(platform->savePng((std::filesystem::path(LUMETRIA_TEST_OUTPUT_DIR) / fileName).string()));
+    }
+    // A point of a rectangle's own space as a pixel of the picture (y from the top).
+    Color at(const Engine::UI::RectTransform& rect, Engine::Vector2 local = {}) const {
+        Engine::Vector3 world = rect.localToWorld({local.x, local.y, 0.0f});
+        return platform->getPixel(static_cast<int>(std::lround(world.x)), height - 1 - static_cast<int>(std::lround(world.y)));
+    }
+    Color pixel(int x, int y) const { return platform->getPixel(x, y); }
+
+    TestSupport::TempDir dir;
+    TestSupport::SettingsOverride settings{[this](Engine::Settings& s) {
+        s.persistentDataPath = dir.path().string();
+        s.screenWidth = width;
+        s.screenHeight = height;
+    }};
+    Engine::OffscreenPlatform* platform = nullptr;
+    std::unique_ptr<Engine::Host> host;
+    std::unique_ptr<Engine::UI::Driver> driver;
+};
+
+TEST_F(SharedScreensRenderTest, TheSettingsWindowShowsOverTheDimmedMenu) {
+    draw("shared-main-menu.png");
+    // The current background is drawn: the picture is not the plain placeholder colour.
+    const Color before = pixel(540, 300);
+    EXPECT_FALSE(near(before, Color{0.1f, 0.12f, 0.2f}, 0.05f)) << text(before);
+    ASSERT_TRUE(driver->click("Canvas/ButtonSettings"));
+    run(1.0f);
+    draw("shared-settings-window.png");
+    EXPECT_EQ(Game::Managers::Window::Manager::getInstance()->getCount(), 1u);
+    const Color dimmed = pixel(540, 300);
+    EXPECT_LT(brightness(dimmed), brightness(before) * 0.6f) << text(before) << " " << text(dimmed);
+    // The window's frame is drawn light over the middle of the screen.
+    auto* frame = driver->findRect("Canvas/SettingsWindow");
+    ASSERT_TRUE(frame);
+    const Color inside = at(*frame, {-frame->getRect().width * 0.5f + 100.0f, 0.0f});
+    EXPECT_TRUE(near(inside, Color{0.98f, 0.96f, 0.93f}, 0.08f)) << text(inside);
+}
+
+TEST_F(SharedScreensRenderTest, TheGiftScreenShowsTwoPrizesOverTheMenu) {
+    ASSERT_TRUE(driver->click("Canvas/ButtonDeveloperGift"));
+    run(1.0f);
+    draw("shared-gift-screen.png");
+    auto screens = host->world().findObjectsOfType<Game::UI::Gift::GiftScreen>();
+    ASSERT_EQ(screens.size(), 1u);
+    auto& screen = *screens.front();
+    ASSERT_TRUE(screen.getIsShown());
+    // Coins first, then experience: their pictures are gold and green at the slot centres.
+    auto& coins = *Engine::UI::RectTransform::of(screen.getSlot(1).uiImagePrize->getObject());
+    auto& experience = *Engine::UI::RectTransform::of(screen.getSlot(2).uiImagePrize->getObject());
+    const Color gold = at(coins);
+    const Color green = at(experience);
+    EXPECT_TRUE(near(gold, Color{250 / 255.0f, 206 / 255.0f, 60 / 255.0f}, 0.08f)) << text(gold);
+    EXPECT_TRUE(near(green, Color{160 / 255.0f, 226 / 255.0f, 120 / 255.0f}, 0.08f)) << text(green);
+    // The single slot is off: nothing of a prize at the middle between the two.
+    const Color between = at(coins, {210.0f, 0.0f});
+    EXPECT_FALSE(near(between, gold, 0.1f)) << text(between);
+    EXPECT_FALSE(near(between, green, 0.1f)) << text(between);
+}
+
+} // namespace
