@@ -2,7 +2,6 @@
 
 #include "engine/core/Object.h"
 #include "frame/scenecontrollers/Backgrounds.h"
-#include "frame/scenecontrollers/Game.h"
 #include "frame/scenecontrollers/MainMenu.h"
 #include "frame/scenecontrollers/PreStart.h"
 #include "frame/scenecontrollers/Start.h"
@@ -13,6 +12,8 @@
 #include "frame/sceneinit/PreStart.h"
 #include "frame/sceneinit/Start.h"
 #include "frame/sceneinit/Victory.h"
+#include "puzzle/scenecontrollers/Game.h"
+#include "puzzle/scenecontrollers/GameSceneBoard.h"
 
 #include <memory>
 #include <utility>
@@ -34,6 +35,17 @@ Engine::World::SceneBuilder makeBuilder(std::string sceneName, SceneInit::Manage
     };
 }
 
+// The game scene plays on a screen made in code.
+Engine::World::SceneBuilder makeGameBuilder(SceneInit::ManagerTemplates templates, SceneList::ActivatedEvent activatedEvent) {
+    return [templates = std::move(templates), activatedEvent = std::move(activatedEvent)] {
+        auto root = Engine::Object::create("Game");
+        auto controller = root->addComponent<SceneControllers::Game>();
+        controller->setBoard(SceneControllers::GameSceneBoard::build());
+        root->addComponent<SceneInit::Game>(SceneInit::Base::Settings{controller, templates});
+        if (activatedEvent) activatedEvent("Game");
+    };
+}
+
 } // namespace
 
 const std::vector<std::string>& SceneList::getSceneNames() {
@@ -50,7 +62,7 @@ void SceneList::registerScenes(Engine::World& world, const SceneInit::ManagerTem
                         makeBuilder<SceneControllers::Start, SceneInit::Start>("Start", templates, activatedEvent, startSettings));
     world.registerScene("MainMenu", makeBuilder<SceneControllers::MainMenu, SceneInit::MainMenu>("MainMenu", templates,
                                                                                                  activatedEvent));
-    world.registerScene("Game", makeBuilder<SceneControllers::Game, SceneInit::Game>("Game", templates, activatedEvent));
+    world.registerScene("Game", makeGameBuilder(templates, activatedEvent));
     world.registerScene("Victory", makeBuilder<SceneControllers::Victory, SceneInit::Victory>("Victory", templates,
                                                                                               activatedEvent));
     world.registerScene("Backgrounds", makeBuilder<SceneControllers::Backgrounds, SceneInit::Backgrounds>(

@@ -52,7 +52,7 @@ public:
     float getProgress() const { return progress_; }
 
     void onCreate() override {
-        if (!target_ && object()) target_ = object()->getComponent<Graphic>().get();
+        if (!target_ && object()) target_ = object()->template getComponent<Graphic>().get();
     }
 
     void onUpdate(float deltaTime) override {

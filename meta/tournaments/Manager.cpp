@@ -80,4 +80,20 @@ void Manager::addTimePauseEvent(const std::string& languageID, TimeEvent timeEve
 
 void Manager::clearAllTimePauseEvents(const std::string& languageID) { timePauseEvents_.at(languageID).clear(); }
 
+bool Manager::checkIsTournamentAvailable(const std::string& languageID) const {
+    (void)languageID;
+    return false;
+}
+
+TournamentType Manager::getTournamentType(const std::string& languageID) const {
+    throw std::out_of_range("Managers.Tournaments.Manager.getTournamentType(): no tournament of \"" + languageID + "\"");
+}
+
+Engine::Async<void> Manager::addPlayerScoreAsync(std::string languageID, int starsCount, int openedCrosswordLettersCount,
+                                                 int foundAdditionalWordsCount) {
+    // Uninitialised, or without a tournament of the language: nothing to add.
+    (void)languageID, (void)starsCount, (void)openedCrosswordLettersCount, (void)foundAdditionalWordsCount;
+    co_return;
+}
+
 } // namespace Korvalin::Lumetria::Game::Managers::Tournaments

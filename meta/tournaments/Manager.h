@@ -4,6 +4,7 @@
 #include "data/MonoSingleton.h"
 #include "data/types/DateTime.h"
 #include "engine/core/Async.h"
+#include "meta/tournaments/TournamentType.h"
 
 #include <functional>
 #include <map>
@@ -69,6 +70,14 @@ public:
         return tournamentLevelsInfos_.at(languageID);
     }
     const std::vector<std::string>& getBotNames(const std::string& languageID) const { return botNames_.at(languageID); }
+
+    // This form holds no tournament records yet: no language has a running tournament, so
+    // every query answers as if there were none and a won level's score is ignored.
+    bool checkIsTournamentAvailable(const std::string& languageID) const;
+    // The language has no tournament here: always std::out_of_range.
+    TournamentType getTournamentType(const std::string& languageID) const;
+    Engine::Async<void> addPlayerScoreAsync(std::string languageID, int starsCount, int openedCrosswordLettersCount,
+                                            int foundAdditionalWordsCount);
 
 private:
     Connection::Manager* connectionManager_ = nullptr;

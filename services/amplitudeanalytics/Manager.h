@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/MonoSingleton.h"
+#include "data/enums/CoinsEarningReason.h"
 #include "services/amplitudeanalytics/Client.h"
 
 #include <memory>
@@ -40,6 +41,14 @@ public:
     void loggedIn(int count);
     // "Session end" with "time" in seconds when initialised.
     void applicationExited(int time);
+    // "Level passed" with its fourteen properties when initialised.
+    void levelPassed(int levelNumber, const std::string& version, const std::string& languageID, int mistakesCount,
+                     int earnedCoinsCount, int earnedStarsCount, int foundHiddenWordsCount, int usedLightHintsCount,
+                     int usedHammerHintsCount, int usedZipperHintsCount, bool isUsedCrosswordWordDescsHint,
+                     bool isUsedAdditionalWordDescsHint, int usedCrosswordWordDescsAdvertisementCount,
+                     int usedAdditionalWordDescsAdvertisementCount);
+    // "Gold earned" with "value" and "reason" when initialised.
+    void coinsEarned(Enums::CoinsEarningReason reason, int count);
 
 private:
     void logEvent(const std::string& name, const Client::Properties& properties);

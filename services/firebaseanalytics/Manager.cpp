@@ -49,4 +49,10 @@ void Manager::backgroundOpened(int globalBackgroundNumber) {
     logEvent("bg_" + std::to_string(globalBackgroundNumber) + "_open");
 }
 
+void Manager::levelPassed(const std::string& languageID, int levelNumber, bool isAllLevelsPassed) {
+    (void)languageID, (void)levelNumber, (void)isAllLevelsPassed;
+}
+
+void Manager::levelCoinsReceived() {}
+
 } // namespace Korvalin::Lumetria::Game::Managers::FirebaseAnalytics

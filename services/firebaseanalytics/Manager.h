@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace Korvalin::Lumetria::Game::Managers::FirebaseAnalytics {
 
@@ -33,6 +34,11 @@ public:
     void loggedIn();
     // "bg_{n}_open" when ready; nothing is queued before that.
     void backgroundOpened(int globalBackgroundNumber);
+    // "level_{languageID}_{levelNumber}_passed", or "level_{languageID}_fake_passed" once all
+    // levels were passed, when ready.
+    void levelPassed(const std::string& languageID, int levelNumber, bool isAllLevelsPassed);
+    // "level_currency_get" when ready.
+    void levelCoinsReceived();
 
 private:
     void logEvent(const std::string& name);

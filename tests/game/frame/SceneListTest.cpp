@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -53,7 +54,7 @@ ProgramRun runGame(const std::string& arguments) {
 
 } // namespace
 
-TEST_F(SceneList, TheFirstSceneGoesOnThroughStartToTheGameOfANewPlayerWhichShowsItsName) {
+TEST_F(SceneList, TheFirstSceneGoesOnThroughStartToTheFirstLevelOfANewPlayer) {
     registerGameScenes();
     ASSERT_TRUE(host.world().loadScene(Game::SceneList::firstSceneName));
     EXPECT_TRUE(host.runUntil(
@@ -64,12 +65,16 @@ TEST_F(SceneList, TheFirstSceneGoesOnThroughStartToTheGameOfANewPlayerWhichShows
         1.0f / 60.0f, 900));
     host.step(1.0f / 60.0f);
     EXPECT_EQ(activated, (std::vector<std::string>{"PreStart", "Start", "Game"}));
-    EXPECT_EQ(captions(host.world()), std::vector<std::string>{"Game"});
+    // A new player plays level 1, whose ring holds "tae".
+    auto shown = captions(host.world());
+    for (const char* letter : {"T", "A", "E"}) {
+        EXPECT_NE(std::find(shown.begin(), shown.end(), letter), shown.end()) << letter;
+    }
 }
 
 TEST_F(SceneList, EveryPlaceholderSceneShowsItsNameAndStaysThere) {
     registerGameScenes();
-    for (const char* name : {"Game", "Victory", "Backgrounds"}) {
+    for (const char* name : {"Victory", "Backgrounds"}) {
         SCOPED_TRACE(name);
         activated.clear();
         ASSERT_TRUE(host.world().loadScene(name));
@@ -82,6 +87,19 @@ TEST_F(SceneList, EveryPlaceholderSceneShowsItsNameAndStaysThere) {
             1.0f / 60.0f, 600);
         EXPECT_EQ(activated, std::vector<std::string>{name});
         EXPECT_EQ(captions(host.world()), std::vector<std::string>{name});
+    }
+}
+
+TEST_F(SceneList, TheGameSceneStaysWithTheFirstLevelsRingOnScreen) {
+    registerGameScenes();
+    ASSERT_TRUE(host.world().loadScene("Game"));
+    host.runFor(0.5f, 1.0f / 60.0f);
+    EXPECT_EQ(activated, std::vector<std::string>{"Game"});
+    EXPECT_EQ(host.world().getActiveSceneName(), "Game");
+    // Level 1's ring: "tae".
+    auto shown = captions(host.world());
+    for (const char* letter : {"T", "A", "E"}) {
+        EXPECT_NE(std::find(shown.begin(), shown.end(), letter), shown.end()) << letter;
     }
 }
 

@@ -1,12 +1,15 @@
 #include "meta/tournaments/Manager.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/Settings.h"
 #include "support/FrontsFixture.h"
 #include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -80,4 +83,18 @@ TEST_F(TournamentsManager, InitAsyncOfflineCompletesWithFalseAndTakesNoCallback)
     settle();
     EXPECT_TRUE(heard.empty());
     EXPECT_FALSE(manager->getIsOnline());
+}
+
+TEST_F(TournamentsManager, WithoutATournamentEveryQueryAnswersNoneAndAScoreIsIgnored) {
+    goOffline();
+    EXPECT_FALSE(run(manager->initAsync()));
+    for (const char* languageID : {"en", "ru", "de"}) {
+        SCOPED_TRACE(languageID);
+        EXPECT_FALSE(manager->checkIsTournamentAvailable(languageID));
+        EXPECT_THROW(manager->getTournamentType(languageID), std::out_of_range);
+        auto adding = manager->addPlayerScoreAsync(languageID, 3, 12, 2);
+        EXPECT_TRUE(adding.isDone());
+        adding.result();
+    }
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(Engine::Settings::get().persistentDataPath) / "Tournaments"));
 }

@@ -1,0 +1,623 @@
+#include "puzzle/scenecontrollers/Game.h"
+
+#include "common/Random.h"
+#include "common/extensions/ListExtensions.h"
+#include "data/Constants.h"
+#include "data/backgrounds/Manager.h"
+#include "data/localization/Manager.h"
+#include "data/save/Manager.h"
+#include "data/time/Manager.h"
+#include "data/awaiters/TimeTaskAwaiter.h"
+#include "data/updatedata/Manager.h"
+#include "data/utils/ResourcePathUtils.h"
+#include "engine/core/Log.h"
+#include "engine/core/WeakCallback.h"
+#include "meta/dailyword/Manager.h"
+#include "meta/tournaments/Manager.h"
+#include "server/connection/setdata/Function.h"
+#include "server/connection/statistics/FunAddCoins.h"
+#include "server/utils/LevelUtils.h"
+#include "services/amplitudeanalytics/Manager.h"
+#include "services/firebaseanalytics/Manager.h"
+#include "services/utils/NotificationUtils.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <exception>
+
+namespace Korvalin::Lumetria::Game::SceneControllers {
+namespace {
+
+using Common::LetterString;
+using Enums::Game::CrosswordResultCheck;
+using Enums::Game::ScreenReplicaType;
+
+const char* toText(bool value) { return value ? "true" : "false"; }
+
+// A whole non-negative decimal number and nothing else.
+bool parseIndex(std::string_view text, int& value) {
+    if (text.empty()) return false;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+    }
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+// Calls f on every blank-separated piece, empty pieces skipped, until f returns false.
+template <typename F>
+bool allPieces(std::string_view text, F f) {
+    std::size_t begin = 0;
+    while (begin <= text.size()) {
+        std::size_t end = text.find(' ', begin);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view piece = text.substr(begin, end - begin);
+        if (!piece.empty() && !f(piece)) return false;
+        begin = end + 1;
+    }
+    return true;
+}
+
+bool isIndexInside(std::string_view piece, int count) {
+    int index = 0;
+    return parseIndex(piece, index) && index < count;
+}
+
+template <typename T>
+void dropRepeats(std::vector<T>& list) {
+    std::vector<T> kept;
+    for (auto& item : list) {
+        if (std::find(kept.begin(), kept.end(), item) == kept.end()) kept.push_back(std::move(item));
+    }
+    list = std::move(kept);
+}
+
+int countCrosswordLetters(const Common::LumetriaBase::Level& level) {
+    int letters = 0;
+    for (const auto& word : level.getCrossword().getWords()) letters += word.getWord().getLettersCount();
+    return letters;
+}
+
+} // namespace
+
+Game::ExperienceScale Game::calcExperienceScale(int lettersCount, int levelNumber, bool isLevelsPassed) {
+    ExperienceScale scale;
+    scale.experienceCountOf50Percent = 5 * lettersCount;
+    scale.experienceCountOf100Percent = 10 * lettersCount;
+    scale.experienceCountOf25Percent = static_cast<int>(std::floor(static_cast<double>(10 * lettersCount) * 0.25));
+    if (!isLevelsPassed) {
+        if (levelNumber <= 10) {
+            scale.experienceCountOf100Percent = 5 * lettersCount;
+        } else if (levelNumber <= 20) {
+            scale.experienceCountOf100Percent =
+                static_cast<int>(std::floor(static_cast<double>(5 * lettersCount) / 0.75));
+        }
+    }
+    return scale;
+}
+
+bool Game::checkSavedProgress(const Common::LumetriaBase::Level& level, std::string_view openedWords,
+                              std::string_view openedLetters, std::string_view openedAdditionalWords) {
+    const auto& words = level.getCrossword().getWords();
+    const int wordsCount = static_cast<int>(words.size());
+    const int additionalWordsCount = static_cast<int>(level.getAdditionalWords().size());
+    if (!allPieces(openedWords, [&](std::string_view piece) { return isIndexInside(piece, wordsCount); })) return false;
+    bool isLettersValid = allPieces(openedLetters, [&](std::string_view piece) {
+        std::size_t dash = piece.find('-');
+        if (dash == std::string_view::npos || piece.find('-', dash + 1) != std::string_view::npos) return false;
+        int wordIndex = 0;
+        int letterIndex = 0;
+        if (!parseIndex(piece.substr(0, dash), wordIndex) || wordIndex >= wordsCount) return false;
+        if (!parseIndex(piece.substr(dash + 1), letterIndex)) return false;
+        return letterIndex < words[static_cast<std::size_t>(wordIndex)].getWord().getLettersCount();
+    });
+    if (!isLettersValid) return false;
+    return allPieces(openedAdditionalWords,
+                     [&](std::string_view piece) { return isIndexInside(piece, additionalWordsCount); });
+}
+
+std::optional<int> Game::chooseNextLevel(int current, int levelsCount, bool& isLevelsPassed) {
+    int next = current + 1;
+    if (!isLevelsPassed && next <= levelsCount) return next;
+    std::vector<int> candidates;
+    for (int number = 2; number <= levelsCount - 2; ++number) {
+        if (number != current) candidates.push_back(number);
+    }
+    if (candidates.empty()) return std::nullopt;
+    isLevelsPassed = true;
+    Common::Extensions::ListExtensions::shuffle(candidates);
+    return candidates.front();
+}
+
+void Game::addVictoryPrizes(Managers::InternalData::Manager& model, int levelExperience, int earnedCoins,
+                            int foundAdditionalWordsCount, int stars, int letters,
+                            std::optional<Managers::Tournaments::TournamentType> tournamentType) {
+    using Enums::Victory::PrizeType;
+    model.clearVictoryPrizes();
+    model.addVictoryPrizes(PrizeType::experience, levelExperience);
+    model.addVictoryPrizes(PrizeType::coins, earnedCoins);
+    model.addVictoryPrizes(PrizeType::additionalWords, foundAdditionalWordsCount);
+    if (!tournamentType) return;
+    switch (*tournamentType) {
+    case Managers::Tournaments::TournamentType::stars: model.addVictoryPrizes(PrizeType::stars, stars); break;
+    case Managers::Tournaments::TournamentType::crosswordWordLetters:
+        model.addVictoryPrizes(PrizeType::crosswordWordLetter, letters);
+        break;
+    case Managers::Tournaments::TournamentType::additionalWords: break;
+    }
+}
+
+int Game::clampStars(int starsCount) { return std::clamp(starsCount, 1, 3); }
+
+Engine::Async<void> Game::startController() {
+    if (!board_) {
+        Engine::Log::error("SceneControllers.Game: the scene has no screen elements to play on");
+        co_await leaveForMainMenu();
+        co_return;
+    }
+    managers_.updateDataManager->add(this);
+    managers_.localizationManager->addUpdateEvent(
+        *this, [this](const std::string&, const std::string&) { Engine::forget(onLocalizationUpdated()); });
+    // Tournament scores of this scene do not depend on the connection.
+    managers_.tournamentsManager->addOnlineEvent([](bool) {});
+
+    board_->setCoinsCount(model().getCoinsCount());
+    board_->setStarsProgress(0.0f);
+
+    if (!loadLevel()) {
+        co_await leaveForMainMenu();
+        co_return;
+    }
+    restoreProgress();
+
+    board_->setScreenReplicaCompletedEvent(
+        Engine::weakCallback(*this, [this](ScreenReplicaType type) { onScreenReplicaCompleted(type); }));
+
+    managers_.audioManager->stopAllMusic();
+    if (sounds_.music) managers_.audioManager->playMusic(sounds_.music, std::nullopt, std::nullopt, true);
+
+    replicaExclamationTexts_.clear();
+    replicaSeriesTexts_.clear();
+    replicaSeriesMoreTexts_.clear();
+    board_->initElements();
+    Engine::forget(onLocalizationUpdated());
+    showScene();
+}
+
+bool Game::loadLevel() {
+    const std::string& languageID = model().getLanguageID();
+    std::string upper = languageID;
+    std::transform(upper.begin(), upper.end(), upper.begin(),
+                   [](unsigned char c) { return static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c); });
+    std::string path = "Levels/" + upper + "/Pools/" + std::to_string(model().getLevelPoolNumber()) + "/Common/" +
+                       std::to_string(model().getLevelNumber());
+    try {
+        level_.emplace(Utils::LevelUtils::loadFromDatabase(path));
+    } catch (const std::exception& error) {
+        Engine::Log::error("SceneControllers.Game: the level \"" + path + "\" cannot be played: " + error.what());
+        return false;
+    }
+    std::unordered_set<LetterString> seen;
+    for (const auto& word : level_->getCrossword().getWords()) {
+        if (!seen.insert(word.getWord()).second) {
+            Engine::Log::error("SceneControllers.Game: the level \"" + path + "\" cannot be played: the word \"" +
+                               word.getWord().toString() + "\" is in its crossword twice");
+            level_.reset();
+            return false;
+        }
+    }
+
+    board_->formCrossword(level_->getCrossword(), *this, *this);
+    board_->formLetters(level_->getLetters(), *this, *this);
+
+    additionalWords_ = {level_->getAdditionalWords().begin(), level_->getAdditionalWords().end()};
+    foundAdditionalWords_.clear();
+    experienceScale_ =
+        calcExperienceScale(countCrosswordLetters(*level_), model().getLevelNumber(), model().getIsLevelsPassed());
+    isLevelLoaded_ = true;
+    return true;
+}
+
+void Game::restoreProgress() {
+    auto& data = model();
+    if (!checkSavedProgress(*level_, data.getOpenedWords(), data.getOpenedLetters(), data.getOpenedAdditionalWords())) {
+        Engine::Log::warning("SceneControllers.Game: the saved progress does not fit the level; it starts anew");
+        data.setOpenedWords("");
+        data.setOpenedLetters("");
+        data.setOpenedAdditionalWords("");
+        data.setOpenedCrosswordWordDescs("");
+        data.setOpenedAdditionalWordDescs("");
+        // The experience belonged to the rejected progress.
+        data.setLevelExperienceCount(0);
+    }
+    openedWords_ = Utils::SaveUtils::getOpenedWords(*level_, data.getOpenedWords());
+    dropRepeats(openedWords_);
+    for (const auto& word : openedWords_) board_->openWord(word, true, true);
+    openedLetters_ = Utils::SaveUtils::getOpenedLetters(*level_, data.getOpenedLetters());
+    for (auto& entry : openedLetters_) {
+        dropRepeats(entry.letterIndexes);
+        for (int index : entry.letterIndexes) board_->openLetter(entry.word, index, true, true);
+    }
+    openedAdditionalWords_ = Utils::SaveUtils::getOpenedAdditionalWords(*level_, data.getOpenedAdditionalWords());
+    dropRepeats(openedAdditionalWords_);
+    foundAdditionalWords_.insert(openedAdditionalWords_.begin(), openedAdditionalWords_.end());
+
+    mistakesCountOnLevel_ = data.getMistakesCountOnLevel();
+    earnedCoinsCountOnLevel_ = data.getEarnedCoinsCountOnLevel();
+    updateStarsProgress(data.getLevelExperienceCount());
+}
+
+Engine::Async<void> Game::onLocalizationUpdated() {
+    // The lists are filled before the daily-word load, so no ribbon waits on it.
+    replicaExclamationTexts_.clear();
+    replicaSeriesTexts_.clear();
+    replicaSeriesMoreTexts_.clear();
+    try {
+        const auto& localization = *managers_.localizationManager;
+        replicaExclamationTexts_ = localization.getTextArray("game.replica");
+        replicaSeriesTexts_ = localization.getTextArray("game.replica.series");
+        replicaSeriesMoreTexts_ = localization.getTextArray("game.replica.series.more");
+    } catch (const std::exception& error) {
+        Engine::Log::error(std::string("SceneControllers.Game: the praise texts are missing: ") + error.what());
+    }
+    try {
+        co_await managers_.dailyWordManager->loadAsync();
+    } catch (const std::exception& error) {
+        Engine::Log::error(std::string("SceneControllers.Game: the daily words did not load: ") + error.what());
+    }
+    Utils::NotificationUtils::doDailyWordNew();
+    Utils::NotificationUtils::doDailyWordOpenedHalfLetters();
+    Utils::NotificationUtils::doDailyWordBeforeTimeEnds();
+    const Common::LumetriaBase::Level* level = level_ ? &*level_ : nullptr;
+    Utils::NotificationUtils::doCrosswordWordsLastWordLeft(level);
+    Utils::NotificationUtils::doCrosswordWordsOpenedHalfWords(level);
+}
+
+void Game::onSceneShown() { Engine::forget(showSceneElements()); }
+
+Engine::Async<void> Game::showSceneElements() {
+    board_->showElements();
+    board_->showCrossword();
+    co_await waitFrameTimer(sceneChangeDelay);
+    if (getObject()->isDestroyed()) co_return;
+    // A restore that opened every word: the level is won as soon as it is shown.
+    if (!isVictoryLocked_ && board_->checkVictory()) startVictory();
+}
+
+Engine::Async<void> Game::leaveForMainMenu() { co_await loadSceneAsync("MainMenu"); }
+
+Engine::Async<void> Game::waitFrameTimer(float seconds) { co_await managers_.timeManager->addTask(seconds); }
+
+void Game::useHammer(UI::Game::CrosswordCell& uiCell) { (void)uiCell; }
+
+void Game::clear() { board_->clearWord(); }
+void Game::add(const std::string& letter) { board_->addLetter(letter); }
+void Game::removeLast() { board_->removeLastLetter(); }
+void Game::showExtraButton() { board_->setIsExtraButtonShown(true); }
+void Game::hideExtraButton() { board_->setIsExtraButtonShown(false); }
+void Game::showWordDescriptionDictionaryButton() { board_->setIsWordDescriptionDictionaryButtonShown(true); }
+void Game::hideWordDescriptionDictionaryButton() { board_->setIsWordDescriptionDictionaryButtonShown(false); }
+
+void Game::playSound(const Managers::Audio::Manager::ClipPtr& clip) {
+    if (clip) managers_.audioManager->playSound(clip);
+}
+
+void Game::updateStarsProgress(int levelExperienceCount) {
+    const int full = experienceScale_.experienceCountOf100Percent;
+    board_->setStarsProgress(full > 0 ? static_cast<float>(levelExperienceCount) / static_cast<float>(full) : 0.0f);
+}
+
+const std::string& Game::getRandomText(const std::vector<std::string>& texts) const {
+    static const std::string none;
+    if (texts.empty()) return none;
+    return texts[static_cast<std::size_t>(Common::Random::getInt(0, static_cast<int>(texts.size())))];
+}
+
+void Game::check(const LetterString& letters) {
+    // After the victory a selection still ending only clears the ring.
+    if (isVictoryLocked_ || !isLevelLoaded_) {
+        board_->doNotEnoughLetters();
+        return;
+    }
+    if (letters.getLettersCount() < shortestWordLettersCount) {
+        board_->doNotEnoughLetters();
+        return;
+    }
+    switch (board_->checkWord(letters)) {
+    case CrosswordResultCheck::notOpened:
+        playSound(sounds_.wordJustOpened);
+        board_->doJustOpened();
+        board_->openWord(letters, false, false);
+        return;
+    case CrosswordResultCheck::opened:
+        playSound(sounds_.wordAlreadyOpen);
+        board_->doAlreadyOpen();
+        board_->quakeOpenedWord(letters);
+        board_->showBanner(managers_.localizationManager->getText("game.wordAlreadyOpen"));
+        return;
+    case CrosswordResultCheck::notFound: break;
+    }
+    if (additionalWords_.contains(letters)) {
+        if (foundAdditionalWords_.contains(letters)) {
+            playSound(sounds_.wordAlreadyOpen);
+            board_->doAlreadyOpen();
+        } else {
+            findAdditionalWord(letters);
+        }
+        return;
+    }
+    playSound(sounds_.wordNotFound);
+    board_->doNotFound();
+    unmistakableCrosswordWordsSeriesCount_ = 0;
+    isExperienceTimerEnabled_ = false;
+    Engine::forget(makeMistake());
+}
+
+void Game::findAdditionalWord(const LetterString& word) {
+    experienceTimerValue_ = 0.0f;
+    experienceTimerElapsedTime_ = 0;
+    foundAdditionalWords_.insert(word);
+    int total = model().addLevelExperienceCount(experiencePerAdditionalWord);
+    Engine::forget(addCoinsCount(coinsPerAdditionalWord));
+    playSound(sounds_.wordJustOpened);
+    board_->doJustOpened();
+    // The hidden-words window that would open on a chest comes later; nothing blocks yet.
+    const bool isBlocking = false;
+    const int foundCount = static_cast<int>(foundAdditionalWords_.size());
+    if (foundCount == static_cast<int>(additionalWords_.size())) {
+        // The all-hidden-words top-up, credited once, here at the find.
+        int topUp = experienceScale_.experienceCountOf25Percent - experiencePerAdditionalWord * foundCount;
+        if (topUp > 0) total = model().addLevelExperienceCount(topUp);
+    }
+    updateStarsProgress(total);
+    board_->showScreenReplica(managers_.localizationManager->getText("game.replica.hiddenWord"),
+                              experiencePerAdditionalWord, coinsPerAdditionalWord, ScreenReplicaType::additionalWords,
+                              isBlocking);
+    openedAdditionalWords_.push_back(word);
+    Utils::SaveUtils::saveOpenedAdditionalWords(*level_, openedAdditionalWords_);
+    Utils::SaveUtils::saveLevelExperience(total);
+}
+
+void Game::onScreenReplicaCompleted(ScreenReplicaType type) {
+    // Without the hidden-words window nothing opens by itself, so a paused series goes on.
+    if (type == ScreenReplicaType::additionalWords) isExperienceTimerPaused_ = false;
+}
+
+void Game::openedWord(const LetterString& word) {
+    if (isVictoryLocked_) return;
+    int total = model().addLevelExperienceCount(experiencePerWordLetter * word.getLettersCount());
+    if (unmistakableCrosswordWordsSeriesCount_++ == 0) {
+        isExperienceTimerEnabled_ = true;
+        isExperienceTimerPaused_ = false;
+        experienceTimerValue_ = 0.0f;
+        experienceTimerElapsedTime_ = 0;
+    }
+    updateStarsProgress(total);
+    Utils::NotificationUtils::doCrosswordWordsLastWordLeft(&*level_);
+    Utils::NotificationUtils::doCrosswordWordsOpenedHalfWords(&*level_);
+    const int openedCount = static_cast<int>(openedWords_.size());
+    if (board_->checkVictory()) {
+        startVictory();
+        return;
+    }
+    const int series = unmistakableCrosswordWordsSeriesCount_;
+    if (series >= 2) {
+        const int bonus = 10 * series - 10;
+        total = model().addLevelExperienceCount(bonus);
+        updateStarsProgress(total);
+        const auto index = static_cast<std::size_t>(series - 2);
+        const std::string& text =
+            index < replicaSeriesTexts_.size() ? replicaSeriesTexts_[index] : getRandomText(replicaSeriesMoreTexts_);
+        if (!text.empty()) board_->showScreenReplica(text, bonus, 0, ScreenReplicaType::exclamation, false);
+    } else if (openedCount > 0 && openedCount % 4 == 0) {
+        const std::string& text = getRandomText(replicaExclamationTexts_);
+        if (!text.empty()) board_->showScreenReplica(text, 0, 0, ScreenReplicaType::exclamation, false);
+    }
+    openedWords_.push_back(word);
+    Utils::SaveUtils::saveOpenedWords(*level_, openedWords_);
+    Utils::SaveUtils::saveLevelExperience(total);
+}
+
+void Game::openedLetter(UI::Game::CrosswordCell& uiCell, const LetterString& word, int letterIndex) {
+    if (isVictoryLocked_) return;
+    board_->showHintExperience(uiCell, experiencePerSingleLetter);
+    int total = model().addLevelExperienceCount(experiencePerSingleLetter);
+    updateStarsProgress(total);
+    auto entry = std::find_if(openedLetters_.begin(), openedLetters_.end(),
+                              [&](const Utils::SaveUtils::OpenedLetters& letters) { return letters.word == word; });
+    if (entry != openedLetters_.end()) {
+        entry->letterIndexes.push_back(letterIndex);
+    } else {
+        openedLetters_.push_back({word, {letterIndex}});
+    }
+    Utils::SaveUtils::saveOpenedLetters(*level_, openedLetters_);
+    Utils::SaveUtils::saveLevelExperience(total);
+}
+
+void Game::onUpdate(float deltaTime) {
+    if (!isExperienceTimerEnabled_ || isExperienceTimerPaused_) return;
+    experienceTimerValue_ += deltaTime;
+    if (experienceTimerValue_ < 1.0f) return;
+    experienceTimerValue_ -= 1.0f;
+    if (++experienceTimerElapsedTime_ >= seriesSeconds) {
+        isExperienceTimerEnabled_ = false;
+        unmistakableCrosswordWordsSeriesCount_ = 0;
+    }
+}
+
+void Game::onUpdateData(Managers::UpdateData::UpdateDataType updateDataType) {
+    if (updateDataType == Managers::UpdateData::UpdateDataType::coins) board_->setCoinsCount(model().getCoinsCount());
+}
+
+Engine::Async<void> Game::saveLevelEntityAsync() { co_await Utils::LevelUtils::saveLevelAsync(); }
+
+Engine::Async<void> Game::addCoinsCount(int coinsCount) {
+    auto& data = model();
+    earnedCoinsCountOnLevel_ += coinsCount;
+    data.addEarnedCoinsCountOnLevel(coinsCount);
+    board_->setCoinsCount(data.addCoinsCount(coinsCount));
+    if (auto entity = managers_.saveManager->getLevelEntity(data.getLanguageID())) {
+        entity->addOrUpdate("earnedCoins", data.getEarnedCoinsCountOnLevel());
+    }
+    co_await saveLevelEntityAsync();
+    co_await Managers::Connection::Statistics::FunAddCoins::callAsync(
+        Network::Http::Server::Statistics::FunAddCoins::AddType::game, coinsCount, 0.0f);
+}
+
+Engine::Async<void> Game::makeMistake() {
+    auto& data = model();
+    ++mistakesCountOnLevel_;
+    data.addMistakesCountOnLevel(1);
+    if (auto entity = managers_.saveManager->getLevelEntity(data.getLanguageID())) {
+        entity->addOrUpdate("mistakes", data.getMistakesCountOnLevel());
+    }
+    co_await saveLevelEntityAsync();
+}
+
+void Game::startVictory() {
+    const int foundCount = static_cast<int>(openedAdditionalWords_.size());
+    prepareSaveVictory();
+    Engine::forget(victory(foundCount));
+}
+
+void Game::prepareSaveVictory() {
+    isVictoryLocked_ = true;
+    openedWords_.clear();
+    openedLetters_.clear();
+    openedAdditionalWords_.clear();
+    Utils::SaveUtils::saveOpenedWords(*level_, openedWords_);
+    Utils::SaveUtils::saveOpenedLetters(*level_, openedLetters_);
+    Utils::SaveUtils::saveOpenedAdditionalWords(*level_, openedAdditionalWords_);
+    Utils::SaveUtils::saveOpenedCrosswordWordDescs(*level_, {});
+    Utils::SaveUtils::saveOpenedAdditionalWordDescs(*level_, {});
+}
+
+Engine::Async<void> Game::victory(int foundAdditionalWordsCount) {
+    auto& data = model();
+    board_->lockLetters();
+    Engine::forget(addCoinsCount(Constants::coinsCountForVictory));
+
+    const int levelsCount = Utils::LevelUtils::getTotalLevelsCountWithLanguage();
+    const int current = data.getLevelNumber();
+    int next = current;
+    const std::string languageID = data.getLanguageID();
+    managers_.firebaseAnalyticsManager->levelPassed(languageID, current, data.getIsLevelsPassed());
+
+    const int stars = clampStars(board_->getStarsCount());
+    managers_.amplitudeAnalyticsManager->levelPassed(
+        current, "", languageID, mistakesCountOnLevel_, earnedCoinsCountOnLevel_, stars, foundAdditionalWordsCount,
+        data.getUsedLightHintsCount(), data.getUsedHammerHintsCount(), data.getUsedZipperHintsCount(),
+        data.getIsUsedCrosswordWordDescsHint(), data.getIsUsedAdditionalWordDescsHint(),
+        data.getUsedCrosswordWordDescsAdvertisementCount(), data.getUsedAdditionalWordDescsAdvertisementCount());
+
+    data.setMistakesCountOnLevel(0);
+    data.setEarnedCoinsCountOnLevel(0);
+    data.setUsedLightHintsCount(0);
+    data.setUsedHammerHintsCount(0);
+    data.setUsedZipperHintsCount(0);
+    data.setIsUsedCrosswordWordDescsHint(false);
+    data.setIsUsedAdditionalWordDescsHint(false);
+    data.setUsedCrosswordWordDescsAdvertisementCount(0);
+    data.setUsedAdditionalWordDescsAdvertisementCount(0);
+    if (auto entity = managers_.saveManager->getLevelEntity(languageID)) {
+        entity->addOrUpdate("mistakes", 0);
+        entity->addOrUpdate("earnedCoins", 0);
+        entity->addOrUpdate("usedLightHints", 0);
+        entity->addOrUpdate("usedHammerHints", 0);
+        entity->addOrUpdate("usedZipperHints", 0);
+        entity->addOrUpdate("isUsedCrosswordWordDescsHint", false);
+        entity->addOrUpdate("isUsedAdditionalWordDescsHint", false);
+        entity->addOrUpdate("usedCrosswordWordDescsAdvertisement", 0);
+        entity->addOrUpdate("usedAdditionalWordDescsAdvertisement", 0);
+    }
+    co_await saveLevelEntityAsync();
+
+    bool isLevelsPassed = data.getIsLevelsPassed();
+    if (auto chosen = chooseNextLevel(current, levelsCount, isLevelsPassed)) {
+        next = *chosen;
+        data.setIsLevelsPassed(isLevelsPassed);
+    } else {
+        Engine::Log::error("SceneControllers.Game: the language \"" + languageID +
+                           "\" has no levels to go on with; the level is played again");
+    }
+
+    if (languageID == "en") data.setLevelPoolNumber(Constants::lastLevelPoolNumberEn);
+    else if (languageID == "ru") data.setLevelPoolNumber(Constants::lastLevelPoolNumberRu);
+
+    auto& backgrounds = *managers_.backgroundsManager;
+    if (!data.getIsLevelsPassed() && current >= data.getMaxLevelNumber()) {
+        const bool isGift = backgrounds.checkGiftByPassedLevelNumber(current);
+        if (isGift) {
+            const int levels = backgrounds.getPackLevelsCountPerBackground(backgrounds.getPackIndexByLevelNumber(current));
+            data.addExperienceCount(Constants::experienceCountForBackgroundLevel * levels);
+            data.addCoinsCount(Constants::coinsCountForBackgroundLevel * levels);
+            managers_.amplitudeAnalyticsManager->coinsEarned(Enums::CoinsEarningReason::bg,
+                                                             Constants::coinsCountForBackgroundLevel * levels);
+        }
+        backgrounds.setIsNeedChangeBackground(isGift);
+    }
+
+    const int levelExperience = data.getLevelExperienceCount();
+    data.addExperienceCount(levelExperience);
+    data.setLevelExperienceCount(0);
+    data.setLevelNumber(next);
+    data.updateMaxLevelNumber(next);
+    data.setPrevStarsCount(data.getStarsCount());
+    data.addStarsCount(stars);
+    data.setVictoryStarsCount(stars);
+
+    const int letters = countCrosswordLetters(*level_);
+    auto& tournaments = *managers_.tournamentsManager;
+    std::optional<Managers::Tournaments::TournamentType> tournamentType;
+    if (tournaments.checkIsTournamentAvailable(languageID)) tournamentType = tournaments.getTournamentType(languageID);
+    addVictoryPrizes(data, levelExperience, earnedCoinsCountOnLevel_, foundAdditionalWordsCount, stars, letters,
+                     tournamentType);
+
+    co_await saveData();
+    co_await tournaments.addPlayerScoreAsync(languageID, stars, letters, foundAdditionalWordsCount);
+    Utils::NotificationUtils::doChestReminder();
+    co_await prepareForVictoryScene();
+}
+
+std::vector<std::pair<std::string, std::string>> Game::makeSaveDataParameters(
+    const Managers::InternalData::Manager& data) {
+    Managers::Connection::SetData::Function::Parameters parameters;
+    parameters.emplace_back("experience", std::to_string(data.getExperienceCount()));
+    parameters.emplace_back("coins", std::to_string(data.getCoinsCount()));
+    parameters.emplace_back("stars", std::to_string(data.getStarsCount()));
+    auto addLevelValue = [&](std::optional<std::string> name, std::string value) {
+        if (name) parameters.emplace_back(std::move(*name), std::move(value));
+    };
+    addLevelValue(Utils::LevelUtils::getLevelPoolNumberParamNameWithLanguage(), std::to_string(data.getLevelPoolNumber()));
+    addLevelValue(Utils::LevelUtils::getLevelNumberParamNameWithLanguage(), std::to_string(data.getLevelNumber()));
+    addLevelValue(Utils::LevelUtils::getIsLevelsPassedParamNameWithLanguage(), toText(data.getIsLevelsPassed()));
+    addLevelValue(Utils::LevelUtils::getExperienceParamNameWithLanguage(), std::to_string(data.getLevelExperienceCount()));
+    parameters.emplace_back("isTutorialLevel1Passed", toText(data.getIsTutorialLevel1Passed()));
+    parameters.emplace_back("isTutorialLevel2Passed", toText(data.getIsTutorialLevel2Passed()));
+    parameters.emplace_back("isTutorialLevel3Passed", toText(data.getIsTutorialLevel3Passed()));
+    parameters.emplace_back("isTutorialLevel4Passed", toText(data.getIsTutorialLevel4Passed()));
+    parameters.emplace_back("isTutorialLevel5Passed", toText(data.getIsTutorialLevel5Passed()));
+    parameters.emplace_back("isTutorialLevel6Passed", toText(data.getIsTutorialLevel6Passed()));
+    parameters.emplace_back("isTutorialLevel7Passed", toText(data.getIsTutorialLevel7Passed()));
+    parameters.emplace_back("isTutorialLevel8Passed", toText(data.getIsTutorialLevel8Passed()));
+    parameters.emplace_back("isTutorialDictionaryPassed", toText(data.getIsTutorialDictionaryPassed()));
+    parameters.emplace_back("isTutorialDictionaryHintPassed", toText(data.getIsTutorialDictionaryHintPassed()));
+    return parameters;
+}
+
+Engine::Async<void> Game::saveData() {
+    managers_.firebaseAnalyticsManager->levelCoinsReceived();
+    co_await Managers::Connection::SetData::Function::callAsync(makeSaveDataParameters(model()), 0.0f);
+}
+
+Engine::Async<void> Game::prepareForVictoryScene() {
+    board_->hideElements();
+    board_->hideCrossword();
+    board_->clearWord();
+    co_await waitFrameTimer(sceneChangeDelay);
+    // The end-of-level offer of unfound hidden words comes later; both roads lead to "Victory".
+    co_await loadSceneAsync("Victory");
+}
+
+} // namespace Korvalin::Lumetria::Game::SceneControllers

@@ -1,0 +1,194 @@
+#pragma once
+
+#include "common/LetterString.h"
+#include "common/lumetriabase/Level.h"
+#include "data/internaldata/Manager.h"
+#include "data/updatedata/IUpdateData.h"
+#include "engine/core/Async.h"
+#include "frame/scenecontrollers/Base.h"
+#include "meta/tournaments/TournamentType.h"
+#include "puzzle/interfaces/game/IHintsState.h"
+#include "puzzle/interfaces/game/ILettersAddition.h"
+#include "puzzle/interfaces/game/ILettersChecking.h"
+#include "puzzle/interfaces/game/IWordOpened.h"
+#include "puzzle/scenecontrollers/GameBoard.h"
+#include "server/utils/SaveUtils.h"
+#include "services/audio/Manager.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+namespace Korvalin::Lumetria::Game::SceneControllers {
+
+// The "Game" scene: plays one level of the current language from its first letter to its
+// victory. It loads the level, forms the grid and the ring, restores the saved progress,
+// judges every composed word, counts experience, series, mistakes and coins, writes the
+// progress as it happens and, once every crossword word is open, runs the victory and
+// leaves for the victory scene with the next level saved.
+class Game : public Base,
+             public Interfaces::Game::IHintsState,
+             public Interfaces::Game::ILettersAddition,
+             public Interfaces::Game::ILettersChecking,
+             public Interfaces::Game::IWordOpened,
+             public Managers::UpdateData::IUpdateData {
+public:
+    enum class ShopOpeningReason : std::uint8_t { none = 0, acquisitionAdditionalWords = 1 };
+
+    static constexpr int experiencePerWordLetter = 5;
+    static constexpr int experiencePerSingleLetter = 10;
+    static constexpr int experiencePerAdditionalWord = 10;
+    static constexpr int coinsPerAdditionalWord = 2;
+    static constexpr int seriesSeconds = 10;
+    static constexpr int shortestWordLettersCount = 3;
+    static constexpr float sceneChangeDelay = 0.25f;
+
+    // The scene's sounds; a missing one is not played.
+    struct Sounds {
+        Managers::Audio::Manager::ClipPtr wordJustOpened;
+        Managers::Audio::Manager::ClipPtr wordAlreadyOpen;
+        Managers::Audio::Manager::ClipPtr wordNotFound;
+        Managers::Audio::Manager::ClipPtr music;
+    };
+
+    // The level's experience scale (full, half and quarter of the stars bar).
+    struct ExperienceScale {
+        int experienceCountOf25Percent = 0;
+        int experienceCountOf50Percent = 0;
+        int experienceCountOf100Percent = 0;
+        friend bool operator==(const ExperienceScale&, const ExperienceScale&) = default;
+    };
+
+    Game() = default;
+
+    // Set by the scene before the controller starts; the controller owns it.
+    void setBoard(std::unique_ptr<GameBoard> board) { board_ = std::move(board); }
+    void setSounds(Sounds sounds) { sounds_ = std::move(sounds); }
+    GameBoard* getBoard() const { return board_.get(); }
+
+    // Interfaces::Game::IHintsState: the hammer hint comes with the hints; until then it is
+    // never active.
+    bool getIsHammerActive() override { return isHintHammerActive_; }
+    void useHammer(UI::Game::CrosswordCell& uiCell) override;
+
+    // Interfaces::Game::ILettersAddition, forwarded to the composed word and the buttons.
+    void clear() override;
+    void add(const std::string& letter) override;
+    void removeLast() override;
+    void showExtraButton() override;
+    void hideExtraButton() override;
+    void showWordDescriptionDictionaryButton() override;
+    void hideWordDescriptionDictionaryButton() override;
+
+    // Interfaces::Game::ILettersChecking: judges a finished selection.
+    void check(const Common::LetterString& letters) override;
+
+    // Interfaces::Game::IWordOpened.
+    void openedWord(const Common::LetterString& word) override;
+    void openedLetter(UI::Game::CrosswordCell& uiCell, const Common::LetterString& word, int letterIndex) override;
+
+    void onUpdateData(Managers::UpdateData::UpdateDataType updateDataType) override;
+    void onUpdate(float deltaTime) override;
+
+    // The praise ribbon finished.
+    void onScreenReplicaCompleted(Enums::Game::ScreenReplicaType type);
+
+    // Coins earned on the level: counters, coins and the level file at once, the statistics
+    // after; the coin total itself is stored by the next full save.
+    Engine::Async<void> addCoinsCount(int coinsCount);
+    Engine::Async<void> makeMistake();
+
+    // Empties the level's progress in the model and the saves; from here on play input does
+    // nothing.
+    void prepareSaveVictory();
+    // The victory flow with the number of hidden words found.
+    Engine::Async<void> victory(int foundAdditionalWordsCount);
+    // The one full save of the scene: the player's values in one call of the data front.
+    Engine::Async<void> saveData();
+    Engine::Async<void> prepareForVictoryScene();
+
+    // The level's experience scale for its crossword letter count L and number.
+    static ExperienceScale calcExperienceScale(int lettersCount, int levelNumber, bool isLevelsPassed);
+    // Whether the three saved progress strings fit the level: null or blank pass; every
+    // entry an index inside its list, letters as two non-negative integers joined by one "-".
+    static bool checkSavedProgress(const Common::LumetriaBase::Level& level, std::string_view openedWords,
+                                   std::string_view openedLetters, std::string_view openedAdditionalWords);
+    // The level after current: the next one until all are passed, then a random one in
+    // 2 .. levelsCount - 2 other than current; sets isLevelsPassed when all are passed.
+    // None when no level can be drawn.
+    static std::optional<int> chooseNextLevel(int current, int levelsCount, bool& isLevelsPassed);
+    // The victory prizes in their order; tournamentType none when no tournament runs.
+    static void addVictoryPrizes(Managers::InternalData::Manager& model, int levelExperience, int earnedCoins,
+                                 int foundAdditionalWordsCount, int stars, int letters,
+                                 std::optional<Managers::Tournaments::TournamentType> tournamentType);
+    // The full save's names and values, in the order they are sent.
+    static std::vector<std::pair<std::string, std::string>> makeSaveDataParameters(
+        const Managers::InternalData::Manager& model);
+    // Stars of the bar moved into 1 .. 3.
+    static int clampStars(int starsCount);
+
+    // State read by the level tutorials and tests.
+    const Common::LumetriaBase::Level& getLevel() const { return *level_; }
+    const std::vector<Common::LetterString>& getOpenedAdditionalWords() const { return openedAdditionalWords_; }
+    const std::vector<Common::LetterString>& getOpenedWords() const { return openedWords_; }
+    const std::vector<Utils::SaveUtils::OpenedLetters>& getOpenedLetters() const { return openedLetters_; }
+    const ExperienceScale& getExperienceScale() const { return experienceScale_; }
+    int getSeriesCount() const { return unmistakableCrosswordWordsSeriesCount_; }
+    bool getIsExperienceTimerEnabled() const { return isExperienceTimerEnabled_; }
+    int getExperienceTimerElapsedTime() const { return experienceTimerElapsedTime_; }
+    int getMistakesCountOnLevel() const { return mistakesCountOnLevel_; }
+    int getEarnedCoinsCountOnLevel() const { return earnedCoinsCountOnLevel_; }
+    bool getIsVictoryLocked() const { return isVictoryLocked_; }
+    bool getIsLevelLoaded() const { return isLevelLoaded_; }
+
+protected:
+    Engine::Async<void> startController() override;
+    void onSceneShown() override;
+
+private:
+    // Loads, forms and restores the level; false when the level cannot be played.
+    bool loadLevel();
+    void restoreProgress();
+    Engine::Async<void> onLocalizationUpdated();
+    Engine::Async<void> showSceneElements();
+    Engine::Async<void> leaveForMainMenu();
+    Engine::Async<void> saveLevelEntityAsync();
+    Engine::Async<void> waitFrameTimer(float seconds);
+    void playSound(const Managers::Audio::Manager::ClipPtr& clip);
+    void updateStarsProgress(int levelExperienceCount);
+    void startVictory();
+    void findAdditionalWord(const Common::LetterString& word);
+    const std::string& getRandomText(const std::vector<std::string>& texts) const;
+    Managers::InternalData::Manager& model() const { return *managers_.internalDataManager; }
+
+    std::unique_ptr<GameBoard> board_;
+    Sounds sounds_;
+
+    std::unordered_set<Common::LetterString> additionalWords_;
+    std::unordered_set<Common::LetterString> foundAdditionalWords_;
+    bool isHintHammerActive_ = false;
+    ExperienceScale experienceScale_;
+    int unmistakableCrosswordWordsSeriesCount_ = 0;
+    std::vector<std::string> replicaExclamationTexts_;
+    std::vector<std::string> replicaSeriesTexts_;
+    std::vector<std::string> replicaSeriesMoreTexts_;
+    std::optional<Common::LumetriaBase::Level> level_;
+    std::vector<Common::LetterString> openedWords_;
+    std::vector<Utils::SaveUtils::OpenedLetters> openedLetters_;
+    std::vector<Common::LetterString> openedAdditionalWords_;
+    int mistakesCountOnLevel_ = 0;
+    int earnedCoinsCountOnLevel_ = 0;
+    bool isExperienceTimerEnabled_ = false;
+    bool isExperienceTimerPaused_ = false;
+    float experienceTimerValue_ = 0.0f;
+    int experienceTimerElapsedTime_ = 0;
+
+    bool isLevelLoaded_ = false;
+    // From prepareSaveVictory on: judging and progress writes do nothing.
+    bool isVictoryLocked_ = false;
+};
+
+} // namespace Korvalin::Lumetria::Game::SceneControllers

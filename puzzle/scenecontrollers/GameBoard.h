@@ -1,0 +1,80 @@
+#pragma once
+
+#include "common/LetterString.h"
+#include "common/crosswordbase/Crossword.h"
+#include "puzzle/enums/game/CrosswordResultCheck.h"
+#include "puzzle/enums/game/ScreenReplicaType.h"
+#include "puzzle/interfaces/game/IHintsState.h"
+#include "puzzle/interfaces/game/ILettersAddition.h"
+#include "puzzle/interfaces/game/ILettersChecking.h"
+#include "puzzle/interfaces/game/IWordOpened.h"
+
+#include <functional>
+#include <string>
+
+namespace Korvalin::Lumetria::Game::SceneControllers {
+
+// What the game scene's controller asks of its screen elements: the grid, the letter ring,
+// the composed word, the stars bar, the praise ribbon, the banner, the coin panel and the
+// scene's slide/pop elements. The scene wires it to its elements; the controller's play
+// logic stays apart from how they are drawn.
+class GameBoard {
+public:
+    using ScreenReplicaCompletedEvent = std::function<void(Enums::Game::ScreenReplicaType)>;
+
+    virtual ~GameBoard() = default;
+
+    // Grid: formed once, then given the controller as hammer state and word-opened receiver.
+    virtual void formCrossword(const Common::CrosswordBase::Crossword& crossword, Interfaces::Game::IHintsState& hintsState,
+                               Interfaces::Game::IWordOpened& wordOpened) = 0;
+    virtual Enums::Game::CrosswordResultCheck checkWord(const Common::LetterString& letters) = 0;
+    virtual void openWord(const Common::LetterString& word, bool isWithoutAnimation, bool isSkipEvent) = 0;
+    virtual void openLetter(const Common::LetterString& word, int letterIndex, bool isWithoutAnimation,
+                            bool isSkipEvent) = 0;
+    virtual void quakeOpenedWord(const Common::LetterString& word) = 0;
+    virtual bool checkVictory() = 0;
+    virtual void showCrossword() = 0;
+    virtual void hideCrossword() = 0;
+
+    // Ring: formed once with the controller as its letters-addition and letters-checking receiver.
+    virtual void formLetters(const Common::LetterString& letters, Interfaces::Game::ILettersAddition& lettersAddition,
+                             Interfaces::Game::ILettersChecking& lettersChecking) = 0;
+    virtual void lockLetters() = 0;
+    virtual void unlockLetters() = 0;
+
+    // A judgement shown on the composed word first, then on the ring.
+    virtual void doNotEnoughLetters() = 0;
+    virtual void doJustOpened() = 0;
+    virtual void doAlreadyOpen() = 0;
+    virtual void doNotFound() = 0;
+
+    // Composed word.
+    virtual void addLetter(const std::string& letter) = 0;
+    virtual void removeLastLetter() = 0;
+    virtual void clearWord() = 0;
+
+    // The hidden-words and dictionary buttons beside the ring, shown or hidden at once.
+    virtual void setIsExtraButtonShown(bool isShown) = 0;
+    virtual void setIsWordDescriptionDictionaryButtonShown(bool isShown) = 0;
+
+    // Stars bar: progress 0 to 1 of the level's full experience; the stars it lights.
+    virtual void setStarsProgress(float progress) = 0;
+    virtual int getStarsCount() const = 0;
+
+    // Praise ribbon; an empty text shows nothing. The completed event gets the ribbon's type.
+    virtual void setScreenReplicaCompletedEvent(ScreenReplicaCompletedEvent completedEvent) = 0;
+    virtual void showScreenReplica(const std::string& text, int experienceCount, int coinsCount,
+                                   Enums::Game::ScreenReplicaType type, bool isBlocking) = 0;
+    // A "+count" experience label rising from a cell.
+    virtual void showHintExperience(UI::Game::CrosswordCell& uiCell, int count) = 0;
+
+    virtual void showBanner(const std::string& text) = 0;
+    virtual void setCoinsCount(int coinsCount) = 0;
+
+    // The scene's slide/pop elements: set up once, then shown and hidden together.
+    virtual void initElements() = 0;
+    virtual void showElements() = 0;
+    virtual void hideElements() = 0;
+};
+
+} // namespace Korvalin::Lumetria::Game::SceneControllers

@@ -1,0 +1,296 @@
+#include "puzzle/scenecontrollers/GameSceneBoard.h"
+
+#include "data/utils/LoadUtils.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "puzzle/ui/game/Crossword.h"
+#include "puzzle/ui/game/CrosswordCell.h"
+#include "puzzle/ui/game/HintExperience.h"
+#include "puzzle/ui/game/LetterButton.h"
+#include "puzzle/ui/game/Letters.h"
+#include "puzzle/ui/game/LettersContainer.h"
+#include "puzzle/ui/game/LettersLines.h"
+#include "puzzle/ui/game/ScreenReplica.h"
+#include "puzzle/ui/game/StarsProgressBar.h"
+#include "puzzle/ui/game/StarsProgressBarStar.h"
+#include "puzzle/ui/game/WordArea.h"
+#include "services/shop/ShopControlPanel.h"
+#include "ui/Base.h"
+#include "ui/anim/ElementClips.h"
+#include "ui/notification/NotificationController.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+namespace Korvalin::Lumetria::Game::SceneControllers {
+namespace {
+
+using Engine::UI::RectTransform;
+
+std::shared_ptr<Engine::Object> makeRect(const std::string& name, const std::shared_ptr<Engine::Object>& parent,
+                                         Engine::Vector2 anchorMin, Engine::Vector2 anchorMax) {
+    auto object = RectTransform::createObject(name, parent);
+    auto& rect = *RectTransform::of(object);
+    rect.setAnchors(anchorMin, anchorMax);
+    rect.setSizeDelta({0.0f, 0.0f});
+    return object;
+}
+
+Engine::UI::Text* addText(const std::shared_ptr<Engine::Object>& object, float fontSize) {
+    auto text = object->addComponent<Engine::UI::Text>();
+    text->setFontSize(fontSize);
+    text->setColor(Engine::Color::white());
+    text->setHorizontalAlignment(Engine::TextLayout::HorizontalAlignment::center);
+    text->setVerticalAlignment(Engine::TextLayout::VerticalAlignment::middle);
+    return text.get();
+}
+
+Engine::UI::Button* makeButton(const std::string& name, const std::shared_ptr<Engine::Object>& parent,
+                               Engine::Vector2 position, Engine::Vector2 size, const std::string& caption) {
+    auto object = RectTransform::createObject(name, parent);
+    auto& rect = *RectTransform::of(object);
+    rect.setAnchoredPosition(position);
+    rect.setSizeDelta(size);
+    object->addComponent<Engine::UI::Image>()->setColor({0.898f, 0.5843f, 0.1725f});
+    auto button = object->addComponent<Engine::UI::Button>();
+    auto label = RectTransform::createObject("Text", object);
+    RectTransform::of(label)->setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    RectTransform::of(label)->setSizeDelta({0.0f, 0.0f});
+    addText(label, size.y * 0.5f)->setText(caption);
+    return button.get();
+}
+
+} // namespace
+
+std::unique_ptr<GameSceneBoard> GameSceneBoard::build() {
+    std::unique_ptr<GameSceneBoard> board(new GameSceneBoard());
+    auto canvas = Engine::UI::Canvas::create("Canvas");
+    board->canvas_ = canvas;
+
+    auto background = makeRect("Background", canvas, {0.0f, 0.0f}, {1.0f, 1.0f});
+    background->addComponent<Engine::UI::Image>()->setColor({0.1f, 0.12f, 0.2f});
+
+    // Top bar: coins on the right, the stars bar on the left.
+    auto panel = RectTransform::createObject("ShopControlPanel", canvas);
+    RectTransform::of(panel)->setAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
+    RectTransform::of(panel)->setPivot({1.0f, 1.0f});
+    RectTransform::of(panel)->setAnchoredPosition({-30.0f, -30.0f});
+    RectTransform::of(panel)->setSizeDelta({260.0f, 100.0f});
+    panel->addComponent<Engine::UI::Image>()->setColor({0.2f, 0.22f, 0.32f});
+    auto coins = RectTransform::createObject("Coins", panel);
+    RectTransform::of(coins)->setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    RectTransform::of(coins)->setSizeDelta({0.0f, 0.0f});
+    board->shopControlPanel_ = panel->addComponent<UI::Shop::ShopControlPanel>(addText(coins, 60.0f)).get();
+
+    auto stars = RectTransform::createObject("StarsProgressBar", canvas);
+    RectTransform::of(stars)->setAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+    RectTransform::of(stars)->setPivot({0.0f, 1.0f});
+    RectTransform::of(stars)->setAnchoredPosition({30.0f, -30.0f});
+    RectTransform::of(stars)->setSizeDelta({500.0f, 100.0f});
+    stars->addComponent<Engine::UI::Image>()->setColor({0.2f, 0.22f, 0.32f});
+    auto fill = makeRect("Fill", stars, {0.0f, 0.0f}, {1.0f, 1.0f});
+    auto fillImage = fill->addComponent<Engine::UI::Image>();
+    fillImage->setColor({0.98f, 0.8f, 0.2f});
+    std::array<UI::Game::StarsProgressBarStar*, 3> starParts{};
+    for (std::size_t i = 0; i < starParts.size(); ++i) {
+        // The stars at half, three quarters and the end of the bar.
+        const float share = i == 0 ? oneStarProgress : i == 1 ? twoStarsProgress : threeStarsProgress;
+        auto star = RectTransform::createObject("Star" + std::to_string(i), stars);
+        RectTransform::of(star)->setAnchors({share, 0.5f}, {share, 0.5f});
+        RectTransform::of(star)->setAnchoredPosition({share >= 1.0f ? -40.0f : 0.0f, 0.0f});
+        RectTransform::of(star)->setSizeDelta({70.0f, 70.0f});
+        auto off = makeRect("Off", star, {0.0f, 0.0f}, {1.0f, 1.0f});
+        off->addComponent<Engine::UI::Image>()->setColor({0.45f, 0.45f, 0.5f});
+        auto on = makeRect("On", star, {0.0f, 0.0f}, {1.0f, 1.0f});
+        on->addComponent<Engine::UI::Image>()->setColor({1.0f, 0.95f, 0.55f});
+        on->setActive(false);
+        starParts[i] = star->addComponent<UI::Game::StarsProgressBarStar>(off.get(), on.get()).get();
+    }
+    board->starsProgressBar_ = stars->addComponent<UI::Game::StarsProgressBar>(fillImage.get(), starParts).get();
+
+    // The grid fills the upper half below the top bar.
+    auto crossword = makeRect("Crossword", canvas, {0.05f, 0.47f}, {0.95f, 0.9f});
+    auto opened = RectTransform::createObject("OpenedCells", crossword);
+    auto closed = RectTransform::createObject("ClosedCells", crossword);
+    auto cellSprite = Utils::LoadUtils::loadSpriteFromDatabase(UI::Game::CrosswordCell::closedSpritePath);
+    board->crossword_ =
+        crossword->addComponent<UI::Game::Crossword>(UI::Game::CrosswordCell::stockTemplate(cellSprite), opened, closed).get();
+
+    auto wordArea = RectTransform::createObject("WordArea", canvas);
+    RectTransform::of(wordArea)->setAnchoredPosition({0.0f, -120.0f});
+    RectTransform::of(wordArea)->setSizeDelta({1000.0f, 140.0f});
+    wordArea->addComponent<Engine::Anim::Animator>()->setController(UI::Anim::ElementClips::controller());
+    UI::Anim::Base::Settings wordAreaSettings;
+    wordAreaSettings.animations = UI::Anim::ElementClips::animations();
+    board->wordArea_ =
+        wordArea->addComponent<UI::Game::WordArea>(UI::Game::WordArea::stockWordTemplate(110.0f), wordAreaSettings).get();
+
+    // The ring in the lower part, its buttons around it.
+    auto ring = RectTransform::createObject("Letters", canvas);
+    RectTransform::of(ring)->setAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+    RectTransform::of(ring)->setAnchoredPosition({0.0f, 480.0f});
+    RectTransform::of(ring)->setSizeDelta({700.0f, 700.0f});
+    auto lines = makeRect("LettersLines", ring, {0.0f, 0.0f}, {1.0f, 1.0f});
+    lines->addComponent<Engine::UI::CanvasRenderer>();
+    auto container = makeRect("LettersContainer", ring, {0.0f, 0.0f}, {1.0f, 1.0f});
+    UI::Game::Letters::Parts parts;
+    parts.uiLetterTemplate = UI::Game::Letters::stockLetterTemplate();
+    parts.uiLettersContainer = container->addComponent<UI::Game::LettersContainer>().get();
+    parts.uiLettersLines = lines->addComponent<UI::Game::LettersLines>().get();
+    parts.uiButtonShuffle = makeButton("Shuffle", ring, {0.0f, 0.0f}, {140.0f, 140.0f}, "~");
+    auto ok = makeButton("Ok", ring, {330.0f, 330.0f}, {140.0f, 100.0f}, "OK");
+    auto cancel = makeButton("Cancel", ring, {-330.0f, 330.0f}, {140.0f, 100.0f}, "X");
+    parts.uiButtonOk = ok->getObject()->addComponent<UI::Game::LetterButton>(ok).get();
+    parts.uiButtonCancel = cancel->getObject()->addComponent<UI::Game::LetterButton>(cancel).get();
+    parts.uiButtonOk->hide();
+    parts.uiButtonCancel->hide();
+    board->letters_ = ring->addComponent<UI::Game::Letters>(std::move(parts)).get();
+
+    board->extraButton_ = makeButton("AdditionalWordsButton", canvas, {-420.0f, -560.0f}, {120.0f, 120.0f}, "+")
+                              ->getObject();
+    board->dictionaryButton_ =
+        makeButton("WordDescriptionDictionaryButton", canvas, {420.0f, -560.0f}, {120.0f, 120.0f}, "?")->getObject();
+
+    auto replica = RectTransform::createObject("ScreenReplica", canvas);
+    RectTransform::of(replica)->setAnchoredPosition({0.0f, 60.0f});
+    RectTransform::of(replica)->setSizeDelta({800.0f, 160.0f});
+    replica->addComponent<Engine::Anim::Animator>()->setController(UI::Anim::ElementClips::controller());
+    replica->addComponent<Engine::UI::Image>()->setColor({0.898f, 0.5843f, 0.1725f});
+    auto replicaText = makeRect("Text", replica, {0.0f, 0.0f}, {1.0f, 1.0f});
+    auto blocker = makeRect("Blocker", replica, {0.0f, 0.0f}, {1.0f, 1.0f});
+    blocker->setActive(false);
+    UI::Game::ScreenReplica::Parts replicaParts;
+    replicaParts.uiTextReplica = addText(replicaText, 80.0f);
+    replicaParts.uiRectTransformScreenBlocker = RectTransform::of(blocker);
+    UI::Anim::Base::Settings replicaSettings;
+    replicaSettings.animations = UI::Anim::ElementClips::animations();
+    replicaSettings.animVisibilityState = Enums::UI::Anim::VisibilityState::hidden;
+    board->screenReplica_ = replica->addComponent<UI::Game::ScreenReplica>(replicaParts, replicaSettings).get();
+
+    auto banner = RectTransform::createObject("Banner", canvas);
+    RectTransform::of(banner)->setAnchoredPosition({0.0f, 300.0f});
+    RectTransform::of(banner)->setSizeDelta({1000.0f, 120.0f});
+    banner->addComponent<Engine::Anim::Animator>()->setController(UI::Anim::ElementClips::controller());
+    UI::Notification::NotificationController::Settings bannerSettings;
+    bannerSettings.animations = UI::Anim::ElementClips::animations();
+    bannerSettings.animVisibilityState = Enums::UI::Anim::VisibilityState::hidden;
+    board->banner_ = banner->addComponent<UI::Notification::NotificationController>(addText(banner, 60.0f), bannerSettings)
+                         .get();
+    return board;
+}
+
+void GameSceneBoard::formCrossword(const Common::CrosswordBase::Crossword& crossword,
+                                   Interfaces::Game::IHintsState& hintsState, Interfaces::Game::IWordOpened& wordOpened) {
+    crossword_->form(crossword);
+    crossword_->setHintsStateInterface(&hintsState);
+    crossword_->setWordOpenedInterface(&wordOpened);
+}
+
+Enums::Game::CrosswordResultCheck GameSceneBoard::checkWord(const Common::LetterString& letters) {
+    return crossword_->checkWord(letters);
+}
+void GameSceneBoard::openWord(const Common::LetterString& word, bool isWithoutAnimation, bool isSkipEvent) {
+    crossword_->openWord(word, isWithoutAnimation, isSkipEvent);
+}
+void GameSceneBoard::openLetter(const Common::LetterString& word, int letterIndex, bool isWithoutAnimation,
+                                bool isSkipEvent) {
+    crossword_->openLetter(word, letterIndex, isWithoutAnimation, isSkipEvent);
+}
+void GameSceneBoard::quakeOpenedWord(const Common::LetterString& word) { crossword_->quakeOpenedWord(word); }
+bool GameSceneBoard::checkVictory() { return crossword_->checkVictory(); }
+void GameSceneBoard::showCrossword() { crossword_->showAnim(); }
+void GameSceneBoard::hideCrossword() { crossword_->hideAnim(); }
+
+void GameSceneBoard::formLetters(const Common::LetterString& letters, Interfaces::Game::ILettersAddition& lettersAddition,
+                                 Interfaces::Game::ILettersChecking& lettersChecking) {
+    letters_->setLettersAdditionInterface(&lettersAddition);
+    letters_->setLettersCheckingInterface(&lettersChecking);
+    letters_->form(letters);
+}
+void GameSceneBoard::lockLetters() { letters_->lockInput(); }
+void GameSceneBoard::unlockLetters() { letters_->unlockInput(); }
+
+void GameSceneBoard::doNotEnoughLetters() {
+    wordArea_->doNotEnoughLetters();
+    letters_->doNotEnoughLetters();
+}
+void GameSceneBoard::doJustOpened() {
+    wordArea_->doJustOpened();
+    letters_->doJustOpened();
+}
+void GameSceneBoard::doAlreadyOpen() {
+    wordArea_->doAlreadyOpen();
+    letters_->doAlreadyOpen();
+}
+void GameSceneBoard::doNotFound() {
+    wordArea_->doNotFound();
+    letters_->doNotFound();
+}
+
+void GameSceneBoard::addLetter(const std::string& letter) { wordArea_->addLetter(letter); }
+void GameSceneBoard::removeLastLetter() { wordArea_->removeLastLetter(); }
+void GameSceneBoard::clearWord() { wordArea_->clear(); }
+
+void GameSceneBoard::setIsExtraButtonShown(bool isShown) { extraButton_->setActive(isShown); }
+void GameSceneBoard::setIsWordDescriptionDictionaryButtonShown(bool isShown) { dictionaryButton_->setActive(isShown); }
+
+void GameSceneBoard::setStarsProgress(float progress) { starsProgressBar_->setProgress(progress); }
+
+int GameSceneBoard::getStarsCount() const { return starsProgressBar_->getStarsCount(); }
+
+void GameSceneBoard::setScreenReplicaCompletedEvent(ScreenReplicaCompletedEvent completedEvent) {
+    replicaCompletedEvent_ = std::move(completedEvent);
+    screenReplica_->setCompletedEvent([this](Enums::Game::ScreenReplicaType type) {
+        if (replicaCompletedEvent_) replicaCompletedEvent_(type);
+    });
+}
+
+void GameSceneBoard::showScreenReplica(const std::string& text, int experienceCount, int coinsCount,
+                                       Enums::Game::ScreenReplicaType type, bool isBlocking) {
+    // One ribbon at a time: a refused one completes at once, so nothing waits on it.
+    if (text.empty() || !screenReplica_->showAnim(text, experienceCount, coinsCount, type, isBlocking)) {
+        if (replicaCompletedEvent_) replicaCompletedEvent_(type);
+    }
+}
+
+void GameSceneBoard::showHintExperience(UI::Game::CrosswordCell& uiCell, int count) {
+    // One label per opening, made here and gone by itself when it has risen.
+    auto object = RectTransform::createObject("HintExperience", canvas_);
+    object->addComponent<Engine::Anim::Animator>()->setController(UI::Anim::ElementClips::controller());
+    auto* text = addText(object, 70.0f);
+    RectTransform::of(object)->setSizeDelta({200.0f, 90.0f});
+    UI::Anim::Base::Settings settings;
+    settings.animations = UI::Anim::ElementClips::animations();
+    object->addComponent<UI::Game::HintExperience>(text, nullptr, settings)->init(uiCell, count);
+}
+
+void GameSceneBoard::showBanner(const std::string& text) { banner_->showAnim(text); }
+void GameSceneBoard::setCoinsCount(int coinsCount) { shopControlPanel_->setCoinsCount(coinsCount); }
+
+void GameSceneBoard::initElements() {
+    shopControlPanel_->init();
+    starsProgressBar_->init();
+    screenReplica_->init();
+    letters_->init();
+    banner_->init();
+}
+void GameSceneBoard::showElements() {
+    shopControlPanel_->showAnim();
+    starsProgressBar_->showAnim();
+    letters_->showAnim();
+}
+void GameSceneBoard::hideElements() {
+    shopControlPanel_->hideAnim();
+    starsProgressBar_->hideAnim();
+    letters_->hideAnim();
+}
+
+} // namespace Korvalin::Lumetria::Game::SceneControllers

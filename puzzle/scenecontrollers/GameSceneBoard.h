@@ -1,0 +1,101 @@
+#pragma once
+
+#include "puzzle/scenecontrollers/GameBoard.h"
+
+#include <memory>
+
+namespace Engine {
+class Object;
+}
+namespace Engine::UI {
+class Image;
+class RectTransform;
+class Text;
+} // namespace Engine::UI
+
+namespace Korvalin::Lumetria::Game::UI::Game {
+class Crossword;
+class Letters;
+class ScreenReplica;
+class StarsProgressBar;
+class WordArea;
+} // namespace Korvalin::Lumetria::Game::UI::Game
+namespace Korvalin::Lumetria::Game::UI::Notification {
+class NotificationController;
+}
+namespace Korvalin::Lumetria::Game::UI::Shop {
+class ShopControlPanel;
+}
+
+namespace Korvalin::Lumetria::Game::SceneControllers {
+
+// The "Game" scene's screen, made in code on the reference screen: the coin panel and the
+// stars bar at the top, the grid, the composed word, the letter ring with its OK, Cancel and
+// shuffle buttons, the praise line and the banner; and the board the controller plays on.
+class GameSceneBoard final : public GameBoard {
+public:
+    // Where the stars sit on the bar: they light at half, three quarters and full.
+    static constexpr float oneStarProgress = 0.5f;
+    static constexpr float twoStarsProgress = 0.75f;
+    static constexpr float threeStarsProgress = 1.0f;
+
+    // Builds the screen's objects under a new canvas of the scene.
+    static std::unique_ptr<GameSceneBoard> build();
+
+    void formCrossword(const Common::CrosswordBase::Crossword& crossword, Interfaces::Game::IHintsState& hintsState,
+                       Interfaces::Game::IWordOpened& wordOpened) override;
+    Enums::Game::CrosswordResultCheck checkWord(const Common::LetterString& letters) override;
+    void openWord(const Common::LetterString& word, bool isWithoutAnimation, bool isSkipEvent) override;
+    void openLetter(const Common::LetterString& word, int letterIndex, bool isWithoutAnimation, bool isSkipEvent) override;
+    void quakeOpenedWord(const Common::LetterString& word) override;
+    bool checkVictory() override;
+    void showCrossword() override;
+    void hideCrossword() override;
+    void formLetters(const Common::LetterString& letters, Interfaces::Game::ILettersAddition& lettersAddition,
+                     Interfaces::Game::ILettersChecking& lettersChecking) override;
+    void lockLetters() override;
+    void unlockLetters() override;
+    void doNotEnoughLetters() override;
+    void doJustOpened() override;
+    void doAlreadyOpen() override;
+    void doNotFound() override;
+    void addLetter(const std::string& letter) override;
+    void removeLastLetter() override;
+    void clearWord() override;
+    void setIsExtraButtonShown(bool isShown) override;
+    void setIsWordDescriptionDictionaryButtonShown(bool isShown) override;
+    void setStarsProgress(float progress) override;
+    int getStarsCount() const override;
+    void setScreenReplicaCompletedEvent(ScreenReplicaCompletedEvent completedEvent) override;
+    void showScreenReplica(const std::string& text, int experienceCount, int coinsCount,
+                           Enums::Game::ScreenReplicaType type, bool isBlocking) override;
+    void showHintExperience(UI::Game::CrosswordCell& uiCell, int count) override;
+    void showBanner(const std::string& text) override;
+    void setCoinsCount(int coinsCount) override;
+    void initElements() override;
+    void showElements() override;
+    void hideElements() override;
+
+    UI::Game::Crossword* getCrossword() const { return crossword_; }
+    UI::Game::Letters* getLetters() const { return letters_; }
+    UI::Game::WordArea* getWordArea() const { return wordArea_; }
+    UI::Shop::ShopControlPanel* getShopControlPanel() const { return shopControlPanel_; }
+    UI::Game::StarsProgressBar* getStarsProgressBar() const { return starsProgressBar_; }
+
+private:
+    GameSceneBoard() = default;
+
+    std::shared_ptr<Engine::Object> canvas_;
+    UI::Game::Crossword* crossword_ = nullptr;
+    UI::Game::Letters* letters_ = nullptr;
+    UI::Game::WordArea* wordArea_ = nullptr;
+    UI::Shop::ShopControlPanel* shopControlPanel_ = nullptr;
+    UI::Notification::NotificationController* banner_ = nullptr;
+    UI::Game::StarsProgressBar* starsProgressBar_ = nullptr;
+    UI::Game::ScreenReplica* screenReplica_ = nullptr;
+    std::shared_ptr<Engine::Object> extraButton_;
+    std::shared_ptr<Engine::Object> dictionaryButton_;
+    ScreenReplicaCompletedEvent replicaCompletedEvent_;
+};
+
+} // namespace Korvalin::Lumetria::Game::SceneControllers

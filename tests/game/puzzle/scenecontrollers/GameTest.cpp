@@ -1,0 +1,821 @@
+#include "puzzle/scenecontrollers/Game.h"
+
+#include "common/Random.h"
+#include "data/internaldata/Manager.h"
+#include "data/backgrounds/Manager.h"
+#include "data/localization/Manager.h"
+#include "data/save/Entity.h"
+#include "data/save/FileUtils.h"
+#include "data/save/Manager.h"
+#include "frame/sceneinit/Game.h"
+#include "puzzle/ui/game/Crossword.h"
+#include "puzzle/ui/game/CrosswordCell.h"
+#include "puzzle/ui/game/Letter.h"
+#include "puzzle/ui/game/Letters.h"
+#include "services/shop/ShopControlPanel.h"
+#include "support/AsyncWait.h"
+#include "support/GameScenes.h"
+#include "support/LogCapture.h"
+#include "support/SettingsOverride.h"
+#include "support/TempDir.h"
+#include "support/TempResources.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/Worker.h"
+#include "engine/ui/Driver.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/resources/ResourceDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace Game = Korvalin::Lumetria::Game;
+using Game::Enums::Game::CrosswordResultCheck;
+using Game::Enums::Game::ScreenReplicaType;
+using Game::SceneControllers::GameBoard;
+using GameController = Game::SceneControllers::Game;
+using Korvalin::Common::LetterString;
+using Korvalin::Common::LumetriaBase::Level;
+
+namespace {
+
+// What the scene's elements were asked to do, kept by the test beyond the scene's life.
+struct BoardRecord {
+    std::vector<std::string> calls;
+    std::vector<std::string> crosswordWords;
+    std::vector<std::string> openedWords;
+    std::vector<std::string> replicaTexts;
+    std::vector<std::string> banners;
+    float starsProgress = 0.0f;
+    int coinsCount = -1;
+    bool isLettersLocked = false;
+
+    int count(const std::string& call) const { return static_cast<int>(std::count(calls.begin(), calls.end(), call)); }
+};
+
+// A grid of whole words with the rules of the real one: a word is open once its opening was
+// asked for, and a non-silent opening is reported to the scene. The ring and the rest only
+// record what they are told.
+class FakeBoard final : public GameBoard {
+public:
+    explicit FakeBoard(std::shared_ptr<BoardRecord> record) : record_(std::move(record)) {}
+
+    void formCrossword(const Korvalin::Common::CrosswordBase::Crossword& crossword,
+                       Game::Interfaces::Game::IHintsState&, Game::Interfaces::Game::IWordOpened& wordOpened) override {
+        for (const auto& word : crossword.getWords()) record_->crosswordWords.push_back(word.getWord().toString());
+        wordOpened_ = &wordOpened;
+    }
+    CrosswordResultCheck checkWord(const LetterString& letters) override {
+        const auto& words = record_->crosswordWords;
+        if (std::find(words.begin(), words.end(), letters.toString()) == words.end()) return CrosswordResultCheck::notFound;
+        return isOpen(letters) ? CrosswordResultCheck::opened : CrosswordResultCheck::notOpened;
+    }
+    void openWord(const LetterString& word, bool isWithoutAnimation, bool isSkipEvent) override {
+        record_->calls.push_back(std::string(isWithoutAnimation ? "restore:" : "open:") + word.toString());
+        if (isOpen(word)) return;
+        record_->openedWords.push_back(word.toString());
+        if (!isSkipEvent) wordOpened_->openedWord(word);
+    }
+    void openLetter(const LetterString& word, int letterIndex, bool, bool) override {
+        record_->calls.push_back("letter:" + word.toString() + "-" + std::to_string(letterIndex));
+    }
+    void quakeOpenedWord(const LetterString& word) override { record_->calls.push_back("quake:" + word.toString()); }
+    bool checkVictory() override { return record_->openedWords.size() == record_->crosswordWords.size(); }
+    void showCrossword() override { record_->calls.push_back("showCrossword"); }
+    void hideCrossword() override { record_->calls.push_back("hideCrossword"); }
+    void formLetters(const LetterString& letters, Game::Interfaces::Game::ILettersAddition&,
+                     Game::Interfaces::Game::ILettersChecking&) override {
+        record_->calls.push_back("letters:" + letters.toString());
+    }
+    void lockLetters() override { record_->isLettersLocked = true; }
+    void unlockLetters() override { record_->isLettersLocked = false; }
+    void doNotEnoughLetters() override { record_->calls.push_back("notEnough"); }
+    void doJustOpened() override { record_->calls.push_back("justOpened"); }
+    void doAlreadyOpen() override { record_->calls.push_back("alreadyOpen"); }
+    void doNotFound() override { record_->calls.push_back("notFound"); }
+    void addLetter(const std::string& letter) override { record_->calls.push_back("add:" + letter); }
+    void removeLastLetter() override { record_->calls.push_back("removeLast"); }
+    void clearWord() override { record_->calls.push_back("clearWord"); }
+    void setIsExtraButtonShown(bool) override {}
+    void setIsWordDescriptionDictionaryButtonShown(bool) override {}
+    void setStarsProgress(float progress) override { record_->starsProgress = progress; }
+    int getStarsCount() const override {
+        float p = record_->starsProgress;
+        return p >= 1.0f ? 3 : p >= 0.75f ? 2 : p >= 0.5f ? 1 : 0;
+    }
+    void setScreenReplicaCompletedEvent(ScreenReplicaCompletedEvent completedEvent) override {
+        completedEvent_ = std::move(completedEvent);
+    }
+    void showScreenReplica(const std::string& text, int experienceCount, int coinsCount, ScreenReplicaType type,
+                           bool isBlocking) override {
+        record_->replicaTexts.push_back(text);
+        record_->calls.push_back("replica:" + std::to_string(experienceCount) + "/" + std::to_string(coinsCount) + "/" +
+                                 std::to_string(static_cast<int>(type)) + (isBlocking ? "/blocking" : ""));
+    }
+    void showHintExperience(Game::UI::Game::CrosswordCell&, int count) override {
+        record_->calls.push_back("experienceLabel:" + std::to_string(count));
+    }
+    void showBanner(const std::string& text) override { record_->banners.push_back(text); }
+    void setCoinsCount(int coinsCount) override { record_->coinsCount = coinsCount; }
+    void initElements() override { record_->calls.push_back("initElements"); }
+    void showElements() override { record_->calls.push_back("showElements"); }
+    void hideElements() override { record_->calls.push_back("hideElements"); }
+
+    void completeReplica(ScreenReplicaType type) const {
+        if (completedEvent_) completedEvent_(type);
+    }
+
+private:
+    bool isOpen(const LetterString& word) const {
+        const auto& opened = record_->openedWords;
+        return std::find(opened.begin(), opened.end(), word.toString()) != opened.end();
+    }
+
+    std::shared_ptr<BoardRecord> record_;
+    Game::Interfaces::Game::IWordOpened* wordOpened_ = nullptr;
+    ScreenReplicaCompletedEvent completedEvent_;
+};
+
+// The game's scenes on a headless host over a data folder of the test's own: the player model,
+// the save files and the texts are ready as after the start-up, and the "Game" scene plays on
+// the fake board.
+class GameScene : public TestSupport::GameScenes {
+protected:
+    static constexpr float frameTime = 1.0f / 60.0f;
+
+    ~GameScene() override {
+        if (!host.isShutDown()) settle();
+        host.shutdown();
+    }
+
+    void prepare(const std::string& languageID, int levelNumber) {
+        settings_.emplace([&](Engine::Settings& s) {
+            s.persistentDataPath = (dir_.path() / "data").string();
+            s.culture = languageID == "ru" ? "ru-RU" : "en-US";
+        });
+        model = std::make_unique<Game::Managers::InternalData::Manager>();
+        model->setLanguageID(languageID);
+        model->setLevelPoolNumber(languageID == "ru" ? 6 : 8);
+        model->setLevelNumber(levelNumber);
+        model->setMaxLevelNumber(levelNumber);
+        saves = std::make_unique<Game::Managers::Save::Manager>();
+        saves->init();
+        runToEnd(saves->loadAsync());
+        localization = std::make_unique<Game::Managers::Localization::Manager>();
+        runToEnd(localization->loadAsync());
+    }
+
+    template <typename T>
+    void runToEnd(Engine::Async<T> task) {
+        ASSERT_TRUE(host.runUntil(
+            [&] {
+                Engine::ResourceDatabase::waitForPendingLoads();
+                Engine::Worker::io().waitIdle();
+                return task.isDone();
+            },
+            frameTime, 600));
+        task.result();
+    }
+
+    void start() {
+        registerGameScenes();
+        auto record = record_;
+        auto gameTemplates = templates();
+        host.world().registerScene("Game", [this, record, gameTemplates] {
+            auto root = Engine::Object::create("Game");
+            auto game = root->addComponent<GameController>();
+            auto board = std::make_unique<FakeBoard>(record);
+            board_ = board.get();
+            game->setBoard(std::move(board));
+            controller_ = game;
+            root->addComponent<Game::SceneInit::Game>(Game::SceneInit::Base::Settings{game, gameTemplates});
+            activated.push_back("Game");
+        });
+        ASSERT_TRUE(host.world().loadScene("Game"));
+        for (int i = 0; i < 30; ++i) {
+            Engine::ResourceDatabase::waitForPendingLoads();
+            host.step(frameTime);
+        }
+    }
+
+    // Ends the scenes and puts the settings back while the test's own resources still exist.
+    void finishScenes() {
+        settle();
+        host.shutdown();
+        settings_.reset();
+    }
+
+    // Lets the saves started on their own reach their files.
+    void settle() {
+        for (int i = 0; i < 20; ++i) {
+            Engine::ResourceDatabase::waitForPendingLoads();
+            Engine::Worker::io().waitIdle();
+            host.step(frameTime);
+        }
+        TestSupport::drainCompletions();
+    }
+    static std::optional<std::string> savedLevelValue(const std::string& fileName, const std::string& key) {
+        auto path = Game::Managers::Save::FileUtils::getFullDir() / fileName;
+        if (!std::filesystem::exists(path)) return std::nullopt;
+        return Game::Managers::Save::Entity::load(path)->getString(key);
+    }
+    void check(const std::string& letters) { controller()->check(LetterString(letters)); }
+    std::shared_ptr<GameController> controller() const { return controller_.lock(); }
+    bool runUntilActive(const std::string& sceneName, std::uint64_t maxFrames = 600) {
+        return host.runUntil(
+            [&] {
+                Engine::ResourceDatabase::waitForPendingLoads();
+                Engine::Worker::io().waitIdle();
+                return host.world().getActiveSceneName() == sceneName;
+            },
+            frameTime, maxFrames);
+    }
+
+    std::unique_ptr<Game::Managers::InternalData::Manager> model;
+    std::unique_ptr<Game::Managers::Save::Manager> saves;
+    std::unique_ptr<Game::Managers::Localization::Manager> localization;
+    std::shared_ptr<BoardRecord> record_ = std::make_shared<BoardRecord>();
+    FakeBoard* board_ = nullptr;
+
+private:
+    TestSupport::TempDir dir_{TestSupport::TempDir::memoryBase()};
+    std::optional<TestSupport::SettingsOverride> settings_;
+    std::weak_ptr<GameController> controller_;
+};
+
+Level level(std::string_view bytes) { return Level::load(bytes); }
+
+// "tea" and "ate" (3 letters each) cross; "eat" and "tae" are hidden.
+const char* const smallLevel = "level\n1\ntae\n3 3\n2\ntea 0 0 0 0\nate 1 2 1 0\n2\neat\ntae\n";
+
+} // namespace
+
+TEST(GameExperienceScale, FollowsTheLevelNumberUntilAllLevelsArePassed) {
+    struct Case {
+        int letters, levelNumber;
+        bool isLevelsPassed;
+        int full, half, quarter;
+    };
+    const Case cases[] = {
+        {30, 1, false, 150, 150, 75},   {30, 10, false, 150, 150, 75},  {30, 11, false, 200, 150, 75},
+        {30, 20, false, 200, 150, 75},  {30, 21, false, 300, 150, 75},  {30, 10, true, 300, 150, 75},
+        {13, 15, false, 86, 65, 32},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.letters) + " letters, level " + std::to_string(c.levelNumber));
+        auto scale = GameController::calcExperienceScale(c.letters, c.levelNumber, c.isLevelsPassed);
+        EXPECT_EQ(scale.experienceCountOf100Percent, c.full);
+        EXPECT_EQ(scale.experienceCountOf50Percent, c.half);
+        EXPECT_EQ(scale.experienceCountOf25Percent, c.quarter);
+    }
+}
+
+TEST(GameSavedProgress, EveryEntryMustBeAnIndexOfTheLevel) {
+    struct Case {
+        const char* words;
+        const char* letters;
+        const char* additional;
+        bool isValid;
+    };
+    // Two crossword words of 3 letters, two hidden words.
+    const Case cases[] = {
+        {"", "", "", true},
+        {"   ", " ", "  ", true},
+        {"0 1", "0-2 1-0", "1 0", true},
+        {"0  1 ", "", "", true},
+        {"0 3", "", "", false},
+        {"2", "", "", false},
+        {"", "1-3", "", false},
+        {"", "1", "", false},
+        {"", "1-x", "", false},
+        {"", "-1-0", "", false},
+        {"", "1--0", "", false},
+        {"", "1-0-0", "", false},
+        {"", "0-", "", false},
+        {"-1", "", "", false},
+        {"a", "", "", false},
+        {"", "", "2", false},
+        {"", "", "+1", false},
+        {"99999999999999999999", "", "", false},
+    };
+    auto small = level(smallLevel);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.words + "\" \"" + c.letters + "\" \"" + c.additional + "\"");
+        EXPECT_EQ(GameController::checkSavedProgress(small, c.words, c.letters, c.additional), c.isValid);
+    }
+}
+
+TEST(GameNextLevel, GoesOnUntilTheLastThenDrawsAnotherPlayableLevel) {
+    bool isPassed = false;
+    EXPECT_EQ(GameController::chooseNextLevel(5, 1676, isPassed), 6);
+    EXPECT_FALSE(isPassed);
+    EXPECT_EQ(GameController::chooseNextLevel(1675, 1676, isPassed), 1676);
+    EXPECT_FALSE(isPassed);
+
+    std::set<int> drawn;
+    for (int round = 0; round < 300; ++round) {
+        isPassed = false;
+        auto next = GameController::chooseNextLevel(1676, 1676, isPassed);
+        ASSERT_TRUE(next);
+        EXPECT_TRUE(isPassed);
+        EXPECT_GE(*next, 2);
+        EXPECT_LE(*next, 1674);
+        drawn.insert(*next);
+        auto after = GameController::chooseNextLevel(500, 1676, isPassed);
+        ASSERT_TRUE(after);
+        EXPECT_NE(*after, 500);
+        EXPECT_GE(*after, 2);
+        EXPECT_LE(*after, 1674);
+    }
+    EXPECT_GT(drawn.size(), 100u);
+
+    // The draw takes the first of the shuffled candidates 2 .. 4 without 3.
+    auto previous = Korvalin::Common::Random::setSource([](int min, int) { return min; });
+    isPassed = true;
+    EXPECT_EQ(GameController::chooseNextLevel(3, 6, isPassed), 4);
+    Korvalin::Common::Random::setSource(previous);
+
+    isPassed = false;
+    EXPECT_EQ(GameController::chooseNextLevel(1, 0, isPassed), std::nullopt);
+    EXPECT_FALSE(isPassed);
+}
+
+TEST(GameVictoryPrizes, ComeInTheirOrderWithTheRunningTournamentsPrizeLast) {
+    using Game::Enums::Victory::PrizeType;
+    using Game::Managers::Tournaments::TournamentType;
+    using Prizes = Game::Managers::InternalData::Manager::VictoryPrizes;
+    struct Case {
+        std::optional<TournamentType> tournament;
+        Prizes prizes;
+    };
+    const Case cases[] = {
+        {std::nullopt, {{PrizeType::experience, 40}, {PrizeType::coins, 19}, {PrizeType::additionalWords, 2}}},
+        {TournamentType::stars,
+         {{PrizeType::experience, 40}, {PrizeType::coins, 19}, {PrizeType::additionalWords, 2}, {PrizeType::stars, 3}}},
+        {TournamentType::crosswordWordLetters,
+         {{PrizeType::experience, 40},
+          {PrizeType::coins, 19},
+          {PrizeType::additionalWords, 2},
+          {PrizeType::crosswordWordLetter, 6}}},
+        {TournamentType::additionalWords,
+         {{PrizeType::experience, 40}, {PrizeType::coins, 19}, {PrizeType::additionalWords, 2}}},
+    };
+    Game::Managers::InternalData::Manager model;
+    for (const auto& c : cases) {
+        model.setVictoryPrizes({{PrizeType::coins, 1}});
+        GameController::addVictoryPrizes(model, 40, 19, 2, 3, 6, c.tournament);
+        EXPECT_EQ(model.getVictoryPrizes(), c.prizes);
+    }
+}
+
+TEST(GameVictoryStars, AreTheBarsStarsBetweenOneAndThree) {
+    const std::pair<int, int> cases[] = {{-1, 1}, {0, 1}, {1, 1}, {2, 2}, {3, 3}, {4, 3}};
+    for (auto [bar, stars] : cases) EXPECT_EQ(GameController::clampStars(bar), stars) << bar;
+}
+
+TEST(GameSaveData, SendsItsSeventeenNamesInOrder) {
+    for (const char* languageID : {"en", "ru"}) {
+        SCOPED_TRACE(languageID);
+        Game::Managers::InternalData::Manager model;
+        model.setLanguageID(languageID);
+        model.setExperienceCount(120);
+        model.setCoinsCount(45);
+        model.setStarsCount(7);
+        model.setLevelPoolNumber(8);
+        model.setLevelNumber(4);
+        model.setIsLevelsPassed(true);
+        model.setLevelExperienceCount(0);
+        model.setIsTutorialLevel2Passed(true);
+        model.setIsTutorialDictionaryHintPassed(true);
+        std::string suffix = std::string(languageID) == "en" ? "En" : "Ru";
+        std::vector<std::pair<std::string, std::string>> expected = {
+            {"experience", "120"},
+            {"coins", "45"},
+            {"stars", "7"},
+            {"levelPool" + suffix, "8"},
+            {"level" + suffix, "4"},
+            {"isLevelsPassed" + suffix, "true"},
+            {"experience" + suffix, "0"},
+            {"isTutorialLevel1Passed", "false"},
+            {"isTutorialLevel2Passed", "true"},
+            {"isTutorialLevel3Passed", "false"},
+            {"isTutorialLevel4Passed", "false"},
+            {"isTutorialLevel5Passed", "false"},
+            {"isTutorialLevel6Passed", "false"},
+            {"isTutorialLevel7Passed", "false"},
+            {"isTutorialLevel8Passed", "false"},
+            {"isTutorialDictionaryPassed", "false"},
+            {"isTutorialDictionaryHintPassed", "true"},
+        };
+        EXPECT_EQ(GameController::makeSaveDataParameters(model), expected);
+    }
+}
+
+TEST_F(GameScene, JudgesEachKindOfWord) {
+    prepare("en", 1);
+    start();
+    ASSERT_TRUE(controller());
+    ASSERT_TRUE(controller()->getIsLevelLoaded());
+    EXPECT_EQ(record_->crosswordWords, (std::vector<std::string>{"tea", "ate"}));
+    EXPECT_EQ(record_->count("letters:tae"), 1);
+    record_->calls.clear();
+
+    check("te");
+    EXPECT_EQ(record_->calls, std::vector<std::string>{"notEnough"});
+    EXPECT_EQ(controller()->getMistakesCountOnLevel(), 0);
+
+    record_->calls.clear();
+    check("tea");
+    EXPECT_EQ(record_->calls, (std::vector<std::string>{"justOpened", "open:tea"}));
+    EXPECT_EQ(model->getLevelExperienceCount(), 15);
+    EXPECT_EQ(controller()->getSeriesCount(), 1);
+    EXPECT_EQ(model->getOpenedWords(), "0");
+
+    record_->calls.clear();
+    check("tea");
+    EXPECT_EQ(record_->calls, (std::vector<std::string>{"alreadyOpen", "quake:tea"}));
+    EXPECT_EQ(record_->banners, std::vector<std::string>{localization->getText("game.wordAlreadyOpen")});
+
+    record_->calls.clear();
+    check("eat");
+    EXPECT_EQ(record_->calls, (std::vector<std::string>{"justOpened", "replica:10/2/1"}));
+    EXPECT_EQ(record_->replicaTexts.back(), localization->getText("game.replica.hiddenWord"));
+    // 10 for the find and, the level's only hidden word, the top-up to a quarter: 15 - 10.
+    EXPECT_EQ(model->getLevelExperienceCount(), 15 + 10 + 5);
+    EXPECT_EQ(controller()->getEarnedCoinsCountOnLevel(), 2);
+    EXPECT_EQ(record_->coinsCount, model->getCoinsCount());
+
+    record_->calls.clear();
+    check("eat");
+    EXPECT_EQ(record_->calls, std::vector<std::string>{"alreadyOpen"});
+    EXPECT_TRUE(record_->banners.size() == 1);
+
+    record_->calls.clear();
+    check("tee");
+    EXPECT_EQ(record_->calls, std::vector<std::string>{"notFound"});
+    EXPECT_EQ(controller()->getSeriesCount(), 0);
+    EXPECT_FALSE(controller()->getIsExperienceTimerEnabled());
+    EXPECT_EQ(controller()->getMistakesCountOnLevel(), 1);
+    EXPECT_EQ(model->getMistakesCountOnLevel(), 1);
+
+    settle();
+    auto levelFile = Game::Managers::Save::FileUtils::getFullLevelEnFileName().filename().string();
+    EXPECT_EQ(savedLevelValue(levelFile, "mistakes"), "1");
+    EXPECT_EQ(savedLevelValue(levelFile, "earnedCoins"), "2");
+    EXPECT_EQ(savedLevelValue(levelFile, "openedAdditionalWords"), "0");
+    EXPECT_EQ(host.world().getActiveSceneName(), "Game");
+}
+
+TEST_F(GameScene, ASeriesPaysItsBonusesAndEndsAfterTenSeconds) {
+    // mane, name, man, men.
+    prepare("en", 10);
+    start();
+    ASSERT_TRUE(controller());
+    const auto& seriesTexts = localization->getTextArray("game.replica.series");
+    ASSERT_GE(seriesTexts.size(), 2u);
+
+    check("mane");
+    host.runFor(2.0f, frameTime);
+    check("name");
+    host.runFor(2.0f, frameTime);
+    check("man");
+    EXPECT_EQ(model->getLevelExperienceCount(), 20 + (20 + 10) + (15 + 20));
+    EXPECT_EQ(record_->replicaTexts, (std::vector<std::string>{seriesTexts[0], seriesTexts[1]}));
+    EXPECT_EQ(record_->count("replica:10/0/0"), 1);
+    EXPECT_EQ(record_->count("replica:20/0/0"), 1);
+    EXPECT_EQ(controller()->getSeriesCount(), 3);
+
+    // The series' ten seconds run from its first word.
+    host.runFor(5.5f, frameTime);
+    EXPECT_EQ(controller()->getSeriesCount(), 3);
+    host.runFor(1.0f, frameTime);
+    EXPECT_EQ(controller()->getSeriesCount(), 0);
+    EXPECT_FALSE(controller()->getIsExperienceTimerEnabled());
+}
+
+TEST_F(GameScene, AHiddenWordGivesTheSeriesAnotherTenSeconds) {
+    prepare("en", 10);
+    start();
+    check("mane");
+    host.runFor(8.0f, frameTime);
+    check("amen");
+    EXPECT_EQ(controller()->getExperienceTimerElapsedTime(), 0);
+    host.runFor(9.5f, frameTime);
+    EXPECT_EQ(controller()->getSeriesCount(), 1);
+    check("name");
+    EXPECT_EQ(controller()->getSeriesCount(), 2);
+}
+
+TEST_F(GameScene, PraisesTheFifthWordOfTheLevelOutsideASeries) {
+    // forest, fort, rose, sort, rot, for, toe.
+    prepare("en", 100);
+    start();
+    const auto& praise = localization->getTextArray("game.replica");
+    for (const char* word : {"forest", "fort", "rose", "sort"}) {
+        check(word);
+        host.runFor(10.5f, 0.25f);
+    }
+    EXPECT_TRUE(record_->replicaTexts.empty());
+    check("rot");
+    ASSERT_EQ(record_->replicaTexts.size(), 1u);
+    EXPECT_NE(std::find(praise.begin(), praise.end(), record_->replicaTexts[0]), praise.end());
+    EXPECT_EQ(record_->count("replica:0/0/0"), 1);
+}
+
+TEST_F(GameScene, TheLastWordWinsTheLevelAndSavesTheNextOne) {
+    prepare("en", 1);
+    model->setCoinsCount(100);
+    model->setMistakesCountOnLevel(2);
+    model->setUsedLightHintsCount(1);
+    model->setIsUsedCrosswordWordDescsHint(true);
+    start();
+    check("eat");
+    check("tea");
+    check("ate");
+    EXPECT_TRUE(controller()->getIsVictoryLocked());
+    EXPECT_TRUE(record_->isLettersLocked);
+    EXPECT_EQ(model->getOpenedWords(), "");
+    EXPECT_EQ(model->getOpenedAdditionalWords(), "");
+
+    // Input after the victory changes nothing.
+    check("tee");
+    EXPECT_EQ(controller()->getMistakesCountOnLevel(), 2);
+
+    ASSERT_TRUE(runUntilActive("Victory"));
+    EXPECT_EQ(model->getLevelNumber(), 2);
+    EXPECT_EQ(model->getMaxLevelNumber(), 2);
+    EXPECT_EQ(model->getLevelPoolNumber(), 8);
+    EXPECT_FALSE(model->getIsLevelsPassed());
+    EXPECT_EQ(model->getLevelExperienceCount(), 0);
+    // 15 + 15 for the words (the last one earns no series bonus), 10 + 5 for the only hidden
+    // word; coins 2 + 15.
+    EXPECT_EQ(model->getExperienceCount(), 45);
+    EXPECT_EQ(model->getCoinsCount(), 117);
+    EXPECT_EQ(model->getVictoryStarsCount(), 3);
+    EXPECT_EQ(model->getStarsCount(), 3);
+    EXPECT_EQ(model->getPrevStarsCount(), 0);
+    using Game::Enums::Victory::PrizeType;
+    EXPECT_EQ(model->getVictoryPrizes(), (Game::Managers::InternalData::Manager::VictoryPrizes{
+                                             {PrizeType::experience, 45}, {PrizeType::coins, 17}, {PrizeType::additionalWords, 1}}));
+    EXPECT_EQ(model->getMistakesCountOnLevel(), 0);
+    EXPECT_EQ(model->getUsedLightHintsCount(), 0);
+    EXPECT_FALSE(model->getIsUsedCrosswordWordDescsHint());
+
+    settle();
+    auto levelFile = Game::Managers::Save::FileUtils::getFullLevelEnFileName().filename().string();
+    EXPECT_EQ(savedLevelValue(levelFile, "number"), "2");
+    EXPECT_EQ(savedLevelValue(levelFile, "openedWords"), "");
+    EXPECT_EQ(savedLevelValue(levelFile, "experience"), "0");
+    for (const char* key : {"mistakes", "earnedCoins", "usedLightHints", "usedHammerHints", "usedZipperHints",
+                            "usedCrosswordWordDescsAdvertisement", "usedAdditionalWordDescsAdvertisement"}) {
+        EXPECT_EQ(savedLevelValue(levelFile, key), "0") << key;
+    }
+    EXPECT_EQ(savedLevelValue(levelFile, "isUsedCrosswordWordDescsHint"), "false");
+    EXPECT_EQ(record_->count("hideElements"), 1);
+}
+
+struct BackgroundGiftCase {
+    int maxLevelNumber;
+    bool isNeedChangeBackgroundBefore;
+    int experience, coins;
+    bool isNeedChangeBackground;
+};
+
+class GameSceneBackgroundGift : public GameScene, public ::testing::WithParamInterface<BackgroundGiftCase> {};
+
+TEST_P(GameSceneBackgroundGift, IsPaidOnlyOnTheFirstPassOfTheLevelThatEndsABackground) {
+    const auto& c = GetParam();
+    prepare("en", 6);
+    model->setMaxLevelNumber(c.maxLevelNumber);
+    auto backgrounds = std::make_unique<Game::Managers::Backgrounds::Manager>();
+    runToEnd(backgrounds->loadAsync());
+    backgrounds->setIsNeedChangeBackground(c.isNeedChangeBackgroundBefore);
+    start();
+    for (const auto& word : std::vector<std::string>(record_->crosswordWords)) check(word);
+    ASSERT_TRUE(runUntilActive("Victory"));
+    const auto& prizes = model->getVictoryPrizes();
+    ASSERT_EQ(prizes.size(), 3u);
+    // The experience prize is the level's own; the gift comes on top of it.
+    EXPECT_EQ(model->getExperienceCount(), prizes[0].second + c.experience);
+    EXPECT_EQ(model->getCoinsCount(), 15 + c.coins);
+    EXPECT_EQ(prizes[1].second, 15);
+    EXPECT_EQ(backgrounds->getIsNeedChangeBackground(), c.isNeedChangeBackground);
+    EXPECT_EQ(model->getLevelNumber(), 7);
+    finishScenes();
+}
+
+// Level 6 ends the first background of the first pack (6 levels a background): 20 and 10 a level.
+INSTANTIATE_TEST_SUITE_P(Passes, GameSceneBackgroundGift,
+                         ::testing::Values(BackgroundGiftCase{6, false, 120, 60, true},
+                                           BackgroundGiftCase{7, true, 0, 0, true},
+                                           BackgroundGiftCase{7, false, 0, 0, false}));
+
+TEST_F(GameScene, TheLastLevelPassesAllLevelsAndDrawsAnotherWithoutAGift) {
+    prepare("en", 300);
+    model->setMaxLevelNumber(300);
+    start();
+    for (const auto& word : std::vector<std::string>(record_->crosswordWords)) check(word);
+    ASSERT_TRUE(runUntilActive("Victory"));
+    EXPECT_TRUE(model->getIsLevelsPassed());
+    EXPECT_GE(model->getLevelNumber(), 2);
+    EXPECT_LE(model->getLevelNumber(), 298);
+    EXPECT_EQ(model->getLevelPoolNumber(), 8);
+    EXPECT_EQ(model->getMaxLevelNumber(), 300);
+    EXPECT_EQ(model->getCoinsCount(), 15);
+    settle();
+    auto levelFile = Game::Managers::Save::FileUtils::getFullLevelEnFileName().filename().string();
+    EXPECT_EQ(savedLevelValue(levelFile, "isLevelsPassed"), "true");
+    EXPECT_EQ(savedLevelValue(levelFile, "number"), std::to_string(model->getLevelNumber()));
+}
+
+TEST_F(GameScene, ASolvedRestoreWinsOnceTheSceneIsShown) {
+    prepare("ru", 1);
+    model->setOpenedWords("1 0 1");
+    model->setLevelExperienceCount(30);
+    start();
+    EXPECT_EQ(record_->count("restore:кот"), 1);
+    EXPECT_EQ(record_->count("restore:ток"), 1);
+    ASSERT_TRUE(runUntilActive("Victory"));
+    EXPECT_EQ(model->getLevelNumber(), 2);
+    EXPECT_EQ(model->getExperienceCount(), 30);
+    EXPECT_EQ(model->getLevelPoolNumber(), 6);
+}
+
+TEST_F(GameScene, ARejectedProgressStartsTheLevelAfresh) {
+    // mane, name, man, men: word 4 does not exist.
+    prepare("en", 10);
+    model->setOpenedWords("0 4");
+    model->setOpenedLetters("1-0");
+    model->setOpenedAdditionalWords("0");
+    model->setOpenedCrosswordWordDescs("0");
+    model->setOpenedAdditionalWordDescs("1");
+    model->setLevelExperienceCount(55);
+    start();
+    EXPECT_EQ(model->getOpenedWords(), "");
+    EXPECT_EQ(model->getOpenedLetters(), "");
+    EXPECT_EQ(model->getOpenedAdditionalWords(), "");
+    EXPECT_EQ(model->getOpenedCrosswordWordDescs(), "");
+    EXPECT_EQ(model->getOpenedAdditionalWordDescs(), "");
+    EXPECT_EQ(model->getLevelExperienceCount(), 0);
+    EXPECT_EQ(record_->count("restore:mane"), 0);
+    EXPECT_EQ(record_->count("letter:name-0"), 0);
+    // "amen" was not restored as found: it is found anew.
+    record_->calls.clear();
+    check("amen");
+    EXPECT_EQ(record_->calls.front(), "justOpened");
+}
+
+TEST_F(GameScene, ARestoreOpensWordsAndLettersSilently) {
+    prepare("en", 10);
+    model->setOpenedWords("2 2");
+    model->setOpenedLetters("1-0 1-0 1-3");
+    model->setOpenedAdditionalWords("1");
+    model->setLevelExperienceCount(35);
+    start();
+    EXPECT_EQ(record_->count("restore:man"), 1);
+    EXPECT_EQ(record_->count("letter:name-0"), 1);
+    EXPECT_EQ(record_->count("letter:name-3"), 1);
+    EXPECT_TRUE(record_->replicaTexts.empty());
+    EXPECT_EQ(controller()->getSeriesCount(), 0);
+    // 14 letters on level 10: the full bar is 70.
+    EXPECT_FLOAT_EQ(record_->starsProgress, 35.0f / 70.0f);
+    record_->calls.clear();
+    check("mean");
+    EXPECT_EQ(record_->calls, std::vector<std::string>{"alreadyOpen"});
+}
+
+class GameSceneBadLevel : public GameScene, public ::testing::WithParamInterface<int> {};
+
+TEST_P(GameSceneBadLevel, LeavesForTheMainMenuWithNothingSaved) {
+    const std::string shipped = Engine::Settings::get().resourcesPath;
+    TestSupport::TempResources resources;
+    for (const char* folder : {"Localization", "Dictionaries", "DailyWords"}) {
+        std::filesystem::copy(std::filesystem::path(shipped) / folder, resources.folder() / folder,
+                              std::filesystem::copy_options::recursive);
+    }
+    // 1 does not parse, 2 repeats a word, 3 is missing.
+    resources.write("Levels/EN/Pools/8/Common/1.txt", "level\n1\ntae\n3 3\nmany\n");
+    resources.write("Levels/EN/Pools/8/Common/2.txt", "level\n1\ntae\n3 3\n2\ntea 0 0 0 0\ntea 1 2 1 0\n0\n");
+    const int levelNumber = GetParam();
+    TestSupport::LogCapture log;
+    prepare("en", levelNumber);
+    model->setOpenedWords("0");
+    start();
+    ASSERT_TRUE(runUntilActive("MainMenu"));
+    EXPECT_TRUE(log.contains("Levels/EN/Pools/8/Common/" + std::to_string(levelNumber), Engine::Log::Type::error));
+    EXPECT_EQ(model->getLevelNumber(), levelNumber);
+    EXPECT_EQ(model->getOpenedWords(), "0");
+    settle();
+    EXPECT_FALSE(std::filesystem::exists(Game::Managers::Save::FileUtils::getFullLevelEnFileName()));
+    finishScenes();
+}
+
+INSTANTIATE_TEST_SUITE_P(UnreadableLevels, GameSceneBadLevel, ::testing::Values(1, 2, 3));
+
+namespace {
+
+// Drags across the ring's letters that spell word, each letter object once.
+void dragWord(Engine::UI::Driver& driver, const Game::UI::Game::Letters& ring, const LetterString& word) {
+    std::vector<const Game::UI::Game::Letter*> path;
+    for (int i = 0; i < word.getLettersCount(); ++i) {
+        const std::string letter = word.getLetter(i);
+        for (const auto* candidate : ring.getAllUILetters()) {
+            if (candidate->getLetter() == letter && std::find(path.begin(), path.end(), candidate) == path.end()) {
+                path.push_back(candidate);
+                break;
+            }
+        }
+    }
+    ASSERT_EQ(static_cast<int>(path.size()), word.getLettersCount()) << word.toString();
+    auto at = [](const Game::UI::Game::Letter* letter) {
+        return Engine::UI::Driver::centreOf(*Engine::UI::RectTransform::of(letter->object()));
+    };
+    driver.press(at(path.front()));
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        Engine::Vector2 from = at(path[i - 1]);
+        Engine::Vector2 to = at(path[i]);
+        driver.move({(from.x + to.x) * 0.5f, (from.y + to.y) * 0.5f});
+        driver.move(to);
+    }
+    driver.release(at(path.back()));
+}
+
+// A word of the ring's letters that the level does not hold.
+std::optional<LetterString> findWrongWord(const Level& level) {
+    std::vector<std::string> letters = level.getLetters().getLetters();
+    std::sort(letters.begin(), letters.end());
+    std::set<std::string> known;
+    for (const auto& word : level.getCrossword().getWords()) known.insert(word.getWord().toString());
+    for (const auto& word : level.getAdditionalWords()) known.insert(word.toString());
+    do {
+        std::string candidate = letters[0] + letters[1] + letters[2];
+        if (!known.contains(candidate)) return LetterString(candidate);
+    } while (std::next_permutation(letters.begin(), letters.end()));
+    return std::nullopt;
+}
+
+} // namespace
+
+class GamePlayThrough : public GameScene, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(GamePlayThrough, PlaysTheFirstThreeLevelsToTheirVictoriesOffline) {
+    const std::string languageID = GetParam();
+    prepare(languageID, 1);
+    registerGameScenes();
+    Engine::UI::Driver driver(host);
+    auto levelFile = (languageID == "en" ? Game::Managers::Save::FileUtils::getFullLevelEnFileName()
+                                         : Game::Managers::Save::FileUtils::getFullLevelRuFileName())
+                         .filename()
+                         .string();
+    for (int levelNumber = 1; levelNumber <= 3; ++levelNumber) {
+        SCOPED_TRACE("level " + std::to_string(levelNumber));
+        ASSERT_TRUE(host.world().loadScene("Game"));
+        host.runFor(1.0f, frameTime);
+        auto game = findOne<GameController>();
+        auto ring = findOne<Game::UI::Game::Letters>();
+        auto grid = findOne<Game::UI::Game::Crossword>();
+        ASSERT_TRUE(game && ring && grid);
+        ASSERT_TRUE(game->getIsLevelLoaded());
+        const Level& level = game->getLevel();
+
+        auto wrong = findWrongWord(level);
+        ASSERT_TRUE(wrong);
+        dragWord(driver, *ring, *wrong);
+        host.runFor(1.0f, frameTime);
+        EXPECT_EQ(model->getMistakesCountOnLevel(), 1);
+
+        for (const auto& hidden : level.getAdditionalWords()) {
+            dragWord(driver, *ring, hidden);
+            host.runFor(1.0f, frameTime);
+        }
+        EXPECT_EQ(game->getOpenedAdditionalWords().size(), level.getAdditionalWords().size());
+        auto panel = findOne<Game::UI::Shop::ShopControlPanel>();
+        ASSERT_TRUE(panel);
+        EXPECT_EQ(panel->getCoinsCount(), model->getCoinsCount());
+
+        const auto& words = level.getCrossword().getWords();
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            dragWord(driver, *ring, words[i].getWord());
+            if (i + 1 == words.size()) break;
+            host.runFor(1.0f, frameTime);
+            const auto* cells = grid->getWordCells(words[i].getWord());
+            ASSERT_TRUE(cells);
+            for (const auto* cell : *cells) EXPECT_EQ(cell->getState(), Game::Enums::Game::CrosswordCellState::opened);
+        }
+        ASSERT_TRUE(runUntilActive("Victory"));
+        EXPECT_EQ(model->getLevelNumber(), levelNumber + 1);
+        settle();
+        EXPECT_EQ(savedLevelValue(levelFile, "number"), std::to_string(levelNumber + 1));
+        EXPECT_EQ(savedLevelValue(levelFile, "openedWords"), "");
+        EXPECT_EQ(savedLevelValue(levelFile, "mistakes"), "0");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, GamePlayThrough, ::testing::Values("en", "ru"));
