@@ -4,6 +4,7 @@
 #include "app/Screenshot.h"
 #include "app/WindowRun.h"
 #endif
+#include "engine/core/Application.h"
 #include "engine/core/OptionParser.h"
 #include "engine/core/RandomSource.h"
 #include "engine/core/Settings.h"
@@ -36,6 +37,8 @@ Engine::OptionParser makeParser() {
                       "a whole number from 1 to " + std::to_string(maximumFrames), isFrameCount});
     parser.addOption({"scene", "NAME", "start in this scene instead of the game's first one", "",
                       "a scene name", [](const std::string& name) { return !name.empty(); }});
+    parser.addOption({"group-url", "URL", "the page the settings window's group button opens (none by default)", "",
+                      "an http or https address", [](const std::string& url) { return url.empty() || Engine::Application::isOpenableUrl(url); }});
     Game::Managers::AmplitudeAnalytics::Manager::registerOptions(parser);
     return parser;
 }

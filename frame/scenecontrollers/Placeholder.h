@@ -13,13 +13,16 @@ public:
     const std::string& getCaption() const { return caption_; }
 
 protected:
-    explicit Placeholder(std::string caption) : caption_(std::move(caption)) {}
+    // With the scene background, the player's current background picture is behind the caption.
+    explicit Placeholder(std::string caption, bool isSceneBackground = false)
+        : caption_(std::move(caption)), isSceneBackground_(isSceneBackground) {}
 
     // Builds the caption's canvas in the scene, then shows the scene.
     Engine::Async<void> startController() override;
 
 private:
     std::string caption_;
+    bool isSceneBackground_;
 };
 
 } // namespace Korvalin::Lumetria::Game::SceneControllers

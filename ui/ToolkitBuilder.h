@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "ui/UniversalButton.h"
+
+#include <memory>
+#include <string>
+
+namespace Engine {
+class Object;
+}
+namespace Engine::UI {
+class Image;
+class RectTransform;
+class Text;
+} // namespace Engine::UI
+namespace Korvalin::Lumetria::Game::Managers::Window {
+class Manager;
+}
+namespace Korvalin::Lumetria::Game::UI::UniversalCheckBox {
+class UniversalCheckBox;
+}
+namespace Korvalin::Lumetria::Game::UI::UniversalWindow {
+class UniversalWindow;
+}
+
+namespace Korvalin::Lumetria::Game::UI {
+
+// Builds the scene objects of the universal toolkit in code, the way a scene lays them out:
+// rectangles, pictures and texts, the universal button, the window stack with its dimming
+// screen, window frames and check-box blocks.
+class ToolkitBuilder {
+public:
+    ToolkitBuilder() = delete;
+
+    static constexpr Engine::Color textColor{0.12f, 0.12f, 0.16f, 1.0f};
+
+    static Engine::UI::RectTransform& rect(const std::string& name, const std::shared_ptr<Engine::Object>& parent,
+                                           Engine::Vector2 anchorMin, Engine::Vector2 anchorMax, Engine::Vector2 pivot,
+                                           Engine::Vector2 position, Engine::Vector2 size);
+    // The rectangle filling its parent.
+    static Engine::UI::RectTransform& stretched(const std::string& name, const std::shared_ptr<Engine::Object>& parent);
+    static Engine::UI::Image& image(Engine::UI::RectTransform& rect, Engine::Color color, const char* spritePath = nullptr);
+    // Centred both ways.
+    static Engine::UI::Text& text(Engine::UI::RectTransform& rect, Engine::Color color);
+
+    // A button of the given size at position under parent, its caption the interface text of
+    // that id (kept in the player's language).
+    static UniversalButton& universalButton(const std::shared_ptr<Engine::Object>& parent, const std::string& name,
+                                            Engine::Vector2 position, Engine::Vector2 size, const std::string& captionID);
+
+    // The dimming screen (under everything made after it, off) and the window stack.
+    static Managers::Window::Manager& windowStack(const std::shared_ptr<Engine::Object>& canvas);
+
+    struct WindowFrame {
+        UniversalWindow::UniversalWindow* frame = nullptr;
+        Engine::UI::RectTransform* content = nullptr;
+    };
+    // A hidden window frame of the given width in the middle of the canvas: title icon, close
+    // button, a content column that blocks go under, and the lock. The logic goes on
+    // frame->getObject() afterwards.
+    static WindowFrame universalWindow(const std::shared_ptr<Engine::Object>& canvas, const std::string& id, float width);
+
+    // A check-box block with an icon, a caption and a switch.
+    static UniversalCheckBox::UniversalCheckBox& checkBox(Engine::UI::RectTransform& content, const std::string& id,
+                                                          const std::string& caption, const char* iconPath);
+    // A block holding a text label.
+    static Engine::UI::Text& labelBlock(Engine::UI::RectTransform& content, const std::string& name, float height);
+    // A block holding a universal button.
+    static UniversalButton& buttonBlock(Engine::UI::RectTransform& content, const std::string& name, const std::string& captionID);
+};
+
+} // namespace Korvalin::Lumetria::Game::UI

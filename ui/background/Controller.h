@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "ui/background/LayerAnim.h"
+#include "ui/background/LayerMain.h"
+#include "ui/background/LayerVignette.h"
+
+#include <functional>
+#include <memory>
+
+namespace Engine {
+class Object;
+}
+
+namespace Korvalin::Lumetria::Game::Managers::Backgrounds {
+class Manager;
+}
+namespace Korvalin::Lumetria::Game::Managers::InternalData {
+class Manager;
+}
+
+namespace Korvalin::Lumetria::Game::UI::Background {
+
+// The player's current background behind everything else in its scene, and the one animated
+// change to the next picture of the pack: the vignette fades out while the pictures move and
+// comes back for the last stage.
+class Controller final : public Engine::Component {
+public:
+    using ChangeBackgroundEndedEvent = std::function<void()>;
+
+    static constexpr float vignetteShowHideTime = 0.25f;
+
+    struct Parts {
+        LayerMain* uiLayerMain = nullptr;
+        LayerAnim* uiLayerAnim = nullptr;
+        LayerVignette* uiLayerVignette = nullptr;
+    };
+
+    explicit Controller(Parts parts) : parts_(parts) {}
+
+    // The scene object: a full-screen object under parent with the colour image, the two
+    // pictures covering it, the decorative layer and the vignette, in drawing order.
+    static std::shared_ptr<Controller> create(const std::shared_ptr<Engine::Object>& parent);
+
+    // Shows the catalogue's current picture (none leaves the image empty).
+    void init();
+    void changeBackground(std::shared_ptr<const Engine::Sprite> spriteNewBackground,
+                          ChangeBackgroundEndedEvent changeBackgroundEndedEvent);
+
+    LayerMain* getLayerMain() const { return parts_.uiLayerMain; }
+    LayerVignette* getLayerVignette() const { return parts_.uiLayerVignette; }
+
+private:
+    void onChangeBackgroundLastStage();
+    void onChangeBackgroundEnded();
+
+    Parts parts_;
+    Managers::Backgrounds::Manager* backgroundsManager_ = nullptr;
+    Managers::InternalData::Manager* internalDataManager_ = nullptr;
+    ChangeBackgroundEndedEvent changeBackgroundEndedEvent_;
+};
+
+} // namespace Korvalin::Lumetria::Game::UI::Background

@@ -1,0 +1,60 @@
+#include "ui/background/LayerMain.h"
+
+#include "data/utils/ScreenUtils.h"
+#include "engine/core/WeakCallback.h"
+
+namespace Korvalin::Lumetria::Game::UI::Background {
+namespace {
+
+float screenWidth() { return static_cast<float>(Utils::ScreenUtils::getSizeInReferenceSpace().x); }
+
+template <typename F>
+void call(const F& callback) {
+    if (!callback) return;
+    F running = callback;
+    running();
+}
+
+} // namespace
+
+void LayerMain::changeBackground(std::shared_ptr<const Engine::Sprite> spriteNewBackground,
+                                 ChangeBackgroundLastStageEvent changeBackgroundLastStageEvent,
+                                 ChangeBackgroundEndedEvent changeBackgroundEndedEvent) {
+    changeBackgroundLastStageEvent_ = std::move(changeBackgroundLastStageEvent);
+    changeBackgroundEndedEvent_ = std::move(changeBackgroundEndedEvent);
+    uiBackgroundNext_->setPos(screenWidth(), 0.0f);
+    uiBackgroundNext_->show(true);
+    uiBackgroundNext_->setSprite(std::move(spriteNewBackground));
+    uiBackgroundCurrent_->setScaleEndedEvent(
+        Engine::weakCallback(*this, [this](Anim::Base&, Engine::Vector2, Engine::Vector2, float) { onStage1Ended(); }));
+    scaleBoth(shrunkScale);
+}
+
+void LayerMain::onStage1Ended() {
+    uiBackgroundCurrent_->setScaleEndedEvent(nullptr);
+    uiBackgroundCurrent_->setMoveEndedEvent(
+        Engine::weakCallback(*this, [this](Anim::Base&, Engine::Vector2, Engine::Vector2, float) { onStage2Ended(); }));
+    Engine::Vector2 offset{-screenWidth(), 0.0f};
+    uiBackgroundCurrent_->moveAnim(offset, moveTime, false);
+    uiBackgroundNext_->moveAnim(offset, moveTime, false);
+}
+
+void LayerMain::onStage2Ended() {
+    uiBackgroundCurrent_->setMoveEndedEvent(nullptr);
+    uiBackgroundCurrent_->setScaleEndedEvent(
+        Engine::weakCallback(*this, [this](Anim::Base&, Engine::Vector2, Engine::Vector2, float) { onStage3Ended(); }));
+    scaleBoth(1.0f);
+    call(changeBackgroundLastStageEvent_);
+}
+
+void LayerMain::onStage3Ended() {
+    uiBackgroundCurrent_->setScaleEndedEvent(nullptr);
+    call(changeBackgroundEndedEvent_);
+}
+
+void LayerMain::scaleBoth(float scale) {
+    uiBackgroundCurrent_->scaleAnim({scale, scale}, scaleTime, false);
+    uiBackgroundNext_->scaleAnim({scale, scale}, scaleTime, false);
+}
+
+} // namespace Korvalin::Lumetria::Game::UI::Background
