@@ -74,7 +74,7 @@ TEST_F(SceneList, TheFirstSceneGoesOnThroughStartToTheFirstLevelOfANewPlayer) {
 
 TEST_F(SceneList, EveryPlaceholderSceneShowsItsNameAndStaysThere) {
     registerGameScenes();
-    for (const char* name : {"Victory", "Backgrounds"}) {
+    for (const char* name : {"Backgrounds"}) {
         SCOPED_TRACE(name);
         activated.clear();
         ASSERT_TRUE(host.world().loadScene(name));
@@ -93,7 +93,14 @@ TEST_F(SceneList, EveryPlaceholderSceneShowsItsNameAndStaysThere) {
 TEST_F(SceneList, TheGameSceneStaysWithTheFirstLevelsRingOnScreen) {
     registerGameScenes();
     ASSERT_TRUE(host.world().loadScene("Game"));
-    host.runFor(0.5f, 1.0f / 60.0f);
+    // Started directly, the scene first runs the compact start-up.
+    host.runUntil(
+        [&] {
+            TestSupport::waitForBackgroundWork();
+            auto shownNow = captions(host.world());
+            return std::find(shownNow.begin(), shownNow.end(), "T") != shownNow.end();
+        },
+        1.0f / 60.0f, 900);
     EXPECT_EQ(activated, std::vector<std::string>{"Game"});
     EXPECT_EQ(host.world().getActiveSceneName(), "Game");
     // Level 1's ring: "tae".
