@@ -7,6 +7,7 @@
 #include "data/save/Entity.h"
 #include "data/save/FileUtils.h"
 #include "data/save/Manager.h"
+#include "data/utils/SceneUtils.h"
 #include "frame/sceneinit/Game.h"
 #include "puzzle/ui/game/Crossword.h"
 #include "puzzle/ui/game/CrosswordCell.h"
@@ -198,7 +199,9 @@ protected:
             root->addComponent<Game::SceneInit::Game>(Game::SceneInit::Base::Settings{game, gameTemplates});
             activated.push_back("Game");
         });
-        ASSERT_TRUE(host.world().loadScene("Game"));
+        // Loaded as a scene change, so the scene plays the test's model without the start-up
+        // of a directly started first scene.
+        Engine::forget(Game::Utils::SceneUtils::loadAsync("Game"));
         for (int i = 0; i < 30; ++i) {
             Engine::ResourceDatabase::waitForPendingLoads();
             host.step(frameTime);
@@ -776,7 +779,7 @@ TEST_P(GamePlayThrough, PlaysTheFirstThreeLevelsToTheirVictoriesOffline) {
                          .string();
     for (int levelNumber = 1; levelNumber <= 3; ++levelNumber) {
         SCOPED_TRACE("level " + std::to_string(levelNumber));
-        ASSERT_TRUE(host.world().loadScene("Game"));
+        Engine::forget(Game::Utils::SceneUtils::loadAsync("Game"));
         host.runFor(1.0f, frameTime);
         auto game = findOne<GameController>();
         auto ring = findOne<Game::UI::Game::Letters>();
