@@ -92,7 +92,9 @@ void Victory::onCreate() {
         Builder::rect("TextTitle", canvas, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -640.0f}, {1000.0f, 130.0f});
     uiEADTextTitle_ = &popElement(textTitle);
     uiTextTitle_ = &Builder::text(textTitle, titleColor);
-    uiTextTitle_->setFontSize(96.0f);
+    // Before the title's fitting, which scales it with the skeleton.
+    uiTextTitle_->setFontSize(64.0f);
+    uiTextTitle_->setIsWordWrapping(false);
 
     const float experienceWidth = experienceWidthPercent / 100.0f * 1080.0f;
     auto& experience = Builder::rect("Experience", canvas, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -790.0f},
