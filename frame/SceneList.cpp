@@ -1,5 +1,6 @@
 #include "frame/SceneList.h"
 
+#include "engine/audio/Clip.h"
 #include "engine/core/Object.h"
 #include "frame/scenecontrollers/Backgrounds.h"
 #include "frame/scenecontrollers/MainMenu.h"
@@ -41,6 +42,9 @@ Engine::World::SceneBuilder makeGameBuilder(SceneInit::ManagerTemplates template
         auto root = Engine::Object::create("Game");
         auto controller = root->addComponent<SceneControllers::Game>();
         controller->setBoard(SceneControllers::GameSceneBoard::build());
+        SceneControllers::Game::Sounds sounds;
+        sounds.music = Engine::Audio::Clip::load("Music/Game");
+        controller->setSounds(std::move(sounds));
         root->addComponent<SceneInit::Game>(SceneInit::Base::Settings{controller, templates});
         if (activatedEvent) activatedEvent("Game");
     };

@@ -308,6 +308,17 @@ void Game::updateStarsProgress(int levelExperienceCount) {
     board_->setStarsProgress(full > 0 ? static_cast<float>(levelExperienceCount) / static_cast<float>(full) : 0.0f);
 }
 
+const std::string& Game::getInterfaceText(std::string_view id) const {
+    static const std::string none;
+    // A missing text must not stop a judgement half-way: the word still counts and is saved.
+    try {
+        return managers_.localizationManager->getText(id);
+    } catch (const std::exception& error) {
+        Engine::Log::error(std::string("SceneControllers.Game: ") + error.what());
+        return none;
+    }
+}
+
 const std::string& Game::getRandomText(const std::vector<std::string>& texts) const {
     static const std::string none;
     if (texts.empty()) return none;
@@ -334,7 +345,7 @@ void Game::check(const LetterString& letters) {
         playSound(sounds_.wordAlreadyOpen);
         board_->doAlreadyOpen();
         board_->quakeOpenedWord(letters);
-        board_->showBanner(managers_.localizationManager->getText("game.wordAlreadyOpen"));
+        if (const std::string& text = getInterfaceText("game.wordAlreadyOpen"); !text.empty()) board_->showBanner(text);
         return;
     case CrosswordResultCheck::notFound: break;
     }
@@ -371,9 +382,8 @@ void Game::findAdditionalWord(const LetterString& word) {
         if (topUp > 0) total = model().addLevelExperienceCount(topUp);
     }
     updateStarsProgress(total);
-    board_->showScreenReplica(managers_.localizationManager->getText("game.replica.hiddenWord"),
-                              experiencePerAdditionalWord, coinsPerAdditionalWord, ScreenReplicaType::additionalWords,
-                              isBlocking);
+    board_->showScreenReplica(getInterfaceText("game.replica.hiddenWord"), experiencePerAdditionalWord,
+                              coinsPerAdditionalWord, ScreenReplicaType::additionalWords, isBlocking);
     openedAdditionalWords_.push_back(word);
     Utils::SaveUtils::saveOpenedAdditionalWords(*level_, openedAdditionalWords_);
     Utils::SaveUtils::saveLevelExperience(total);

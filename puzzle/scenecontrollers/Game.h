@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -162,6 +163,8 @@ private:
     void startVictory();
     void findAdditionalWord(const Common::LetterString& word);
     const std::string& getRandomText(const std::vector<std::string>& texts) const;
+    // The interface text, or none (logged) when the table lacks it.
+    const std::string& getInterfaceText(std::string_view id) const;
     Managers::InternalData::Manager& model() const { return *managers_.internalDataManager; }
 
     std::unique_ptr<GameBoard> board_;

@@ -263,13 +263,8 @@ void GameSceneBoard::showScreenReplica(const std::string& text, int experienceCo
 
 void GameSceneBoard::showHintExperience(UI::Game::CrosswordCell& uiCell, int count) {
     // One label per opening, made here and gone by itself when it has risen.
-    auto object = RectTransform::createObject("HintExperience", canvas_);
-    object->addComponent<Engine::Anim::Animator>()->setController(UI::Anim::ElementClips::controller());
-    auto* text = addText(object, 70.0f);
-    RectTransform::of(object)->setSizeDelta({200.0f, 90.0f});
-    UI::Anim::Base::Settings settings;
-    settings.animations = UI::Anim::ElementClips::animations();
-    object->addComponent<UI::Game::HintExperience>(text, nullptr, settings)->init(uiCell, count);
+    auto object = Engine::instantiate(UI::Game::HintExperience::stockTemplate(), "HintExperience", canvas_);
+    if (auto label = object->getComponent<UI::Game::HintExperience>()) label->init(uiCell, count);
 }
 
 void GameSceneBoard::showBanner(const std::string& text) { banner_->showAnim(text); }

@@ -1,6 +1,8 @@
 #include "frame/SceneList.h"
 
 #include "frame/scenecontrollers/Placeholder.h"
+#include "services/audio/Channel.h"
+#include "services/audio/Manager.h"
 #include "frame/sceneinit/Base.h"
 #include "support/AsyncWait.h"
 #include "support/GameScenes.h"
@@ -103,6 +105,11 @@ TEST_F(SceneList, TheGameSceneStaysWithTheFirstLevelsRingOnScreen) {
         1.0f / 60.0f, 900);
     EXPECT_EQ(activated, std::vector<std::string>{"Game"});
     EXPECT_EQ(host.world().getActiveSceneName(), "Game");
+    // Its music loops.
+    auto* audio = Game::Managers::Audio::Manager::getInstance();
+    ASSERT_TRUE(audio);
+    const auto& music = audio->getMusicChannels();
+    EXPECT_EQ(std::count_if(music.begin(), music.end(), [](const auto* channel) { return channel->getIsPlaying(); }), 1);
     // Level 1's ring: "tae".
     auto shown = captions(host.world());
     for (const char* letter : {"T", "A", "E"}) {

@@ -11,6 +11,7 @@
 #include "frame/sceneinit/Game.h"
 #include "puzzle/ui/game/Crossword.h"
 #include "puzzle/ui/game/CrosswordCell.h"
+#include "puzzle/ui/game/HintExperience.h"
 #include "puzzle/ui/game/Letter.h"
 #include "puzzle/ui/game/Letters.h"
 #include "services/shop/ShopControlPanel.h"
@@ -822,3 +823,20 @@ TEST_P(GamePlayThrough, PlaysTheFirstThreeLevelsToTheirVictoriesOffline) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, GamePlayThrough, ::testing::Values("en", "ru"));
+
+TEST_F(GameScene, ASingleLetterOpenedOnTheGridEarnsItsLabelAndIsSaved) {
+    prepare("en", 1);
+    registerGameScenes();
+    ASSERT_TRUE(host.world().loadScene("Game"));
+    host.runFor(1.0f, frameTime);
+    auto game = findOne<GameController>();
+    ASSERT_TRUE(game && game->getBoard());
+    // The crossing "e" of "tea" and "ate": both words stay unfinished, so it counts twice.
+    game->getBoard()->openLetter(LetterString("tea"), 1, false, false);
+    host.runFor(0.6f, frameTime);
+    EXPECT_EQ(model->getLevelExperienceCount(), 20);
+    EXPECT_EQ(model->getOpenedLetters(), "0-1 1-2");
+    EXPECT_EQ(host.world().findObjectsOfType<Game::UI::Game::HintExperience>().size(), 2u);
+    host.runFor(2.0f, frameTime);
+    EXPECT_TRUE(host.world().findObjectsOfType<Game::UI::Game::HintExperience>().empty());
+}

@@ -1,0 +1,144 @@
+// The game scene of level 1 on the headless host: its load (level parse, grid and ring formed,
+// progress restored) and an idle frame once it stands, with the heap allocations of that frame.
+#include "bench/AllocationCounter.h"
+#include "data/internaldata/Manager.h"
+#include "data/localization/Manager.h"
+#include "data/save/Manager.h"
+#include "data/utils/SceneUtils.h"
+#include "engine/core/Host.h"
+#include "engine/core/Settings.h"
+#include "engine/core/Worker.h"
+#include "engine/resources/ResourceDatabase.h"
+#include "frame/SceneList.h"
+#include "frame/sceneinit/Base.h"
+#include "frame/sceneinit/ManagerTemplates.h"
+#include "puzzle/scenecontrollers/Game.h"
+#include "puzzle/ui/game/Crossword.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+namespace Game = Korvalin::Lumetria::Game;
+
+constexpr float frameTime = 1.0f / 60.0f;
+
+// A new English player's managers over a data folder of its own, with the game's scenes.
+class GameRig {
+public:
+    GameRig() : saved_(Engine::Settings::get()) {
+        dir_ = std::filesystem::temp_directory_path() / ("lumetria-bench-game-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir_);
+        Engine::Settings settings = saved_;
+        settings.persistentDataPath = (dir_ / "data").string();
+        settings.culture = "en-US";
+        Engine::Settings::set(settings);
+        Game::Utils::SceneUtils::reset();
+        host_ = std::make_unique<Engine::Host>();
+        model_ = std::make_unique<Game::Managers::InternalData::Manager>();
+        model_->setLanguageID("en");
+        model_->setLevelPoolNumber(8);
+        model_->setLevelNumber(1);
+        saves_ = std::make_unique<Game::Managers::Save::Manager>();
+        saves_->init();
+        runToEnd(saves_->loadAsync());
+        localization_ = std::make_unique<Game::Managers::Localization::Manager>();
+        runToEnd(localization_->loadAsync());
+        Game::SceneList::registerScenes(host_->world(), Game::SceneInit::ManagerTemplates::makeDefault());
+    }
+    ~GameRig() {
+        host_->shutdown();
+        Game::SceneInit::Base::releasePlainManagers();
+        Game::Utils::SceneUtils::reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+        Engine::Settings::set(saved_);
+    }
+
+    Engine::Host& host() { return *host_; }
+
+    // Loads "Game" and steps until its level stands; the frames it took.
+    int loadGame() {
+        auto previous = host_->world().findObjectsOfType<Game::SceneControllers::Game>();
+        host_->world().loadScene("Game");
+        for (int frames = 1; frames < 600; ++frames) {
+            host_->step(frameTime);
+            for (const auto& controller : host_->world().findObjectsOfType<Game::SceneControllers::Game>()) {
+                bool isNew = std::find(previous.begin(), previous.end(), controller) == previous.end();
+                if (isNew && controller->getIsLevelLoaded()) return frames;
+            }
+        }
+        return -1;
+    }
+
+private:
+    template <typename T>
+    void runToEnd(Engine::Async<T> task) {
+        for (int i = 0; i < 600 && !task.isDone(); ++i) {
+            Engine::ResourceDatabase::waitForPendingLoads();
+            Engine::Worker::io().waitIdle();
+            host_->step(frameTime);
+        }
+        task.result();
+    }
+
+    std::filesystem::path dir_;
+    Engine::Settings saved_;
+    std::unique_ptr<Engine::Host> host_;
+    std::unique_ptr<Game::Managers::InternalData::Manager> model_;
+    std::unique_ptr<Game::Managers::Save::Manager> saves_;
+    std::unique_ptr<Game::Managers::Localization::Manager> localization_;
+};
+
+} // namespace
+
+// From the scene load to the level standing: the scene's objects, the level read, the grid
+// and the ring formed and the progress restored (fonts already warm from the first round).
+static void GameSceneLevelLoad(benchmark::State& state) {
+    GameRig rig;
+    rig.loadGame();
+    int frames = 0;
+    for (auto _ : state) frames = rig.loadGame();
+    state.counters["frames"] = frames;
+}
+BENCHMARK(GameSceneLevelLoad)->Unit(benchmark::kMillisecond);
+
+// A frame of the loaded game scene with nothing to do.
+static void GameSceneIdleFrame(benchmark::State& state) {
+    GameRig rig;
+    rig.loadGame();
+    // Past the show animations and the wait after them.
+    for (int i = 0; i < 120; ++i) rig.host().step(frameTime);
+    std::uint64_t before = Bench::allocationCount();
+    for (auto _ : state) rig.host().step(frameTime);
+    state.counters["allocationsPerFrame"] =
+        static_cast<double>(Bench::allocationCount() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(GameSceneIdleFrame)->Unit(benchmark::kMicrosecond);
+
+// The grid's judgement of one composed word whose letter string is already built: a word of
+// the crossword and one that is not, in turn.
+static void GameSceneJudgeOneWord(benchmark::State& state) {
+    GameRig rig;
+    rig.loadGame();
+    auto grids = rig.host().world().findObjectsOfType<Korvalin::Lumetria::Game::UI::Game::Crossword>();
+    if (grids.size() != 1) {
+        state.SkipWithError("no grid in the game scene");
+        return;
+    }
+    const Korvalin::Common::LetterString words[] = {"tea", "eta"};
+    std::size_t i = 0;
+    std::uint64_t before = Bench::allocationCount();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(grids.front()->checkWord(words[i++ & 1u]));
+    }
+    state.counters["allocationsPerWord"] =
+        static_cast<double>(Bench::allocationCount() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(GameSceneJudgeOneWord)->Unit(benchmark::kNanosecond);
