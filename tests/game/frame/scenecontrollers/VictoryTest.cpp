@@ -10,6 +10,7 @@
 #include "services/firebaseanalytics/Client.h"
 #include "services/firebaseanalytics/Manager.h"
 #include "support/GameScenes.h"
+#include "support/SettingsOverride.h"
 #include "ui/UniversalButton.h"
 #include "ui/victory/VictoryPrize.h"
 
@@ -118,6 +119,25 @@ TEST_F(VictoryScene, AStarsTournamentAddsAThirdTileWithTheStars) {
     EXPECT_NEAR(prizes[1]->getPos().x, 0.0f, 1e-3f);
     EXPECT_NEAR(prizes[0]->getPos().x + prizes[2]->getPos().x, 0.0f, 1e-3f);
     EXPECT_NE(prizes[2]->getParts().uiImageIcon->getSprite(), nullptr);
+}
+
+// On a 4:3 screen the row with its frame would stand 0.249 of the height: the whole row is
+// scaled so that it stands 0.2188. On the reference screen it keeps its size.
+TEST_F(VictoryScene, ARowTooTallForAWideScreenIsScaledDownAsAWhole) {
+    for (int screenHeight : {1920, 1440}) {
+        SCOPED_TRACE(screenHeight);
+        TestSupport::SettingsOverride screen([&](Engine::Settings& s) { s.screenHeight = screenHeight; });
+        auto victory = open({{PrizeType::coins, 15}, {PrizeType::additionalWords, 4}});
+        ASSERT_TRUE(victory);
+        const float rowHeight = victory->getPlacePrizes().getSize().y;
+        const float share = rowHeight / static_cast<float>(screenHeight);
+        const float expected = share > VictoryController::prizesMaxHeightShare ? VictoryController::prizesMaxHeightShare / share : 1.0f;
+        EXPECT_NEAR(victory->getLinePrizes().getLocalScale().x, expected, 1e-4f);
+        EXPECT_NEAR(victory->getLinePrizes().getLocalScale().y, expected, 1e-4f);
+        if (screenHeight == 1440) {
+            EXPECT_LT(expected, 0.9f);
+        }
+    }
 }
 
 TEST_F(VictoryScene, TwoStarsPlayTheirAppearingThenLoopTheirIdleAndShowNext) {

@@ -827,7 +827,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, GamePlayThrough, ::testing::Values("en", "ru
 TEST_F(GameScene, ASingleLetterOpenedOnTheGridEarnsItsLabelAndIsSaved) {
     prepare("en", 1);
     registerGameScenes();
-    ASSERT_TRUE(host.world().loadScene("Game"));
+    Engine::forget(Game::Utils::SceneUtils::loadAsync("Game"));
     host.runFor(1.0f, frameTime);
     auto game = findOne<GameController>();
     ASSERT_TRUE(game && game->getBoard());
