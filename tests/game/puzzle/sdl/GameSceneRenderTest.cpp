@@ -67,7 +67,9 @@ protected:
         Game::Managers::Audio::Manager::Settings audio;
         audio.mixer = std::make_shared<TestSupport::RecordingMixer>();
         Game::SceneList::registerScenes(host->world(), Game::SceneInit::ManagerTemplates::makeDefault(audio));
-        ASSERT_TRUE(host->world().loadScene("Game"));
+        // Loaded as a scene change: the scene plays the test's model without the start-up of a
+        // directly started first scene, whose file work would race the second of running.
+        Engine::forget(Game::Utils::SceneUtils::loadAsync("Game"));
         run(1.0f);
     }
     void TearDown() override {
