@@ -27,4 +27,27 @@ void Manager::showInterstitial(InterstitialActionID actionID, const ShowIntersti
     if (showEvent) showEvent(actionID, ShowResult::notInitialized);
 }
 
+bool Manager::getIsShowInterstitialReady(InterstitialActionID actionID) const {
+    (void)actionID;
+    return getIsInitialized();
+}
+
+bool Manager::getIsShowRewardedReady(RewardedActionID actionID) const {
+    (void)actionID;
+    return getIsInitialized();
+}
+
+void Manager::addPreparationRewardedEvent(RewardedActionID actionID, PreparationRewardedEvent preparationEvent) {
+    preparationRewardedEvents_[actionID].push_back(std::move(preparationEvent));
+}
+
+std::size_t Manager::getPreparationRewardedEventCount(RewardedActionID actionID) const {
+    auto found = preparationRewardedEvents_.find(actionID);
+    return found == preparationRewardedEvents_.end() ? 0 : found->second.size();
+}
+
+void Manager::showRewarded(RewardedActionID actionID, const ShowRewardedEvent& showEvent) {
+    if (showEvent) showEvent(actionID, ShowResult::notInitialized);
+}
+
 } // namespace Korvalin::Lumetria::Game::Managers::Advertisement

@@ -19,6 +19,7 @@ public:
     using PreparationInterstitialEvent = std::function<void(InterstitialActionID actionID, bool isShowReady)>;
     using PreparationRewardedEvent = std::function<void(RewardedActionID actionID, bool isShowReady)>;
     using ShowInterstitialEvent = std::function<void(InterstitialActionID actionID, ShowResult result)>;
+    using ShowRewardedEvent = std::function<void(RewardedActionID actionID, ShowResult result)>;
 
     // Registers the instance, keeps the object across scenes, and makes one empty readiness
     // listener list per placement.
@@ -29,6 +30,14 @@ public:
     // Not waiting for a provider and a provider exists.
     bool getIsInitialized() const { return false; }
 
+    // False while no provider is started: nothing is ever loaded.
+    bool getIsShowInterstitialReady(InterstitialActionID actionID) const;
+    bool getIsShowRewardedReady(RewardedActionID actionID) const;
+
+    // Appends a readiness listener to the placement's list, kept until the next scene change.
+    void addPreparationRewardedEvent(RewardedActionID actionID, PreparationRewardedEvent preparationEvent);
+    std::size_t getPreparationRewardedEventCount(RewardedActionID actionID) const;
+
     // Empty every placement's readiness list; the lists remain.
     void clearPreparationInterstitialEvents();
     void clearPreparationRewardedEvents();
@@ -36,6 +45,8 @@ public:
     // Calls showEvent once with the placement and the outcome; without a started provider at
     // once, with notInitialized.
     void showInterstitial(InterstitialActionID actionID, const ShowInterstitialEvent& showEvent);
+    // The same for a rewarded advertisement.
+    void showRewarded(RewardedActionID actionID, const ShowRewardedEvent& showEvent);
 
     std::size_t getPreparationInterstitialListCount() const { return preparationInterstitialEvents_.size(); }
     std::size_t getPreparationRewardedListCount() const { return preparationRewardedEvents_.size(); }

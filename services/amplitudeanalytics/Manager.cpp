@@ -43,12 +43,25 @@ void Manager::levelPassed(int levelNumber, const std::string& version, const std
                           bool isUsedCrosswordWordDescsHint, bool isUsedAdditionalWordDescsHint,
                           int usedCrosswordWordDescsAdvertisementCount,
                           int usedAdditionalWordDescsAdvertisementCount) {
-    (void)levelNumber, (void)version, (void)languageID, (void)mistakesCount, (void)earnedCoinsCount;
-    (void)earnedStarsCount, (void)foundHiddenWordsCount, (void)usedLightHintsCount, (void)usedHammerHintsCount;
-    (void)usedZipperHintsCount, (void)isUsedCrosswordWordDescsHint, (void)isUsedAdditionalWordDescsHint;
-    (void)usedCrosswordWordDescsAdvertisementCount, (void)usedAdditionalWordDescsAdvertisementCount;
+    // The two meanings flags go as the integers 1 or 0, as the service's reports expect.
+    logEvent("Level passed", {{"number", std::to_string(levelNumber)},
+                              {"version", version},
+                              {"language", languageID},
+                              {"mistakes", std::to_string(mistakesCount)},
+                              {"gold_earned", std::to_string(earnedCoinsCount)},
+                              {"stars_earned", std::to_string(earnedStarsCount)},
+                              {"hid_finded", std::to_string(foundHiddenWordsCount)},
+                              {"hint1_used", std::to_string(usedLightHintsCount)},
+                              {"hint2_used", std::to_string(usedHammerHintsCount)},
+                              {"hint3_used", std::to_string(usedZipperHintsCount)},
+                              {"cross_hint_used", isUsedCrosswordWordDescsHint ? "1" : "0"},
+                              {"hid_hint_used", isUsedAdditionalWordDescsHint ? "1" : "0"},
+                              {"cross_ad_used", std::to_string(usedCrosswordWordDescsAdvertisementCount)},
+                              {"hid_ad_used", std::to_string(usedAdditionalWordDescsAdvertisementCount)}});
 }
 
-void Manager::coinsEarned(Enums::CoinsEarningReason reason, int count) { (void)reason, (void)count; }
+void Manager::coinsEarned(Enums::CoinsEarningReason reason, int count) {
+    logEvent("Gold earned", {{"value", std::to_string(count)}, {"reason", std::string(Enums::toString(reason))}});
+}
 
 } // namespace Korvalin::Lumetria::Game::Managers::AmplitudeAnalytics

@@ -53,6 +53,8 @@ void Manager::levelPassed(const std::string& languageID, int levelNumber, bool i
     (void)languageID, (void)levelNumber, (void)isAllLevelsPassed;
 }
 
-void Manager::levelCoinsReceived() {}
+void Manager::levelCoinsReceived() { logEvent("level_currency_get"); }
+
+void Manager::victoryAdvertisementWatched() { logEvent("afterwin_ad_usage"); }
 
 } // namespace Korvalin::Lumetria::Game::Managers::FirebaseAnalytics

@@ -39,6 +39,8 @@ public:
     void levelPassed(const std::string& languageID, int levelNumber, bool isAllLevelsPassed);
     // "level_currency_get" when ready.
     void levelCoinsReceived();
+    // "afterwin_ad_usage" when ready: the victory scene heard its interstitial's outcome.
+    void victoryAdvertisementWatched();
 
 private:
     void logEvent(const std::string& name);

@@ -322,6 +322,27 @@ TEST(ShippedMedia, SoundsAndMusicShip) {
     }
 }
 
+// The victory title lights one to three stars on its strip and holds them; every prize kind
+// that becomes a tile has its icon.
+TEST(ShippedMedia, TheVictoryTitleHasItsAppearingAndIdleAnimationsAndEachPrizeItsIcon) {
+    auto title = Engine::Anim::SkeletonData::load("Skeletons/VictoryTitle");
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->getFrameCount(), 4);
+    EXPECT_TRUE(Engine::ResourceDatabase::loadSprite(title->getSpritePath()));
+    for (int stars = 1; stars <= 3; ++stars) {
+        const auto* appearing = title->findAnimation(std::to_string(stars) + "StarAppearing");
+        const auto* idle = title->findAnimation(std::to_string(stars) + "StartIdle");
+        ASSERT_TRUE(appearing && idle) << stars;
+        EXPECT_LT(appearing->duration, 3.0f) << stars;
+        EXPECT_EQ(appearing->lastFrame, stars);
+        EXPECT_EQ(idle->firstFrame, stars);
+        EXPECT_EQ(idle->lastFrame, stars);
+    }
+    for (const char* icon : {"Coins", "Stars", "Letter", "AdditionalWords", "Experience"}) {
+        EXPECT_TRUE(Engine::ResourceDatabase::loadSprite(std::string("Sprites/Victory/") + icon)) << icon;
+    }
+}
+
 TEST(ShippedMedia, TheLogoPlaysStartIdleAndEndInBothLanguages) {
     auto logo = Engine::Anim::SkeletonData::load("Skeletons/Logo");
     ASSERT_TRUE(logo);

@@ -89,7 +89,7 @@ TEST_F(SceneList, TheFirstSceneGoesOnThroughStartToTheGameOfANewPlayerWhichShows
 
 TEST_F(SceneList, EveryPlaceholderSceneShowsItsNameAndStaysThere) {
     registerGameScenes();
-    for (const char* name : {"Victory", "Backgrounds"}) {
+    for (const char* name : {"Backgrounds"}) {
         SCOPED_TRACE(name);
         activated.clear();
         ASSERT_TRUE(host.world().loadScene(name));

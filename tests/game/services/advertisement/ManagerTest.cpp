@@ -31,3 +31,32 @@ TEST(AdvertisementManager, WithoutAProviderEveryInterstitialIsNotInitializedAtOn
     ads->clearPreparationRewardedEvents();
     EXPECT_EQ(ads->getPreparationInterstitialListCount(), 6u);
 }
+
+// Before any provider has reported, every rewarded placement is not ready and each request
+// answers notInitialized once, inside the call; a readiness listener waits until the next
+// scene change drops it.
+TEST(AdvertisementManager, WithoutAProviderEveryRewardedShowIsNotInitializedAtOnce) {
+    Engine::Host host;
+    auto ads = Engine::Object::create("Ads")->addComponent<Manager>();
+    ads->init();
+    std::vector<std::pair<RewardedActionID, ShowResult>> calls;
+    int readinessCalls = 0;
+    for (RewardedActionID id : allRewardedActionIDs) {
+        SCOPED_TRACE(static_cast<int>(id));
+        EXPECT_FALSE(ads->getIsShowRewardedReady(id));
+        ads->addPreparationRewardedEvent(id, [&](RewardedActionID, bool) { ++readinessCalls; });
+        EXPECT_EQ(ads->getPreparationRewardedEventCount(id), 1u);
+        const std::size_t before = calls.size();
+        ads->showRewarded(id, [&](RewardedActionID answered, ShowResult result) { calls.emplace_back(answered, result); });
+        ASSERT_EQ(calls.size(), before + 1);
+        EXPECT_EQ(calls.back(), std::make_pair(id, ShowResult::notInitialized));
+    }
+    EXPECT_FALSE(ads->getIsShowInterstitialReady(InterstitialActionID::victory));
+    host.step(0.1f);
+    EXPECT_EQ(calls.size(), allRewardedActionIDs.size());
+    EXPECT_EQ(readinessCalls, 0);
+    ads->clearPreparationRewardedEvents();
+    EXPECT_EQ(ads->getPreparationRewardedEventCount(RewardedActionID::lightHint), 0u);
+    // A request without a handler is answered to no one.
+    ads->showRewarded(RewardedActionID::shop, nullptr);
+}

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace Game = Korvalin::Lumetria::Game;
@@ -21,4 +23,31 @@ TEST(FirebaseAnalyticsManager, InitReportsNotReadyOnceInALaterFrame) {
     host.step(0.1f);
     EXPECT_EQ(outcomes, std::vector<bool>{false});
     EXPECT_FALSE(analytics->getIsReady());
+}
+
+namespace {
+
+class ReadyClient final : public Game::Managers::FirebaseAnalytics::Client {
+public:
+    bool checkIsReady(int) override { return true; }
+    void logEvent(const std::string& name) override { events.push_back(name); }
+    std::vector<std::string> events;
+};
+
+} // namespace
+
+TEST(FirebaseAnalyticsManager, TheVictoryAndLevelCoinEventsGoOutOnlyOnceReady) {
+    Engine::Host host;
+    auto analytics = Engine::Object::create("Analytics")->addComponent<Game::Managers::FirebaseAnalytics::Manager>();
+    auto client = std::make_shared<ReadyClient>();
+    analytics->setClient(client);
+    analytics->victoryAdvertisementWatched();
+    EXPECT_TRUE(client->events.empty());
+    analytics->init(7, nullptr);
+    host.step(0.1f);
+    host.step(0.1f);
+    ASSERT_TRUE(analytics->getIsReady());
+    analytics->victoryAdvertisementWatched();
+    analytics->levelCoinsReceived();
+    EXPECT_EQ(client->events, (std::vector<std::string>{"afterwin_ad_usage", "level_currency_get"}));
 }
