@@ -81,7 +81,7 @@ int runWindow(const Engine::Settings& settings, const std::string& sceneName) {
 #ifdef LUMETRIA_HAS_CURL
         Engine::HttpService http(host, std::make_unique<Engine::CurlHttpClient>());
 #endif
-        if (startGame(host, sceneName)) {
+        if (startGame(host, sceneName, printActivations(host))) {
             Engine::WindowLoop loop(host, *window);
             code = loop.run();
         } else {

@@ -396,6 +396,7 @@ void Game::onScreenReplicaCompleted(ScreenReplicaType type) {
 
 void Game::openedWord(const LetterString& word) {
     if (isVictoryLocked_) return;
+    Engine::Log::info("SceneControllers.Game: word \"" + word.toString() + "\" opened");
     int total = model().addLevelExperienceCount(experiencePerWordLetter * word.getLettersCount());
     if (unmistakableCrosswordWordsSeriesCount_++ == 0) {
         isExperienceTimerEnabled_ = true;

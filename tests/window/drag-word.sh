@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# Starts the game for a new English player on a virtual X display (Xvfb), waits for the level's
+# "Game" scene and drags "tea" over the ring (T, then E, then A) with real X pointer events. The
+# game's log must show the word opened in the grid, and the game must exit with 0 on SIGTERM.
+# Usage: drag-word.sh GAME_EXECUTABLE
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+game_exe="${1:?usage: drag-word.sh GAME_EXECUTABLE}"
+[ -x "$game_exe" ] || { echo "not an executable: $game_exe"; exit 1; }
+# shellcheck source=window-common.sh
+. "$here/window-common.sh"
+
+data_dir="$(mktemp -d)"
+log="$data_dir.log"
+out="$data_dir.out"
+trap 'rm -rf "$data_dir" "$log" "$out"' EXIT
+# The ring places its letters at random; this seed puts them where the drag below expects them.
+start_game --data-dir="$data_dir" --culture=en-US --seed=7 >"$out"
+
+fail() {
+  echo "$1"
+  stop_game "$game"
+  echo "game exited with $status; its output:"
+  cat "$out"
+  echo "its log:"
+  cat "$log"
+  exit 1
+}
+
+window="$(find_window "$game")" || fail "no window appeared"
+xdotool getwindowgeometry "$window"
+# The loading screen takes a few hundred frames; a sanitized build on a busy machine is slow.
+for _ in $(seq 1 240); do
+  grep -q '^scene "Game" active' "$out" && break
+  kill -0 "$game" 2>/dev/null || fail "the game ended before its level was shown"
+  sleep 0.5
+done
+grep -q '^scene "Game" active' "$out" || fail "the level's scene did not become active"
+# The ring and the grid fade in after the scene starts.
+sleep 3
+
+# The ring's letters in the 540x960 window (y from the top) with seed 7: T on top, A lower
+# right, E lower left.
+t=(270 621)
+a=(355 769)
+e=(185 769)
+
+# Moves the pointer from one point to another in a few steps, as a hand would.
+glide() {
+  local x0="$1" y0="$2" x1="$3" y1="$4" i
+  for i in 1 2 3 4 5 6; do
+    xdotool mousemove --window "$window" $((x0 + (x1 - x0) * i / 6)) $((y0 + (y1 - y0) * i / 6))
+    sleep 0.05
+  done
+  sleep 0.3
+}
+
+drag_tea() {
+  xdotool mousemove --window "$window" "${t[0]}" "${t[1]}"
+  sleep 0.3
+  xdotool mousedown 1
+  sleep 0.3
+  glide "${t[0]}" "${t[1]}" "${e[0]}" "${e[1]}"
+  glide "${e[0]}" "${e[1]}" "${a[0]}" "${a[1]}"
+  xdotool mouseup 1
+}
+
+opened=""
+# A drag begun while the ring is still appearing on a slow machine is ignored; try again then.
+for attempt in 1 2 3; do
+  drag_tea
+  for _ in $(seq 1 20); do
+    grep -q 'word "tea" opened' "$log" && { opened=yes; break; }
+    sleep 0.5
+  done
+  [ -n "$opened" ] && break
+  echo "attempt $attempt: the word did not open yet"
+done
+[ -n "$opened" ] || fail "dragging T, E, A did not open \"tea\""
+grep 'word "tea" opened' "$log"
+
+stop_game "$game"
+echo "game exited with $status"
+if [ "$status" -ne 0 ]; then
+  echo "expected exit 0; the log:"
+  cat "$log"
+  exit 1
+fi
