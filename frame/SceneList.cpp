@@ -44,6 +44,9 @@ Engine::World::SceneBuilder makeGameBuilder(SceneInit::ManagerTemplates template
         controller->setBoard(SceneControllers::GameSceneBoard::build());
         SceneControllers::Game::Sounds sounds;
         sounds.music = Engine::Audio::Clip::load("Music/Game");
+        sounds.wordJustOpened = Engine::Audio::Clip::load("Sounds/soundWordJustOpened");
+        sounds.wordAlreadyOpen = Engine::Audio::Clip::load("Sounds/soundWordAlreadyOpen");
+        sounds.wordNotFound = Engine::Audio::Clip::load("Sounds/soundWordNotFound");
         controller->setSounds(std::move(sounds));
         root->addComponent<SceneInit::Game>(SceneInit::Base::Settings{controller, templates});
         if (activatedEvent) activatedEvent("Game");

@@ -1,10 +1,12 @@
 #include "frame/SceneList.h"
 
+#include "common/LetterString.h"
+#include "data/utils/SceneUtils.h"
 #include "frame/scenecontrollers/Placeholder.h"
+#include "frame/sceneinit/Base.h"
+#include "puzzle/scenecontrollers/Game.h"
 #include "services/audio/Channel.h"
 #include "services/audio/Manager.h"
-#include "frame/sceneinit/Base.h"
-#include "data/utils/SceneUtils.h"
 #include "support/AsyncWait.h"
 #include "support/GameScenes.h"
 #include "support/TempDir.h"
@@ -122,6 +124,18 @@ TEST_F(SceneList, TheGameSceneStaysWithTheFirstLevelsRingOnScreen) {
     for (const char* letter : {"T", "A", "E"}) {
         EXPECT_NE(std::find(shown.begin(), shown.end(), letter), shown.end()) << letter;
     }
+    // Judged words sound: a word of the level, then a word that is none.
+    auto game = host.world().findObjectsOfType<Game::SceneControllers::Game>();
+    ASSERT_EQ(game.size(), 1u);
+    const auto& sounds = audio->getSoundChannels();
+    auto playing = [&] {
+        return std::count_if(sounds.begin(), sounds.end(), [](const auto* channel) { return channel->getIsPlaying(); });
+    };
+    EXPECT_EQ(playing(), 0);
+    game.front()->check(Korvalin::Common::LetterString("tea"));
+    EXPECT_EQ(playing(), 1);
+    game.front()->check(Korvalin::Common::LetterString("eta"));
+    EXPECT_EQ(playing(), 2);
 }
 
 std::optional<std::string> savedValue(const std::filesystem::path& dataDir, const char* file, const char* key) {
