@@ -93,7 +93,9 @@ TEST_F(GetDataFunction, APayloadThatDoesNotConvertIsAnHttpError) {
 
 TEST_F(GetDataFunction, ATimedOutCallIsReportedWithTimeoutExceeded) {
     game.setFault("getData", Fault::of(FaultKind::neverAnswer, 1));
-    auto result = run(Server::GetData::Function::callAsync(1.0f), 3000, 0.25f);
+    // Frames of 1/60 s: the report's own 15 s time-out, counted in frames, must outlast its
+    // loopback reply on a slow machine.
+    auto result = run(Server::GetData::Function::callAsync(1.0f));
     EXPECT_EQ(result.debugNetworkData, "Timeout exceeded");
     EXPECT_TRUE(waitForLogRequests(1));
     ASSERT_EQ(log.requests().size(), 1u);
