@@ -18,6 +18,7 @@
 #include "frame/window/DarknessScreen.h"
 #include "frame/window/Manager.h"
 #include "ui/StockClips.h"
+#include "ui/ToolkitBuilder.h"
 #include "ui/UniversalButton.h"
 #include "ui/anim/ElementClips.h"
 #include "ui/mainmenu/TournamentChest.h"
@@ -47,31 +48,16 @@ using Engine::Color;
 using Engine::Vector2;
 using Engine::UI::RectTransform;
 
+// The game's own builders for plain rectangles, images and texts.
+using BuildToolkit = Game::UI::ToolkitBuilder;
 inline RectTransform& rect(const std::string& name, const std::shared_ptr<Engine::Object>& parent, Vector2 anchorMin,
                            Vector2 anchorMax, Vector2 pivot, Vector2 position, Vector2 size) {
-    auto object = RectTransform::createObject(name, parent);
-    auto& r = *RectTransform::of(object);
-    r.setAnchors(anchorMin, anchorMax);
-    r.setPivot(pivot);
-    r.setAnchoredPosition(position);
-    r.setSizeDelta(size);
-    return r;
+    return BuildToolkit::rect(name, parent, anchorMin, anchorMax, pivot, position, size);
 }
-
 inline Engine::UI::Image& image(RectTransform& r, Color color, const char* sprite = nullptr) {
-    auto img = r.getObject()->addComponent<Engine::UI::Image>();
-    img->setColor(color);
-    if (sprite) img->setSprite(Engine::ResourceDatabase::loadSprite(sprite));
-    return *img;
+    return BuildToolkit::image(r, color, sprite);
 }
-
-inline Engine::UI::Text& text(RectTransform& r, Color color) {
-    auto t = r.getObject()->addComponent<Engine::UI::Text>();
-    t->setColor(color);
-    t->setHorizontalAlignment(Engine::TextLayout::HorizontalAlignment::center);
-    t->setVerticalAlignment(Engine::TextLayout::VerticalAlignment::middle);
-    return *t;
-}
+inline Engine::UI::Text& text(RectTransform& r, Color color) { return BuildToolkit::text(r, color); }
 
 struct Stack {
     std::shared_ptr<Game::Managers::Window::DarknessScreen> darkness;
@@ -200,7 +186,7 @@ inline RectTransform& blockRect(RectTransform& content, const std::string& name)
     return rect(name, content.getObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {100, 100});
 }
 
-inline const Color textColor{0.12f, 0.12f, 0.16f, 1.0f};
+inline constexpr Color textColor = BuildToolkit::textColor;
 
 inline std::shared_ptr<Game::UI::UniversalLabel::UniversalLabel> addLabel(RectTransform& content, const std::string& textForSet,
                                                                          float heightPercent = 10.0f) {
