@@ -111,6 +111,14 @@ public:
     Engine::Async<void> saveData();
     Engine::Async<void> prepareForVictoryScene();
 
+    // The shop route, shared by the shop button, the hints and the offers that lack coins:
+    // the scene's elements but the coin panel hide and the shop screen shows. The shop
+    // screen reports its close to onShopScreenHidden.
+    Engine::Async<void> onShopClicked();
+    void onShopScreenHidden();
+    void onShopExclamationMark(bool isEnabled);
+    ShopOpeningReason getShopOpeningReason() const { return shopOpeningReason_; }
+
     // The level's experience scale for its crossword letter count L and number.
     static ExperienceScale calcExperienceScale(int lettersCount, int levelNumber, bool isLevelsPassed);
     // Whether the three saved progress strings fit the level: null or blank pass; every
@@ -188,6 +196,8 @@ private:
     bool isExperienceTimerPaused_ = false;
     float experienceTimerValue_ = 0.0f;
     int experienceTimerElapsedTime_ = 0;
+
+    ShopOpeningReason shopOpeningReason_ = ShopOpeningReason::none;
 
     bool isLevelLoaded_ = false;
     // From prepareSaveVictory on: judging and progress writes do nothing.
