@@ -181,6 +181,7 @@ Engine::Async<void> Game::startController() {
     replicaSeriesTexts_.clear();
     replicaSeriesMoreTexts_.clear();
     board_->initElements();
+    initTutorial();
     Engine::forget(onLocalizationUpdated());
     showScene();
 }
@@ -281,6 +282,7 @@ Engine::Async<void> Game::showSceneElements() {
     board_->showCrossword();
     co_await waitFrameTimer(sceneChangeDelay);
     if (getObject()->isDestroyed()) co_return;
+    onTutorialSceneShown();
     // A restore that opened every word: the level is won as soon as it is shown.
     if (!isVictoryLocked_ && board_->checkVictory()) startVictory();
 }
@@ -623,6 +625,7 @@ Engine::Async<void> Game::saveData() {
 }
 
 Engine::Async<void> Game::prepareForVictoryScene() {
+    onTutorialSceneEnd();
     board_->hideElements();
     board_->hideCrossword();
     board_->clearWord();

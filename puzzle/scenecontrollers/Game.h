@@ -11,6 +11,7 @@
 #include "puzzle/interfaces/game/ILettersAddition.h"
 #include "puzzle/interfaces/game/ILettersChecking.h"
 #include "puzzle/interfaces/game/IWordOpened.h"
+#include "puzzle/interfaces/tutorial/IElement.h"
 #include "puzzle/scenecontrollers/GameBoard.h"
 #include "server/utils/SaveUtils.h"
 #include "services/audio/Manager.h"
@@ -22,6 +23,13 @@
 #include <unordered_set>
 #include <utility>
 #include <vector>
+
+namespace Korvalin::Lumetria::Game::UI::Tutorial {
+class Controller;
+}
+namespace Korvalin::Lumetria::Game::UI::UniversalWindow {
+class UniversalWindowLogic;
+}
 
 namespace Korvalin::Lumetria::Game::SceneControllers {
 
@@ -35,6 +43,7 @@ class Game : public Base,
              public Interfaces::Game::ILettersAddition,
              public Interfaces::Game::ILettersChecking,
              public Interfaces::Game::IWordOpened,
+             public Interfaces::Tutorial::IElement,
              public Managers::UpdateData::IUpdateData {
 public:
     enum class ShopOpeningReason : std::uint8_t { none = 0, acquisitionAdditionalWords = 1 };
@@ -119,6 +128,16 @@ public:
     void onShopExclamationMark(bool isEnabled);
     ShopOpeningReason getShopOpeningReason() const { return shopOpeningReason_; }
 
+    // Level tutorials: the scene's controls report their tutorial element when used (null
+    // when the control carries none); the scene's changes end the tutorials first.
+    void interactWithElement(UI::Tutorial::Element& element) override;
+    void onTutorialElementInteracted(UI::Tutorial::Element* element);
+    void onTutorialSceneEnd();
+    void onDictionaryWindowShown(UI::UniversalWindow::UniversalWindowLogic& window);
+    void onDictionaryWindowHidden(UI::UniversalWindow::UniversalWindowLogic& window);
+    UI::Tutorial::Controller* getTutorialController() const;
+    bool getIsTutorialInitialized() const { return isTutorialInitialized_; }
+
     // The level's experience scale for its crossword letter count L and number.
     static ExperienceScale calcExperienceScale(int lettersCount, int levelNumber, bool isLevelsPassed);
     // Whether the three saved progress strings fit the level: null or blank pass; every
@@ -174,6 +193,9 @@ private:
     // The interface text, or none (logged) when the table lacks it.
     const std::string& getInterfaceText(std::string_view id) const;
     Managers::InternalData::Manager& model() const { return *managers_.internalDataManager; }
+    // Level tutorials.
+    void initTutorial();
+    void onTutorialSceneShown();
 
     std::unique_ptr<GameBoard> board_;
     Sounds sounds_;
@@ -198,6 +220,9 @@ private:
     int experienceTimerElapsedTime_ = 0;
 
     ShopOpeningReason shopOpeningReason_ = ShopOpeningReason::none;
+
+    // Level tutorials: the result of the tutorial controller's init.
+    bool isTutorialInitialized_ = false;
 
     bool isLevelLoaded_ = false;
     // From prepareSaveVictory on: judging and progress writes do nothing.

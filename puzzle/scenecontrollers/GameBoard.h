@@ -12,6 +12,13 @@
 #include <functional>
 #include <string>
 
+namespace Korvalin::Lumetria::Game::Interfaces::Tutorial {
+class IElement;
+}
+namespace Korvalin::Lumetria::Game::UI::Tutorial {
+class Controller;
+}
+
 namespace Korvalin::Lumetria::Game::SceneControllers {
 
 // What the game scene's controller asks of its screen elements: the grid, the letter ring,
@@ -75,6 +82,12 @@ public:
     virtual void initElements() = 0;
     virtual void showElements() = 0;
     virtual void hideElements() = 0;
+
+    // Level tutorials: the scene's tutorial controller (null without one), the receiver of the
+    // ring's tutorial elements, and the end of the ring's demonstrated selection.
+    virtual UI::Tutorial::Controller* getTutorialController() const = 0;
+    virtual void setTutorialElementInterface(Interfaces::Tutorial::IElement* elementInterface) = 0;
+    virtual void endTutorialWordSelection() = 0;
 };
 
 } // namespace Korvalin::Lumetria::Game::SceneControllers

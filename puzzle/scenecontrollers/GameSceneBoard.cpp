@@ -12,6 +12,8 @@
 #include "engine/ui/Text.h"
 #include "puzzle/ui/game/Crossword.h"
 #include "puzzle/ui/game/CrosswordCell.h"
+#include "puzzle/ui/game/HintButton.h"
+#include "puzzle/ui/game/HintButtonHammer.h"
 #include "puzzle/ui/game/HintExperience.h"
 #include "puzzle/ui/game/LetterButton.h"
 #include "puzzle/ui/game/Letters.h"
@@ -22,10 +24,12 @@
 #include "puzzle/ui/game/StarsProgressBarStar.h"
 #include "puzzle/ui/game/WordArea.h"
 #include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryButton.h"
+#include "puzzle/scenecontrollers/GameSceneTutorial.h"
 #include "services/shop/ShopControlPanel.h"
 #include "ui/Base.h"
 #include "ui/anim/ElementClips.h"
 #include "ui/notification/NotificationController.h"
+#include "ui/tutorial/Controller.h"
 
 #include <algorithm>
 #include <array>
@@ -67,6 +71,12 @@ Engine::UI::Button* makeButton(const std::string& name, const std::shared_ptr<En
     RectTransform::of(label)->setSizeDelta({0.0f, 0.0f});
     addText(label, size.y * 0.5f)->setText(caption);
     return button.get();
+}
+
+// A control a level tutorial took out of the scene stays out.
+bool isHiddenForever(const Engine::Object& object) {
+    auto control = object.getComponent<UI::Anim::Base>();
+    return control && control->getIsHiddenImmediatelyAndForever();
 }
 
 } // namespace
@@ -143,7 +153,7 @@ std::unique_ptr<GameSceneBoard> GameSceneBoard::build() {
     lines->addComponent<Engine::UI::CanvasRenderer>();
     auto container = makeRect("LettersContainer", ring, {0.0f, 0.0f}, {1.0f, 1.0f});
     UI::Game::Letters::Parts parts;
-    parts.uiLetterTemplate = UI::Game::Letters::stockLetterTemplate();
+    parts.uiLetterTemplate = GameSceneTutorial::withLetterElement(UI::Game::Letters::stockLetterTemplate());
     parts.uiLettersContainer = container->addComponent<UI::Game::LettersContainer>().get();
     parts.uiLettersLines = lines->addComponent<UI::Game::LettersLines>().get();
     parts.uiButtonShuffle = makeButton("Shuffle", ring, {0.0f, 0.0f}, {140.0f, 140.0f}, "~");
@@ -157,6 +167,9 @@ std::unique_ptr<GameSceneBoard> GameSceneBoard::build() {
 
     board->extraButton_ = makeButton("AdditionalWordsButton", canvas, {-420.0f, -560.0f}, {120.0f, 120.0f}, "+")
                               ->getObject();
+    // Until the hidden-words button comes, the lessons hide and lift this one.
+    board->extraButton_->addComponent<UI::Anim::Base>();
+    GameSceneTutorial::markElement(*board->extraButton_, GameSceneTutorial::additionalWordsButtonID);
     auto* dictionaryButton = makeButton("wordDescriptionDictionaryButton", canvas, {420.0f, -560.0f}, {120.0f, 120.0f}, "?");
     board->dictionaryButton_ = dictionaryButton->getObject();
     board->wordDescriptionDictionaryButton_ =
@@ -164,7 +177,11 @@ std::unique_ptr<GameSceneBoard> GameSceneBoard::build() {
             ->addComponent<UI::Game::WordDescriptionDictionary::WordDescriptionDictionaryButton>(
                 dictionaryButton, UI::Anim::EmergenceAndDisappearance::Effect{}, UI::Anim::Base::Settings{})
             .get();
+    GameSceneTutorial::markElement(*board->dictionaryButton_);
     board->hintButtons_ = GameSceneHintButtons::build(canvas);
+    GameSceneTutorial::markElement(*board->hintButtons_.getLight()->object());
+    GameSceneTutorial::markElement(*board->hintButtons_.getHammer()->object());
+    GameSceneTutorial::markElement(*board->hintButtons_.getZipper()->object());
     // Out of sight until taking a hint pays for it and opens its cells.
     board->hintButtons_.setIsInSight(false);
 
@@ -193,6 +210,8 @@ std::unique_ptr<GameSceneBoard> GameSceneBoard::build() {
     bannerSettings.animVisibilityState = Enums::UI::Anim::VisibilityState::hidden;
     board->banner_ = banner->addComponent<UI::Notification::NotificationController>(addText(banner, 60.0f), bannerSettings)
                          .get();
+    // Last: the lessons cover everything above.
+    board->tutorial_ = GameSceneTutorial::build(canvas, *board->letters_, *board->letters_->getParts().uiButtonShuffle);
     return board;
 }
 
@@ -248,8 +267,14 @@ void GameSceneBoard::addLetter(const std::string& letter) { wordArea_->addLetter
 void GameSceneBoard::removeLastLetter() { wordArea_->removeLastLetter(); }
 void GameSceneBoard::clearWord() { wordArea_->clear(); }
 
-void GameSceneBoard::setIsExtraButtonShown(bool isShown) { extraButton_->setActive(isShown); }
-void GameSceneBoard::setIsWordDescriptionDictionaryButtonShown(bool isShown) { dictionaryButton_->setActive(isShown); }
+void GameSceneBoard::setIsExtraButtonShown(bool isShown) {
+    if (isShown && isHiddenForever(*extraButton_)) return;
+    extraButton_->setActive(isShown);
+}
+void GameSceneBoard::setIsWordDescriptionDictionaryButtonShown(bool isShown) {
+    if (isShown && isHiddenForever(*dictionaryButton_)) return;
+    dictionaryButton_->setActive(isShown);
+}
 
 void GameSceneBoard::setStarsProgress(float progress) { starsProgressBar_->setProgress(progress); }
 
@@ -292,6 +317,12 @@ void GameSceneBoard::showElements() {
     starsProgressBar_->showAnim();
     letters_->showAnim();
 }
+UI::Tutorial::Controller* GameSceneBoard::getTutorialController() const { return tutorial_.getController(); }
+void GameSceneBoard::setTutorialElementInterface(Interfaces::Tutorial::IElement* elementInterface) {
+    letters_->setTutorialElementInterface(elementInterface);
+}
+void GameSceneBoard::endTutorialWordSelection() { letters_->onTutorialWordSelectionEnded(); }
+
 void GameSceneBoard::hideElements() {
     shopControlPanel_->hideAnim();
     starsProgressBar_->hideAnim();

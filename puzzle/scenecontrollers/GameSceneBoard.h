@@ -2,6 +2,7 @@
 
 #include "puzzle/scenecontrollers/GameBoard.h"
 #include "puzzle/scenecontrollers/GameSceneHintButtons.h"
+#include "puzzle/scenecontrollers/GameSceneTutorial.h"
 
 #include <memory>
 
@@ -79,7 +80,11 @@ public:
     void initElements() override;
     void showElements() override;
     void hideElements() override;
+    UI::Tutorial::Controller* getTutorialController() const override;
+    void setTutorialElementInterface(Interfaces::Tutorial::IElement* elementInterface) override;
+    void endTutorialWordSelection() override;
 
+    GameSceneTutorial& getTutorial() { return tutorial_; }
     UI::Game::Crossword* getCrossword() const { return crossword_; }
     UI::Game::Letters* getLetters() const { return letters_; }
     UI::Game::WordArea* getWordArea() const { return wordArea_; }
@@ -106,6 +111,7 @@ private:
     ScreenReplicaCompletedEvent replicaCompletedEvent_;
     GameSceneHintButtons hintButtons_;
     UI::Game::WordDescriptionDictionary::WordDescriptionDictionaryButton* wordDescriptionDictionaryButton_ = nullptr;
+    GameSceneTutorial tutorial_;
 };
 
 } // namespace Korvalin::Lumetria::Game::SceneControllers

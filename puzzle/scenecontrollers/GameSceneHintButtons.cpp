@@ -54,7 +54,9 @@ void GameSceneHintButtons::showElements() {
 }
 
 void GameSceneHintButtons::setIsInSight(bool isInSight) {
-    for (Engine::Component* button : std::initializer_list<Engine::Component*>{light_, hammer_, zipper_, lightForAdvertising_}) {
+    for (UI::Anim::Base* button : std::initializer_list<UI::Anim::Base*>{light_, hammer_, zipper_, lightForAdvertising_}) {
+        // A button a level tutorial took out of the scene stays out.
+        if (isInSight && button->getIsHiddenImmediatelyAndForever()) continue;
         button->object()->setActive(isInSight);
     }
 }

@@ -131,6 +131,9 @@ public:
     void initElements() override { record_->calls.push_back("initElements"); }
     void showElements() override { record_->calls.push_back("showElements"); }
     void hideElements() override { record_->calls.push_back("hideElements"); }
+    Game::UI::Tutorial::Controller* getTutorialController() const override { return nullptr; }
+    void setTutorialElementInterface(Game::Interfaces::Tutorial::IElement*) override {}
+    void endTutorialWordSelection() override { record_->calls.push_back("endTutorialWordSelection"); }
 
     void completeReplica(ScreenReplicaType type) const {
         if (completedEvent_) completedEvent_(type);

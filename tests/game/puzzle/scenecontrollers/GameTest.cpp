@@ -532,6 +532,11 @@ class GamePlayThrough : public GameScene, public ::testing::WithParamInterface<c
 TEST_P(GamePlayThrough, PlaysTheFirstThreeLevelsToTheirVictoriesOffline) {
     const std::string languageID = GetParam();
     prepare(languageID, 1);
+    // The lessons of these levels hold the input; their own play-through is in TutorialTest.
+    model->setIsTutorialLevel1Passed(true);
+    model->setIsTutorialLevel2Passed(true);
+    model->setIsTutorialLevel3Passed(true);
+    model->setIsTutorialDictionaryHintPassed(true);
     registerGameScenes();
     Engine::UI::Driver driver(host);
     auto levelFile = (languageID == "en" ? Game::Managers::Save::FileUtils::getFullLevelEnFileName()

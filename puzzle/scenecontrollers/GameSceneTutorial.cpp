@@ -1,0 +1,119 @@
+#include "puzzle/scenecontrollers/GameSceneTutorial.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "puzzle/ui/game/Letters.h"
+#include "ui/ToolkitBuilder.h"
+#include "ui/anim/ElementClips.h"
+#include "ui/tutorial/Controller.h"
+#include "ui/tutorial/DarkPanel.h"
+#include "ui/tutorial/Element.h"
+#include "ui/tutorial/Frame.h"
+#include "ui/tutorial/Hand.h"
+#include "ui/tutorial/Screen.h"
+#include "ui/tutorial/Window.h"
+
+namespace Korvalin::Lumetria::Game::SceneControllers {
+namespace {
+
+using Builder = UI::ToolkitBuilder;
+using Engine::UI::RectTransform;
+
+UI::Anim::Base::Settings hiddenSettings() {
+    UI::Anim::Base::Settings settings;
+    settings.animations = UI::Anim::ElementClips::animations();
+    settings.animVisibilityState = Enums::UI::Anim::VisibilityState::hidden;
+    return settings;
+}
+
+Engine::Template frameTemplate() {
+    return [](const std::shared_ptr<Engine::Object>& root) {
+        auto& rect = *root->addComponent<RectTransform>();
+        rect.setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        rect.setPivot({0.5f, 0.5f});
+        Builder::image(rect, GameSceneTutorial::frameColor).setRaycastTarget(false);
+        UI::Anim::ElementClips::addAnimator(root);
+        root->addComponent<UI::Tutorial::Frame>(hiddenSettings());
+    };
+}
+
+} // namespace
+
+Engine::Template GameSceneTutorial::withLetterElement(Engine::Template letterTemplate) {
+    return [letterTemplate = std::move(letterTemplate)](const std::shared_ptr<Engine::Object>& root) {
+        letterTemplate(root);
+        markElement(*root, letterID);
+    };
+}
+
+void GameSceneTutorial::markElement(Engine::Object& object, const char* id) {
+    UI::Tutorial::Element::Settings settings;
+    settings.id = id;
+    object.addComponent<UI::Tutorial::Element>(std::move(settings));
+}
+
+GameSceneTutorial GameSceneTutorial::build(const std::shared_ptr<Engine::Object>& canvas, UI::Game::Letters& ring,
+                                           Engine::UI::Button& shuffleButton) {
+    GameSceneTutorial tutorial;
+    markElement(*ring.object(), lettersID);
+    markElement(*shuffleButton.object(), shuffleButtonID);
+    ring.setTutorialElements(UI::Tutorial::Element::of(*ring.object()), UI::Tutorial::Element::of(*shuffleButton.object()));
+
+    auto& screenRect = Builder::stretched("TutorialScreen", canvas);
+    auto screenObject = screenRect.getObject();
+    // Clear: it only takes the pointer while a lesson holds the input.
+    auto& screenImage = Builder::image(screenRect, Engine::Color::clear());
+
+    auto& darkRect = Builder::stretched("DarkPanel", screenObject);
+    Builder::image(darkRect, darkColor).setRaycastTarget(false);
+    UI::Anim::ElementClips::addAnimator(darkRect.getObject());
+    auto darkPanel = darkRect.getObject()->addComponent<UI::Tutorial::DarkPanel>(hiddenSettings());
+
+    auto& frames = Builder::stretched("Frames", screenObject);
+    auto& elements = Builder::stretched("Elements", screenObject);
+
+    auto& handRect = Builder::rect("Hand", screenObject, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f},
+                                   {handSide, handSide});
+    Builder::image(handRect, handColor).setRaycastTarget(false);
+    UI::Anim::ElementClips::addAnimator(handRect.getObject());
+    auto hand = handRect.getObject()->addComponent<UI::Tutorial::Hand>(hiddenSettings());
+
+    UI::Tutorial::Screen::Parts parts;
+    parts.uiImage = &screenImage;
+    parts.uiDarkPanel = darkPanel.get();
+    parts.uiFramesContainer = &frames;
+    parts.uiElementsContainer = &elements;
+    parts.uiHand = hand.get();
+    parts.frameTemplate = frameTemplate();
+    tutorial.screen_ = screenObject->addComponent<UI::Tutorial::Screen>(std::move(parts)).get();
+
+    // Below the middle, clear of the grid; lessons on the ring raise it over the ring.
+    auto& windowRect = Builder::rect("TutorialWindow", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
+                                     {0.0f, -150.0f}, {900.0f, 380.0f});
+    auto windowObject = windowRect.getObject();
+    Builder::image(windowRect, {0.96f, 0.95f, 0.9f, 1.0f});
+    auto& textRect = Builder::rect("Text", windowObject, {0.0f, 0.35f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f},
+                                   {-60.0f, -30.0f});
+    auto& text = Builder::text(textRect, Builder::textColor);
+    text.setFontSize(48.0f);
+    auto& buttonRect = Builder::rect("Button", windowObject, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 30.0f},
+                                     {360.0f, 100.0f});
+    Builder::image(buttonRect, {0.4117f, 0.8313f, 0.4666f, 1.0f});
+    auto button = buttonRect.getObject()->addComponent<Engine::UI::Button>();
+    auto& captionRect = Builder::stretched("Text", buttonRect.getObject());
+    auto& caption = Builder::text(captionRect, Engine::Color::white());
+    caption.setFontSize(50.0f);
+    UI::Anim::ElementClips::addAnimator(windowObject);
+    UI::Tutorial::Window::Parts windowParts{&text, button.get(), &caption};
+    tutorial.window_ = windowObject->addComponent<UI::Tutorial::Window>(windowParts, hiddenSettings()).get();
+
+    auto controllerObject = Engine::Object::create("TutorialController", canvas);
+    tutorial.controller_ =
+        controllerObject->addComponent<UI::Tutorial::Controller>(tutorial.screen_, tutorial.window_).get();
+    return tutorial;
+}
+
+} // namespace Korvalin::Lumetria::Game::SceneControllers

@@ -1,0 +1,51 @@
+#include "puzzle/scenecontrollers/Game.h"
+
+#include "engine/core/Log.h"
+#include "ui/tutorial/Controller.h"
+#include "ui/tutorial/Element.h"
+
+namespace Korvalin::Lumetria::Game::SceneControllers {
+
+UI::Tutorial::Controller* Game::getTutorialController() const { return board_ ? board_->getTutorialController() : nullptr; }
+
+void Game::initTutorial() {
+    isTutorialInitialized_ = false;
+    auto* tutorial = board_->getTutorialController();
+    if (!tutorial) {
+        Engine::Log::warning("SceneControllers.Game: the scene has no tutorial controller; the level plays without lessons");
+        return;
+    }
+    board_->setTutorialElementInterface(this);
+    isTutorialInitialized_ = tutorial->init(*level_, {openedWords_, openedAdditionalWords_});
+}
+
+void Game::onTutorialSceneShown() {
+    if (!isTutorialInitialized_) return;
+    if (auto* tutorial = getTutorialController()) tutorial->onSceneShown();
+}
+
+void Game::interactWithElement(UI::Tutorial::Element& element) {
+    board_->endTutorialWordSelection();
+    if (auto* tutorial = getTutorialController()) tutorial->onElementInteracted(element);
+}
+
+void Game::onTutorialElementInteracted(UI::Tutorial::Element* element) {
+    // A control without a tutorial element is not taught.
+    if (!element) return;
+    if (auto* tutorial = getTutorialController()) tutorial->onElementInteracted(*element);
+}
+
+void Game::onTutorialSceneEnd() {
+    if (!isTutorialInitialized_) return;
+    if (auto* tutorial = getTutorialController()) tutorial->onSceneEnd();
+}
+
+void Game::onDictionaryWindowShown(UI::UniversalWindow::UniversalWindowLogic& window) {
+    if (auto* tutorial = getTutorialController()) tutorial->onWindowShown(window);
+}
+
+void Game::onDictionaryWindowHidden(UI::UniversalWindow::UniversalWindowLogic& window) {
+    if (auto* tutorial = getTutorialController()) tutorial->onWindowHidden(window);
+}
+
+} // namespace Korvalin::Lumetria::Game::SceneControllers
