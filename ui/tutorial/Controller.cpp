@@ -139,8 +139,15 @@ void Controller::onCloseEvent(Levels::LevelBase* tutorialLevel) {
         LevelPtr held = tutorialLevel->shared_from_this();
         held->onTutorialWindowClosed();
     }
-    // Input is never left blocked with no tutorial to give it back.
-    if (uiScreen_ && !getIsAnyTutorialRunning()) uiScreen_->disable();
+    releaseFreeScreen();
+}
+
+void Controller::releaseFreeScreen() {
+    // Input is never left blocked with no running tutorial to give it back.
+    const auto isHolding = [](const LevelPtr& level) { return level && !level->getIsEnded() && level->getIsHoldingScreen(); };
+    if (!uiScreen_ || isHolding(mainTutorialLevel_)) return;
+    if (std::any_of(additionalTutorialLevels_.begin(), additionalTutorialLevels_.end(), isHolding)) return;
+    uiScreen_->disable();
 }
 
 void Controller::end(Levels::LevelBase& tutorialLevel) {
@@ -158,6 +165,8 @@ void Controller::end(Levels::LevelBase& tutorialLevel) {
     }
     held->setIsEnded();
     held->onTutorialEnded();
+    // The input taken for a tutorial that ended during its first pause comes back here.
+    if (!isSceneEnded_) releaseFreeScreen();
 }
 
 } // namespace Korvalin::Lumetria::Game::UI::Tutorial

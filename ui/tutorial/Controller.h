@@ -78,6 +78,8 @@ private:
     bool startTutorial(const LevelPtr& level);
     template <typename F>
     void forEachRunning(F f);
+    // Gives the input back unless a running tutorial holds the screen.
+    void releaseFreeScreen();
 
     Screen* uiScreen_ = nullptr;
     Window* uiWindow_ = nullptr;

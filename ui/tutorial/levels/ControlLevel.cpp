@@ -35,8 +35,7 @@ void ControlLevel::onSceneShown() { Engine::forget(showLesson()); }
 Engine::Async<void> ControlLevel::showLesson() {
     auto self = shared_from_this();
     if (!co_await waitWhileRunning(startDelay)) co_return;
-    uiScreen_->enable(true);
-    isScreenTaken_ = true;
+    takeScreen();
     showWindow(lesson_.textID, lesson_.isRaised);
     uiTaughtElement_->highlight();
 }
@@ -49,8 +48,7 @@ void ControlLevel::onElementInteracted(Element& element) {
 
 void ControlLevel::putBack() {
     // Only a screen this lesson darkened: another tutorial may hold it now.
-    if (isScreenTaken_) uiScreen_->disable();
-    isScreenTaken_ = false;
+    releaseScreen();
     uiTaughtElement_->toOriginalContainer();
     uiTaughtElement_->lowlight();
 }

@@ -43,7 +43,6 @@ private:
 
     Lesson lesson_;
     Element* uiTaughtElement_ = nullptr;
-    bool isScreenTaken_ = false;
 };
 
 } // namespace Korvalin::Lumetria::Game::UI::Tutorial::Levels

@@ -101,8 +101,7 @@ void Level1::onSceneShown() { Engine::forget(showLesson()); }
 Engine::Async<void> Level1::showLesson() {
     auto self = shared_from_this();
     if (!co_await waitWhileRunning(startDelay)) co_return;
-    uiScreen_->enable(true);
-    isScreenTaken_ = true;
+    takeScreen();
     showWindow(textID_, true);
     frameElements();
     // Without a letter of the word on the ring there is nothing to demonstrate.
@@ -123,8 +122,7 @@ void Level1::onElementInteracted(Element& element) {
 }
 
 void Level1::onTutorialWindowClosed() {
-    if (isScreenTaken_) uiScreen_->disable();
-    isScreenTaken_ = false;
+    releaseScreen();
     putElementsBack();
 }
 

@@ -62,7 +62,6 @@ private:
     std::vector<Element*> uiWordLetterElements_;
     std::vector<Game::Letter*> uiWordLetters_;
     Hand* uiHand_ = nullptr;
-    bool isScreenTaken_ = false;
 };
 
 } // namespace Korvalin::Lumetria::Game::UI::Tutorial::Levels

@@ -129,6 +129,16 @@ void LevelBase::showWindow(const std::string& textID, bool isRaised) {
     uiWindow_->showAnim(this, getText(textID), getText(okTextID), false);
 }
 
+void LevelBase::takeScreen() {
+    uiScreen_->enable(true);
+    isScreenTaken_ = true;
+}
+
+void LevelBase::releaseScreen() {
+    if (isScreenTaken_) uiScreen_->disable();
+    isScreenTaken_ = false;
+}
+
 void LevelBase::hideWindow() {
     // The window is shared: another tutorial's text stays.
     if (uiWindow_->getTutorialLevel() == this && uiWindow_->checkHideAnimPossibility()) uiWindow_->hideAnim(false);

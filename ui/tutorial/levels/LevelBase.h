@@ -70,6 +70,8 @@ public:
     // Set by the controller when it ends the tutorial or the scene.
     bool getIsEnded() const { return isEnded_; }
     void setIsEnded() { isEnded_ = true; }
+    // The tutorial has darkened the scene and not given it back yet.
+    bool getIsHoldingScreen() const { return isScreenTaken_; }
     // The name in messages.
     virtual const char* getName() const { return "LevelBase"; }
 
@@ -101,6 +103,10 @@ protected:
     // Shows the tutorial window with the text and the ok caption, raised over the ring or not.
     void showWindow(const std::string& textID, bool isRaised);
     void hideWindow();
+    // Darkens the scene and takes the input for this tutorial; the release gives back only
+    // what this tutorial took.
+    void takeScreen();
+    void releaseScreen();
 
     Interfaces::Tutorial::ILevelToController* controllerInterface_ = nullptr;
     Managers::InternalData::Manager* internalDataManager_ = nullptr;
@@ -122,6 +128,7 @@ private:
     // Holds the screen's object across waits: the scene may go while one runs.
     std::shared_ptr<Engine::Object> screenObject_;
     bool isEnded_ = false;
+    bool isScreenTaken_ = false;
 };
 
 } // namespace Korvalin::Lumetria::Game::UI::Tutorial::Levels

@@ -37,8 +37,7 @@ Engine::Async<void> LevelDictionaryHint::showLesson() {
     if (!co_await waitWhileRunning(startDelay)) co_return;
     if (!isDictionaryWindowShown_) co_return;
     uiCrosswordWordDescsHintButtonElement_->toElementsContainer();
-    uiScreen_->enable(true);
-    isScreenTaken_ = true;
+    takeScreen();
     showWindow("tutorial.dictionaryHint", false);
     uiCrosswordWordDescsHintButtonElement_->highlight();
 }
@@ -52,8 +51,7 @@ void LevelDictionaryHint::onElementInteracted(Element& element) {
 void LevelDictionaryHint::onTutorialWindowClosed() { endTutorial(); }
 
 void LevelDictionaryHint::onTutorialEnded() {
-    if (isScreenTaken_) uiScreen_->disable();
-    isScreenTaken_ = false;
+    releaseScreen();
     uiCrosswordWordDescsHintButtonElement_->toOriginalContainer();
     uiCrosswordWordDescsHintButtonElement_->lowlight();
 }

@@ -29,7 +29,6 @@ private:
     Element* uiCrosswordWordDescsHintButtonElement_ = nullptr;
     bool isDictionaryWindowShown_ = false;
     bool isStarted_ = false;
-    bool isScreenTaken_ = false;
 };
 
 } // namespace Korvalin::Lumetria::Game::UI::Tutorial::Levels
