@@ -22,6 +22,10 @@ bool isHideName(const std::string& name) { return name == "Hide" || name == "Hid
 void Hand::init(Game::Letters& uiLettersController, std::vector<Game::Letter*> uiLetters) {
     uiLettersController_ = &uiLettersController;
     uiLetters_ = std::move(uiLetters);
+    placeOnLetters();
+}
+
+void Hand::placeOnLetters() {
     positions_.clear();
     positions_.reserve(uiLetters_.size());
     for (Game::Letter* letter : uiLetters_) {
@@ -33,6 +37,8 @@ void Hand::init(Game::Letters& uiLettersController, std::vector<Game::Letter*> u
 
 bool Hand::start() {
     if (isEnded_ || uiLetters_.empty() || !uiLettersController_) return false;
+    // The ring may have come in from off screen since init.
+    placeOnLetters();
     showAnim(false);
     return true;
 }
@@ -80,6 +86,7 @@ Engine::Flow Hand::restartCycle() {
     uiLettersController_->onTutorialWordSelectionEnded();
     co_await timer->addTask(pauseTime);
     if (isEnded_ || isDestroyed()) co_return;
+    placeOnLetters();
     showAnim(false);
 }
 

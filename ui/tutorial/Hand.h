@@ -45,6 +45,8 @@ protected:
     void onMoveAnimEndedEvent(Engine::Vector2 savedOffset, Engine::Vector2 requiredOffset, float requiredTime) override;
 
 private:
+    // Records the hand's place over each letter and puts it on the current one.
+    void placeOnLetters();
     void moveOn();
     Engine::Flow restartCycle();
     std::size_t nextIndex() const;
