@@ -14,6 +14,8 @@
 #include "frame/sceneinit/ManagerTemplates.h"
 #include "puzzle/scenecontrollers/Game.h"
 #include "puzzle/ui/game/Crossword.h"
+#include "ui/tutorial/Controller.h"
+#include "ui/tutorial/Element.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,10 +31,11 @@ namespace Game = Korvalin::Lumetria::Game;
 
 constexpr float frameTime = 1.0f / 60.0f;
 
-// A new English player's managers over a data folder of its own, with the game's scenes.
+// A new English player's managers over a data folder of its own, with the game's scenes. The
+// level tutorials count as passed unless asked for.
 class GameRig {
 public:
-    GameRig() : saved_(Engine::Settings::get()) {
+    explicit GameRig(bool isTutorialsPassed = true) : saved_(Engine::Settings::get()) {
         dir_ = std::filesystem::temp_directory_path() / ("lumetria-bench-game-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir_);
         Engine::Settings settings = saved_;
@@ -45,6 +48,8 @@ public:
         model_->setLanguageID("en");
         model_->setLevelPoolNumber(8);
         model_->setLevelNumber(1);
+        model_->setIsTutorialLevel1Passed(isTutorialsPassed);
+        model_->setIsTutorialDictionaryHintPassed(isTutorialsPassed);
         saves_ = std::make_unique<Game::Managers::Save::Manager>();
         saves_->init();
         runToEnd(saves_->loadAsync());
@@ -121,6 +126,37 @@ static void GameSceneIdleFrame(benchmark::State& state) {
         static_cast<double>(Bench::allocationCount() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(GameSceneIdleFrame)->Unit(benchmark::kMicrosecond);
+
+// A frame of level 1 with nothing to do once its lesson has ended: the player took the ring
+// while the hand demonstrated, and the lesson's screen, window and hand are all at rest.
+static void GameSceneIdleFrameAfterTutorial(benchmark::State& state) {
+    GameRig rig(false);
+    rig.loadGame();
+    auto& world = rig.host().world();
+    // Past the lesson's pause, its window and the hand's first glide.
+    for (int i = 0; i < 120; ++i) rig.host().step(frameTime);
+    auto games = world.findObjectsOfType<Game::SceneControllers::Game>();
+    auto tutorials = world.findObjectsOfType<Game::UI::Tutorial::Controller>();
+    Game::UI::Tutorial::Element* ring = nullptr;
+    for (const auto& element : world.findObjectsOfType<Game::UI::Tutorial::Element>()) {
+        if (element->getID() == "letters") ring = element.get();
+    }
+    if (games.size() != 1 || tutorials.size() != 1 || !ring || !tutorials.front()->getMainTutorialLevel()) {
+        state.SkipWithError("level 1 shows no lesson on the ring");
+        return;
+    }
+    games.front()->interactWithElement(*ring);
+    for (int i = 0; i < 180; ++i) rig.host().step(frameTime);
+    if (tutorials.front()->getIsAnyTutorialRunning()) {
+        state.SkipWithError("the lesson did not end");
+        return;
+    }
+    std::uint64_t before = Bench::allocationCount();
+    for (auto _ : state) rig.host().step(frameTime);
+    state.counters["allocationsPerFrame"] =
+        static_cast<double>(Bench::allocationCount() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(GameSceneIdleFrameAfterTutorial)->Unit(benchmark::kMicrosecond);
 
 // The grid's judgement of one composed word whose letter string is already built: a word of
 // the crossword and one that is not, in turn.

@@ -26,7 +26,6 @@ bool ControlLevel::init() {
         endTutorial();
         return true;
     }
-    uiTaughtElement_->toElementsContainer();
     return true;
 }
 
@@ -35,6 +34,9 @@ void ControlLevel::onSceneShown() { Engine::forget(showLesson()); }
 Engine::Async<void> ControlLevel::showLesson() {
     auto self = shared_from_this();
     if (!co_await waitWhileRunning(startDelay)) co_return;
+    // Lifted once the scene stands: a control inside the sliding ring would stay behind where
+    // the ring came in from.
+    uiTaughtElement_->toElementsContainer();
     takeScreen();
     showWindow(lesson_.textID, lesson_.isRaised);
     uiTaughtElement_->highlight();

@@ -7,9 +7,9 @@
 
 namespace Korvalin::Lumetria::Game::UI::Tutorial::Levels {
 
-// A lesson on one control: init hides the controls not taught yet, tests and sets the flag
-// and lifts the taught control; after the scene shows, the scene darkens, the window tells
-// the text and a frame goes round the control; using it ends the lesson. Closing the window
+// A lesson on one control: init hides the controls not taught yet and tests and sets the
+// flag; after the scene shows, the taught control is lifted, the scene darkens, the window
+// tells the text and a frame goes round the control; using it ends the lesson. Closing the window
 // and the end light the scene again and put the control back.
 class ControlLevel : public LevelBase {
 public:

@@ -97,6 +97,11 @@ TEST_P(TutorialPlayThrough, ANewPlayerIsTaughtOverTheFirstEightLevels) {
         case Answer::tapShuffle: {
             auto* shuffle = ring->getParts().uiButtonShuffle;
             ASSERT_TRUE(element("shuffleButton")->getIsInElementsContainer());
+            // Lifted, it stays in the middle of the ring, where the player sees it.
+            const auto ringAt = Engine::UI::RectTransform::of(ring->object())->getPosition();
+            const auto shuffleAt = Engine::UI::RectTransform::of(shuffle->object())->getPosition();
+            EXPECT_NEAR(shuffleAt.x, ringAt.x, 1.0f);
+            EXPECT_NEAR(shuffleAt.y, ringAt.y, 1.0f);
             driver.clickAt(Engine::UI::Driver::centreOf(*Engine::UI::RectTransform::of(shuffle->object())));
             host.runFor(1.5f, frameTime);
             EXPECT_FALSE(element("shuffleButton")->getIsInElementsContainer());

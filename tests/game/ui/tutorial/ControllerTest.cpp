@@ -440,7 +440,6 @@ TEST_F(TutorialController, ALessonEndedDuringItsPauseDoesNothingAfterIt) {
     Game::Utils::SceneUtils::assumeEnteredFrom("MainMenu");
     ASSERT_TRUE(host.world().loadScene("Game"));
     ASSERT_TRUE(host.runUntil([&] { return screen() && screen()->getIsInputCaptured(); }, frameTime, 300));
-    EXPECT_TRUE(element("lightHintButton")->getIsInElementsContainer());
     game()->onTutorialElementInteracted(element("lightHintButton"));
     EXPECT_FALSE(screen()->getIsInputCaptured());
     host.runFor(2.0f, frameTime);
