@@ -117,6 +117,9 @@ BENCHMARK(GameSceneLevelLoad)->Unit(benchmark::kMillisecond);
 // A frame of the loaded game scene with nothing to do.
 static void GameSceneIdleFrame(benchmark::State& state) {
     GameRig rig;
+    // As after the menu: as the process's first scene it would run the start-up, which reads
+    // the new player's saves over the rig's model and lets level 1's lesson run.
+    Game::Utils::SceneUtils::assumeEnteredFrom("MainMenu");
     rig.loadGame();
     // Past the show animations and the wait after them.
     for (int i = 0; i < 120; ++i) rig.host().step(frameTime);
@@ -131,6 +134,8 @@ BENCHMARK(GameSceneIdleFrame)->Unit(benchmark::kMicrosecond);
 // while the hand demonstrated, and the lesson's screen, window and hand are all at rest.
 static void GameSceneIdleFrameAfterTutorial(benchmark::State& state) {
     GameRig rig(false);
+    // As after the menu: the scene plays on the rig's model as it is.
+    Game::Utils::SceneUtils::assumeEnteredFrom("MainMenu");
     rig.loadGame();
     auto& world = rig.host().world();
     // Past the lesson's pause, its window and the hand's first glide.
