@@ -20,7 +20,7 @@ using TestSupport::dragWord;
 using Game::Enums::UI::Anim::VisibilityState;
 
 // How the player answers each level's lesson.
-enum class Answer : std::uint8_t { none, dragRing, tapShuffle, tapDarkScreen };
+enum class Answer : std::uint8_t { none, dragRing, tapShuffle, tapDarkScreen, tapDarkRing };
 
 struct LevelScript {
     int levelNumber;
@@ -34,7 +34,7 @@ const LevelScript scripts[] = {
     {2, "tutorial.level2", Answer::tapShuffle, "isTutorialLevel2Passed"},
     {3, "tutorial.level3", Answer::dragRing, "isTutorialLevel3Passed"},
     // The hint buttons are out of sight until a hint is bought: the window is closed instead.
-    {4, "tutorial.level4", Answer::tapDarkScreen, "isTutorialLevel4Passed"},
+    {4, "tutorial.level4", Answer::tapDarkRing, "isTutorialLevel4Passed"},
     {5, "tutorial.dictionary", Answer::tapDarkScreen, "isTutorialLevel5Passed"},
     {6, "tutorial.level6", Answer::tapDarkScreen, "isTutorialLevel6Passed"},
     {7, nullptr, Answer::none, "isTutorialLevel7Passed"},
@@ -111,6 +111,15 @@ TEST_P(TutorialPlayThrough, ANewPlayerIsTaughtOverTheFirstEightLevels) {
             driver.clickAt({4.0f, 4.0f});
             host.runFor(1.0f, frameTime);
             break;
+        case Answer::tapDarkRing: {
+            // The ring under the dark screen: the tap reaches the screen, not the letter.
+            const auto* letter = ring->getAllUILetters().front();
+            driver.clickAt(Engine::UI::Driver::centreOf(*Engine::UI::RectTransform::of(letter->object())));
+            host.runFor(1.0f, frameTime);
+            EXPECT_TRUE(ring->getSelectedUILetters().empty());
+            EXPECT_FALSE(letter->getIsSelected());
+            break;
+        }
         case Answer::none: break;
         }
         EXPECT_NE(window->getAnimVisibilityState(), VisibilityState::shown);
