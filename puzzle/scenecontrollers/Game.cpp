@@ -181,6 +181,7 @@ Engine::Async<void> Game::startController() {
     replicaSeriesTexts_.clear();
     replicaSeriesMoreTexts_.clear();
     board_->initElements();
+    initWordDescriptionDictionary();
     Engine::forget(onLocalizationUpdated());
     showScene();
 }

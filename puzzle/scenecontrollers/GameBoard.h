@@ -12,6 +12,11 @@
 #include <functional>
 #include <string>
 
+namespace Korvalin::Lumetria::Game::UI::Game::WordDescriptionDictionary {
+class WordDescriptionDictionaryButton;
+class WordDescriptionDictionaryWindow;
+} // namespace Korvalin::Lumetria::Game::UI::Game::WordDescriptionDictionary
+
 namespace Korvalin::Lumetria::Game::SceneControllers {
 
 // What the game scene's controller asks of its screen elements: the grid, the letter ring,
@@ -75,6 +80,10 @@ public:
     virtual void initElements() = 0;
     virtual void showElements() = 0;
     virtual void hideElements() = 0;
+
+    // Word-meaning dictionary: the "?" button and its window; none where the board lacks them.
+    virtual UI::Game::WordDescriptionDictionary::WordDescriptionDictionaryButton* getWordDescriptionDictionaryButton() const = 0;
+    virtual UI::Game::WordDescriptionDictionary::WordDescriptionDictionaryWindow* getWordDescriptionDictionaryWindow() const = 0;
 };
 
 } // namespace Korvalin::Lumetria::Game::SceneControllers

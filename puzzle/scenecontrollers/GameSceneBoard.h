@@ -2,6 +2,7 @@
 
 #include "puzzle/scenecontrollers/GameBoard.h"
 #include "puzzle/scenecontrollers/GameSceneHintButtons.h"
+#include "puzzle/scenecontrollers/GameSceneWordDescriptionDictionary.h"
 
 #include <memory>
 
@@ -86,8 +87,11 @@ public:
     UI::Shop::ShopControlPanel* getShopControlPanel() const { return shopControlPanel_; }
     UI::Game::StarsProgressBar* getStarsProgressBar() const { return starsProgressBar_; }
     GameSceneHintButtons& getHintButtons() { return hintButtons_; }
-    UI::Game::WordDescriptionDictionary::WordDescriptionDictionaryButton* getWordDescriptionDictionaryButton() const {
+    UI::Game::WordDescriptionDictionary::WordDescriptionDictionaryButton* getWordDescriptionDictionaryButton() const override {
         return wordDescriptionDictionaryButton_;
+    }
+    UI::Game::WordDescriptionDictionary::WordDescriptionDictionaryWindow* getWordDescriptionDictionaryWindow() const override {
+        return wordDescriptionDictionary_.getWindow();
     }
 
 private:
@@ -106,6 +110,7 @@ private:
     ScreenReplicaCompletedEvent replicaCompletedEvent_;
     GameSceneHintButtons hintButtons_;
     UI::Game::WordDescriptionDictionary::WordDescriptionDictionaryButton* wordDescriptionDictionaryButton_ = nullptr;
+    GameSceneWordDescriptionDictionary wordDescriptionDictionary_;
 };
 
 } // namespace Korvalin::Lumetria::Game::SceneControllers

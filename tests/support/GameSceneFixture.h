@@ -131,6 +131,14 @@ public:
     void initElements() override { record_->calls.push_back("initElements"); }
     void showElements() override { record_->calls.push_back("showElements"); }
     void hideElements() override { record_->calls.push_back("hideElements"); }
+    Game::UI::Game::WordDescriptionDictionary::WordDescriptionDictionaryButton* getWordDescriptionDictionaryButton()
+        const override {
+        return nullptr;
+    }
+    Game::UI::Game::WordDescriptionDictionary::WordDescriptionDictionaryWindow* getWordDescriptionDictionaryWindow()
+        const override {
+        return nullptr;
+    }
 
     void completeReplica(ScreenReplicaType type) const {
         if (completedEvent_) completedEvent_(type);
