@@ -46,6 +46,8 @@ void Game::onButtonWordDescriptionDictionaryClicked() {
         Engine::Log::error("SceneControllers.Game: the scene has no word-meaning dictionary to open");
         return;
     }
+    // Open already: its lists stay as the player left them.
+    if (window->getIsShown()) return;
     const auto& data = model();
     const auto openedCrosswordDescs = Utils::SaveUtils::getOpenedCrosswordWordDescs(*level_, data.getOpenedCrosswordWordDescs());
     const auto openedAdditionalDescs =

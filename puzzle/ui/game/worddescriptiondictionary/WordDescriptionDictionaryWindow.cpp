@@ -18,6 +18,7 @@
 #include "server/utils/LevelUtils.h"
 #include "server/utils/SaveUtils.h"
 #include "services/advertisement/Manager.h"
+#include "services/firebaseanalytics/Manager.h"
 #include "ui/notification/NotificationController.h"
 
 #include <algorithm>
@@ -154,6 +155,10 @@ bool WordDescriptionDictionaryWindow::onButtonWordDescsClicked(bool isAdditional
     else data.setIsUsedCrosswordWordDescsHint(true);
     storeLevelValue(isAdditional ? "isUsedAdditionalWordDescsHint" : "isUsedCrosswordWordDescsHint", true);
     runHeldFlow(*this, saveLevelAsync());
+    if (auto* analytics = Managers::FirebaseAnalytics::Manager::getInstance()) {
+        if (isAdditional) analytics->additionalWordDescsOpened();
+        else analytics->crosswordWordDescsOpened();
+    }
     if (cost > 0) {
         const int coins = data.subCoinsCount(cost);
         if (updateDataManager_) updateDataManager_->call(Managers::UpdateData::UpdateDataType::coins);
@@ -224,6 +229,10 @@ void WordDescriptionDictionaryWindow::openDescriptionByAdvertisement(WordDescrip
         storeLevelValue("usedCrosswordWordDescsAdvertisement", data.addUsedCrosswordWordDescsAdvertisementCount(1));
     }
     runHeldFlow(*this, saveLevelAsync());
+    if (auto* analytics = Managers::FirebaseAnalytics::Manager::getInstance()) {
+        if (isAdditional) analytics->additionalWordDescriptionAdvertisementWatched();
+        else analytics->crosswordWordDescriptionAdvertisementWatched();
+    }
     saveOpenedDescription(isAdditional, word);
 }
 

@@ -8,6 +8,7 @@
 #include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryWords.h"
 #include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryWordsGroup.h"
 #include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryWordsGroupItem.h"
+#include "services/firebaseanalytics/Manager.h"
 #include "support/GameSceneFixture.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +41,13 @@ public:
     std::vector<std::string> calls;
 };
 
+class RecordingFirebaseClient final : public Game::Managers::FirebaseAnalytics::Client {
+public:
+    bool checkIsReady(int) override { return true; }
+    void logEvent(const std::string& name) override { events.push_back(name); }
+    std::vector<std::string> events;
+};
+
 std::vector<std::string> wordsOf(const std::vector<WordDesc>& list) {
     std::vector<std::string> words;
     for (const auto& entry : list) words.push_back(entry.word.toString());
@@ -59,6 +67,12 @@ protected:
         ASSERT_TRUE(game && game->getIsLevelLoaded());
         window = game->getBoard()->getWordDescriptionDictionaryWindow();
         ASSERT_TRUE(window);
+        auto* analytics = Game::Managers::FirebaseAnalytics::Manager::getInstance();
+        ASSERT_TRUE(analytics);
+        analytics->setClient(firebase);
+        analytics->init(1, nullptr);
+        host.step(frameTime);
+        host.step(frameTime);
     }
     void openDictionary() {
         ASSERT_TRUE(driver.click("Canvas/wordDescriptionDictionaryButton"));
@@ -98,6 +112,7 @@ protected:
     Engine::UI::Driver driver{host};
     std::shared_ptr<GameController> game;
     WordDescriptionDictionaryWindow* window = nullptr;
+    std::shared_ptr<RecordingFirebaseClient> firebase = std::make_shared<RecordingFirebaseClient>();
 };
 
 class DictionaryLanguages : public Dictionary, public ::testing::WithParamInterface<const char*> {};
@@ -223,6 +238,7 @@ TEST_F(Dictionary, AMeaningButtonPaysFromTheStockOrWithCoinsOrOpensTheShop) {
         model->setIsUsedAdditionalWordDescsHint(false);
         ShopRecorder shop;
         window->setShop(&shop);
+        firebase->events.clear();
         openDictionary();
         auto& hintButton = button(c.isAdditional);
         EXPECT_EQ(hintButton.getCount(), c.stock);
@@ -245,6 +261,8 @@ TEST_F(Dictionary, AMeaningButtonPaysFromTheStockOrWithCoinsOrOpensTheShop) {
             EXPECT_EQ(model->getOpenedCrosswordWordDescs(), c.isOpened ? "0 1" : "");
             for (const auto& word : words) EXPECT_EQ(item(false, word)->getIsOpenedDescription(), c.isOpened) << word;
         }
+        const std::vector<std::string> usage{c.isAdditional ? "hidden_meaning_usage" : "cross_meaning_usage"};
+        EXPECT_EQ(firebase->events, c.isOpened ? usage : std::vector<std::string>{});
         if (c.isOpened) {
             EXPECT_EQ(shop.calls, std::vector<std::string>{"push"});
         } else {
@@ -300,6 +318,7 @@ TEST_F(Dictionary, AnAdvertisedMeaningKeepsTheEarlierOnes) {
     EXPECT_GT(group(true).getContentHeight(), before);
     EXPECT_EQ(model->getOpenedAdditionalWordDescs(), "0 2");
     EXPECT_EQ(model->getUsedAdditionalWordDescsAdvertisementCount(), 1);
+    EXPECT_EQ(firebase->events, std::vector<std::string>{"hid_meaning_ad_usage"});
     EXPECT_EQ(group(true).getOpenedDescriptionsCount(), 2);
     // Switching tabs keeps what this showing opened.
     ASSERT_TRUE(driver.click(windowPath + "/Content/Tabs/LeftTab"));
