@@ -8,7 +8,9 @@
 #include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryWords.h"
 #include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryWordsGroup.h"
 #include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryWordsGroupItem.h"
+#include "services/advertisement/Manager.h"
 #include "services/firebaseanalytics/Manager.h"
+#include "ui/UniversalButton.h"
 #include "support/GameSceneFixture.h"
 
 #include <gtest/gtest.h>
@@ -356,6 +358,19 @@ TEST_F(Dictionary, TapsWhileClosedDoNothing) {
     model->setCoinsCount(1000);
     model->setHintCrosswordWordDescsCount(3);
     openDictionary();
+    // Without a provider no advertisement is ready: the closed meanings' buttons are off.
+    auto* closed = group(false).getItems().front();
+    ASSERT_TRUE(closed->getIsNeedAdvertisementButton());
+    auto advertisement = driver.find(windowPath + "/Content/Words/Crossword/Content/Item0/Advertisement/Button");
+    ASSERT_TRUE(advertisement);
+    EXPECT_FALSE(advertisement->getComponent<Game::UI::UniversalButton>()->getIsEnable());
+    closeDictionary();
+    openDictionary();
+    // One readiness listener serves every showing of the scene.
+    using Game::Managers::Advertisement::RewardedActionID;
+    EXPECT_EQ(Game::Managers::Advertisement::Manager::getInstance()->getPreparationRewardedEventCount(
+                  RewardedActionID::wordDescriptionDictionary),
+              1u);
     closeDictionary();
     driver.click(crosswordButtonPath);
     driver.click(additionalButtonPath);
