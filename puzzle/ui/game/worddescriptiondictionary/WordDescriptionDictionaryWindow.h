@@ -80,6 +80,7 @@ public:
     void openDescriptionByAdvertisement(WordDescriptionDictionaryWordsGroupItem& uiWordsGroupItem);
 
     const Parts& getParts() const { return parts_; }
+    Tutorial::Controller* getTutorialController() const { return uiTutorialController_; }
     const std::vector<WordDesc>& getCrosswordWordsDesc() const { return crosswordWordsDesc_; }
     const std::vector<WordDesc>& getAdditionalWordsDesc() const { return additionalWordsDesc_; }
     bool getIsShown() const { return isShown_; }

@@ -11,6 +11,8 @@
 #include "services/advertisement/Manager.h"
 #include "services/firebaseanalytics/Manager.h"
 #include "ui/UniversalButton.h"
+#include "ui/tutorial/Controller.h"
+#include "ui/tutorial/levels/LevelBase.h"
 #include "support/GameSceneFixture.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +50,21 @@ public:
     bool checkIsReady(int) override { return true; }
     void logEvent(const std::string& name) override { events.push_back(name); }
     std::vector<std::string> events;
+};
+
+// A level tutorial that only hears of windows.
+class WindowsHeard final : public Game::UI::Tutorial::Levels::LevelBase {
+public:
+    explicit WindowsHeard(std::vector<std::string>& heard) : heard_(heard) {}
+    void onWindowShown(Game::UI::UniversalWindow::UniversalWindowLogic& window) override {
+        heard_.push_back("shown " + window.getWindowID());
+    }
+    void onWindowHidden(Game::UI::UniversalWindow::UniversalWindowLogic& window) override {
+        heard_.push_back("hidden " + window.getWindowID());
+    }
+
+private:
+    std::vector<std::string>& heard_;
 };
 
 std::vector<std::string> wordsOf(const std::vector<WordDesc>& list) {
@@ -384,4 +401,20 @@ TEST_F(Dictionary, TapsWhileClosedDoNothing) {
     EXPECT_EQ(model->getHintCrosswordWordDescsCount(), 3);
     EXPECT_EQ(model->getOpenedCrosswordWordDescs(), "");
     EXPECT_FALSE(model->getIsUsedCrosswordWordDescsHint());
+}
+
+// The scene hands its tutorial controller to the window at each opening; the controller hears
+// of the window's show and hide.
+TEST_F(Dictionary, TheWindowTellsTheScenesTutorialControllerOfItsShowAndHide) {
+    enter("en", 1);
+    std::vector<std::string> heard;
+    auto tutorial = Engine::Object::create("Tutorial")->addComponent<Game::UI::Tutorial::Controller>();
+    tutorial->setMainTutorialLevel(std::make_unique<WindowsHeard>(heard));
+    game->setWordDescriptionDictionaryTutorialController(tutorial.get());
+    openDictionary();
+    EXPECT_EQ(window->getTutorialController(), tutorial.get());
+    closeDictionary();
+    const std::string id = GameSceneWordDescriptionDictionary::windowID;
+    EXPECT_EQ(heard, (std::vector<std::string>{"shown " + id, "hidden " + id}));
+    game->setWordDescriptionDictionaryTutorialController(nullptr);
 }
