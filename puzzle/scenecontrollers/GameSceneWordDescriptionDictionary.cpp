@@ -39,6 +39,7 @@ constexpr Color placeholderColor{0.8f, 0.81f, 0.84f, 1.0f};
 constexpr Color meaningColor{0.25f, 0.25f, 0.3f, 1.0f};
 constexpr const char* circleSpritePath = "Sprites/Game/DictionaryCircle";
 constexpr const char* advertisementSpritePath = "Sprites/Game/DictionaryAdvertisement";
+constexpr const char* meaningButtonSpritePath = "Sprites/Game/DictionaryHint";
 
 // The words block's size, from the reference screen as the window computes it at its layout.
 Engine::Vector2 wordsBlockSize() {
@@ -159,7 +160,9 @@ UI::Game::WordDescriptionDictionary::WordDescriptionDictionaryTab* tab(const std
 
 UI::Game::HintButton* meaningButton(const std::shared_ptr<Engine::Object>& block, const char* name, float anchorX) {
     auto object = Engine::instantiate(
-        UI::Game::HintButton::stockTemplate(nullptr, GameSceneWordDescriptionDictionary::meaningButtonSide), name, block);
+        UI::Game::HintButton::stockTemplate(Engine::ResourceDatabase::loadSprite(meaningButtonSpritePath),
+                                            GameSceneWordDescriptionDictionary::meaningButtonSide),
+        name, block);
     auto* rect = RectTransform::of(object);
     rect->setAnchors({anchorX, 0.5f}, {anchorX, 0.5f});
     rect->setAnchoredPosition({0.0f, 0.0f});
