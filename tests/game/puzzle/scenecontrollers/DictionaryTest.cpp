@@ -8,6 +8,7 @@
 #include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryWords.h"
 #include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryWordsGroup.h"
 #include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryWordsGroupItem.h"
+#include "data/updatedata/Manager.h"
 #include "services/advertisement/Manager.h"
 #include "services/firebaseanalytics/Manager.h"
 #include "ui/UniversalButton.h"
@@ -263,10 +264,16 @@ TEST_F(Dictionary, AMeaningButtonPaysFromTheStockOrWithCoinsOrOpensTheShop) {
         EXPECT_EQ(hintButton.getCount(), c.stock);
         EXPECT_EQ(hintButton.getCost(), 300);
         ASSERT_TRUE(hintButton.getIsEnabled());
+        auto panel = findOne<Game::UI::Shop::ShopControlPanel>();
+        ASSERT_TRUE(panel);
+        Game::Managers::UpdateData::Manager::getInstance()->call(Game::Managers::UpdateData::UpdateDataType::coins);
+        ASSERT_EQ(panel->getCoinsCount(), c.coins);
         ASSERT_TRUE(driver.click(c.isAdditional ? additionalButtonPath : crosswordButtonPath));
         host.runFor(0.5f, frameTime);
 
         EXPECT_EQ(model->getCoinsCount(), c.coinsAfter);
+        // A payment is announced: the scene's coin panel shows what is left.
+        EXPECT_EQ(panel->getCoinsCount(), c.coinsAfter);
         EXPECT_EQ(c.isAdditional ? model->getHintAdditionalWordDescsCount() : model->getHintCrosswordWordDescsCount(),
                   c.stockAfter);
         EXPECT_EQ(hintButton.getIsEnabled(), !c.isOpened);
