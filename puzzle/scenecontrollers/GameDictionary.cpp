@@ -70,10 +70,13 @@ void Game::onButtonWordDescriptionDictionaryClicked() {
     window->showAnim();
 }
 
+// The scene's own shop route: it hides the scene's elements, so the scene's closing handler
+// must be the one that runs when that shop closes.
 void Game::openShopForWordDescriptions() { Engine::forget(onShopClicked()); }
 
-// Hooks for the shop screen's stack of closing handlers. The scene has no shop screen yet, so
-// there is no stack to keep the window's handler on; the shop screen's route connects them.
+// Hooks for the shop screen's stack of closing handlers. The window's handler keeps a shop
+// closed over it from changing the scene; a shop opened through onShopClicked must change it
+// back, so nothing is pushed on the scene's route (and the scene has no shop screen yet).
 void Game::pushShopScreenHiddenEventForWordDescriptions(ShopScreenHiddenEvent shopScreenHiddenEvent) {
     (void)shopScreenHiddenEvent;
 }
