@@ -182,6 +182,7 @@ Engine::Async<void> Game::startController() {
     replicaSeriesMoreTexts_.clear();
     board_->initElements();
     initTutorial();
+    initWordDescriptionDictionary();
     Engine::forget(onLocalizationUpdated());
     showScene();
 }

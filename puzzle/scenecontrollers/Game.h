@@ -12,6 +12,9 @@
 #include "puzzle/interfaces/game/ILettersChecking.h"
 #include "puzzle/interfaces/game/IWordOpened.h"
 #include "puzzle/interfaces/tutorial/IElement.h"
+#include "puzzle/interfaces/game/worddescriptiondictionary/IWordDescriptionDictionaryShop.h"
+#include "puzzle/interfaces/game/worddescriptiondictionary/IWordDescriptionDictionaryWindowEvent.h"
+#include "data/types/ui/game/worddescriptiondictionary/WordDescriptionDictionaryWordDesc.h"
 #include "puzzle/scenecontrollers/GameBoard.h"
 #include "server/utils/SaveUtils.h"
 #include "services/audio/Manager.h"
@@ -30,6 +33,12 @@ class Controller;
 namespace Korvalin::Lumetria::Game::UI::UniversalWindow {
 class UniversalWindowLogic;
 }
+namespace Korvalin::Common::WordDescriptionDictionaryLib {
+class WordDescriptionDictionary;
+}
+namespace Korvalin::Lumetria::Game::UI::Tutorial {
+class Controller;
+}
 
 namespace Korvalin::Lumetria::Game::SceneControllers {
 
@@ -44,6 +53,8 @@ class Game : public Base,
              public Interfaces::Game::ILettersChecking,
              public Interfaces::Game::IWordOpened,
              public Interfaces::Tutorial::IElement,
+             public Interfaces::Game::WordDescriptionDictionary::IWordDescriptionDictionaryWindowEvent,
+             public Interfaces::Game::WordDescriptionDictionary::IWordDescriptionDictionaryShop,
              public Managers::UpdateData::IUpdateData {
 public:
     enum class ShopOpeningReason : std::uint8_t { none = 0, acquisitionAdditionalWords = 1 };
@@ -133,10 +144,25 @@ public:
     void interactWithElement(UI::Tutorial::Element& element) override;
     void onTutorialElementInteracted(UI::Tutorial::Element* element);
     void onTutorialSceneEnd();
-    void onDictionaryWindowShown(UI::UniversalWindow::UniversalWindowLogic& window);
-    void onDictionaryWindowHidden(UI::UniversalWindow::UniversalWindowLogic& window);
     UI::Tutorial::Controller* getTutorialController() const;
     bool getIsTutorialInitialized() const { return isTutorialInitialized_; }
+    // Word-meaning dictionary: the "?" button builds the level's entries and opens the window.
+    using WordDesc = Types::UI::Game::WordDescriptionDictionary::WordDescriptionDictionaryWordDesc;
+    void onButtonWordDescriptionDictionaryClicked();
+    // The level tutorials' controller, handed to the window at each opening; none is allowed.
+    void setWordDescriptionDictionaryTutorialController(UI::Tutorial::Controller* controller) {
+        wordDescriptionDictionaryTutorialController_ = controller;
+    }
+    // One entry per word in the words' order: open when opened, its meaning open when opened or
+    // bought, its meaning from the dictionary (none: the dictionary lacks the word) or noDesc.
+    static std::vector<WordDesc> makeWordDescriptionDictionaryWordsDesc(
+        const std::vector<Common::LetterString>& words, const std::vector<Common::LetterString>& openedWords,
+        const std::unordered_set<Common::LetterString>& openedDescs,
+        const Common::WordDescriptionDictionaryLib::WordDescriptionDictionary* dictionary, const std::string& noDesc);
+    // Interfaces::Game::WordDescriptionDictionary::IWordDescriptionDictionaryShop.
+    void openShopForWordDescriptions() override;
+    void pushShopScreenHiddenEventForWordDescriptions(ShopScreenHiddenEvent shopScreenHiddenEvent) override;
+    void popShopScreenHiddenEventForWordDescriptions() override;
 
     // The level's experience scale for its crossword letter count L and number.
     static ExperienceScale calcExperienceScale(int lettersCount, int levelNumber, bool isLevelsPassed);
@@ -185,6 +211,8 @@ private:
     Engine::Async<void> leaveForMainMenu();
     Engine::Async<void> saveLevelEntityAsync();
     Engine::Async<void> waitFrameTimer(float seconds);
+    // Word-meaning dictionary: the button's click and the window's owner, once per scene.
+    void initWordDescriptionDictionary();
     void playSound(const Managers::Audio::Manager::ClipPtr& clip);
     void updateStarsProgress(int levelExperienceCount);
     void startVictory();
@@ -223,6 +251,8 @@ private:
 
     // Level tutorials: the result of the tutorial controller's init.
     bool isTutorialInitialized_ = false;
+    // Word-meaning dictionary.
+    UI::Tutorial::Controller* wordDescriptionDictionaryTutorialController_ = nullptr;
 
     bool isLevelLoaded_ = false;
     // From prepareSaveVictory on: judging and progress writes do nothing.

@@ -18,6 +18,10 @@ class IElement;
 namespace Korvalin::Lumetria::Game::UI::Tutorial {
 class Controller;
 }
+namespace Korvalin::Lumetria::Game::UI::Game::WordDescriptionDictionary {
+class WordDescriptionDictionaryButton;
+class WordDescriptionDictionaryWindow;
+} // namespace Korvalin::Lumetria::Game::UI::Game::WordDescriptionDictionary
 
 namespace Korvalin::Lumetria::Game::SceneControllers {
 
@@ -88,6 +92,9 @@ public:
     virtual UI::Tutorial::Controller* getTutorialController() const = 0;
     virtual void setTutorialElementInterface(Interfaces::Tutorial::IElement* elementInterface) = 0;
     virtual void endTutorialWordSelection() = 0;
+    // Word-meaning dictionary: the "?" button and its window; none where the board lacks them.
+    virtual UI::Game::WordDescriptionDictionary::WordDescriptionDictionaryButton* getWordDescriptionDictionaryButton() const = 0;
+    virtual UI::Game::WordDescriptionDictionary::WordDescriptionDictionaryWindow* getWordDescriptionDictionaryWindow() const = 0;
 };
 
 } // namespace Korvalin::Lumetria::Game::SceneControllers

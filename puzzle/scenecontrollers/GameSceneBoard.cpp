@@ -210,6 +210,9 @@ std::unique_ptr<GameSceneBoard> GameSceneBoard::build() {
     bannerSettings.animVisibilityState = Enums::UI::Anim::VisibilityState::hidden;
     board->banner_ = banner->addComponent<UI::Notification::NotificationController>(addText(banner, 60.0f), bannerSettings)
                          .get();
+    board->wordDescriptionDictionary_ = GameSceneWordDescriptionDictionary::build(canvas, board->banner_);
+    // The banner tells of advertisement outcomes over the open window too.
+    banner->setSiblingIndex(canvas->getChildren().size() - 1);
     // Last: the lessons cover everything above.
     board->tutorial_ = GameSceneTutorial::build(canvas, *board->letters_, *board->letters_->getParts().uiButtonShuffle);
     return board;

@@ -3,6 +3,7 @@
 #include "puzzle/scenecontrollers/GameBoard.h"
 #include "puzzle/scenecontrollers/GameSceneHintButtons.h"
 #include "puzzle/scenecontrollers/GameSceneTutorial.h"
+#include "puzzle/scenecontrollers/GameSceneWordDescriptionDictionary.h"
 
 #include <memory>
 
@@ -91,8 +92,11 @@ public:
     UI::Shop::ShopControlPanel* getShopControlPanel() const { return shopControlPanel_; }
     UI::Game::StarsProgressBar* getStarsProgressBar() const { return starsProgressBar_; }
     GameSceneHintButtons& getHintButtons() { return hintButtons_; }
-    UI::Game::WordDescriptionDictionary::WordDescriptionDictionaryButton* getWordDescriptionDictionaryButton() const {
+    UI::Game::WordDescriptionDictionary::WordDescriptionDictionaryButton* getWordDescriptionDictionaryButton() const override {
         return wordDescriptionDictionaryButton_;
+    }
+    UI::Game::WordDescriptionDictionary::WordDescriptionDictionaryWindow* getWordDescriptionDictionaryWindow() const override {
+        return wordDescriptionDictionary_.getWindow();
     }
 
 private:
@@ -112,6 +116,7 @@ private:
     GameSceneHintButtons hintButtons_;
     UI::Game::WordDescriptionDictionary::WordDescriptionDictionaryButton* wordDescriptionDictionaryButton_ = nullptr;
     GameSceneTutorial tutorial_;
+    GameSceneWordDescriptionDictionary wordDescriptionDictionary_;
 };
 
 } // namespace Korvalin::Lumetria::Game::SceneControllers

@@ -40,12 +40,4 @@ void Game::onTutorialSceneEnd() {
     if (auto* tutorial = getTutorialController()) tutorial->onSceneEnd();
 }
 
-void Game::onDictionaryWindowShown(UI::UniversalWindow::UniversalWindowLogic& window) {
-    if (auto* tutorial = getTutorialController()) tutorial->onWindowShown(window);
-}
-
-void Game::onDictionaryWindowHidden(UI::UniversalWindow::UniversalWindowLogic& window) {
-    if (auto* tutorial = getTutorialController()) tutorial->onWindowHidden(window);
-}
-
 } // namespace Korvalin::Lumetria::Game::SceneControllers

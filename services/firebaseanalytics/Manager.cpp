@@ -55,6 +55,14 @@ void Manager::levelPassed(const std::string& languageID, int levelNumber, bool i
 
 void Manager::levelCoinsReceived() { logEvent("level_currency_get"); }
 
+void Manager::crosswordWordDescsOpened() { logEvent("cross_meaning_usage"); }
+
+void Manager::additionalWordDescsOpened() { logEvent("hidden_meaning_usage"); }
+
+void Manager::crosswordWordDescriptionAdvertisementWatched() { logEvent("cros_meaning_ad_usage"); }
+
+void Manager::additionalWordDescriptionAdvertisementWatched() { logEvent("hid_meaning_ad_usage"); }
+
 void Manager::victoryAdvertisementWatched() { logEvent("afterwin_ad_usage"); }
 
 } // namespace Korvalin::Lumetria::Game::Managers::FirebaseAnalytics

@@ -39,6 +39,14 @@ public:
     void levelPassed(const std::string& languageID, int levelNumber, bool isAllLevelsPassed);
     // "level_currency_get" when ready.
     void levelCoinsReceived();
+    // "cross_meaning_usage" and "hidden_meaning_usage" when ready: a dictionary tab's meanings
+    // opened together, for coins or a meaning hint.
+    void crosswordWordDescsOpened();
+    void additionalWordDescsOpened();
+    // "cros_meaning_ad_usage" and "hid_meaning_ad_usage" when ready: one meaning opened by a
+    // rewarded advertisement.
+    void crosswordWordDescriptionAdvertisementWatched();
+    void additionalWordDescriptionAdvertisementWatched();
     // "afterwin_ad_usage" when ready: the victory scene heard its interstitial's outcome.
     void victoryAdvertisementWatched();
 

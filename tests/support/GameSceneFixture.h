@@ -134,6 +134,14 @@ public:
     Game::UI::Tutorial::Controller* getTutorialController() const override { return nullptr; }
     void setTutorialElementInterface(Game::Interfaces::Tutorial::IElement*) override {}
     void endTutorialWordSelection() override { record_->calls.push_back("endTutorialWordSelection"); }
+    Game::UI::Game::WordDescriptionDictionary::WordDescriptionDictionaryButton* getWordDescriptionDictionaryButton()
+        const override {
+        return nullptr;
+    }
+    Game::UI::Game::WordDescriptionDictionary::WordDescriptionDictionaryWindow* getWordDescriptionDictionaryWindow()
+        const override {
+        return nullptr;
+    }
 
     void completeReplica(ScreenReplicaType type) const {
         if (completedEvent_) completedEvent_(type);

@@ -74,6 +74,11 @@ void WordDescriptionDictionaryWordsGroup::onUpdate(float deltaTime) {
     if (--normalizeCounter_ > 0) return;
     isNeedNormalizeView_ = false;
     if (parts_.uiScrollRect) parts_.uiScrollRect->setVerticalNormalizedPosition(1.0f);
+    for (auto* item : uiItems_) item->postShowStarted();
+}
+
+void WordDescriptionDictionaryWordsGroup::setAdvertisementReadyStatus(bool isReady) {
+    for (auto* item : uiItems_) item->setAdvertisementReadyStatus(isReady);
 }
 
 void WordDescriptionDictionaryWordsGroup::openAllDescriptions() {

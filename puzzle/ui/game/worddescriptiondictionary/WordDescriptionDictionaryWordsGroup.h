@@ -52,6 +52,8 @@ public:
     void removeItems();
     // Every meaning of the list open; the shown entries open on screen.
     void openAllDescriptions();
+    // The advertisement buttons of the created entries follow the placement's readiness.
+    void setAdvertisementReadyStatus(bool isReady);
     void changeItemHeight(WordDescriptionDictionaryWordsGroupItem& uiItem, float oldHeight, float newHeight);
 
     void onDescriptionOpened(WordDescriptionDictionaryWordsGroupItem& uiWordsGroupItem) override;

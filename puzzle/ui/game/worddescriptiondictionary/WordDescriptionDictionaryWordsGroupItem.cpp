@@ -1,13 +1,18 @@
 #include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryWordsGroupItem.h"
 
 #include "data/types/ui/game/worddescriptiondictionary/WordDescriptionDictionaryWordDesc.h"
+#include "data/localization/Manager.h"
 #include "data/utils/ColorUtils.h"
+#include "data/utils/ScreenUtils.h"
+#include "engine/core/WeakCallback.h"
 #include "engine/text/Culture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "puzzle/interfaces/game/worddescriptiondictionary/IWordDescriptionDictionaryWordsGroupItemEvent.h"
 #include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryWordsGroup.h"
+#include "services/advertisement/Manager.h"
+#include "ui/UniversalButton.h"
 
 namespace Korvalin::Lumetria::Game::UI::Game::WordDescriptionDictionary {
 namespace {
@@ -139,6 +144,35 @@ float WordDescriptionDictionaryWordsGroupItem::open() {
     if (parts_.uiRectTransform) parts_.uiRectTransform->setSizeDelta({parts_.uiRectTransform->getSizeDelta().x, total});
     if (parts_.uiAdvertisementButton) parts_.uiAdvertisementButton->setActive(isNeedAdvertisementButton_);
     return total;
+}
+
+void WordDescriptionDictionaryWordsGroupItem::postShowStarted() {
+    if (!isNeedAdvertisementButton_ || !parts_.uiButtonAdvertisement) return;
+    auto& button = *parts_.uiButtonAdvertisement;
+    button.init();
+    button.resetStates();
+    const auto* advertisement = Managers::Advertisement::Manager::getInstance();
+    setAdvertisementReadyStatus(advertisement && advertisement->getIsShowRewardedReady(
+                                                     Managers::Advertisement::RewardedActionID::wordDescriptionDictionary));
+    button.setOnlyIcon(parts_.uiSpriteAdvertisementIcon, 1.0f);
+    button.unsetClickedEvent();
+    button.setClickedEvent(Engine::weakCallback(*this, [this](UniversalButton&) {
+        if (callback_) callback_->onButtonAdvertisementClicked(*this);
+    }));
+    if (auto* text = parts_.uiTextAdvertisement) {
+        text->setMargins({});
+        text->setFontSizeMax(static_cast<float>(Utils::ScreenUtils::getSizeInReferenceSpace().y));
+        const auto* localization = Managers::Localization::Manager::getInstance();
+        if (localization && localization->getIsInitialized()) {
+            text->setText(localization->getText("game.wordDescriptionDictionary.openDescription"));
+        }
+    }
+}
+
+void WordDescriptionDictionaryWordsGroupItem::setAdvertisementReadyStatus(bool isReady) {
+    if (!isNeedAdvertisementButton_ || !parts_.uiButtonAdvertisement) return;
+    if (isReady) parts_.uiButtonAdvertisement->enable();
+    else parts_.uiButtonAdvertisement->disable();
 }
 
 } // namespace Korvalin::Lumetria::Game::UI::Game::WordDescriptionDictionary

@@ -14,8 +14,14 @@ class RectTransform;
 class Text;
 } // namespace Engine::UI
 
+namespace Engine {
+class Sprite;
+}
 namespace Korvalin::Lumetria::Game::Interfaces::Game::WordDescriptionDictionary {
 class IWordDescriptionDictionaryWordsGroupItemEvent;
+}
+namespace Korvalin::Lumetria::Game::UI {
+class UniversalButton;
 }
 
 namespace Korvalin::Lumetria::Game::UI::Game::WordDescriptionDictionary {
@@ -59,6 +65,10 @@ public:
         Engine::UI::Text* uiTextOpenedDescription = nullptr;
         // The advertisement button's object with its text; set up by the window's show.
         Engine::Object* uiAdvertisementButton = nullptr;
+        // Its button, the text beside it and the button's icon; none in a bare entry.
+        UniversalButton* uiButtonAdvertisement = nullptr;
+        Engine::UI::Text* uiTextAdvertisement = nullptr;
+        std::shared_ptr<const Engine::Sprite> uiSpriteAdvertisementIcon;
     };
 
     explicit WordDescriptionDictionaryWordsGroupItem(Parts parts) : parts_(std::move(parts)) {}
@@ -72,6 +82,10 @@ public:
                bool isOpenedWord, const std::string& description, bool isOpenedDescription);
     // Opens a closed meaning on screen and reports it; the new height minus the old one.
     float openDescriptionOnly();
+    // Sets up the advertisement button once the list stands: its readiness, its icon, its
+    // text and its click, which goes up the lists to the window.
+    void postShowStarted();
+    void setAdvertisementReadyStatus(bool isReady);
 
     const Common::LetterString& getWord() const { return word_; }
     bool getIsOpenedWord() const { return isOpenedWord_; }

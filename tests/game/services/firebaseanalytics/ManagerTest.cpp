@@ -51,3 +51,22 @@ TEST(FirebaseAnalyticsManager, TheVictoryAndLevelCoinEventsGoOutOnlyOnceReady) {
     analytics->levelCoinsReceived();
     EXPECT_EQ(client->events, (std::vector<std::string>{"afterwin_ad_usage", "level_currency_get"}));
 }
+
+TEST(FirebaseAnalyticsManager, TheDictionaryEventsGoOutOnlyOnceReady) {
+    Engine::Host host;
+    auto analytics = Engine::Object::create("Analytics")->addComponent<Game::Managers::FirebaseAnalytics::Manager>();
+    auto client = std::make_shared<ReadyClient>();
+    analytics->setClient(client);
+    analytics->crosswordWordDescsOpened();
+    EXPECT_TRUE(client->events.empty());
+    analytics->init(7, nullptr);
+    host.step(0.1f);
+    host.step(0.1f);
+    ASSERT_TRUE(analytics->getIsReady());
+    analytics->crosswordWordDescsOpened();
+    analytics->additionalWordDescsOpened();
+    analytics->crosswordWordDescriptionAdvertisementWatched();
+    analytics->additionalWordDescriptionAdvertisementWatched();
+    EXPECT_EQ(client->events, (std::vector<std::string>{"cross_meaning_usage", "hidden_meaning_usage",
+                                                        "cros_meaning_ad_usage", "hid_meaning_ad_usage"}));
+}

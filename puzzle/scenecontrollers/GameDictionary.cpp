@@ -1,0 +1,91 @@
+#include "puzzle/scenecontrollers/Game.h"
+
+#include "common/worddescriptiondictionarylib/WordDescriptionDictionary.h"
+#include "data/localization/Manager.h"
+#include "engine/core/Log.h"
+#include "engine/core/WeakCallback.h"
+#include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryButton.h"
+#include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryWindow.h"
+#include "server/utils/SaveUtils.h"
+#include "ui/tutorial/Element.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace Korvalin::Lumetria::Game::SceneControllers {
+
+std::vector<Game::WordDesc> Game::makeWordDescriptionDictionaryWordsDesc(
+    const std::vector<Common::LetterString>& words, const std::vector<Common::LetterString>& openedWords,
+    const std::unordered_set<Common::LetterString>& openedDescs,
+    const Common::WordDescriptionDictionaryLib::WordDescriptionDictionary* dictionary, const std::string& noDesc) {
+    std::vector<WordDesc> wordsDesc;
+    wordsDesc.reserve(words.size());
+    for (const auto& word : words) {
+        const bool isOpenedWord = std::find(openedWords.begin(), openedWords.end(), word) != openedWords.end();
+        std::string description;
+        if (!dictionary || !dictionary->tryGetWordDescription(word, description)) description = noDesc;
+        wordsDesc.emplace_back(word, isOpenedWord, std::move(description), isOpenedWord || openedDescs.contains(word));
+    }
+    return wordsDesc;
+}
+
+void Game::initWordDescriptionDictionary() {
+    wordDescriptionDictionaryTutorialController_ = getTutorialController();
+    if (auto* button = board_->getWordDescriptionDictionaryButton()) {
+        button->setClickedEvent(Engine::weakCallback(*this, [this] { onButtonWordDescriptionDictionaryClicked(); }));
+    }
+    if (auto* window = board_->getWordDescriptionDictionaryWindow()) {
+        window->setCallback(this);
+        window->setShop(this);
+    }
+}
+
+void Game::onButtonWordDescriptionDictionaryClicked() {
+    // After the victory the level's progress is gone: there is nothing left to look up.
+    if (!isLevelLoaded_ || isVictoryLocked_) return;
+    auto* window = board_->getWordDescriptionDictionaryWindow();
+    if (!window) {
+        Engine::Log::error("SceneControllers.Game: the scene has no word-meaning dictionary to open");
+        return;
+    }
+    // Open already: its lists stay as the player left them.
+    if (window->getIsShown()) return;
+    if (auto* button = board_->getWordDescriptionDictionaryButton()) {
+        onTutorialElementInteracted(UI::Tutorial::Element::of(*button->object()));
+    }
+    const auto& data = model();
+    const auto openedCrosswordDescs = Utils::SaveUtils::getOpenedCrosswordWordDescs(*level_, data.getOpenedCrosswordWordDescs());
+    const auto openedAdditionalDescs =
+        Utils::SaveUtils::getOpenedAdditionalWordDescs(*level_, data.getOpenedAdditionalWordDescs());
+    const Common::WordDescriptionDictionaryLib::WordDescriptionDictionary* dictionary = nullptr;
+    try {
+        dictionary = &managers_.localizationManager->getDictionary();
+    } catch (const std::exception& error) {
+        // Every meaning then reads as missing; the words are still listed.
+        Engine::Log::error(std::string("SceneControllers.Game: ") + error.what());
+    }
+    const std::string& noDesc = getInterfaceText("dictionaries.noDesc");
+
+    std::vector<Common::LetterString> crosswordWords;
+    for (const auto& word : level_->getCrossword().getWords()) crosswordWords.push_back(word.getWord());
+    window->setData(wordDescriptionDictionaryTutorialController_, *level_,
+                    makeWordDescriptionDictionaryWordsDesc(crosswordWords, openedWords_, openedCrosswordDescs, dictionary, noDesc),
+                    makeWordDescriptionDictionaryWordsDesc(level_->getAdditionalWords(), openedAdditionalWords_,
+                                                           openedAdditionalDescs, dictionary, noDesc));
+    window->showAnim();
+}
+
+// The scene's own shop route: it hides the scene's elements, so the scene's closing handler
+// must be the one that runs when that shop closes.
+void Game::openShopForWordDescriptions() { Engine::forget(onShopClicked()); }
+
+// Hooks for the shop screen's stack of closing handlers. The window's handler keeps a shop
+// closed over it from changing the scene; a shop opened through onShopClicked must change it
+// back, so nothing is pushed on the scene's route (and the scene has no shop screen yet).
+void Game::pushShopScreenHiddenEventForWordDescriptions(ShopScreenHiddenEvent shopScreenHiddenEvent) {
+    (void)shopScreenHiddenEvent;
+}
+
+void Game::popShopScreenHiddenEventForWordDescriptions() {}
+
+} // namespace Korvalin::Lumetria::Game::SceneControllers

@@ -1,0 +1,227 @@
+#include "puzzle/scenecontrollers/GameSceneWordDescriptionDictionary.h"
+#include "puzzle/scenecontrollers/GameSceneTutorial.h"
+
+#include "data/utils/ScreenUtils.h"
+#include "engine/core/Object.h"
+#include "engine/resources/ResourceDatabase.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "frame/window/Manager.h"
+#include "puzzle/ui/game/HintButton.h"
+#include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryButtons.h"
+#include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryTab.h"
+#include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryTabs.h"
+#include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryWindow.h"
+#include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryWords.h"
+#include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryWordsGroup.h"
+#include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryWordsGroupItem.h"
+#include "ui/ToolkitBuilder.h"
+#include "ui/universalwindow/UniversalWindow.h"
+
+#include <string>
+
+namespace Korvalin::Lumetria::Game::SceneControllers {
+namespace {
+
+using Builder = UI::ToolkitBuilder;
+using Engine::Color;
+using Engine::UI::RectTransform;
+using Item = UI::Game::WordDescriptionDictionary::WordDescriptionDictionaryWordsGroupItem;
+
+constexpr Color tabActiveColor{0.898f, 0.5843f, 0.1725f, 1.0f};
+constexpr Color tabInactiveColor{0.78f, 0.78f, 0.8f, 1.0f};
+constexpr Color circleColor{0.55f, 0.62f, 0.78f, 1.0f};
+constexpr Color placeholderColor{0.8f, 0.81f, 0.84f, 1.0f};
+constexpr Color meaningColor{0.25f, 0.25f, 0.3f, 1.0f};
+constexpr const char* circleSpritePath = "Sprites/Game/DictionaryCircle";
+constexpr const char* advertisementSpritePath = "Sprites/Game/DictionaryAdvertisement";
+constexpr const char* meaningButtonSpritePath = "Sprites/Game/DictionaryHint";
+
+// The words block's size, from the reference screen as the window computes it at its layout.
+Engine::Vector2 wordsBlockSize() {
+    using Frame = UI::UniversalWindow::UniversalWindow;
+    const float windowWidth =
+        static_cast<float>(Utils::ScreenUtils::getSizeInReferenceSpace().x) * Frame::windowWidthPercentFromScreenWidth / 100.0f;
+    const float pseudoHeight = windowWidth / Frame::windowHeightRatioFromWindowWidth;
+    return {windowWidth * GameSceneWordDescriptionDictionary::wordsWidthPercent / 100.0f,
+            pseudoHeight * GameSceneWordDescriptionDictionary::wordsHeightPercent / 100.0f};
+}
+
+Engine::UI::Text& leftText(RectTransform& rect, Color color) {
+    auto& text = Builder::text(rect, color);
+    text.setHorizontalAlignment(Engine::TextLayout::HorizontalAlignment::left);
+    return text;
+}
+
+// One entry: its background, the word's circles or letters, the meaning's bar or text, and
+// the advertisement button with its text at the bottom right, beside the bar.
+Engine::Template itemTemplate(Engine::Vector2 block) {
+    auto circle = Engine::ResourceDatabase::loadSprite(circleSpritePath);
+    auto advertisement = Engine::ResourceDatabase::loadSprite(advertisementSpritePath);
+    return [block, circle, advertisement](const std::shared_ptr<Engine::Object>& root) {
+        auto& rect = *root->addComponent<RectTransform>();
+        rect.setAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+        rect.setPivot({0.5f, 1.0f});
+        rect.setSizeDelta({block.x, 0.0f});
+        Item::Parts parts;
+        parts.uiRectTransform = &rect;
+        parts.uiImageBackground = &Builder::image(rect, Color::white());
+        parts.uiRectTransformClosedWordCircles = RectTransform::of(RectTransform::createObject("Circles", root));
+        parts.uiClosedWordCircleTemplate = [circle](const std::shared_ptr<Engine::Object>& circleRoot) {
+            auto& circleRect = *circleRoot->addComponent<RectTransform>();
+            auto& image = Builder::image(circleRect, circleColor);
+            image.setSprite(circle);
+            image.setRaycastTarget(false);
+        };
+        auto& word = leftText(*RectTransform::of(RectTransform::createObject("Word", root)), Builder::textColor);
+        word.setIsWordWrapping(false);
+        parts.uiTextOpenedWord = &word;
+        parts.uiImageClosedDescription =
+            &Builder::image(*RectTransform::of(RectTransform::createObject("ClosedDescription", root)), placeholderColor);
+        auto& meaning = leftText(*RectTransform::of(RectTransform::createObject("Description", root)), meaningColor);
+        meaning.setVerticalAlignment(Engine::TextLayout::VerticalAlignment::top);
+        meaning.setIsWordWrapping(true);
+        parts.uiTextOpenedDescription = &meaning;
+
+        const float rowHeight = block.y * Item::closedDescriptionHeightPercent / 100.0f;
+        auto& place = Builder::rect("Advertisement", root, {1.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 0.0f},
+                                    {-0.03f * block.x, block.y * Item::bottomMarginPercent / 100.0f},
+                                    {0.36f * block.x, rowHeight});
+        const float buttonWidth = 0.12f * block.x;
+        auto& button = Builder::universalButton(place.getObject(), "Button", {0.0f, 0.0f}, {buttonWidth, rowHeight}, "", false);
+        auto* buttonRect = RectTransform::of(button.getObject());
+        buttonRect->setAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
+        buttonRect->setPivot({0.0f, 0.5f});
+        buttonRect->setAnchoredPosition({0.0f, 0.0f});
+        const float gap = 0.01f * block.x;
+        auto& textRect = Builder::rect("Text", place.getObject(), {0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f},
+                                       {(buttonWidth + gap) * 0.5f, 0.0f}, {-(buttonWidth + gap), 0.0f});
+        auto& text = leftText(textRect, meaningColor);
+        text.setIsWordWrapping(true);
+        text.setIsAutoSizing(true);
+        text.setFontSizeMin(10.0f);
+        text.setFontSize(rowHeight * 0.4f);
+        parts.uiAdvertisementButton = place.getObject().get();
+        parts.uiButtonAdvertisement = &button;
+        parts.uiTextAdvertisement = &text;
+        parts.uiSpriteAdvertisementIcon = advertisement;
+        root->addComponent<Item>(std::move(parts));
+    };
+}
+
+UI::Game::WordDescriptionDictionary::WordDescriptionDictionaryWordsGroup* wordsGroup(
+    const std::shared_ptr<Engine::Object>& block, const std::string& name, Engine::Vector2 blockSize) {
+    auto& view = Builder::stretched(name, block);
+    Builder::image(view, Color::white());
+    view.getObject()->addComponent<Engine::UI::RectMask>();
+    auto& content = Builder::rect("Content", view.getObject(), {0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f},
+                                  {0.0f, 0.0f});
+    auto column = content.getObject()->addComponent<Engine::UI::VerticalLayoutGroup>();
+    column->setChildAlignment(Engine::UI::LayoutGroup::Alignment::upperCenter);
+    column->setChildControlWidth(true);
+    column->setChildForceExpandWidth(true);
+    auto scroll = view.getObject()->addComponent<Engine::UI::ScrollRect>();
+    scroll->setViewport(&view);
+    scroll->setContent(&content);
+    scroll->setHorizontal(false);
+    scroll->setMovementType(Engine::UI::ScrollRect::MovementType::clamped);
+    UI::Game::WordDescriptionDictionary::WordDescriptionDictionaryWordsGroup::Parts parts;
+    parts.uiScrollRect = scroll.get();
+    parts.uiRectTransformContent = &content;
+    parts.uiVerticalLayoutGroup = column.get();
+    parts.uiItemTemplate = itemTemplate(blockSize);
+    return view.getObject()->addComponent<UI::Game::WordDescriptionDictionary::WordDescriptionDictionaryWordsGroup>(
+                               std::move(parts))
+        .get();
+}
+
+UI::Game::WordDescriptionDictionary::WordDescriptionDictionaryTab* tab(const std::shared_ptr<Engine::Object>& block,
+                                                                        const std::string& name, float anchorX) {
+    auto& rect = Builder::rect(name, block, {anchorX, 0.0f}, {anchorX + 0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f},
+                               {-12.0f, -8.0f});
+    Builder::image(rect, Color::clear());
+    auto button = rect.getObject()->addComponent<Engine::UI::Button>();
+    UI::Game::WordDescriptionDictionary::WordDescriptionDictionaryTab::Parts parts;
+    parts.uiButton = button.get();
+    parts.uiImageActive = &Builder::image(Builder::stretched("Active", rect.getObject()), tabActiveColor);
+    parts.uiImageInactive = &Builder::image(Builder::stretched("Inactive", rect.getObject()), tabInactiveColor);
+    auto& text = Builder::text(Builder::stretched("Text", rect.getObject()), Color::white());
+    text.setIsAutoSizing(true);
+    text.setFontSizeMin(10.0f);
+    text.setFontSize(48.0f);
+    text.setRaycastTarget(false);
+    parts.uiText = &text;
+    return rect.getObject()->addComponent<UI::Game::WordDescriptionDictionary::WordDescriptionDictionaryTab>(parts).get();
+}
+
+UI::Game::HintButton* meaningButton(const std::shared_ptr<Engine::Object>& block, const char* name, float anchorX) {
+    auto object = Engine::instantiate(
+        UI::Game::HintButton::stockTemplate(Engine::ResourceDatabase::loadSprite(meaningButtonSpritePath),
+                                            GameSceneWordDescriptionDictionary::meaningButtonSide),
+        name, block);
+    auto* rect = RectTransform::of(object);
+    rect->setAnchors({anchorX, 0.5f}, {anchorX, 0.5f});
+    rect->setAnchoredPosition({0.0f, 0.0f});
+    return object->getComponent<UI::Game::HintButton>().get();
+}
+
+} // namespace
+
+GameSceneWordDescriptionDictionary GameSceneWordDescriptionDictionary::build(const std::shared_ptr<Engine::Object>& canvas,
+                                                                             UI::Notification::NotificationController* banner) {
+    using namespace UI::Game::WordDescriptionDictionary;
+    // The window needs the scene's stack; a scene that made one already keeps it.
+    if (!Managers::Window::Manager::getIsCreated()) Builder::windowStack(canvas);
+
+    auto frame = Builder::universalWindow(canvas, windowName, 850.0f);
+    auto& content = *frame.content;
+    const Engine::Vector2 blockSize = wordsBlockSize();
+
+    UI::UniversalWindow::UniversalWindowBlock::Settings tabsSettings;
+    tabsSettings.widthPercent = wordsWidthPercent;
+    tabsSettings.heightPercent = tabsHeightPercent;
+    auto& tabsRect = Builder::rect("Tabs", content.getObject(), {0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f},
+                                   {blockSize.x, 90.0f});
+    auto* left = tab(tabsRect.getObject(), "LeftTab", 0.0f);
+    auto* right = tab(tabsRect.getObject(), "RightTab", 0.5f);
+    auto tabs = tabsRect.getObject()->addComponent<WordDescriptionDictionaryTabs>(left, right, tabsSettings);
+
+    UI::UniversalWindow::UniversalWindowBlock::Settings wordsSettings;
+    wordsSettings.widthPercent = wordsWidthPercent;
+    wordsSettings.heightPercent = wordsHeightPercent;
+    auto& wordsRect = Builder::rect("Words", content.getObject(), {0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f},
+                                    blockSize);
+    auto* crossword = wordsGroup(wordsRect.getObject(), "Crossword", blockSize);
+    auto* hiddenWords = wordsGroup(wordsRect.getObject(), "HiddenWords", blockSize);
+    hiddenWords->object()->setActive(false);
+    auto words = wordsRect.getObject()->addComponent<WordDescriptionDictionaryWords>(crossword, hiddenWords, wordsSettings);
+
+    UI::UniversalWindow::UniversalWindowBlock::Settings buttonsSettings;
+    buttonsSettings.widthPercent = wordsWidthPercent;
+    buttonsSettings.heightPercent = buttonsHeightPercent;
+    auto& buttonsRect = Builder::rect("Buttons", content.getObject(), {0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 0.5f},
+                                      {0.0f, 0.0f}, {blockSize.x, 170.0f});
+    auto* crosswordButton =
+        meaningButton(buttonsRect.getObject(), WordDescriptionDictionaryButtons::crosswordWordDescsHintButtonName, 0.25f);
+    GameSceneTutorial::markElement(*crosswordButton->object());
+    auto* additionalButton =
+        meaningButton(buttonsRect.getObject(), WordDescriptionDictionaryButtons::additionalWordDescsHintButtonName, 0.75f);
+    auto buttons = buttonsRect.getObject()->addComponent<WordDescriptionDictionaryButtons>(crosswordButton, additionalButton,
+                                                                                          buttonsSettings);
+
+    WordDescriptionDictionaryWindow::Parts parts;
+    parts.uiWords = words.get();
+    parts.uiTabs = tabs.get();
+    parts.uiButtons = buttons.get();
+    parts.uiNotificationController = banner;
+    GameSceneWordDescriptionDictionary result;
+    result.window_ = frame.frame->getObject()->addComponent<WordDescriptionDictionaryWindow>(windowID, parts).get();
+    return result;
+}
+
+} // namespace Korvalin::Lumetria::Game::SceneControllers
