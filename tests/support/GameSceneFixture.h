@@ -187,6 +187,20 @@ protected:
         runToEnd(localization->loadAsync());
     }
 
+    // Every level lesson as taught, for tests of other controls: a running lesson holds the input.
+    void markLessonsPassed() {
+        model->setIsTutorialLevel1Passed(true);
+        model->setIsTutorialLevel2Passed(true);
+        model->setIsTutorialLevel3Passed(true);
+        model->setIsTutorialLevel4Passed(true);
+        model->setIsTutorialLevel5Passed(true);
+        model->setIsTutorialLevel6Passed(true);
+        model->setIsTutorialLevel7Passed(true);
+        model->setIsTutorialLevel8Passed(true);
+        model->setIsTutorialDictionaryPassed(true);
+        model->setIsTutorialDictionaryHintPassed(true);
+    }
+
     template <typename T>
     void runToEnd(Engine::Async<T> task) {
         ASSERT_TRUE(host.runUntil(

@@ -3,7 +3,10 @@
 #include "frame/window/Manager.h"
 #include "puzzle/scenecontrollers/GameSceneBoard.h"
 #include "puzzle/scenecontrollers/GameSceneTutorial.h"
+#include "puzzle/ui/game/HintButton.h"
 #include "puzzle/ui/game/WordArea.h"
+#include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryButtons.h"
+#include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryWindow.h"
 #include "server/utils/LevelUtils.h"
 #include "support/GameSceneFixture.h"
 #include "support/UniversalWindowScene.h"
@@ -96,11 +99,11 @@ protected:
             auto game = root->addComponent<GameController>();
             auto board = Game::SceneControllers::GameSceneBoard::build();
             auto canvas = board->getWordArea()->getObject()->getParent();
-            if (isWithHintButton) {
-                auto& button = Game::UI::ToolkitBuilder::rect("crosswordWordDescsHintButton", canvas, {0.5f, 0.5f},
-                                                              {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 400.0f}, {300.0f, 100.0f});
-                Game::UI::ToolkitBuilder::image(button, Engine::Color::white());
-                Game::SceneControllers::GameSceneTutorial::markElement(*button.getObject());
+            if (!isWithHintButton) {
+                // A scene without the meaning button: the dictionary window is never opened here.
+                auto* window = board->getWordDescriptionDictionaryWindow();
+                auto* button = window ? window->getParts().uiButtons->getCrosswordWordDescsButton() : nullptr;
+                if (button) Engine::Object::destroy(button->object()->shared_from_this());
             }
             stack = UniversalWindowScene::makeStack(canvas);
             dictionaryWindow = UniversalWindowScene::makeWindow(canvas, dictionaryWindowID, &windowLog);

@@ -56,6 +56,8 @@ bool LevelBase::init() {
     Engine::UI::RectTransform* layer = uiScreen_->getElementsContainer();
     elements_.clear();
     for (const auto& element : world->findObjectsOfType<Element>()) {
+        // An element on its way out is no longer one to teach.
+        if (element->getObject()->isDestroyPending() || element->getObject()->isDestroyed()) continue;
         element->setData(*uiScreen_, *layer);
         elements_[element->getID()].push_back(element.get());
     }

@@ -79,6 +79,7 @@ class Dictionary : public TestSupport::GameSceneFixture {
 protected:
     void enter(const std::string& languageID, int levelNumber) {
         prepare(languageID, levelNumber);
+        markLessonsPassed();
         registerGameScenes();
         Game::Utils::SceneUtils::assumeEnteredFrom("MainMenu");
         ASSERT_TRUE(host.world().loadScene("Game"));
@@ -95,7 +96,8 @@ protected:
         host.step(frameTime);
     }
     void openDictionary() {
-        ASSERT_TRUE(driver.click("Canvas/wordDescriptionDictionaryButton"));
+        // Before its lesson on level 5 the "?" button is out of sight; this is what it calls.
+        game->onButtonWordDescriptionDictionaryClicked();
         host.runFor(1.0f, frameTime);
         ASSERT_TRUE(window->getIsShown());
     }

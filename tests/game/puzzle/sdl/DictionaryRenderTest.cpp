@@ -61,6 +61,9 @@ protected:
         model->setLanguageID("en");
         model->setLevelPoolNumber(8);
         model->setLevelNumber(1);
+        // Level 1's lesson would dim the scene; it was taught already.
+        model->setIsTutorialLevel1Passed(true);
+        model->setIsTutorialDictionaryHintPassed(true);
         saves = std::make_unique<Game::Managers::Save::Manager>();
         saves->init();
         runToEnd(saves->loadAsync());
@@ -135,7 +138,10 @@ TEST_F(DictionaryRenderTest, TheOpenDictionaryShowsItsTabsEntriesAndButtons) {
     driver.move(letterAt("a"));
     driver.release(letterAt("a"));
     run(1.0f);
-    ASSERT_TRUE(driver.click("Canvas/wordDescriptionDictionaryButton"));
+    // Level 1 keeps the "?" button out of sight until its lesson; this is what it calls.
+    auto controllers = host->world().findObjectsOfType<Game::SceneControllers::Game>();
+    ASSERT_EQ(controllers.size(), 1u);
+    controllers.front()->onButtonWordDescriptionDictionaryClicked();
     run(1.0f);
     auto windows = host->world().findObjectsOfType<Game::UI::Game::WordDescriptionDictionary::WordDescriptionDictionaryWindow>();
     ASSERT_EQ(windows.size(), 1u);
