@@ -2,6 +2,7 @@
 
 #include "puzzle/scenecontrollers/GameBoard.h"
 #include "puzzle/scenecontrollers/GameSceneHintButtons.h"
+#include "puzzle/scenecontrollers/GameSceneWindows.h"
 
 #include <memory>
 
@@ -29,7 +30,8 @@ class NotificationController;
 }
 namespace Korvalin::Lumetria::Game::UI::Shop {
 class ShopControlPanel;
-}
+class ShopScreen;
+} // namespace Korvalin::Lumetria::Game::UI::Shop
 
 namespace Korvalin::Lumetria::Game::SceneControllers {
 
@@ -79,6 +81,13 @@ public:
     void initElements() override;
     void showElements() override;
     void hideElements() override;
+    void setWindowEvents(WindowEvents events) override;
+    bool showSettingsWindow() override;
+    UI::Shop::ShopScreen* getShopScreen() override;
+    void showElementsButShopControlPanel() override;
+    void hideElementsButShopControlPanel() override;
+
+    GameSceneWindows& getWindows() { return windows_; }
 
     UI::Game::Crossword* getCrossword() const { return crossword_; }
     UI::Game::Letters* getLetters() const { return letters_; }
@@ -106,6 +115,8 @@ private:
     ScreenReplicaCompletedEvent replicaCompletedEvent_;
     GameSceneHintButtons hintButtons_;
     UI::Game::WordDescriptionDictionary::WordDescriptionDictionaryButton* wordDescriptionDictionaryButton_ = nullptr;
+    GameSceneWindows windows_;
+    UI::Shop::ShopScreen* shopScreen_ = nullptr;
 };
 
 } // namespace Korvalin::Lumetria::Game::SceneControllers
