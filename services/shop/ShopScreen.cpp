@@ -55,12 +55,19 @@ void ShopScreen::init(Place placeForStatistics) {
     if (parts_.uiButtonBack) {
         parts_.uiButtonBack->setClickedEvent(Engine::weakCallback(*this, [this](UniversalButton&) { onButtonBackClicked(); }));
     }
-    if (parts_.uiShopControlPanel) {
-        parts_.uiShopControlPanel->init();
-        parts_.uiShopControlPanel->lockButton();
-    }
+    if (parts_.uiShopControlPanel) parts_.uiShopControlPanel->lockButton();
+    isElementsInitialized_ = false;
+}
+
+void ShopScreen::initElements() {
+    // A closed layer is switched off and has no layout, so its elements take their places at
+    // the first opening, once it is on.
+    if (isElementsInitialized_) return;
+    isElementsInitialized_ = true;
+    if (auto* rect = Engine::UI::RectTransform::of(object())) rect->forceRebuildLayoutImmediate();
+    if (parts_.uiShopControlPanel) parts_.uiShopControlPanel->init();
     for (auto* element : parts_.uiEADs) {
-        if (element) element->init();
+        if (element && element != parts_.uiShopControlPanel) element->init();
     }
 }
 
@@ -131,6 +138,7 @@ void ShopScreen::onAnimStartedEvent(const std::string& animName, float requiredT
     Screen::onAnimStartedEvent(animName, requiredTime, isStartingEvent);
     if (isStartingEvent) return;
     if (isShowName(animName)) {
+        initElements();
         isClosing_ = false;
         adProductTake_ = 0;
         adProductGet_ = 0;

@@ -55,8 +55,9 @@ public:
 
     ShopScreen(Parts parts, Settings settings);
 
-    // Once per scene: the place the statistics name, the back button, the own control panel
-    // (its buttons locked) and the elements.
+    // Once per scene: the place the statistics name, the back button and the own control
+    // panel's buttons locked. The elements, the own panel among them, are initialised at the
+    // first opening.
     void init(Place placeForStatistics);
     // The catalogue's two lists, each by priority, highest first, equal ones in their order;
     // none gives two empty lists.
@@ -94,6 +95,7 @@ protected:
     void onDestroyEvent() override;
 
 private:
+    void initElements();
     Engine::Flow closeAfterElements();
     void registerListener();
     void unregisterListener();
@@ -112,6 +114,7 @@ private:
     bool isExclamationMarkEnabled_ = false;
     bool isClosing_ = false;
     bool isListening_ = false;
+    bool isElementsInitialized_ = false;
     // The counters of one opening: advertisements started and rewarded, buy presses and
     // purchases paid.
     int adProductTake_ = 0;
