@@ -56,7 +56,6 @@ void ShopScreen::init(Place placeForStatistics) {
         parts_.uiButtonBack->setClickedEvent(Engine::weakCallback(*this, [this](UniversalButton&) { onButtonBackClicked(); }));
     }
     if (parts_.uiShopControlPanel) parts_.uiShopControlPanel->lockButton();
-    isElementsInitialized_ = false;
 }
 
 void ShopScreen::initElements() {
