@@ -180,6 +180,7 @@ Engine::Async<void> Game::startController() {
     replicaExclamationTexts_.clear();
     replicaSeriesTexts_.clear();
     replicaSeriesMoreTexts_.clear();
+    initSceneWindows();
     board_->initElements();
     initTutorial();
     initWordDescriptionDictionary();

@@ -133,11 +133,30 @@ public:
 
     // The shop route, shared by the shop button, the hints and the offers that lack coins:
     // the scene's elements but the coin panel hide and the shop screen shows. The shop
-    // screen reports its close to onShopScreenHidden.
+    // screen reports its close to onShopScreenHidden. One opening at a time: a tap while
+    // the shop opens or is open, or once the scene is being left, is ignored.
     Engine::Async<void> onShopClicked();
     void onShopScreenHidden();
     void onShopExclamationMark(bool isEnabled);
     ShopOpeningReason getShopOpeningReason() const { return shopOpeningReason_; }
+    bool getIsShopOpened() const { return isShopOpened_; }
+    // The shop closed after the end-of-level offer opened it: the offer comes back.
+    void onAcquisitionShopReturned();
+
+    // Windows and scene changes: the settings window, the back button, the language change
+    // and every change of scene but the victory. A scene change runs once: a second back,
+    // language change or shop tap is ignored, and so is one after the victory began.
+    void onButtonSettingsClicked();
+    void onButtonBackClicked();
+    Engine::Async<void> prepareForSceneChange(std::string sceneName);
+    Engine::Async<void> onLanguageChanged();
+    bool getIsSceneChangeStarted() const { return isSceneChangeStarted_; }
+    // Hint flights that have claimed a cell and not opened it yet: a scene change waits for
+    // them, so a paid hint is not lost. Every add is matched by one remove when the cell
+    // opens (or the flight ends without opening it).
+    void addHintFlight();
+    void removeHintFlight();
+    int getHintFlightsCount() const { return hintFlightsCount_; }
 
     // Level tutorials: the scene's controls report their tutorial element when used (null
     // when the control carries none); the scene's changes end the tutorials first.
@@ -225,6 +244,13 @@ private:
     void initTutorial();
     void onTutorialSceneShown();
 
+    // Windows, shop and scene changes.
+    void initSceneWindows();
+    // Starts the one scene change; false when one has started or the victory runs.
+    bool beginSceneChange();
+    Engine::Async<void> leaveScene(std::string sceneName);
+    Engine::Async<void> waitForHintFlights();
+
     std::unique_ptr<GameBoard> board_;
     Sounds sounds_;
 
@@ -253,6 +279,10 @@ private:
     bool isTutorialInitialized_ = false;
     // Word-meaning dictionary.
     UI::Tutorial::Controller* wordDescriptionDictionaryTutorialController_ = nullptr;
+    // Windows, shop and scene changes.
+    bool isShopOpened_ = false;
+    bool isSceneChangeStarted_ = false;
+    int hintFlightsCount_ = 0;
 
     bool isLevelLoaded_ = false;
     // From prepareSaveVictory on: judging and progress writes do nothing.

@@ -22,6 +22,9 @@ namespace Korvalin::Lumetria::Game::UI::Game::WordDescriptionDictionary {
 class WordDescriptionDictionaryButton;
 class WordDescriptionDictionaryWindow;
 } // namespace Korvalin::Lumetria::Game::UI::Game::WordDescriptionDictionary
+namespace Korvalin::Lumetria::Game::UI::Shop {
+class ShopScreen;
+}
 
 namespace Korvalin::Lumetria::Game::SceneControllers {
 
@@ -95,6 +98,23 @@ public:
     // Word-meaning dictionary: the "?" button and its window; none where the board lacks them.
     virtual UI::Game::WordDescriptionDictionary::WordDescriptionDictionaryButton* getWordDescriptionDictionaryButton() const = 0;
     virtual UI::Game::WordDescriptionDictionary::WordDescriptionDictionaryWindow* getWordDescriptionDictionaryWindow() const = 0;
+    // Windows, shop and scene changes: the settings and back buttons, the language window's
+    // change, the coin panel's shop button and free-coins mark. Set once, before initElements.
+    struct WindowEvents {
+        std::function<void()> settingsClicked;
+        std::function<void()> backClicked;
+        std::function<void()> languageChanged;
+        std::function<void()> shopClicked;
+        std::function<void(bool isEnabled)> shopExclamationMark;
+    };
+    virtual void setWindowEvents(WindowEvents events) = 0;
+    // False when the scene has no settings window.
+    virtual bool showSettingsWindow() = 0;
+    // None when the scene has no shop screen.
+    virtual UI::Shop::ShopScreen* getShopScreen() = 0;
+    // The slide/pop elements but the coin panel, which stays up over the shop.
+    virtual void showElementsButShopControlPanel() = 0;
+    virtual void hideElementsButShopControlPanel() = 0;
 };
 
 } // namespace Korvalin::Lumetria::Game::SceneControllers

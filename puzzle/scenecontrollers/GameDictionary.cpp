@@ -7,6 +7,7 @@
 #include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryButton.h"
 #include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryWindow.h"
 #include "server/utils/SaveUtils.h"
+#include "services/shop/ShopScreen.h"
 #include "ui/tutorial/Element.h"
 
 #include <algorithm>
@@ -75,17 +76,26 @@ void Game::onButtonWordDescriptionDictionaryClicked() {
     window->showAnim();
 }
 
-// The scene's own shop route: it hides the scene's elements, so the scene's closing handler
-// must be the one that runs when that shop closes.
-void Game::openShopForWordDescriptions() { Engine::forget(onShopClicked()); }
-
-// Hooks for the shop screen's stack of closing handlers. The window's handler keeps a shop
-// closed over it from changing the scene; a shop opened through onShopClicked must change it
-// back, so nothing is pushed on the scene's route (and the scene has no shop screen yet).
-void Game::pushShopScreenHiddenEventForWordDescriptions(ShopScreenHiddenEvent shopScreenHiddenEvent) {
-    (void)shopScreenHiddenEvent;
+// The window's shop opens at once over it; the window's own closing handler, on top of the
+// shop's stack while the window is shown, leaves the scene as it is when that shop closes.
+void Game::openShopForWordDescriptions() {
+    if (isShopOpened_ || isSceneChangeStarted_ || isVictoryLocked_) return;
+    auto* shopScreen = board_->getShopScreen();
+    if (!shopScreen) {
+        Engine::Log::error("SceneControllers.Game: the scene has no shop screen to open");
+        return;
+    }
+    shopOpeningReason_ = ShopOpeningReason::none;
+    shopScreen->addFullProducts();
+    shopScreen->show(false);
 }
 
-void Game::popShopScreenHiddenEventForWordDescriptions() {}
+void Game::pushShopScreenHiddenEventForWordDescriptions(ShopScreenHiddenEvent shopScreenHiddenEvent) {
+    if (auto* shopScreen = board_->getShopScreen()) shopScreen->pushScreenHiddenEvent(std::move(shopScreenHiddenEvent));
+}
+
+void Game::popShopScreenHiddenEventForWordDescriptions() {
+    if (auto* shopScreen = board_->getShopScreen()) shopScreen->popScreenHiddenEvent();
+}
 
 } // namespace Korvalin::Lumetria::Game::SceneControllers

@@ -23,9 +23,11 @@
 #include "puzzle/ui/game/StarsProgressBar.h"
 #include "puzzle/ui/game/StarsProgressBarStar.h"
 #include "puzzle/ui/game/WordArea.h"
+#include "puzzle/scenecontrollers/GameSceneShop.h"
 #include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryButton.h"
 #include "puzzle/scenecontrollers/GameSceneTutorial.h"
 #include "services/shop/ShopControlPanel.h"
+#include "services/shop/ShopScreen.h"
 #include "ui/Base.h"
 #include "ui/anim/ElementClips.h"
 #include "ui/notification/NotificationController.h"
@@ -89,17 +91,9 @@ std::unique_ptr<GameSceneBoard> GameSceneBoard::build() {
     auto background = makeRect("Background", canvas, {0.0f, 0.0f}, {1.0f, 1.0f});
     background->addComponent<Engine::UI::Image>()->setColor({0.1f, 0.12f, 0.2f});
 
-    // Top bar: coins on the right, the stars bar on the left.
-    auto panel = RectTransform::createObject("ShopControlPanel", canvas);
-    RectTransform::of(panel)->setAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
-    RectTransform::of(panel)->setPivot({1.0f, 1.0f});
-    RectTransform::of(panel)->setAnchoredPosition({-30.0f, -30.0f});
-    RectTransform::of(panel)->setSizeDelta({260.0f, 100.0f});
-    panel->addComponent<Engine::UI::Image>()->setColor({0.2f, 0.22f, 0.32f});
-    auto coins = RectTransform::createObject("Coins", panel);
-    RectTransform::of(coins)->setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    RectTransform::of(coins)->setSizeDelta({0.0f, 0.0f});
-    board->shopControlPanel_ = panel->addComponent<UI::Shop::ShopControlPanel>(addText(coins, 60.0f)).get();
+    // Top bar: coins on the right, the stars bar on the left, the back and settings buttons between.
+    board->shopControlPanel_ = GameSceneShop::buildControlPanel(canvas);
+    board->windows_ = GameSceneWindows::buildButtons(canvas);
 
     auto stars = RectTransform::createObject("StarsProgressBar", canvas);
     RectTransform::of(stars)->setAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
@@ -201,6 +195,8 @@ std::unique_ptr<GameSceneBoard> GameSceneBoard::build() {
     replicaSettings.animVisibilityState = Enums::UI::Anim::VisibilityState::hidden;
     board->screenReplica_ = replica->addComponent<UI::Game::ScreenReplica>(replicaParts, replicaSettings).get();
 
+    board->shopScreen_ = GameSceneShop::buildScreen(canvas);
+
     auto banner = RectTransform::createObject("Banner", canvas);
     RectTransform::of(banner)->setAnchoredPosition({0.0f, 300.0f});
     RectTransform::of(banner)->setSizeDelta({1000.0f, 120.0f});
@@ -210,6 +206,7 @@ std::unique_ptr<GameSceneBoard> GameSceneBoard::build() {
     bannerSettings.animVisibilityState = Enums::UI::Anim::VisibilityState::hidden;
     board->banner_ = banner->addComponent<UI::Notification::NotificationController>(addText(banner, 60.0f), bannerSettings)
                          .get();
+    board->windows_.buildWindows(canvas);
     board->wordDescriptionDictionary_ = GameSceneWordDescriptionDictionary::build(canvas, board->banner_);
     // The banner tells of advertisement outcomes over the open window too.
     banner->setSiblingIndex(canvas->getChildren().size() - 1);
@@ -314,11 +311,11 @@ void GameSceneBoard::initElements() {
     letters_->init();
     banner_->init();
     hintButtons_.initElements();
+    windows_.initElements();
 }
 void GameSceneBoard::showElements() {
     shopControlPanel_->showAnim();
-    starsProgressBar_->showAnim();
-    letters_->showAnim();
+    showElementsButShopControlPanel();
 }
 UI::Tutorial::Controller* GameSceneBoard::getTutorialController() const { return tutorial_.getController(); }
 void GameSceneBoard::setTutorialElementInterface(Interfaces::Tutorial::IElement* elementInterface) {
@@ -328,9 +325,26 @@ void GameSceneBoard::endTutorialWordSelection() { letters_->onTutorialWordSelect
 
 void GameSceneBoard::hideElements() {
     shopControlPanel_->hideAnim();
+    hideElementsButShopControlPanel();
+}
+void GameSceneBoard::showElementsButShopControlPanel() {
+    starsProgressBar_->showAnim();
+    letters_->showAnim();
+    windows_.showElements();
+}
+void GameSceneBoard::hideElementsButShopControlPanel() {
     starsProgressBar_->hideAnim();
     letters_->hideAnim();
     hintButtons_.hideElements();
+    windows_.hideElements();
 }
+
+void GameSceneBoard::setWindowEvents(WindowEvents events) {
+    windows_.setEvents(events);
+    shopControlPanel_->setShopClickEvent(std::move(events.shopClicked));
+    shopControlPanel_->setExclamationMarkEvent(std::move(events.shopExclamationMark));
+}
+bool GameSceneBoard::showSettingsWindow() { return windows_.showSettingsWindow(); }
+UI::Shop::ShopScreen* GameSceneBoard::getShopScreen() { return shopScreen_; }
 
 } // namespace Korvalin::Lumetria::Game::SceneControllers

@@ -4,6 +4,7 @@
 #include "puzzle/scenecontrollers/GameSceneHintButtons.h"
 #include "puzzle/scenecontrollers/GameSceneTutorial.h"
 #include "puzzle/scenecontrollers/GameSceneWordDescriptionDictionary.h"
+#include "puzzle/scenecontrollers/GameSceneWindows.h"
 
 #include <memory>
 
@@ -31,7 +32,8 @@ class NotificationController;
 }
 namespace Korvalin::Lumetria::Game::UI::Shop {
 class ShopControlPanel;
-}
+class ShopScreen;
+} // namespace Korvalin::Lumetria::Game::UI::Shop
 
 namespace Korvalin::Lumetria::Game::SceneControllers {
 
@@ -84,6 +86,13 @@ public:
     UI::Tutorial::Controller* getTutorialController() const override;
     void setTutorialElementInterface(Interfaces::Tutorial::IElement* elementInterface) override;
     void endTutorialWordSelection() override;
+    void setWindowEvents(WindowEvents events) override;
+    bool showSettingsWindow() override;
+    UI::Shop::ShopScreen* getShopScreen() override;
+    void showElementsButShopControlPanel() override;
+    void hideElementsButShopControlPanel() override;
+
+    GameSceneWindows& getWindows() { return windows_; }
 
     GameSceneTutorial& getTutorial() { return tutorial_; }
     UI::Game::Crossword* getCrossword() const { return crossword_; }
@@ -117,6 +126,8 @@ private:
     UI::Game::WordDescriptionDictionary::WordDescriptionDictionaryButton* wordDescriptionDictionaryButton_ = nullptr;
     GameSceneTutorial tutorial_;
     GameSceneWordDescriptionDictionary wordDescriptionDictionary_;
+    GameSceneWindows windows_;
+    UI::Shop::ShopScreen* shopScreen_ = nullptr;
 };
 
 } // namespace Korvalin::Lumetria::Game::SceneControllers

@@ -1,19 +1,40 @@
 #include "puzzle/scenecontrollers/Game.h"
 
 #include "engine/core/Log.h"
+#include "services/shop/ShopScreen.h"
 
 namespace Korvalin::Lumetria::Game::SceneControllers {
 
-// The scene has no shop screen yet: the route says so instead of leaving the player's tap
-// unanswered without a trace.
 Engine::Async<void> Game::onShopClicked() {
+    if (isShopOpened_ || isSceneChangeStarted_ || isVictoryLocked_) co_return;
+    auto* shopScreen = board_->getShopScreen();
+    if (!shopScreen) {
+        Engine::Log::error("SceneControllers.Game: the scene has no shop screen to open");
+        co_return;
+    }
+    isShopOpened_ = true;
+    board_->hideElementsButShopControlPanel();
+    board_->hideCrossword();
+    co_await waitFrameTimer(sceneChangeDelay);
+    shopScreen->addFullProducts();
     shopOpeningReason_ = ShopOpeningReason::none;
-    Engine::Log::error("SceneControllers.Game: the scene has no shop screen to open");
-    co_return;
+    shopScreen->show(false);
 }
 
-void Game::onShopScreenHidden() {}
+void Game::onShopScreenHidden() {
+    isShopOpened_ = false;
+    if (shopOpeningReason_ == ShopOpeningReason::acquisitionAdditionalWords) {
+        onAcquisitionShopReturned();
+        return;
+    }
+    // A scene being left keeps its elements hidden.
+    if (isSceneChangeStarted_) return;
+    board_->showElementsButShopControlPanel();
+    board_->showCrossword();
+}
 
-void Game::onShopExclamationMark(bool) {}
+void Game::onShopExclamationMark(bool isEnabled) {
+    if (auto* shopScreen = board_->getShopScreen()) shopScreen->setExclamationMarkStatus(isEnabled);
+}
 
 } // namespace Korvalin::Lumetria::Game::SceneControllers

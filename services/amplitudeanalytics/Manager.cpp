@@ -64,4 +64,13 @@ void Manager::coinsEarned(Enums::CoinsEarningReason reason, int count) {
     logEvent("Gold earned", {{"value", std::to_string(count)}, {"reason", std::string(Enums::toString(reason))}});
 }
 
+void Manager::shopClosed(const std::string& sceneName, int adProductTake, int adProductGet, int inAppPurchasePress,
+                         int inAppPurchaseGet) {
+    logEvent("Shop Open", {{"scene", sceneName},
+                           {"ad_product_take", std::to_string(adProductTake)},
+                           {"ad_product_get", std::to_string(adProductGet)},
+                           {"in_app_purchase_press", std::to_string(inAppPurchasePress)},
+                           {"in_app_purchase_get", std::to_string(inAppPurchaseGet)}});
+}
+
 } // namespace Korvalin::Lumetria::Game::Managers::AmplitudeAnalytics

@@ -49,6 +49,9 @@ public:
                      int usedAdditionalWordDescsAdvertisementCount);
     // "Gold earned" with "value" and "reason" when initialised.
     void coinsEarned(Enums::CoinsEarningReason reason, int count);
+    // "Shop Open" with the scene and the four counters of one opening, when initialised.
+    void shopClosed(const std::string& sceneName, int adProductTake, int adProductGet, int inAppPurchasePress,
+                    int inAppPurchaseGet);
 
 private:
     void logEvent(const std::string& name, const Client::Properties& properties);

@@ -60,6 +60,7 @@ struct BoardRecord {
     float starsProgress = 0.0f;
     int coinsCount = -1;
     bool isLettersLocked = false;
+    GameBoard::WindowEvents windowEvents;
 
     int count(const std::string& call) const { return static_cast<int>(std::count(calls.begin(), calls.end(), call)); }
 };
@@ -142,6 +143,14 @@ public:
         const override {
         return nullptr;
     }
+    void setWindowEvents(WindowEvents events) override { record_->windowEvents = std::move(events); }
+    bool showSettingsWindow() override {
+        record_->calls.push_back("showSettingsWindow");
+        return true;
+    }
+    Game::UI::Shop::ShopScreen* getShopScreen() override { return nullptr; }
+    void showElementsButShopControlPanel() override { record_->calls.push_back("showElementsButShopControlPanel"); }
+    void hideElementsButShopControlPanel() override { record_->calls.push_back("hideElementsButShopControlPanel"); }
 
     void completeReplica(ScreenReplicaType type) const {
         if (completedEvent_) completedEvent_(type);

@@ -1,6 +1,7 @@
 #include "common/worddescriptiondictionarylib/WordDescriptionDictionary.h"
 #include "engine/ui/Text.h"
 #include "puzzle/interfaces/game/worddescriptiondictionary/IWordDescriptionDictionaryShop.h"
+#include "puzzle/scenecontrollers/GameSceneBoard.h"
 #include "puzzle/scenecontrollers/GameSceneWordDescriptionDictionary.h"
 #include "puzzle/ui/game/HintButton.h"
 #include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryButtons.h"
@@ -266,7 +267,10 @@ TEST_F(Dictionary, AMeaningButtonPaysFromTheStockOrWithCoinsOrOpensTheShop) {
         EXPECT_EQ(hintButton.getCount(), c.stock);
         EXPECT_EQ(hintButton.getCost(), 300);
         ASSERT_TRUE(hintButton.getIsEnabled());
-        auto panel = findOne<Game::UI::Shop::ShopControlPanel>();
+        // The scene's own coin panel; the shop screen has one of its own.
+        auto* sceneBoard = dynamic_cast<Game::SceneControllers::GameSceneBoard*>(game->getBoard());
+        ASSERT_TRUE(sceneBoard);
+        auto* panel = sceneBoard->getShopControlPanel();
         ASSERT_TRUE(panel);
         Game::Managers::UpdateData::Manager::getInstance()->call(Game::Managers::UpdateData::UpdateDataType::coins);
         ASSERT_EQ(panel->getCoinsCount(), c.coins);

@@ -1,4 +1,5 @@
 #include "puzzle/scenecontrollers/Game.h"
+#include "puzzle/scenecontrollers/GameSceneBoard.h"
 
 #include "common/Random.h"
 #include "data/internaldata/Manager.h"
@@ -566,7 +567,10 @@ TEST_P(GamePlayThrough, PlaysTheFirstThreeLevelsToTheirVictoriesOffline) {
             host.runFor(1.0f, frameTime);
         }
         EXPECT_EQ(game->getOpenedAdditionalWords().size(), level.getAdditionalWords().size());
-        auto panel = findOne<Game::UI::Shop::ShopControlPanel>();
+        // The scene's own coin panel; the shop screen has one of its own.
+        auto* sceneBoard = dynamic_cast<Game::SceneControllers::GameSceneBoard*>(game->getBoard());
+        ASSERT_TRUE(sceneBoard);
+        auto* panel = sceneBoard->getShopControlPanel();
         ASSERT_TRUE(panel);
         EXPECT_EQ(panel->getCoinsCount(), model->getCoinsCount());
 

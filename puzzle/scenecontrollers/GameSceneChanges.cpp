@@ -1,0 +1,133 @@
+#include "puzzle/scenecontrollers/Game.h"
+
+#include "data/awaiters/TimeTaskAwaiter.h"
+#include "data/time/Manager.h"
+#include "engine/core/Log.h"
+#include "engine/core/WeakCallback.h"
+#include "server/connection/getdata/Function.h"
+#include "server/utils/DailyWordUtils.h"
+#include "server/utils/LevelUtils.h"
+#include "services/shop/ShopScreen.h"
+
+#include <exception>
+
+namespace Korvalin::Lumetria::Game::SceneControllers {
+namespace {
+
+// How often and how long a scene change looks for hint flights still under way. A flight
+// lasts about a second; one that never lands must not keep the player in the scene.
+constexpr float hintFlightsCheckInterval = 0.05f;
+constexpr float hintFlightsLongestWait = 10.0f;
+
+} // namespace
+
+void Game::initSceneWindows() {
+    GameBoard::WindowEvents events;
+    events.settingsClicked = Engine::weakCallback(*this, [this] { onButtonSettingsClicked(); });
+    events.backClicked = Engine::weakCallback(*this, [this] { onButtonBackClicked(); });
+    events.languageChanged = Engine::weakCallback(*this, [this] { Engine::forget(onLanguageChanged()); });
+    events.shopClicked = Engine::weakCallback(*this, [this] { Engine::forget(onShopClicked()); });
+    events.shopExclamationMark = Engine::weakCallback(*this, [this](bool isEnabled) { onShopExclamationMark(isEnabled); });
+    board_->setWindowEvents(std::move(events));
+    if (auto* shopScreen = board_->getShopScreen()) {
+        shopScreen->init(UI::Shop::ShopScreen::Place::game);
+        shopScreen->pushScreenHiddenEvent(Engine::weakCallback(*this, [this] { onShopScreenHidden(); }));
+        shopScreen->setProducts(model().getShopProducts());
+    }
+}
+
+void Game::onButtonSettingsClicked() {
+    if (isSceneChangeStarted_ || isShopOpened_ || isVictoryLocked_) return;
+    if (!board_->showSettingsWindow()) Engine::Log::error("SceneControllers.Game: the scene has no settings window to show");
+}
+
+void Game::onButtonBackClicked() {
+    // The shop covers the scene's back button; its own back closes it.
+    if (isShopOpened_) return;
+    Engine::forget(prepareForSceneChange("MainMenu"));
+}
+
+bool Game::beginSceneChange() {
+    if (isSceneChangeStarted_ || isVictoryLocked_) {
+        Engine::Log::info("SceneControllers.Game: the scene is already being left; the request is ignored");
+        return false;
+    }
+    isSceneChangeStarted_ = true;
+    // Nothing more is played on a level that is being left.
+    board_->lockLetters();
+    return true;
+}
+
+Engine::Async<void> Game::prepareForSceneChange(std::string sceneName) {
+    if (!beginSceneChange()) co_return;
+    co_await leaveScene(std::move(sceneName));
+}
+
+Engine::Async<void> Game::leaveScene(std::string sceneName) {
+    onTutorialSceneEnd();
+    co_await waitForHintFlights();
+    board_->hideElements();
+    board_->hideCrossword();
+    board_->clearWord();
+    co_await waitFrameTimer(sceneChangeDelay);
+    // The full save's result is not looked at: the scene changes in any case.
+    try {
+        co_await saveData();
+    } catch (const std::exception& error) {
+        Engine::Log::error(std::string("SceneControllers.Game: the full save failed: ") + error.what());
+    }
+    co_await loadSceneAsync(std::move(sceneName));
+}
+
+Engine::Async<void> Game::onLanguageChanged() {
+    // The model is in the new language already: from here on every save of this scene would
+    // go under the new language's names, so the scene is left whatever the player data say.
+    if (!beginSceneChange()) co_return;
+    std::optional<Network::Http::Server::GetData::Data> data;
+    try {
+        auto result = co_await Managers::Connection::GetData::Function::callAsync(0.0f);
+        if (result.checkSuccess() && result.data) data = std::move(result.data);
+        else Engine::Log::warning("SceneControllers.Game: the player data did not come: " + result.getErrorMessage());
+    } catch (const std::exception& error) {
+        Engine::Log::error(std::string("SceneControllers.Game: the player data did not come: ") + error.what());
+    }
+    if (!data) {
+        // As offline: the new language's progress as this device saved it. Keeping the old
+        // level would write its progress under the new language's names.
+        try {
+            data = Managers::Connection::GetData::Function::readFiles();
+        } catch (const std::exception& error) {
+            Engine::Log::error(std::string("SceneControllers.Game: the saved progress cannot be read: ") + error.what());
+        }
+    }
+    if (data) {
+        Utils::LevelUtils::setLevel(*data);
+        Utils::DailyWordUtils::setDailyWord(*data);
+    }
+    co_await leaveScene("Game");
+}
+
+void Game::addHintFlight() { ++hintFlightsCount_; }
+
+void Game::removeHintFlight() {
+    if (hintFlightsCount_ == 0) {
+        Engine::Log::error("SceneControllers.Game: a hint flight ended that was never started");
+        return;
+    }
+    --hintFlightsCount_;
+}
+
+Engine::Async<void> Game::waitForHintFlights() {
+    float waited = 0.0f;
+    while (hintFlightsCount_ > 0) {
+        if (waited >= hintFlightsLongestWait) {
+            Engine::Log::error("SceneControllers.Game: " + std::to_string(hintFlightsCount_) +
+                               " hint flights did not land; the scene is left without them");
+            co_return;
+        }
+        co_await waitFrameTimer(hintFlightsCheckInterval);
+        waited += hintFlightsCheckInterval;
+    }
+}
+
+} // namespace Korvalin::Lumetria::Game::SceneControllers

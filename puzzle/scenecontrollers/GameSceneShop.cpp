@@ -1,0 +1,87 @@
+#include "puzzle/scenecontrollers/GameSceneShop.h"
+
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "services/shop/ExclamationMark.h"
+#include "services/shop/ShopControlPanel.h"
+#include "services/shop/ShopScreen.h"
+#include "ui/ToolkitBuilder.h"
+#include "ui/UniversalButton.h"
+#include "ui/anim/ElementClips.h"
+
+namespace Korvalin::Lumetria::Game::SceneControllers {
+namespace {
+
+using Builder = UI::ToolkitBuilder;
+
+constexpr Engine::Color panelColor{0.2f, 0.22f, 0.32f, 1.0f};
+constexpr Engine::Color shopButtonColor{0.898f, 0.5843f, 0.1725f, 1.0f};
+constexpr Engine::Color markColor{0.92f, 0.2f, 0.2f, 1.0f};
+constexpr Engine::Color screenColor{0.13f, 0.1f, 0.24f, 1.0f};
+constexpr Engine::Color contentColor{0.18f, 0.15f, 0.32f, 1.0f};
+
+Engine::UI::Text& centredText(Engine::UI::RectTransform& rect, float fontSize) {
+    auto& text = Builder::text(rect, Engine::Color::white());
+    text.setFontSize(fontSize);
+    return text;
+}
+
+} // namespace
+
+UI::Shop::ShopControlPanel* GameSceneShop::buildControlPanel(const std::shared_ptr<Engine::Object>& parent) {
+    auto& panel = Builder::rect(shopControlPanelObjectName, parent, {1.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 1.0f},
+                                {-30.0f, -30.0f}, {260.0f, 100.0f});
+    Builder::image(panel, panelColor);
+    UI::Shop::ShopControlPanel::Parts parts;
+    parts.uiButtonAll = panel.getObject()->addComponent<Engine::UI::Button>().get();
+    // The coins on the right, the shop button on the left of the panel.
+    auto& coins = Builder::rect("Coins", panel.getObject(), {0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {50.0f, 0.0f},
+                                {-100.0f, 0.0f});
+    parts.uiTextCoins = &centredText(coins, 60.0f);
+    auto& shop = Builder::rect(shopButtonName, panel.getObject(), {0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.5f},
+                               {10.0f, 0.0f}, {80.0f, 80.0f});
+    Builder::image(shop, shopButtonColor);
+    centredText(Builder::stretched("Text", shop.getObject()), 60.0f).setText("+");
+    parts.uiButtonShop = shop.getObject()->addComponent<Engine::UI::Button>().get();
+    auto& mark = Builder::rect(exclamationMarkName, shop.getObject(), {1.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 0.5f},
+                               {0.0f, 0.0f}, {36.0f, 36.0f});
+    Builder::image(mark, markColor);
+    centredText(Builder::stretched("Text", mark.getObject()), 30.0f).setText("!");
+    parts.uiExclamationMark = mark.getObject()->addComponent<UI::Shop::ExclamationMark>().get();
+    mark.getObject()->setActive(false);
+    return panel.getObject()->addComponent<UI::Shop::ShopControlPanel>(parts, UI::Anim::Base::Settings{}).get();
+}
+
+UI::Shop::ShopScreen* GameSceneShop::buildScreen(const std::shared_ptr<Engine::Object>& canvas) {
+    auto& root = Builder::stretched(shopScreenName, canvas);
+    // The layer takes every tap while it is up, so nothing beneath reacts.
+    Builder::image(root, screenColor);
+    UI::Anim::ElementClips::addAnimator(root.getObject());
+
+    UI::Shop::ShopScreen::Parts parts;
+    auto& caption = Builder::rect("Caption", root.getObject(), {0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f},
+                                  {0.0f, -160.0f}, {700.0f, 120.0f});
+    parts.uiTextCaption = &centredText(caption, 100.0f);
+    // The tiles' place; the tiles themselves come with the shop's purchases.
+    auto& content = Builder::rect("Content", root.getObject(), {0.05f, 0.05f}, {0.95f, 0.82f}, {0.5f, 0.5f},
+                                  {0.0f, 0.0f}, {0.0f, 0.0f});
+    Builder::image(content, contentColor);
+    parts.uiContent = &content;
+    parts.uiShopControlPanel = buildControlPanel(root.getObject());
+    auto& back = Builder::universalButton(root.getObject(), shopBackButtonName, {0.0f, 0.0f}, {100.0f, 100.0f}, "<", false);
+    auto& backRect = *Engine::UI::RectTransform::of(back.getObject());
+    backRect.setAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+    backRect.setAnchoredPosition({80.0f, -80.0f});
+    parts.uiButtonBack = &back;
+    parts.uiEADs = {parts.uiShopControlPanel, parts.uiButtonBack};
+
+    UI::Anim::Base::Settings settings;
+    settings.animations = UI::Anim::ElementClips::animations();
+    settings.animVisibilityState = Enums::UI::Anim::VisibilityState::hidden;
+    return root.getObject()->addComponent<UI::Shop::ShopScreen>(std::move(parts), std::move(settings)).get();
+}
+
+} // namespace Korvalin::Lumetria::Game::SceneControllers
