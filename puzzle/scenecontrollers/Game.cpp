@@ -181,6 +181,7 @@ Engine::Async<void> Game::startController() {
     replicaSeriesTexts_.clear();
     replicaSeriesMoreTexts_.clear();
     board_->initElements();
+    initAcquisitionAdditionalWordsWindow();
     Engine::forget(onLocalizationUpdated());
     showScene();
 }
@@ -488,6 +489,7 @@ Engine::Async<void> Game::makeMistake() {
 
 void Game::startVictory() {
     const int foundCount = static_cast<int>(openedAdditionalWords_.size());
+    acquisitionFoundWords_ = openedAdditionalWords_;
     prepareSaveVictory();
     Engine::forget(victory(foundCount));
 }
@@ -627,7 +629,8 @@ Engine::Async<void> Game::prepareForVictoryScene() {
     board_->hideCrossword();
     board_->clearWord();
     co_await waitFrameTimer(sceneChangeDelay);
-    // The end-of-level offer of unfound hidden words comes later; both roads lead to "Victory".
+    // Unfound hidden words are offered first; the offer goes on to "Victory" itself.
+    if (showAcquisitionAdditionalWordsWindow()) co_return;
     co_await loadSceneAsync("Victory");
 }
 

@@ -7,12 +7,14 @@
 #include "engine/core/Async.h"
 #include "frame/scenecontrollers/Base.h"
 #include "meta/tournaments/TournamentType.h"
+#include "puzzle/interfaces/game/IAcquisitionAdditionalWordsWindow.h"
 #include "puzzle/interfaces/game/IHintsState.h"
 #include "puzzle/interfaces/game/ILettersAddition.h"
 #include "puzzle/interfaces/game/ILettersChecking.h"
 #include "puzzle/interfaces/game/IWordOpened.h"
 #include "puzzle/scenecontrollers/GameBoard.h"
 #include "server/utils/SaveUtils.h"
+#include "services/advertisement/ShowResult.h"
 #include "services/audio/Manager.h"
 
 #include <memory>
@@ -35,7 +37,8 @@ class Game : public Base,
              public Interfaces::Game::ILettersAddition,
              public Interfaces::Game::ILettersChecking,
              public Interfaces::Game::IWordOpened,
-             public Managers::UpdateData::IUpdateData {
+             public Managers::UpdateData::IUpdateData,
+             public Interfaces::Game::IAcquisitionAdditionalWordsWindow {
 public:
     enum class ShopOpeningReason : std::uint8_t { none = 0, acquisitionAdditionalWords = 1 };
 
@@ -119,6 +122,15 @@ public:
     void onShopExclamationMark(bool isEnabled);
     ShopOpeningReason getShopOpeningReason() const { return shopOpeningReason_; }
 
+    // End-of-level offer of the unfound hidden words: the offer's three requests, and its
+    // return from the shop it opened (the shop's hidden handler calls it for that reason).
+    void requiestCoins(int count) override;
+    void advertising() override;
+    void exit(bool isAllWordsOpened) override;
+    void onAcquisitionShopReturned();
+    // Scene changes the offer asked for; one at most.
+    int getAcquisitionExitsCount() const { return acquisitionExitsCount_; }
+
     // The level's experience scale for its crossword letter count L and number.
     static ExperienceScale calcExperienceScale(int lettersCount, int levelNumber, bool isLevelsPassed);
     // Whether the three saved progress strings fit the level: null or blank pass; every
@@ -175,6 +187,13 @@ private:
     const std::string& getInterfaceText(std::string_view id) const;
     Managers::InternalData::Manager& model() const { return *managers_.internalDataManager; }
 
+    // End-of-level offer of the unfound hidden words.
+    void initAcquisitionAdditionalWordsWindow();
+    // Shows the offer when hidden words remain unfound; false when there is nothing to offer.
+    bool showAcquisitionAdditionalWordsWindow();
+    Engine::Async<void> openShopForAcquisitionAsync();
+    void onAcquisitionAdvertisingEnded(Managers::Advertisement::ShowResult result);
+
     std::unique_ptr<GameBoard> board_;
     Sounds sounds_;
 
@@ -198,6 +217,11 @@ private:
     int experienceTimerElapsedTime_ = 0;
 
     ShopOpeningReason shopOpeningReason_ = ShopOpeningReason::none;
+
+    // End-of-level offer: the hidden words found, in the order found, kept past the victory's
+    // clearing of the progress.
+    std::vector<Common::LetterString> acquisitionFoundWords_;
+    int acquisitionExitsCount_ = 0;
 
     bool isLevelLoaded_ = false;
     // From prepareSaveVictory on: judging and progress writes do nothing.

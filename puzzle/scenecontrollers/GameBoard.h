@@ -12,6 +12,10 @@
 #include <functional>
 #include <string>
 
+namespace Korvalin::Lumetria::Game::UI::Game {
+class AcquisitionAdditionalWordsWindow;
+}
+
 namespace Korvalin::Lumetria::Game::SceneControllers {
 
 // What the game scene's controller asks of its screen elements: the grid, the letter ring,
@@ -75,6 +79,9 @@ public:
     virtual void initElements() = 0;
     virtual void showElements() = 0;
     virtual void hideElements() = 0;
+
+    // The end-of-level offer of the unfound hidden words; none on a screen without it.
+    virtual UI::Game::AcquisitionAdditionalWordsWindow* getAcquisitionAdditionalWordsWindow() const = 0;
 };
 
 } // namespace Korvalin::Lumetria::Game::SceneControllers

@@ -10,6 +10,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "frame/window/Manager.h"
+#include "puzzle/ui/game/AcquisitionAdditionalWordsWindow.h"
 #include "puzzle/ui/game/Crossword.h"
 #include "puzzle/ui/game/CrosswordCell.h"
 #include "puzzle/ui/game/HintExperience.h"
@@ -24,6 +26,7 @@
 #include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryButton.h"
 #include "services/shop/ShopControlPanel.h"
 #include "ui/Base.h"
+#include "ui/ToolkitBuilder.h"
 #include "ui/anim/ElementClips.h"
 #include "ui/notification/NotificationController.h"
 
@@ -183,6 +186,10 @@ std::unique_ptr<GameSceneBoard> GameSceneBoard::build() {
     replicaSettings.animations = UI::Anim::ElementClips::animations();
     replicaSettings.animVisibilityState = Enums::UI::Anim::VisibilityState::hidden;
     board->screenReplica_ = replica->addComponent<UI::Game::ScreenReplica>(replicaParts, replicaSettings).get();
+
+    // The scene's windows sit over its play elements, the banner over them; one stack serves them all.
+    if (!Managers::Window::Manager::getIsCreated()) UI::ToolkitBuilder::windowStack(canvas);
+    board->acquisitionAdditionalWordsWindow_ = &UI::Game::AcquisitionAdditionalWordsWindow::create(canvas);
 
     auto banner = RectTransform::createObject("Banner", canvas);
     RectTransform::of(banner)->setAnchoredPosition({0.0f, 300.0f});

@@ -15,6 +15,7 @@ class Text;
 } // namespace Engine::UI
 
 namespace Korvalin::Lumetria::Game::UI::Game {
+class AcquisitionAdditionalWordsWindow;
 class Crossword;
 class Letters;
 class ScreenReplica;
@@ -79,6 +80,9 @@ public:
     void initElements() override;
     void showElements() override;
     void hideElements() override;
+    UI::Game::AcquisitionAdditionalWordsWindow* getAcquisitionAdditionalWordsWindow() const override {
+        return acquisitionAdditionalWordsWindow_;
+    }
 
     UI::Game::Crossword* getCrossword() const { return crossword_; }
     UI::Game::Letters* getLetters() const { return letters_; }
@@ -106,6 +110,7 @@ private:
     ScreenReplicaCompletedEvent replicaCompletedEvent_;
     GameSceneHintButtons hintButtons_;
     UI::Game::WordDescriptionDictionary::WordDescriptionDictionaryButton* wordDescriptionDictionaryButton_ = nullptr;
+    UI::Game::AcquisitionAdditionalWordsWindow* acquisitionAdditionalWordsWindow_ = nullptr;
 };
 
 } // namespace Korvalin::Lumetria::Game::SceneControllers

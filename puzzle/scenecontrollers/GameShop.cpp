@@ -12,7 +12,9 @@ Engine::Async<void> Game::onShopClicked() {
     co_return;
 }
 
-void Game::onShopScreenHidden() {}
+void Game::onShopScreenHidden() {
+    if (shopOpeningReason_ == ShopOpeningReason::acquisitionAdditionalWords) onAcquisitionShopReturned();
+}
 
 void Game::onShopExclamationMark(bool) {}
 

@@ -55,6 +55,8 @@ void Manager::levelPassed(const std::string& languageID, int levelNumber, bool i
 
 void Manager::levelCoinsReceived() { logEvent("level_currency_get"); }
 
+void Manager::additionalWordsBought() { logEvent("hidden_buy_usage"); }
+
 void Manager::victoryAdvertisementWatched() { logEvent("afterwin_ad_usage"); }
 
 } // namespace Korvalin::Lumetria::Game::Managers::FirebaseAnalytics

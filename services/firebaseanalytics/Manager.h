@@ -39,6 +39,8 @@ public:
     void levelPassed(const std::string& languageID, int levelNumber, bool isAllLevelsPassed);
     // "level_currency_get" when ready.
     void levelCoinsReceived();
+    // "hidden_buy_usage" when ready: the end-of-level offer sold the unfound hidden words.
+    void additionalWordsBought();
     // "afterwin_ad_usage" when ready: the victory scene heard its interstitial's outcome.
     void victoryAdvertisementWatched();
 
