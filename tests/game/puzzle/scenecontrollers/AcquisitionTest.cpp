@@ -6,7 +6,9 @@
 #include "puzzle/ui/game/AcquisitionAdditionalWordsNotFoundWordsTable.h"
 #include "puzzle/ui/game/AcquisitionAdditionalWordsWindow.h"
 #include "services/amplitudeanalytics/Manager.h"
+#include "engine/ui/Text.h"
 #include "ui/UniversalButton.h"
+#include "ui/notification/NotificationController.h"
 
 #include "support/GameSceneFixture.h"
 
@@ -53,9 +55,20 @@ protected:
             dragWord(driver, *ring, word.getWord());
             host.runFor(0.5f, frameTime);
         }
-        ASSERT_TRUE(host.runUntil([&] { return window->getIsTimerEnabled(); }, frameTime, 600));
+        ASSERT_TRUE(runUntil([&] { return window->getIsTimerEnabled(); }));
         // Past the show, whose lock takes the taps.
         host.runFor(1.0f, frameTime);
+    }
+    // Steps frames until done holds, each after the file and resource work of the last one.
+    template <typename F>
+    bool runUntil(F done) {
+        return host.runUntil(
+            [&] {
+                Engine::ResourceDatabase::waitForPendingLoads();
+                Engine::Worker::io().waitIdle();
+                return done();
+            },
+            frameTime, 600);
     }
     void click(const Engine::Component& element) {
         Engine::UI::Driver driver(host);
@@ -96,9 +109,11 @@ TEST_P(AcquisitionPlayThrough, TheOfferComesBeforeTheVictoryAndNextGoesOnToTheMa
                                                   {PrizeType::additionalWords, 0}}));
     auto victory = findOne<Game::SceneControllers::Victory>();
     ASSERT_TRUE(victory);
-    ASSERT_TRUE(host.runUntil([&] { return victory->getIsNextButtonShown(); }, frameTime, 600));
+    ASSERT_TRUE(runUntil([&] { return victory->getIsNextButtonShown(); }));
     host.runFor(1.0f, frameTime);
+    // The offer's prizes hold no experience: its line stays hidden.
     EXPECT_FALSE(victory->getIsExperiencePrize());
+    EXPECT_FALSE(victory->getTextExperience().object()->isActiveInHierarchy());
     click(victory->getButtonNext());
     ASSERT_TRUE(runUntilActive("MainMenu"));
     EXPECT_EQ(activations("Victory"), 1);
@@ -161,4 +176,23 @@ TEST_F(Acquisition, TheCountdownsEndGoesOnWithTheFoundWordsOnly) {
     host.runFor(20.0f, frameTime);
     ASSERT_TRUE(runUntilActive("Victory"));
     EXPECT_EQ(prizes()[PrizeType::additionalWords], 0);
+}
+
+TEST_F(Acquisition, AFailedAdvertisementShowsItsBannerAndTheOfferComesBackCountingOn) {
+    play("en", 1);
+    host.runFor(2.0f, frameTime);
+    const int left = window->getTimerSeconds();
+    window->onButtonAdvertisingClicked();
+    host.runFor(0.5f, frameTime);
+    // Without a provider the advertisement is unavailable at once, and the offer returns.
+    EXPECT_EQ(window->getReasonOfShowing(), Window::ReasonOfShowing::afterAdvertisingError);
+    EXPECT_TRUE(window->getIsTimerEnabled());
+    EXPECT_FALSE(window->getIsFinalState());
+    // Not restarted: at most the second that was running ticked meanwhile.
+    EXPECT_LE(left - window->getTimerSeconds(), 1);
+    EXPECT_LT(window->getTimerSeconds(), 20);
+    auto banner = findOne<Game::UI::Notification::NotificationController>();
+    ASSERT_TRUE(banner);
+    EXPECT_EQ(banner->getObject()->getComponent<Engine::UI::Text>()->getText(), localization->getText("advertising.unavailable"));
+    EXPECT_EQ(host.world().getActiveSceneName(), "Game");
 }

@@ -150,8 +150,15 @@ TEST_F(AcquisitionRenderTest, TheOfferStandsOverTheWonLevelWithItsCirclesAndBuyB
         driver.release(letterAt(letters.substr(2, 1)));
         run(1.0f);
     }
-    run(2.0f);
-    ASSERT_TRUE(window->getIsTimerEnabled());
+    // The victory's saves go first; then the offer shows and settles.
+    ASSERT_TRUE(host->runUntil(
+        [&] {
+            Engine::ResourceDatabase::waitForPendingLoads();
+            Engine::Worker::io().waitIdle();
+            return window->getIsTimerEnabled();
+        },
+        frameTime, 600));
+    run(1.5f);
     const auto* table = window->getParts().uiNotFoundWordsTable;
     ASSERT_EQ(table->getUIHiddenWords().size(), 1u);
 
