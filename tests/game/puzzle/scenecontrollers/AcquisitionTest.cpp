@@ -186,6 +186,7 @@ TEST_F(Acquisition, AFailedAdvertisementShowsItsBannerAndTheOfferComesBackCounti
     host.runFor(0.5f, frameTime);
     // Without a provider the advertisement is unavailable at once, and the offer returns.
     EXPECT_EQ(window->getReasonOfShowing(), Window::ReasonOfShowing::afterAdvertisingError);
+    EXPECT_TRUE(window->getObject()->isActiveInHierarchy());
     EXPECT_TRUE(window->getIsTimerEnabled());
     EXPECT_FALSE(window->getIsFinalState());
     // Not restarted: at most the second that was running ticked meanwhile.
