@@ -131,13 +131,8 @@ public:
     void initElements() override { record_->calls.push_back("initElements"); }
     void showElements() override { record_->calls.push_back("showElements"); }
     void hideElements() override { record_->calls.push_back("hideElements"); }
-    Game::UI::Game::AcquisitionAdditionalWordsWindow* getAcquisitionAdditionalWordsWindow() const override {
-        return acquisitionAdditionalWordsWindow_;
-    }
-    // The offer a test built for the fake screen; none by default.
-    void setAcquisitionAdditionalWordsWindow(Game::UI::Game::AcquisitionAdditionalWordsWindow* window) {
-        acquisitionAdditionalWordsWindow_ = window;
-    }
+    // No offer on the fake screen: a victory goes straight on to "Victory".
+    Game::UI::Game::AcquisitionAdditionalWordsWindow* getAcquisitionAdditionalWordsWindow() const override { return nullptr; }
 
     void completeReplica(ScreenReplicaType type) const {
         if (completedEvent_) completedEvent_(type);
@@ -152,7 +147,6 @@ private:
     std::shared_ptr<BoardRecord> record_;
     Game::Interfaces::Game::IWordOpened* wordOpened_ = nullptr;
     ScreenReplicaCompletedEvent completedEvent_;
-    Game::UI::Game::AcquisitionAdditionalWordsWindow* acquisitionAdditionalWordsWindow_ = nullptr;
 };
 
 // The game's scenes on a headless host over a data folder of the test's own: the player model,

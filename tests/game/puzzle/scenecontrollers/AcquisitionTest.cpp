@@ -197,3 +197,14 @@ TEST_F(Acquisition, AFailedAdvertisementShowsItsBannerAndTheOfferComesBackCounti
     EXPECT_EQ(banner->getObject()->getComponent<Engine::UI::Text>()->getText(), localization->getText("advertising.unavailable"));
     EXPECT_EQ(host.world().getActiveSceneName(), "Game");
 }
+
+TEST_F(Acquisition, AScreenWithoutTheOfferGoesStraightOnToTheVictoryAndSaysSo) {
+    prepare("en", 1);
+    TestSupport::LogCapture log;
+    start();
+    check("tea");
+    check("ate");
+    ASSERT_TRUE(runUntilActive("Victory"));
+    EXPECT_TRUE(log.contains("no offer of the unfound hidden words", Engine::Log::Type::error));
+    EXPECT_EQ(prizes()[PrizeType::additionalWords], 0);
+}
