@@ -212,6 +212,7 @@ void Victory::buildPrizes() {
     const auto referenceSize = Utils::ScreenUtils::getSizeInReferenceSpace();
     for (const auto& [type, count] : managers_.internalDataManager->getVictoryPrizes()) {
         if (type == Enums::Victory::PrizeType::experience) {
+            isExperiencePrize_ = true;
             fillExperience(count);
         } else {
             addPrize(type, count);
@@ -305,8 +306,11 @@ void Victory::onSkeletonTitleAnimCompleted(const Engine::Anim::TrackEntry& track
     }
     uiEADTextTitle_->show(true);
     uiEADTextTitle_->showAnim();
-    uiEADExperience_->show(true);
-    uiEADExperience_->showAnim();
+    // After the end-of-level offer the prizes hold no experience: its line stays hidden.
+    if (isExperiencePrize_) {
+        uiEADExperience_->show(true);
+        uiEADExperience_->showAnim();
+    }
     isNextButtonShownTimerEnabled_ = false;
     showNextButton();
 }

@@ -65,6 +65,8 @@ public:
     Engine::UI::RectTransform& getPlacePrizes() const { return *uiRectTransformPlacePrazes_; }
     bool getIsNextButtonShown() const { return isNextButtonShown_; }
     bool getIsSceneShown() const { return isSceneShown_; }
+    // The prizes held an experience line.
+    bool getIsExperiencePrize() const { return isExperiencePrize_; }
     // Scene changes asked for by Next; one at most.
     int getSceneChangesCount() const { return sceneChangesCount_; }
 
@@ -112,6 +114,7 @@ private:
     Engine::Signal<> nextBackgroundLoaded_{"the victory's next background handler"};
     int sceneChangesCount_ = 0;
     bool isSceneShown_ = false;
+    bool isExperiencePrize_ = false;
 };
 
 } // namespace Korvalin::Lumetria::Game::SceneControllers

@@ -184,6 +184,7 @@ Engine::Async<void> Game::startController() {
     board_->initElements();
     initTutorial();
     initWordDescriptionDictionary();
+    initAcquisitionAdditionalWordsWindow();
     Engine::forget(onLocalizationUpdated());
     showScene();
 }
@@ -492,6 +493,7 @@ Engine::Async<void> Game::makeMistake() {
 
 void Game::startVictory() {
     const int foundCount = static_cast<int>(openedAdditionalWords_.size());
+    acquisitionFoundWords_ = openedAdditionalWords_;
     prepareSaveVictory();
     Engine::forget(victory(foundCount));
 }
@@ -632,7 +634,8 @@ Engine::Async<void> Game::prepareForVictoryScene() {
     board_->hideCrossword();
     board_->clearWord();
     co_await waitFrameTimer(sceneChangeDelay);
-    // The end-of-level offer of unfound hidden words comes later; both roads lead to "Victory".
+    // Unfound hidden words are offered first; the offer goes on to "Victory" itself.
+    if (showAcquisitionAdditionalWordsWindow()) co_return;
     co_await loadSceneAsync("Victory");
 }
 

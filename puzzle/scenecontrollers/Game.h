@@ -7,6 +7,7 @@
 #include "engine/core/Async.h"
 #include "frame/scenecontrollers/Base.h"
 #include "meta/tournaments/TournamentType.h"
+#include "puzzle/interfaces/game/IAcquisitionAdditionalWordsWindow.h"
 #include "puzzle/interfaces/game/IHintsState.h"
 #include "puzzle/interfaces/game/ILettersAddition.h"
 #include "puzzle/interfaces/game/ILettersChecking.h"
@@ -17,6 +18,7 @@
 #include "data/types/ui/game/worddescriptiondictionary/WordDescriptionDictionaryWordDesc.h"
 #include "puzzle/scenecontrollers/GameBoard.h"
 #include "server/utils/SaveUtils.h"
+#include "services/advertisement/ShowResult.h"
 #include "services/audio/Manager.h"
 
 #include <memory>
@@ -36,9 +38,6 @@ class UniversalWindowLogic;
 namespace Korvalin::Common::WordDescriptionDictionaryLib {
 class WordDescriptionDictionary;
 }
-namespace Korvalin::Lumetria::Game::UI::Tutorial {
-class Controller;
-}
 
 namespace Korvalin::Lumetria::Game::SceneControllers {
 
@@ -55,6 +54,7 @@ class Game : public Base,
              public Interfaces::Tutorial::IElement,
              public Interfaces::Game::WordDescriptionDictionary::IWordDescriptionDictionaryWindowEvent,
              public Interfaces::Game::WordDescriptionDictionary::IWordDescriptionDictionaryShop,
+             public Interfaces::Game::IAcquisitionAdditionalWordsWindow,
              public Managers::UpdateData::IUpdateData {
 public:
     enum class ShopOpeningReason : std::uint8_t { none = 0, acquisitionAdditionalWords = 1 };
@@ -183,6 +183,14 @@ public:
     void pushShopScreenHiddenEventForWordDescriptions(ShopScreenHiddenEvent shopScreenHiddenEvent) override;
     void popShopScreenHiddenEventForWordDescriptions() override;
 
+    // End-of-level offer of the unfound hidden words: the offer's three requests, and its
+    // return from the shop it opened (the shop's hidden handler calls it for that reason).
+    void requiestCoins(int count) override;
+    void advertising() override;
+    void exit(bool isAllWordsOpened) override;
+    // Scene changes the offer asked for; one at most.
+    int getAcquisitionExitsCount() const { return acquisitionExitsCount_; }
+
     // The level's experience scale for its crossword letter count L and number.
     static ExperienceScale calcExperienceScale(int lettersCount, int levelNumber, bool isLevelsPassed);
     // Whether the three saved progress strings fit the level: null or blank pass; every
@@ -251,6 +259,13 @@ private:
     Engine::Async<void> leaveScene(std::string sceneName);
     Engine::Async<void> waitForHintFlights();
 
+    // End-of-level offer of the unfound hidden words.
+    void initAcquisitionAdditionalWordsWindow();
+    // Shows the offer when hidden words remain unfound; false when there is nothing to offer.
+    bool showAcquisitionAdditionalWordsWindow();
+    Engine::Async<void> openShopForAcquisitionAsync();
+    void onAcquisitionAdvertisingEnded(Managers::Advertisement::ShowResult result);
+
     std::unique_ptr<GameBoard> board_;
     Sounds sounds_;
 
@@ -283,6 +298,10 @@ private:
     bool isShopOpened_ = false;
     bool isSceneChangeStarted_ = false;
     int hintFlightsCount_ = 0;
+    // End-of-level offer: the hidden words found, in the order found, kept past the victory's
+    // clearing of the progress.
+    std::vector<Common::LetterString> acquisitionFoundWords_;
+    int acquisitionExitsCount_ = 0;
 
     bool isLevelLoaded_ = false;
     // From prepareSaveVictory on: judging and progress writes do nothing.

@@ -25,6 +25,9 @@ class WordDescriptionDictionaryWindow;
 namespace Korvalin::Lumetria::Game::UI::Shop {
 class ShopScreen;
 }
+namespace Korvalin::Lumetria::Game::UI::Game {
+class AcquisitionAdditionalWordsWindow;
+}
 
 namespace Korvalin::Lumetria::Game::SceneControllers {
 
@@ -115,6 +118,8 @@ public:
     // The slide/pop elements but the coin panel, which stays up over the shop.
     virtual void showElementsButShopControlPanel() = 0;
     virtual void hideElementsButShopControlPanel() = 0;
+    // The end-of-level offer of the unfound hidden words; none on a screen without it.
+    virtual UI::Game::AcquisitionAdditionalWordsWindow* getAcquisitionAdditionalWordsWindow() const = 0;
 };
 
 } // namespace Korvalin::Lumetria::Game::SceneControllers

@@ -10,6 +10,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "frame/window/Manager.h"
+#include "puzzle/ui/game/AcquisitionAdditionalWordsWindow.h"
 #include "puzzle/ui/game/Crossword.h"
 #include "puzzle/ui/game/CrosswordCell.h"
 #include "puzzle/ui/game/HintButton.h"
@@ -29,6 +31,7 @@
 #include "services/shop/ShopControlPanel.h"
 #include "services/shop/ShopScreen.h"
 #include "ui/Base.h"
+#include "ui/ToolkitBuilder.h"
 #include "ui/anim/ElementClips.h"
 #include "ui/notification/NotificationController.h"
 #include "ui/tutorial/Controller.h"
@@ -196,6 +199,9 @@ std::unique_ptr<GameSceneBoard> GameSceneBoard::build() {
     board->screenReplica_ = replica->addComponent<UI::Game::ScreenReplica>(replicaParts, replicaSettings).get();
 
     board->shopScreen_ = GameSceneShop::buildScreen(canvas);
+    // The scene's windows sit over its play elements, the banner over them; one stack serves them all.
+    if (!Managers::Window::Manager::getIsCreated()) UI::ToolkitBuilder::windowStack(canvas);
+    board->acquisitionAdditionalWordsWindow_ = &UI::Game::AcquisitionAdditionalWordsWindow::create(canvas);
 
     auto banner = RectTransform::createObject("Banner", canvas);
     RectTransform::of(banner)->setAnchoredPosition({0.0f, 300.0f});

@@ -18,6 +18,7 @@ class Text;
 } // namespace Engine::UI
 
 namespace Korvalin::Lumetria::Game::UI::Game {
+class AcquisitionAdditionalWordsWindow;
 class Crossword;
 class Letters;
 class ScreenReplica;
@@ -91,6 +92,9 @@ public:
     UI::Shop::ShopScreen* getShopScreen() override;
     void showElementsButShopControlPanel() override;
     void hideElementsButShopControlPanel() override;
+    UI::Game::AcquisitionAdditionalWordsWindow* getAcquisitionAdditionalWordsWindow() const override {
+        return acquisitionAdditionalWordsWindow_;
+    }
 
     GameSceneWindows& getWindows() { return windows_; }
 
@@ -128,6 +132,7 @@ private:
     GameSceneWordDescriptionDictionary wordDescriptionDictionary_;
     GameSceneWindows windows_;
     UI::Shop::ShopScreen* shopScreen_ = nullptr;
+    UI::Game::AcquisitionAdditionalWordsWindow* acquisitionAdditionalWordsWindow_ = nullptr;
 };
 
 } // namespace Korvalin::Lumetria::Game::SceneControllers

@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
+#include "frame/window/Manager.h"
 #include "ui/ToolkitBuilder.h"
 #include "ui/UniversalButton.h"
 #include "ui/language/LanguageWindow.h"
@@ -33,7 +34,8 @@ GameSceneWindows GameSceneWindows::buildButtons(const std::shared_ptr<Engine::Ob
 }
 
 void GameSceneWindows::buildWindows(const std::shared_ptr<Engine::Object>& canvas) {
-    UI::ToolkitBuilder::windowStack(canvas);
+    // One stack serves every window of the scene.
+    if (!Managers::Window::Manager::getIsCreated()) UI::ToolkitBuilder::windowStack(canvas);
     settingsWindow_ = &UI::Settings::SettingsWindow::create(canvas);
 }
 

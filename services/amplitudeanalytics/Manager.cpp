@@ -73,4 +73,11 @@ void Manager::shopClosed(const std::string& sceneName, int adProductTake, int ad
                            {"in_app_purchase_get", std::to_string(inAppPurchaseGet)}});
 }
 
+void Manager::coinsSpent(int levelNumber, Enums::CoinsSpendingReason reason, int count, bool isTournamentAvailable) {
+    logEvent("Gold spent", {{"level", std::to_string(levelNumber)},
+                            {"value", std::to_string(count)},
+                            {"reason", std::string(Enums::toString(reason))},
+                            {"tournament", isTournamentAvailable ? "on" : "off"}});
+}
+
 } // namespace Korvalin::Lumetria::Game::Managers::AmplitudeAnalytics

@@ -2,6 +2,7 @@
 
 #include "data/MonoSingleton.h"
 #include "data/enums/CoinsEarningReason.h"
+#include "data/enums/CoinsSpendingReason.h"
 #include "services/amplitudeanalytics/Client.h"
 
 #include <memory>
@@ -52,6 +53,9 @@ public:
     // "Shop Open" with the scene and the four counters of one opening, when initialised.
     void shopClosed(const std::string& sceneName, int adProductTake, int adProductGet, int inAppPurchasePress,
                     int inAppPurchaseGet);
+    // "Gold spent" with "level", "value", "reason" and "tournament" ("on" or "off") when
+    // initialised.
+    void coinsSpent(int levelNumber, Enums::CoinsSpendingReason reason, int count, bool isTournamentAvailable);
 
 private:
     void logEvent(const std::string& name, const Client::Properties& properties);

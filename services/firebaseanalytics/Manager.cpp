@@ -63,6 +63,8 @@ void Manager::crosswordWordDescriptionAdvertisementWatched() { logEvent("cros_me
 
 void Manager::additionalWordDescriptionAdvertisementWatched() { logEvent("hid_meaning_ad_usage"); }
 
+void Manager::additionalWordsBought() { logEvent("hidden_buy_usage"); }
+
 void Manager::victoryAdvertisementWatched() { logEvent("afterwin_ad_usage"); }
 
 } // namespace Korvalin::Lumetria::Game::Managers::FirebaseAnalytics

@@ -47,6 +47,8 @@ public:
     // rewarded advertisement.
     void crosswordWordDescriptionAdvertisementWatched();
     void additionalWordDescriptionAdvertisementWatched();
+    // "hidden_buy_usage" when ready: the end-of-level offer sold the unfound hidden words.
+    void additionalWordsBought();
     // "afterwin_ad_usage" when ready: the victory scene heard its interstitial's outcome.
     void victoryAdvertisementWatched();
 

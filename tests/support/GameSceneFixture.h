@@ -1,6 +1,9 @@
 #pragma once
 
 #include "puzzle/scenecontrollers/Game.h"
+#include "puzzle/ui/game/AcquisitionAdditionalWordsButtons.h"
+#include "puzzle/ui/game/AcquisitionAdditionalWordsWindow.h"
+#include "ui/UniversalButton.h"
 #include "common/Random.h"
 #include "data/internaldata/Manager.h"
 #include "data/utils/SceneUtils.h"
@@ -151,6 +154,8 @@ public:
     Game::UI::Shop::ShopScreen* getShopScreen() override { return nullptr; }
     void showElementsButShopControlPanel() override { record_->calls.push_back("showElementsButShopControlPanel"); }
     void hideElementsButShopControlPanel() override { record_->calls.push_back("hideElementsButShopControlPanel"); }
+    // No offer on the fake screen: a victory goes straight on to "Victory".
+    Game::UI::Game::AcquisitionAdditionalWordsWindow* getAcquisitionAdditionalWordsWindow() const override { return nullptr; }
 
     void completeReplica(ScreenReplicaType type) const {
         if (completedEvent_) completedEvent_(type);
@@ -194,6 +199,27 @@ protected:
         runToEnd(saves->loadAsync());
         localization = std::make_unique<Game::Managers::Localization::Manager>();
         runToEnd(localization->loadAsync());
+    }
+
+    // Once the level's last word is in: the end-of-level offer comes when hidden words are left
+    // unfound, and its Next goes on as a player would. True when the offer came.
+    bool passOfferIfShown(Engine::UI::Driver& driver) {
+        std::shared_ptr<Game::UI::Game::AcquisitionAdditionalWordsWindow> offer;
+        host.runUntil(
+            [&] {
+                Engine::ResourceDatabase::waitForPendingLoads();
+                Engine::Worker::io().waitIdle();
+                if (host.world().getActiveSceneName() == "Victory") return true;
+                offer = findOne<Game::UI::Game::AcquisitionAdditionalWordsWindow>();
+                return offer && offer->getIsTimerEnabled();
+            },
+            frameTime, 600);
+        if (!offer || !offer->getIsTimerEnabled()) return false;
+        // Past the show, whose lock takes the taps.
+        host.runFor(1.0f, frameTime);
+        const auto* next = offer->getParts().uiButtons->getParts().uiButtonNext;
+        driver.clickAt(Engine::UI::Driver::centreOf(*Engine::UI::RectTransform::of(next->object())));
+        return true;
     }
 
     // Every level lesson as taught, for tests of other controls: a running lesson holds the input.

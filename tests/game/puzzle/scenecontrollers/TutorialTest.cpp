@@ -133,6 +133,7 @@ TEST_P(TutorialPlayThrough, ANewPlayerIsTaughtOverTheFirstEightLevels) {
             if (i + 1 == words.size()) break;
             host.runFor(1.0f, frameTime);
         }
+        passOfferIfShown(driver);
         ASSERT_TRUE(runUntilActive("Victory"));
         settle();
         EXPECT_EQ(model->getLevelNumber(), script.levelNumber + 1);
