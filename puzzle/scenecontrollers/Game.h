@@ -7,6 +7,7 @@
 #include "engine/core/Async.h"
 #include "frame/scenecontrollers/Base.h"
 #include "meta/tournaments/TournamentType.h"
+#include "puzzle/interfaces/game/IAdditionalWordsWindow.h"
 #include "puzzle/interfaces/game/IHintsState.h"
 #include "puzzle/interfaces/game/ILettersAddition.h"
 #include "puzzle/interfaces/game/ILettersChecking.h"
@@ -35,6 +36,7 @@ class Game : public Base,
              public Interfaces::Game::ILettersAddition,
              public Interfaces::Game::ILettersChecking,
              public Interfaces::Game::IWordOpened,
+             public Interfaces::Game::IAdditionalWordsWindow,
              public Managers::UpdateData::IUpdateData {
 public:
     enum class ShopOpeningReason : std::uint8_t { none = 0, acquisitionAdditionalWords = 1 };
@@ -96,6 +98,10 @@ public:
 
     // The praise ribbon finished.
     void onScreenReplicaCompleted(Enums::Game::ScreenReplicaType type);
+
+    // Hidden words: the window has started hiding; the "+" button was pressed.
+    void onWindowHide(bool isAuto) override;
+    void onButtonAdditionalWordsClicked();
 
     // Coins earned on the level: counters, coins and the level file at once, the statistics
     // after; the coin total itself is stored by the next full save.
@@ -174,6 +180,14 @@ private:
     // The interface text, or none (logged) when the table lacks it.
     const std::string& getInterfaceText(std::string_view id) const;
     Managers::InternalData::Manager& model() const { return *managers_.internalDataManager; }
+
+    // Hidden words: the window set up for the level, a new find added to it (true when the
+    // find makes the window due), its opening and closing.
+    void initAdditionalWordsWindow();
+    bool addAdditionalWordToWindow(const Common::LetterString& word);
+    void openAdditionalWordsWindow(bool isAuto);
+    void onDarknessScreenClicked();
+    void closeAdditionalWordsWindowForVictory();
 
     std::unique_ptr<GameBoard> board_;
     Sounds sounds_;

@@ -12,6 +12,14 @@
 #include <functional>
 #include <string>
 
+namespace Korvalin::Lumetria::Game::UI {
+class DarknessScreen;
+}
+namespace Korvalin::Lumetria::Game::UI::Game {
+class AdditionalWordsButton;
+class AdditionalWordsWindow;
+} // namespace Korvalin::Lumetria::Game::UI::Game
+
 namespace Korvalin::Lumetria::Game::SceneControllers {
 
 // What the game scene's controller asks of its screen elements: the grid, the letter ring,
@@ -70,6 +78,14 @@ public:
 
     virtual void showBanner(const std::string& text) = 0;
     virtual void setCoinsCount(int coinsCount) = 0;
+
+    // Hidden words: the window, its "+" button and the dimming layer under the window; none
+    // on a board without them. The four hint buttons lock while the window is open.
+    virtual UI::Game::AdditionalWordsWindow* getAdditionalWordsWindow() = 0;
+    virtual UI::Game::AdditionalWordsButton* getAdditionalWordsButton() = 0;
+    virtual UI::DarknessScreen* getDarknessScreen() = 0;
+    virtual void lockHintButtons() = 0;
+    virtual void unlockHintButtons() = 0;
 
     // The scene's slide/pop elements: set up once, then shown and hidden together.
     virtual void initElements() = 0;

@@ -12,6 +12,10 @@
 #include "engine/ui/Text.h"
 #include "puzzle/ui/game/Crossword.h"
 #include "puzzle/ui/game/CrosswordCell.h"
+#include "puzzle/ui/game/AdditionalWordsButton.h"
+#include "puzzle/ui/game/HintButton.h"
+#include "puzzle/ui/game/HintButtonHammer.h"
+#include "puzzle/ui/game/HintButtonLightForAdvertising.h"
 #include "puzzle/ui/game/HintExperience.h"
 #include "puzzle/ui/game/LetterButton.h"
 #include "puzzle/ui/game/Letters.h"
@@ -155,8 +159,8 @@ std::unique_ptr<GameSceneBoard> GameSceneBoard::build() {
     parts.uiButtonCancel->hide();
     board->letters_ = ring->addComponent<UI::Game::Letters>(std::move(parts)).get();
 
-    board->extraButton_ = makeButton("AdditionalWordsButton", canvas, {-420.0f, -560.0f}, {120.0f, 120.0f}, "+")
-                              ->getObject();
+    board->additionalWords_ = GameSceneAdditionalWords::build(canvas);
+    board->extraButton_ = board->additionalWords_.getButton()->getObject();
     auto* dictionaryButton = makeButton("wordDescriptionDictionaryButton", canvas, {420.0f, -560.0f}, {120.0f, 120.0f}, "?");
     board->dictionaryButton_ = dictionaryButton->getObject();
     board->wordDescriptionDictionaryButton_ =
@@ -193,6 +197,8 @@ std::unique_ptr<GameSceneBoard> GameSceneBoard::build() {
     bannerSettings.animVisibilityState = Enums::UI::Anim::VisibilityState::hidden;
     board->banner_ = banner->addComponent<UI::Notification::NotificationController>(addText(banner, 60.0f), bannerSettings)
                          .get();
+    // Over the whole play area, the banner included.
+    board->additionalWords_.buildLayers(canvas);
     return board;
 }
 
@@ -286,17 +292,33 @@ void GameSceneBoard::initElements() {
     letters_->init();
     banner_->init();
     hintButtons_.initElements();
+    additionalWords_.initElements();
 }
 void GameSceneBoard::showElements() {
     shopControlPanel_->showAnim();
     starsProgressBar_->showAnim();
     letters_->showAnim();
+    additionalWords_.getButton()->showAnim();
 }
 void GameSceneBoard::hideElements() {
     shopControlPanel_->hideAnim();
     starsProgressBar_->hideAnim();
     letters_->hideAnim();
     hintButtons_.hideElements();
+    additionalWords_.getButton()->hideAnim();
+}
+
+void GameSceneBoard::lockHintButtons() {
+    hintButtons_.getLight()->lockInput();
+    hintButtons_.getLightForAdvertising()->lockInput();
+    hintButtons_.getHammer()->lockInput();
+    hintButtons_.getZipper()->lockInput();
+}
+void GameSceneBoard::unlockHintButtons() {
+    hintButtons_.getLight()->unlockInput();
+    hintButtons_.getLightForAdvertising()->unlockInput();
+    hintButtons_.getHammer()->unlockInput();
+    hintButtons_.getZipper()->unlockInput();
 }
 
 } // namespace Korvalin::Lumetria::Game::SceneControllers

@@ -57,4 +57,6 @@ void Manager::levelCoinsReceived() { logEvent("level_currency_get"); }
 
 void Manager::victoryAdvertisementWatched() { logEvent("afterwin_ad_usage"); }
 
+void Manager::additionalWordGiftReceived() { logEvent("hid_prize_ad_usage"); }
+
 } // namespace Korvalin::Lumetria::Game::Managers::FirebaseAnalytics
