@@ -114,7 +114,8 @@ void GameSceneAdditionalWords::buildLayers(const std::shared_ptr<Engine::Object>
     auto& progress = Builder::stretched("Progress", bar.getObject());
     auto& progressText = Builder::text(progress, Engine::Color::white());
     progressText.setRaycastTarget(false);
-    auto& chests = Builder::stretched("Chests", bar.getObject());
+    // The small chests stand on the bar's top edge, clear of the count.
+    auto& chests = Builder::rect("Chests", bar.getObject(), {0, 1}, {1, 1}, {0.5f, 0}, {0, -6}, {0, 90});
     auto& mainPlace = Builder::rect("MainChestPlace", bar.getObject(), {1, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {70, 0}, {170, 170});
     auto& mainChestRect = Builder::stretched("AdditionalWordsMainChest", mainPlace.getObject());
     auto mainSkeleton = mainChestRect.getObject()->addComponent<Engine::Anim::SkeletonAnimation>();
