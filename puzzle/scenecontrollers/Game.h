@@ -102,6 +102,8 @@ public:
     // Hidden words: the window has started hiding; the "+" button was pressed.
     void onWindowHide(bool isAuto) override;
     void onButtonAdditionalWordsClicked();
+    // The series waits while the window that a find made due is on its way and open.
+    bool getIsExperienceTimerPaused() const { return isExperienceTimerPaused_; }
 
     // Coins earned on the level: counters, coins and the level file at once, the statistics
     // after; the coin total itself is stored by the next full save.

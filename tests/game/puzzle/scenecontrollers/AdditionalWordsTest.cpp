@@ -64,6 +64,7 @@ TEST_P(AdditionalWordsPlayThrough, FoundWordsFillTheWindowItsChestsPayAndTheLeve
         host.step(frameTime);
         EXPECT_EQ(replica->getParts().uiTextReplica->getText(), ribbon);
         const bool isDue = found == 3 || found == 5;
+        EXPECT_EQ(game->getIsExperienceTimerPaused(), isDue);
         if (isDue) {
             ASSERT_TRUE(host.runUntil([&] { return window->getAnimVisibilityState() != VisibilityState::hidden; }, frameTime, 600));
             // A tap beside the window while its chest is on the way changes nothing.
@@ -74,6 +75,8 @@ TEST_P(AdditionalWordsPlayThrough, FoundWordsFillTheWindowItsChestsPayAndTheLeve
         }
         const bool isOpened = TestSupport::pickUpAdditionalWordsGift(host, driver, 4.0f, frameTime);
         EXPECT_EQ(isOpened, isDue);
+        // Gone again: the ring takes words and the series goes on.
+        EXPECT_FALSE(game->getIsExperienceTimerPaused());
         if (found == 5) coins += 10;
         EXPECT_EQ(window->getProgressBar()->getCurrentProgress(), isDue ? found : found == 4 ? 3 : 0);
         EXPECT_EQ(model->getCoinsCount(), coins);
