@@ -14,6 +14,7 @@
 #include "engine/core/WeakCallback.h"
 #include "meta/dailyword/Manager.h"
 #include "meta/tournaments/Manager.h"
+#include "puzzle/ui/game/AdditionalWordsButton.h"
 #include "server/connection/setdata/Function.h"
 #include "server/connection/statistics/FunAddCoins.h"
 #include "server/utils/LevelUtils.h"
@@ -173,6 +174,7 @@ Engine::Async<void> Game::startController() {
 
     board_->setScreenReplicaCompletedEvent(
         Engine::weakCallback(*this, [this](ScreenReplicaType type) { onScreenReplicaCompleted(type); }));
+    initAdditionalWordsWindow();
 
     managers_.audioManager->stopAllMusic();
     if (sounds_.music) managers_.audioManager->playMusic(sounds_.music, std::nullopt, std::nullopt, true);
@@ -358,6 +360,7 @@ void Game::check(const LetterString& letters) {
         if (foundAdditionalWords_.contains(letters)) {
             playSound(sounds_.wordAlreadyOpen);
             board_->doAlreadyOpen();
+            if (auto* button = board_->getAdditionalWordsButton()) button->doAnimFound();
         } else {
             findAdditionalWord(letters);
         }
@@ -374,12 +377,11 @@ void Game::findAdditionalWord(const LetterString& word) {
     experienceTimerValue_ = 0.0f;
     experienceTimerElapsedTime_ = 0;
     foundAdditionalWords_.insert(word);
+    const bool isBlocking = addAdditionalWordToWindow(word);
     int total = model().addLevelExperienceCount(experiencePerAdditionalWord);
     Engine::forget(addCoinsCount(coinsPerAdditionalWord));
     playSound(sounds_.wordJustOpened);
     board_->doJustOpened();
-    // The hidden-words window that would open on a chest comes later; nothing blocks yet.
-    const bool isBlocking = false;
     const int foundCount = static_cast<int>(foundAdditionalWords_.size());
     if (foundCount == static_cast<int>(additionalWords_.size())) {
         // The all-hidden-words top-up, credited once, here at the find.
@@ -392,11 +394,6 @@ void Game::findAdditionalWord(const LetterString& word) {
     openedAdditionalWords_.push_back(word);
     Utils::SaveUtils::saveOpenedAdditionalWords(*level_, openedAdditionalWords_);
     Utils::SaveUtils::saveLevelExperience(total);
-}
-
-void Game::onScreenReplicaCompleted(ScreenReplicaType type) {
-    // Without the hidden-words window nothing opens by itself, so a paused series goes on.
-    if (type == ScreenReplicaType::additionalWords) isExperienceTimerPaused_ = false;
 }
 
 void Game::openedWord(const LetterString& word) {
@@ -512,6 +509,7 @@ void Game::prepareSaveVictory() {
 
 Engine::Async<void> Game::victory(int foundAdditionalWordsCount) {
     auto& data = model();
+    closeAdditionalWordsWindowForVictory();
     board_->lockLetters();
     Engine::forget(addCoinsCount(Constants::coinsCountForVictory));
 

@@ -8,6 +8,7 @@
 #include "frame/scenecontrollers/Base.h"
 #include "meta/tournaments/TournamentType.h"
 #include "puzzle/interfaces/game/IAcquisitionAdditionalWordsWindow.h"
+#include "puzzle/interfaces/game/IAdditionalWordsWindow.h"
 #include "puzzle/interfaces/game/IHintsState.h"
 #include "puzzle/interfaces/game/ILettersAddition.h"
 #include "puzzle/interfaces/game/ILettersChecking.h"
@@ -55,6 +56,7 @@ class Game : public Base,
              public Interfaces::Game::WordDescriptionDictionary::IWordDescriptionDictionaryWindowEvent,
              public Interfaces::Game::WordDescriptionDictionary::IWordDescriptionDictionaryShop,
              public Interfaces::Game::IAcquisitionAdditionalWordsWindow,
+             public Interfaces::Game::IAdditionalWordsWindow,
              public Managers::UpdateData::IUpdateData {
 public:
     enum class ShopOpeningReason : std::uint8_t { none = 0, acquisitionAdditionalWords = 1 };
@@ -116,6 +118,12 @@ public:
 
     // The praise ribbon finished.
     void onScreenReplicaCompleted(Enums::Game::ScreenReplicaType type);
+
+    // Hidden words: the window has started hiding; the "+" button was pressed.
+    void onWindowHide(bool isAuto) override;
+    void onButtonAdditionalWordsClicked();
+    // The series waits while the window that a find made due is on its way and open.
+    bool getIsExperienceTimerPaused() const { return isExperienceTimerPaused_; }
 
     // Coins earned on the level: counters, coins and the level file at once, the statistics
     // after; the coin total itself is stored by the next full save.
@@ -265,6 +273,14 @@ private:
     bool showAcquisitionAdditionalWordsWindow();
     Engine::Async<void> openShopForAcquisitionAsync();
     void onAcquisitionAdvertisingEnded(Managers::Advertisement::ShowResult result);
+
+    // Hidden words: the window set up for the level, a new find added to it (true when the
+    // find makes the window due), its opening and closing.
+    void initAdditionalWordsWindow();
+    bool addAdditionalWordToWindow(const Common::LetterString& word);
+    void openAdditionalWordsWindow(bool isAuto);
+    void onDarknessScreenClicked();
+    void closeAdditionalWordsWindowForVictory();
 
     std::unique_ptr<GameBoard> board_;
     Sounds sounds_;

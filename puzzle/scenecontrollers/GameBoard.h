@@ -28,6 +28,13 @@ class ShopScreen;
 namespace Korvalin::Lumetria::Game::UI::Game {
 class AcquisitionAdditionalWordsWindow;
 }
+namespace Korvalin::Lumetria::Game::UI {
+class DarknessScreen;
+}
+namespace Korvalin::Lumetria::Game::UI::Game {
+class AdditionalWordsButton;
+class AdditionalWordsWindow;
+} // namespace Korvalin::Lumetria::Game::UI::Game
 
 namespace Korvalin::Lumetria::Game::SceneControllers {
 
@@ -87,6 +94,14 @@ public:
 
     virtual void showBanner(const std::string& text) = 0;
     virtual void setCoinsCount(int coinsCount) = 0;
+
+    // Hidden words: the window, its "+" button and the dimming layer under the window; none
+    // on a board without them. The four hint buttons lock while the window is open.
+    virtual UI::Game::AdditionalWordsWindow* getAdditionalWordsWindow() = 0;
+    virtual UI::Game::AdditionalWordsButton* getAdditionalWordsButton() = 0;
+    virtual UI::DarknessScreen* getDarknessScreen() = 0;
+    virtual void lockHintButtons() = 0;
+    virtual void unlockHintButtons() = 0;
 
     // The scene's slide/pop elements: set up once, then shown and hidden together.
     virtual void initElements() = 0;

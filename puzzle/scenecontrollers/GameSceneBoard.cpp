@@ -14,8 +14,10 @@
 #include "puzzle/ui/game/AcquisitionAdditionalWordsWindow.h"
 #include "puzzle/ui/game/Crossword.h"
 #include "puzzle/ui/game/CrosswordCell.h"
+#include "puzzle/ui/game/AdditionalWordsButton.h"
 #include "puzzle/ui/game/HintButton.h"
 #include "puzzle/ui/game/HintButtonHammer.h"
+#include "puzzle/ui/game/HintButtonLightForAdvertising.h"
 #include "puzzle/ui/game/HintExperience.h"
 #include "puzzle/ui/game/LetterButton.h"
 #include "puzzle/ui/game/Letters.h"
@@ -162,10 +164,8 @@ std::unique_ptr<GameSceneBoard> GameSceneBoard::build() {
     parts.uiButtonCancel->hide();
     board->letters_ = ring->addComponent<UI::Game::Letters>(std::move(parts)).get();
 
-    board->extraButton_ = makeButton("AdditionalWordsButton", canvas, {-420.0f, -560.0f}, {120.0f, 120.0f}, "+")
-                              ->getObject();
-    // Until the hidden-words button comes, the lessons hide and lift this one.
-    board->extraButton_->addComponent<UI::Anim::Base>();
+    board->additionalWords_ = GameSceneAdditionalWords::build(canvas);
+    board->extraButton_ = board->additionalWords_.getButton()->getObject();
     GameSceneTutorial::markElement(*board->extraButton_, GameSceneTutorial::additionalWordsButtonID);
     auto* dictionaryButton = makeButton("wordDescriptionDictionaryButton", canvas, {420.0f, -560.0f}, {120.0f, 120.0f}, "?");
     board->dictionaryButton_ = dictionaryButton->getObject();
@@ -216,6 +216,8 @@ std::unique_ptr<GameSceneBoard> GameSceneBoard::build() {
     board->wordDescriptionDictionary_ = GameSceneWordDescriptionDictionary::build(canvas, board->banner_);
     // The banner tells of advertisement outcomes over the open window too.
     banner->setSiblingIndex(canvas->getChildren().size() - 1);
+    // Over the whole play area, the banner included.
+    board->additionalWords_.buildLayers(canvas);
     // Last: the lessons cover everything above.
     board->tutorial_ = GameSceneTutorial::build(canvas, *board->letters_, *board->letters_->getParts().uiButtonShuffle);
     return board;
@@ -318,6 +320,7 @@ void GameSceneBoard::initElements() {
     banner_->init();
     hintButtons_.initElements();
     windows_.initElements();
+    additionalWords_.initElements();
 }
 void GameSceneBoard::showElements() {
     shopControlPanel_->showAnim();
@@ -337,12 +340,27 @@ void GameSceneBoard::showElementsButShopControlPanel() {
     starsProgressBar_->showAnim();
     letters_->showAnim();
     windows_.showElements();
+    additionalWords_.getButton()->showAnim();
 }
 void GameSceneBoard::hideElementsButShopControlPanel() {
     starsProgressBar_->hideAnim();
     letters_->hideAnim();
     hintButtons_.hideElements();
     windows_.hideElements();
+    additionalWords_.getButton()->hideAnim();
+}
+
+void GameSceneBoard::lockHintButtons() {
+    hintButtons_.getLight()->lockInput();
+    hintButtons_.getLightForAdvertising()->lockInput();
+    hintButtons_.getHammer()->lockInput();
+    hintButtons_.getZipper()->lockInput();
+}
+void GameSceneBoard::unlockHintButtons() {
+    hintButtons_.getLight()->unlockInput();
+    hintButtons_.getLightForAdvertising()->unlockInput();
+    hintButtons_.getHammer()->unlockInput();
+    hintButtons_.getZipper()->unlockInput();
 }
 
 void GameSceneBoard::setWindowEvents(WindowEvents events) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "puzzle/scenecontrollers/GameBoard.h"
+#include "puzzle/scenecontrollers/GameSceneAdditionalWords.h"
 #include "puzzle/scenecontrollers/GameSceneHintButtons.h"
 #include "puzzle/scenecontrollers/GameSceneTutorial.h"
 #include "puzzle/scenecontrollers/GameSceneWordDescriptionDictionary.h"
@@ -81,6 +82,11 @@ public:
     void showHintExperience(UI::Game::CrosswordCell& uiCell, int count) override;
     void showBanner(const std::string& text) override;
     void setCoinsCount(int coinsCount) override;
+    UI::Game::AdditionalWordsWindow* getAdditionalWordsWindow() override { return additionalWords_.getWindow(); }
+    UI::Game::AdditionalWordsButton* getAdditionalWordsButton() override { return additionalWords_.getButton(); }
+    UI::DarknessScreen* getDarknessScreen() override { return additionalWords_.getDarknessScreen(); }
+    void lockHintButtons() override;
+    void unlockHintButtons() override;
     void initElements() override;
     void showElements() override;
     void hideElements() override;
@@ -105,6 +111,7 @@ public:
     UI::Shop::ShopControlPanel* getShopControlPanel() const { return shopControlPanel_; }
     UI::Game::StarsProgressBar* getStarsProgressBar() const { return starsProgressBar_; }
     GameSceneHintButtons& getHintButtons() { return hintButtons_; }
+    GameSceneAdditionalWords& getAdditionalWords() { return additionalWords_; }
     UI::Game::WordDescriptionDictionary::WordDescriptionDictionaryButton* getWordDescriptionDictionaryButton() const override {
         return wordDescriptionDictionaryButton_;
     }
@@ -127,6 +134,7 @@ private:
     std::shared_ptr<Engine::Object> dictionaryButton_;
     ScreenReplicaCompletedEvent replicaCompletedEvent_;
     GameSceneHintButtons hintButtons_;
+    GameSceneAdditionalWords additionalWords_;
     UI::Game::WordDescriptionDictionary::WordDescriptionDictionaryButton* wordDescriptionDictionaryButton_ = nullptr;
     GameSceneTutorial tutorial_;
     GameSceneWordDescriptionDictionary wordDescriptionDictionary_;

@@ -67,4 +67,6 @@ void Manager::additionalWordsBought() { logEvent("hidden_buy_usage"); }
 
 void Manager::victoryAdvertisementWatched() { logEvent("afterwin_ad_usage"); }
 
+void Manager::additionalWordGiftReceived() { logEvent("hid_prize_ad_usage"); }
+
 } // namespace Korvalin::Lumetria::Game::Managers::FirebaseAnalytics

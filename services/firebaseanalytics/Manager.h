@@ -51,6 +51,8 @@ public:
     void additionalWordsBought();
     // "afterwin_ad_usage" when ready: the victory scene heard its interstitial's outcome.
     void victoryAdvertisementWatched();
+    // "hid_prize_ad_usage" when ready: a hidden-words chest's gift screen closed.
+    void additionalWordGiftReceived();
 
 private:
     void logEvent(const std::string& name);

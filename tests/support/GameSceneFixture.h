@@ -132,6 +132,11 @@ public:
     }
     void showBanner(const std::string& text) override { record_->banners.push_back(text); }
     void setCoinsCount(int coinsCount) override { record_->coinsCount = coinsCount; }
+    Game::UI::Game::AdditionalWordsWindow* getAdditionalWordsWindow() override { return nullptr; }
+    Game::UI::Game::AdditionalWordsButton* getAdditionalWordsButton() override { return nullptr; }
+    Game::UI::DarknessScreen* getDarknessScreen() override { return nullptr; }
+    void lockHintButtons() override { record_->calls.push_back("lockHintButtons"); }
+    void unlockHintButtons() override { record_->calls.push_back("unlockHintButtons"); }
     void initElements() override { record_->calls.push_back("initElements"); }
     void showElements() override { record_->calls.push_back("showElements"); }
     void hideElements() override { record_->calls.push_back("hideElements"); }

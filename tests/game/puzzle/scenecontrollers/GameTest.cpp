@@ -16,6 +16,7 @@
 #include "puzzle/ui/game/Letter.h"
 #include "puzzle/ui/game/Letters.h"
 #include "services/shop/ShopControlPanel.h"
+#include "support/AdditionalWordsSteps.h"
 #include "support/AsyncWait.h"
 #include "support/GameScenes.h"
 #include "support/LogCapture.h"
@@ -565,6 +566,10 @@ TEST_P(GamePlayThrough, PlaysTheFirstThreeLevelsToTheirVictoriesOffline) {
         for (const auto& hidden : level.getAdditionalWords()) {
             dragWord(driver, *ring, hidden);
             host.runFor(1.0f, frameTime);
+            // The last hidden word opens the window on its main chest; the gift is picked up.
+            if (&hidden == &level.getAdditionalWords().back()) {
+                EXPECT_TRUE(TestSupport::pickUpAdditionalWordsGift(host, driver));
+            }
         }
         EXPECT_EQ(game->getOpenedAdditionalWords().size(), level.getAdditionalWords().size());
         // The scene's own coin panel; the shop screen has one of its own.

@@ -49,7 +49,9 @@ TEST(FirebaseAnalyticsManager, TheVictoryAndLevelCoinEventsGoOutOnlyOnceReady) {
     ASSERT_TRUE(analytics->getIsReady());
     analytics->victoryAdvertisementWatched();
     analytics->levelCoinsReceived();
-    EXPECT_EQ(client->events, (std::vector<std::string>{"afterwin_ad_usage", "level_currency_get"}));
+    analytics->additionalWordGiftReceived();
+    EXPECT_EQ(client->events,
+              (std::vector<std::string>{"afterwin_ad_usage", "level_currency_get", "hid_prize_ad_usage"}));
 }
 
 TEST(FirebaseAnalyticsManager, TheDictionaryEventsGoOutOnlyOnceReady) {

@@ -1,0 +1,172 @@
+#include "puzzle/scenecontrollers/GameSceneAdditionalWords.h"
+
+#include "data/localization/Manager.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "puzzle/ui/game/AdditionalWordsButton.h"
+#include "puzzle/ui/game/AdditionalWordsIntermediateChest.h"
+#include "puzzle/ui/game/AdditionalWordsMainChest.h"
+#include "puzzle/ui/game/AdditionalWordsProgressBar.h"
+#include "puzzle/ui/game/AdditionalWordsWindow.h"
+#include "puzzle/ui/game/AdditionalWordsWord.h"
+#include "ui/DarknessScreen.h"
+#include "ui/ToolkitBuilder.h"
+#include "ui/anim/ElementClips.h"
+#include "ui/gift/GiftScreen.h"
+
+#include <exception>
+#include <string>
+
+namespace Korvalin::Lumetria::Game::SceneControllers {
+namespace {
+
+using Builder = UI::ToolkitBuilder;
+using Engine::UI::RectTransform;
+
+constexpr Engine::Color darknessColor{0.0f, 0.0f, 0.0f, 0.6f};
+constexpr Engine::Color frameColor{0.98f, 0.96f, 0.93f, 1.0f};
+constexpr Engine::Color barColor{0.36f, 0.3f, 0.26f, 1.0f};
+constexpr Engine::Color fillColor{0.98f, 0.72f, 0.16f, 1.0f};
+
+// The interface text, or its id while no texts are loaded (a scene built in a test).
+std::string interfaceText(const std::string& id) {
+    auto* localization = Managers::Localization::Manager::getInstance();
+    if (!localization || !localization->getIsInitialized()) return id;
+    try {
+        return localization->getText(id);
+    } catch (const std::exception&) {
+        return id;
+    }
+}
+
+Engine::UI::Text& description(const std::shared_ptr<Engine::Object>& window, const std::string& name, Engine::Vector2 anchorMin,
+                              Engine::Vector2 anchorMax, const std::string& textID) {
+    auto& rect = Builder::rect(name, window, anchorMin, anchorMax, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    auto& text = Builder::text(rect, Builder::textColor);
+    text.setIsWordWrapping(false);
+    text.setIsAutoSizing(true);
+    text.setFontSizeMin(1.0f);
+    text.setText(interfaceText(textID));
+    text.setRaycastTarget(false);
+    return text;
+}
+
+} // namespace
+
+GameSceneAdditionalWords GameSceneAdditionalWords::build(const std::shared_ptr<Engine::Object>& canvas) {
+    GameSceneAdditionalWords parts;
+    auto& rect = Builder::rect(UI::Game::AdditionalWordsButton::objectName, canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
+                               {-420.0f, -560.0f}, {buttonSide, buttonSide});
+    // A clear picture takes the taps; the skeleton draws the button.
+    Builder::image(rect, Engine::Color::clear());
+    auto button = rect.getObject()->addComponent<Engine::UI::Button>();
+    // The pop fades the skeleton with the rest of the button.
+    rect.getObject()->addComponent<Engine::UI::CanvasGroup>();
+    auto skeletonObject = RectTransform::createObject("Skeleton", rect.getObject());
+    auto skeleton = skeletonObject->addComponent<Engine::Anim::SkeletonAnimation>();
+    skeleton->setSkeletonData(Engine::Anim::SkeletonData::load(UI::Game::AdditionalWordsButton::skeletonPath));
+    skeleton->setStartingAnimation("idle", true);
+    UI::Anim::EmergenceAndDisappearance::Effect effect;
+    effect.emergenceAndDisappearanceAnimType = Enums::UI::Anim::EmergenceAndDisappearanceAnimType::scale;
+    UI::Anim::Base::Settings settings;
+    settings.animations = UI::Anim::ElementClips::animations();
+    UI::Anim::ElementClips::addAnimator(rect.getObject());
+    parts.button_ =
+        rect.getObject()->addComponent<UI::Game::AdditionalWordsButton>(skeleton.get(), button.get(), effect, settings).get();
+    return parts;
+}
+
+void GameSceneAdditionalWords::buildLayers(const std::shared_ptr<Engine::Object>& canvas) {
+    auto& dark = Builder::stretched("AdditionalWordsDarkness", canvas);
+    Builder::image(dark, darknessColor);
+    darknessScreen_ = dark.getObject()->addComponent<UI::DarknessScreen>().get();
+    dark.getObject()->setActive(false);
+
+    auto& root = Builder::rect("AdditionalWordsWindow", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
+                               {windowWidth, windowHeight});
+    Builder::image(root, frameColor, "Sprites/UI/WindowFrame");
+    auto window = root.getObject();
+    UI::Game::AdditionalWordsWindow::Parts windowParts;
+
+    auto& closePlace = Builder::rect("ButtonClose", window, {1, 1}, {1, 1}, {0.5f, 0.5f}, {-30, -30}, {100, 100});
+    Builder::image(closePlace, Engine::Color::white(), "Sprites/UI/ButtonClose");
+    windowParts.uiButtonClose = closePlace.getObject()->addComponent<Engine::UI::Button>().get();
+
+    windowParts.uiTextDescription1 =
+        &description(window, "Description1", {0.08f, 0.88f}, {0.86f, 0.95f}, "game.additionalWords.description1");
+
+    // The bar: its fill grows from the left, the count in the middle, the chests over it.
+    auto& bar = Builder::rect("ProgressBar", window, {0.08f, 0.75f}, {0.78f, 0.81f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    Builder::image(bar, barColor);
+    auto& fill = Builder::rect("Fill", bar.getObject(), {0, 0}, {UI::Game::AdditionalWordsProgressBar::minAnchorMaxX, 1},
+                               {0, 0.5f}, {0, 0}, {0, 0});
+    Builder::image(fill, fillColor).setRaycastTarget(false);
+    auto& progress = Builder::stretched("Progress", bar.getObject());
+    auto& progressText = Builder::text(progress, Engine::Color::white());
+    progressText.setRaycastTarget(false);
+    // The small chests stand on the bar's top edge, clear of the count.
+    auto& chests = Builder::rect("Chests", bar.getObject(), {0, 1}, {1, 1}, {0.5f, 0}, {0, -6}, {0, 90});
+    auto& mainPlace = Builder::rect("MainChestPlace", bar.getObject(), {1, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {70, 0}, {170, 170});
+    auto& mainChestRect = Builder::stretched("AdditionalWordsMainChest", mainPlace.getObject());
+    auto mainSkeleton = mainChestRect.getObject()->addComponent<Engine::Anim::SkeletonAnimation>();
+    mainSkeleton->setSkeletonData(Engine::Anim::SkeletonData::load(UI::Game::AdditionalWordsMainChest::skeletonPath));
+    mainSkeleton->setStartingAnimation("idle", true);
+    auto mainChest = mainChestRect.getObject()->addComponent<UI::Game::AdditionalWordsMainChest>(mainSkeleton.get());
+    UI::Game::AdditionalWordsProgressBar::Parts barParts;
+    barParts.uiRectTransformFill = &fill;
+    barParts.uiTextProgress = &progressText;
+    barParts.uiMainChest = mainChest.get();
+    barParts.uiIntermediateChestTemplate = UI::Game::AdditionalWordsIntermediateChest::stockTemplate();
+    barParts.uiRectTransformChests = &chests;
+    windowParts.uiProgressBar = bar.getObject()->addComponent<UI::Game::AdditionalWordsProgressBar>(std::move(barParts)).get();
+
+    windowParts.uiTextDescription2 =
+        &description(window, "Description2", {0.08f, 0.64f}, {0.92f, 0.70f}, "game.additionalWords.description2");
+
+    // The list: two columns of found words scrolling inside their rectangle.
+    auto& words = Builder::rect("Words", window, {0.08f, 0.05f}, {0.92f, 0.61f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    auto& viewport = Builder::stretched("Viewport", words.getObject());
+    viewport.getObject()->addComponent<Engine::UI::RectMask>();
+    auto& content = Builder::rect("Content", viewport.getObject(), {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
+    auto grid = content.getObject()->addComponent<Engine::UI::GridLayoutGroup>();
+    grid->setConstraint(Engine::UI::GridLayoutGroup::Constraint::fixedColumnCount);
+    grid->setConstraintCount(2);
+    grid->setChildAlignment(Engine::UI::LayoutGroup::Alignment::upperCenter);
+    content.getObject()->addComponent<Engine::UI::ContentSizeFitter>()->setVerticalFit(
+        Engine::UI::ContentSizeFitter::FitMode::preferredSize);
+    auto scroll = words.getObject()->addComponent<Engine::UI::ScrollRect>();
+    scroll->setViewport(&viewport);
+    scroll->setContent(&content);
+    scroll->setHorizontal(false);
+    windowParts.uiRectTransformWords = &words;
+    windowParts.uiScrollRect = scroll.get();
+    windowParts.uiGridLayoutGroup = grid.get();
+    windowParts.uiWordTemplate = UI::Game::AdditionalWordsWord::stockTemplate();
+    windowParts.uiRectTransformContent = &content;
+
+    UI::Anim::ElementClips::addAnimator(window);
+    UI::Anim::Base::Settings settings;
+    settings.animations = UI::Anim::ElementClips::animations();
+    settings.animVisibilityState = Enums::UI::Anim::VisibilityState::hidden;
+    // The gift screen comes last, so it is drawn over the window.
+    giftScreen_ = UI::Gift::GiftScreen::create(canvas).get();
+    windowParts.uiGiftScreen = giftScreen_;
+    window_ = window->addComponent<UI::Game::AdditionalWordsWindow>(std::move(windowParts), settings).get();
+}
+
+void GameSceneAdditionalWords::initElements() {
+    if (button_) button_->init();
+    if (giftScreen_) giftScreen_->init();
+}
+
+} // namespace Korvalin::Lumetria::Game::SceneControllers

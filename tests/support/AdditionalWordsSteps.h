@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/Host.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Driver.h"
+#include "engine/ui/RectTransform.h"
+#include "puzzle/ui/game/AdditionalWordsWindow.h"
+#include "ui/gift/GiftScreen.h"
+
+#include <gtest/gtest.h>
+
+namespace TestSupport {
+
+// What a player does once a hidden word is accepted: when the hidden-words window comes up by
+// itself, wait for its chest's gift screen, tap its pick-up button and wait until the window
+// has gone from the screen. False when no window came up within waitSeconds.
+inline bool pickUpAdditionalWordsGift(Engine::Host& host, Engine::UI::Driver& driver, float waitSeconds = 4.0f,
+                                      float frameTime = 1.0f / 60.0f) {
+    namespace Game = Korvalin::Lumetria::Game;
+    using Game::Enums::UI::Anim::VisibilityState;
+    auto windows = host.world().findObjectsOfType<Game::UI::Game::AdditionalWordsWindow>();
+    auto gifts = host.world().findObjectsOfType<Game::UI::Gift::GiftScreen>();
+    if (windows.size() != 1 || gifts.size() != 1) {
+        ADD_FAILURE() << "the scene has no single hidden-words window and gift screen";
+        return false;
+    }
+    auto window = windows.front();
+    auto gift = gifts.front();
+    const auto frames = static_cast<std::uint64_t>(waitSeconds / frameTime);
+    if (!host.runUntil([&] { return window->getAnimVisibilityState() != VisibilityState::hidden; }, frameTime, frames)) {
+        return false;
+    }
+    EXPECT_TRUE(host.runUntil([&] { return gift->getIsShown(); }, frameTime, frames)) << "no gift screen came";
+    // The pick-up button pops in first.
+    host.runFor(1.0f, frameTime);
+    auto button = gift->getObject()->findChild("ButtonPickUp");
+    if (!button) {
+        ADD_FAILURE() << "the gift screen has no pick-up button";
+        return false;
+    }
+    driver.clickAt(Engine::UI::Driver::centreOf(*Engine::UI::RectTransform::of(button)));
+    // Gone means off: a fading window still takes the taps.
+    EXPECT_TRUE(host.runUntil([&] { return !window->getObject()->isActiveSelf(); }, frameTime, frames))
+        << "the window stayed after its gift";
+    return true;
+}
+
+} // namespace TestSupport
