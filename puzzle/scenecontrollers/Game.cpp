@@ -169,6 +169,7 @@ Engine::Async<void> Game::startController() {
         co_await leaveForMainMenu();
         co_return;
     }
+    initHintButtons();
     restoreProgress();
 
     board_->setScreenReplicaCompletedEvent(
@@ -289,8 +290,6 @@ Engine::Async<void> Game::leaveForMainMenu() { co_await loadSceneAsync("MainMenu
 
 Engine::Async<void> Game::waitFrameTimer(float seconds) { co_await managers_.timeManager->addTask(seconds); }
 
-void Game::useHammer(UI::Game::CrosswordCell& uiCell) { (void)uiCell; }
-
 void Game::clear() { board_->clearWord(); }
 void Game::add(const std::string& letter) { board_->addLetter(letter); }
 void Game::removeLast() { board_->removeLastLetter(); }
@@ -395,6 +394,7 @@ void Game::onScreenReplicaCompleted(ScreenReplicaType type) {
 }
 
 void Game::openedWord(const LetterString& word) {
+    forgetHintFlightsOfWord(word);
     if (isVictoryLocked_) return;
     Engine::Log::info("SceneControllers.Game: word \"" + word.toString() + "\" opened");
     int total = model().addLevelExperienceCount(experiencePerWordLetter * word.getLettersCount());
@@ -431,6 +431,7 @@ void Game::openedWord(const LetterString& word) {
 }
 
 void Game::openedLetter(UI::Game::CrosswordCell& uiCell, const LetterString& word, int letterIndex) {
+    forgetHintFlightsOfCell(uiCell);
     if (isVictoryLocked_) return;
     board_->showHintExperience(uiCell, experiencePerSingleLetter);
     int total = model().addLevelExperienceCount(experiencePerSingleLetter);
@@ -447,6 +448,7 @@ void Game::openedLetter(UI::Game::CrosswordCell& uiCell, const LetterString& wor
 }
 
 void Game::onUpdate(float deltaTime) {
+    updateHintFlights();
     if (!isExperienceTimerEnabled_ || isExperienceTimerPaused_) return;
     experienceTimerValue_ += deltaTime;
     if (experienceTimerValue_ < 1.0f) return;
@@ -459,6 +461,7 @@ void Game::onUpdate(float deltaTime) {
 
 void Game::onUpdateData(Managers::UpdateData::UpdateDataType updateDataType) {
     if (updateDataType == Managers::UpdateData::UpdateDataType::coins) board_->setCoinsCount(model().getCoinsCount());
+    updateHintButtonsData(updateDataType);
 }
 
 Engine::Async<void> Game::saveLevelEntityAsync() { co_await Utils::LevelUtils::saveLevelAsync(); }

@@ -165,8 +165,6 @@ std::unique_ptr<GameSceneBoard> GameSceneBoard::build() {
                 dictionaryButton, UI::Anim::EmergenceAndDisappearance::Effect{}, UI::Anim::Base::Settings{})
             .get();
     board->hintButtons_ = GameSceneHintButtons::build(canvas);
-    // Out of sight until taking a hint pays for it and opens its cells.
-    board->hintButtons_.setIsInSight(false);
 
     auto replica = RectTransform::createObject("ScreenReplica", canvas);
     RectTransform::of(replica)->setAnchoredPosition({0.0f, 60.0f});
@@ -193,6 +191,7 @@ std::unique_ptr<GameSceneBoard> GameSceneBoard::build() {
     bannerSettings.animVisibilityState = Enums::UI::Anim::VisibilityState::hidden;
     board->banner_ = banner->addComponent<UI::Notification::NotificationController>(addText(banner, 60.0f), bannerSettings)
                          .get();
+    board->hintLayer_ = GameSceneHintLayer::build(canvas, *crossword);
     return board;
 }
 
@@ -291,12 +290,24 @@ void GameSceneBoard::showElements() {
     shopControlPanel_->showAnim();
     starsProgressBar_->showAnim();
     letters_->showAnim();
+    hintButtons_.showElements();
 }
 void GameSceneBoard::hideElements() {
     shopControlPanel_->hideAnim();
     starsProgressBar_->hideAnim();
     letters_->hideAnim();
     hintButtons_.hideElements();
+}
+
+int GameSceneBoard::getClosedCellsCount() const { return crossword_->getClosedCellsCount(); }
+
+UI::Game::CrosswordCell* GameSceneBoard::getRandomClosedLetterAndMakeItIndependent() {
+    return crossword_->getRandomClosedLetterAndMakeItIndependent();
+}
+
+std::shared_ptr<Engine::Object> GameSceneBoard::makeHintAnimation(HintAnimationType type, UI::Game::CrosswordCell& uiCell,
+                                                                  int positionIndex) {
+    return hintLayer_.makeAnimation(type, uiCell, positionIndex);
 }
 
 } // namespace Korvalin::Lumetria::Game::SceneControllers

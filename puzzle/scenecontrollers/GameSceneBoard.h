@@ -2,6 +2,7 @@
 
 #include "puzzle/scenecontrollers/GameBoard.h"
 #include "puzzle/scenecontrollers/GameSceneHintButtons.h"
+#include "puzzle/scenecontrollers/GameSceneHintLayer.h"
 
 #include <memory>
 
@@ -79,13 +80,20 @@ public:
     void initElements() override;
     void showElements() override;
     void hideElements() override;
+    GameSceneHintButtons* getHintButtons() override { return &hintButtons_; }
+    UI::DarknessScreen* getDarknessScreenHintHammer() override { return hintLayer_.getDarknessScreen(); }
+    UI::Tutorial::HintWindow* getHintWindow() override { return hintLayer_.getHintWindow(); }
+    int getClosedCellsCount() const override;
+    UI::Game::CrosswordCell* getRandomClosedLetterAndMakeItIndependent() override;
+    std::shared_ptr<Engine::Object> makeHintAnimation(HintAnimationType type, UI::Game::CrosswordCell& uiCell,
+                                                      int positionIndex) override;
 
     UI::Game::Crossword* getCrossword() const { return crossword_; }
     UI::Game::Letters* getLetters() const { return letters_; }
     UI::Game::WordArea* getWordArea() const { return wordArea_; }
     UI::Shop::ShopControlPanel* getShopControlPanel() const { return shopControlPanel_; }
     UI::Game::StarsProgressBar* getStarsProgressBar() const { return starsProgressBar_; }
-    GameSceneHintButtons& getHintButtons() { return hintButtons_; }
+    GameSceneHintLayer& getHintLayer() { return hintLayer_; }
     UI::Game::WordDescriptionDictionary::WordDescriptionDictionaryButton* getWordDescriptionDictionaryButton() const {
         return wordDescriptionDictionaryButton_;
     }
@@ -105,6 +113,7 @@ private:
     std::shared_ptr<Engine::Object> dictionaryButton_;
     ScreenReplicaCompletedEvent replicaCompletedEvent_;
     GameSceneHintButtons hintButtons_;
+    GameSceneHintLayer hintLayer_;
     UI::Game::WordDescriptionDictionary::WordDescriptionDictionaryButton* wordDescriptionDictionaryButton_ = nullptr;
 };
 

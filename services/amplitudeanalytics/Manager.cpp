@@ -64,4 +64,11 @@ void Manager::coinsEarned(Enums::CoinsEarningReason reason, int count) {
     logEvent("Gold earned", {{"value", std::to_string(count)}, {"reason", std::string(Enums::toString(reason))}});
 }
 
+void Manager::coinsSpent(int levelNumber, Enums::CoinsSpendingReason reason, int count, bool isTournamentAvailable) {
+    logEvent("Gold spent", {{"level", std::to_string(levelNumber)},
+                            {"value", std::to_string(count)},
+                            {"reason", std::string(Enums::toString(reason))},
+                            {"tournament", isTournamentAvailable ? "on" : "off"}});
+}
+
 } // namespace Korvalin::Lumetria::Game::Managers::AmplitudeAnalytics

@@ -2,6 +2,7 @@
 
 #include "data/MonoSingleton.h"
 #include "data/enums/CoinsEarningReason.h"
+#include "data/enums/CoinsSpendingReason.h"
 #include "services/amplitudeanalytics/Client.h"
 
 #include <memory>
@@ -49,6 +50,8 @@ public:
                      int usedAdditionalWordDescsAdvertisementCount);
     // "Gold earned" with "value" and "reason" when initialised.
     void coinsEarned(Enums::CoinsEarningReason reason, int count);
+    // "Gold spent" with "level", "value", "reason" and "tournament" ("on" or "off") when initialised.
+    void coinsSpent(int levelNumber, Enums::CoinsSpendingReason reason, int count, bool isTournamentAvailable);
 
 private:
     void logEvent(const std::string& name, const Client::Properties& properties);

@@ -57,4 +57,12 @@ void Manager::levelCoinsReceived() { logEvent("level_currency_get"); }
 
 void Manager::victoryAdvertisementWatched() { logEvent("afterwin_ad_usage"); }
 
+void Manager::lightHintUsed() { logEvent("hint1_usage"); }
+
+void Manager::hammerHintUsed() { logEvent("hint2_usage"); }
+
+void Manager::zipperHintUsed() { logEvent("hint3_usage"); }
+
+void Manager::lightHintAdvertisementWatched() { logEvent("hint_ad_usage"); }
+
 } // namespace Korvalin::Lumetria::Game::Managers::FirebaseAnalytics

@@ -41,6 +41,12 @@ public:
     void levelCoinsReceived();
     // "afterwin_ad_usage" when ready: the victory scene heard its interstitial's outcome.
     void victoryAdvertisementWatched();
+    // "hint1_usage", "hint2_usage", "hint3_usage" when ready: a light, hammer or zipper hint used.
+    void lightHintUsed();
+    void hammerHintUsed();
+    void zipperHintUsed();
+    // "hint_ad_usage" when ready: a rewarded advertisement paid a light hint.
+    void lightHintAdvertisementWatched();
 
 private:
     void logEvent(const std::string& name);
