@@ -501,3 +501,49 @@ TEST_F(GameHints, TheSceneStartsTheCooldownFromTheTimeOfUseAndReadinessWaitsForI
 }
 
 } // namespace
+
+namespace {
+
+class GameHintsPlayThrough : public GameHints, public ::testing::WithParamInterface<const char*> {};
+
+// Played by taps and drags: a light hint from the stock and a bought zipper open letters
+// worth their experience, and the drags finish the level.
+TEST_P(GameHintsPlayThrough, ALightFromStockAndABoughtZipperOpenLettersWorthTheirExperience) {
+    prepareLevel(GetParam());
+    model->setHintLightCount(1);
+    enter();
+    auto ring = findOne<Game::UI::Game::Letters>();
+    ASSERT_TRUE(ring);
+    ASSERT_EQ(model->getLevelExperienceCount(), 0);
+
+    click(lightPath);
+    auto lights = host.world().findObjectsOfType<Game::UI::Game::HintLightAnim>();
+    ASSERT_EQ(lights.size(), 1u);
+    const CrosswordCell* lit = lights.front()->getUICell();
+    host.runFor(3.0f, frameTime);
+    EXPECT_EQ(lit->getState(), CrosswordCellState::opened);
+    EXPECT_EQ(model->getLevelExperienceCount(), 10 * lit->getWordsInfosCount());
+    EXPECT_EQ(model->getHintLightCount(), 0);
+    EXPECT_FALSE(model->getOpenedLetters().empty());
+
+    const int before = model->getLevelExperienceCount();
+    click(zipperPath);
+    EXPECT_EQ(model->getCoinsCount(), 700);
+    EXPECT_EQ(countOf<Game::UI::Game::HintZipperAnim>(), 3u);
+    host.runFor(3.0f, frameTime);
+    EXPECT_EQ(openedCellsCount(), 4);
+    // Each letter is worth 10 at least: more when it finishes a word.
+    EXPECT_GE(model->getLevelExperienceCount(), before + 30);
+    EXPECT_EQ(grid->getClosedCellsCount(), 1);
+
+    for (const auto& word : game->getLevel().getCrossword().getWords()) {
+        TestSupport::dragWord(driver, *ring, word.getWord());
+        host.runFor(1.0f, frameTime);
+        if (host.world().getActiveSceneName() == "Victory") break;
+    }
+    ASSERT_TRUE(runUntilActive("Victory"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, GameHintsPlayThrough, ::testing::Values("en", "ru"));
+
+} // namespace
