@@ -66,10 +66,11 @@ public:
     }
 
     Engine::Host& host() { return *host_; }
-    // Past the show animations and the wait after them, with every load and save of the
-    // start-up delivered: what remains is the scene standing idle.
+    // Past the show animations and the wait after them, and past the first scene's own
+    // start-up (its login time-out and the loads after it), every load and save delivered:
+    // what remains is the scene standing idle.
     void settle() {
-        for (int i = 0; i < 120; ++i) {
+        for (int i = 0; i < 900; ++i) {
             Engine::ResourceDatabase::waitForPendingLoads();
             Engine::Worker::io().waitIdle();
             host_->step(frameTime);
