@@ -281,7 +281,8 @@ void Game::cancelHammer() {
 }
 
 bool Game::useHammer(UI::Game::CrosswordCell& uiCell) {
-    if (!isHintHammerActive_) return false;
+    // After the victory a hammer still up opens nothing.
+    if (!isHintHammerActive_ || !checkIsHintInputAllowed()) return false;
     // An opened or claimed cell is no target: the hammer stays up.
     if (uiCell.getState() != Enums::Game::CrosswordCellState::closed || uiCell.getIsIndependent()) return false;
     const bool isClaimed = std::any_of(hintFlights_.begin(), hintFlights_.end(),

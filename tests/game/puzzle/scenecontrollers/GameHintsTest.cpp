@@ -384,10 +384,17 @@ TEST_F(GameHints, TapsUnderAHintInputLockOrAfterTheVictoryDoNothing) {
     game->removeHintInputLock();
     EXPECT_TRUE(game->checkIsHintInputAllowed());
 
+    click(hammerPath);
+    ASSERT_TRUE(game->getIsHammerActive());
     game->prepareSaveVictory();
     EXPECT_FALSE(game->checkIsHintInputAllowed());
     click(lightPath);
     click(zipperPath);
+    const CrosswordCell* cell = closedCell();
+    ASSERT_TRUE(cell);
+    clickCell(*cell);
+    EXPECT_EQ(cell->getState(), CrosswordCellState::closed);
+    EXPECT_EQ(model->getUsedHammerHintsCount(), 0);
     EXPECT_EQ(model->getHintLightCount(), 2);
     EXPECT_EQ(model->getCoinsCount(), 1000);
     EXPECT_EQ(countOf<Game::UI::Game::HintLightAnim>() + countOf<Game::UI::Game::HintZipperAnim>(), 0u);
