@@ -306,7 +306,7 @@ TEST_F(GameHints, TheHammerPaysOnlyAtTheCellAndACancelledOneCostsNothing) {
     EXPECT_EQ(model->getLevelExperienceCount(), 10 * target->getWordsInfosCount());
 }
 
-// The mends: a hammer on an opened or claimed cell is ignored and stays up; coins gone by
+// A hammer on an opened or claimed cell is ignored and stays up; coins gone by
 // the time it lands cancel it and open the shop; nothing left to open refuses every hint
 // before anything is paid, taken or counted.
 TEST_F(GameHints, RefusalsTakeNothing) {
