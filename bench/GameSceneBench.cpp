@@ -16,6 +16,10 @@
 #include "puzzle/ui/game/Crossword.h"
 #include "ui/tutorial/Controller.h"
 #include "ui/tutorial/Element.h"
+#include "puzzle/ui/game/HintButton.h"
+#include "puzzle/ui/game/HintButtonHammer.h"
+#include "puzzle/ui/game/HintButtonLightForAdvertising.h"
+#include "data/types/DateTime.h"
 
 #include <benchmark/benchmark.h>
 
@@ -67,6 +71,30 @@ public:
     }
 
     Engine::Host& host() { return *host_; }
+    // Past the show animations and the wait after them, and past the first scene's own
+    // start-up (its login time-out and the loads after it), every load and save delivered:
+    // what remains is the scene standing idle.
+    void settle() {
+        for (int i = 0; i < 900; ++i) {
+            Engine::ResourceDatabase::waitForPendingLoads();
+            Engine::Worker::io().waitIdle();
+            host_->step(frameTime);
+        }
+    }
+    Game::Managers::InternalData::Manager& model() { return *model_; }
+
+    // The hint buttons standing active on the screen.
+    int countShownHintButtons() {
+        auto& world = host_->world();
+        int shown = 0;
+        auto count = [&](const auto& found) {
+            for (const auto& button : found) shown += button->object()->isActiveInHierarchy() ? 1 : 0;
+        };
+        count(world.findObjectsOfType<Game::UI::Game::HintButton>());
+        count(world.findObjectsOfType<Game::UI::Game::HintButtonHammer>());
+        count(world.findObjectsOfType<Game::UI::Game::HintButtonLightForAdvertising>());
+        return shown;
+    }
 
     // Loads "Game" and steps until its level stands; the frames it took.
     int loadGame() {
@@ -114,6 +142,25 @@ static void GameSceneLevelLoad(benchmark::State& state) {
 }
 BENCHMARK(GameSceneLevelLoad)->Unit(benchmark::kMillisecond);
 
+// Steps the standing scene once per iteration: the heap allocations per frame, the share of
+// frames that allocate at all (to tell a steady cost from a rare one, such as the offline
+// connection's re-check every 10 s of frame time), and the hint buttons on screen.
+static void measureIdleFrames(benchmark::State& state, GameRig& rig) {
+    std::uint64_t before = Bench::allocationCount();
+    // Frames that allocate at all, to tell a steady cost from a rare one.
+    std::uint64_t allocatingFrames = 0;
+    for (auto _ : state) {
+        const std::uint64_t frameStart = Bench::allocationCount();
+        rig.host().step(frameTime);
+        allocatingFrames += Bench::allocationCount() != frameStart ? 1u : 0u;
+    }
+    state.counters["allocationsPerFrame"] =
+        static_cast<double>(Bench::allocationCount() - before) / static_cast<double>(state.iterations());
+    state.counters["allocatingFrames"] =
+        static_cast<double>(allocatingFrames) / static_cast<double>(state.iterations());
+    state.counters["hintButtonsShown"] = rig.countShownHintButtons();
+}
+
 // A frame of the loaded game scene with nothing to do.
 static void GameSceneIdleFrame(benchmark::State& state) {
     GameRig rig;
@@ -122,11 +169,8 @@ static void GameSceneIdleFrame(benchmark::State& state) {
     Game::Utils::SceneUtils::assumeEnteredFrom("MainMenu");
     rig.loadGame();
     // Past the show animations and the wait after them.
-    for (int i = 0; i < 120; ++i) rig.host().step(frameTime);
-    std::uint64_t before = Bench::allocationCount();
-    for (auto _ : state) rig.host().step(frameTime);
-    state.counters["allocationsPerFrame"] =
-        static_cast<double>(Bench::allocationCount() - before) / static_cast<double>(state.iterations());
+    rig.settle();
+    measureIdleFrames(state, rig);
 }
 BENCHMARK(GameSceneIdleFrame)->Unit(benchmark::kMicrosecond);
 
@@ -162,6 +206,16 @@ static void GameSceneIdleFrameAfterTutorial(benchmark::State& state) {
         static_cast<double>(Bench::allocationCount() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(GameSceneIdleFrameAfterTutorial)->Unit(benchmark::kMicrosecond);
+// The same frame while the advertised light hint counts its hour down: one frame in sixty
+// turns a second and rewrites the countdown text.
+static void GameSceneIdleFrameCountingDown(benchmark::State& state) {
+    GameRig rig;
+    rig.model().setLightHintForAdvertisingLastUsedTime(Game::Types::DateTime::utcNow());
+    rig.loadGame();
+    rig.settle();
+    measureIdleFrames(state, rig);
+}
+BENCHMARK(GameSceneIdleFrameCountingDown)->Unit(benchmark::kMicrosecond);
 
 // The grid's judgement of one composed word whose letter string is already built: a word of
 // the crossword and one that is not, in turn.

@@ -170,6 +170,7 @@ Engine::Async<void> Game::startController() {
         co_await leaveForMainMenu();
         co_return;
     }
+    initHintButtons();
     restoreProgress();
 
     board_->setScreenReplicaCompletedEvent(
@@ -296,8 +297,6 @@ Engine::Async<void> Game::leaveForMainMenu() { co_await loadSceneAsync("MainMenu
 
 Engine::Async<void> Game::waitFrameTimer(float seconds) { co_await managers_.timeManager->addTask(seconds); }
 
-void Game::useHammer(UI::Game::CrosswordCell& uiCell) { (void)uiCell; }
-
 void Game::clear() { board_->clearWord(); }
 void Game::add(const std::string& letter) { board_->addLetter(letter); }
 void Game::removeLast() { board_->removeLastLetter(); }
@@ -397,6 +396,7 @@ void Game::findAdditionalWord(const LetterString& word) {
 }
 
 void Game::openedWord(const LetterString& word) {
+    forgetHintFlightsOfWord(word);
     if (isVictoryLocked_) return;
     Engine::Log::info("SceneControllers.Game: word \"" + word.toString() + "\" opened");
     int total = model().addLevelExperienceCount(experiencePerWordLetter * word.getLettersCount());
@@ -433,6 +433,7 @@ void Game::openedWord(const LetterString& word) {
 }
 
 void Game::openedLetter(UI::Game::CrosswordCell& uiCell, const LetterString& word, int letterIndex) {
+    forgetHintFlightsOfCell(uiCell);
     if (isVictoryLocked_) return;
     board_->showHintExperience(uiCell, experiencePerSingleLetter);
     int total = model().addLevelExperienceCount(experiencePerSingleLetter);
@@ -449,6 +450,7 @@ void Game::openedLetter(UI::Game::CrosswordCell& uiCell, const LetterString& wor
 }
 
 void Game::onUpdate(float deltaTime) {
+    updateHintFlights();
     if (!isExperienceTimerEnabled_ || isExperienceTimerPaused_) return;
     experienceTimerValue_ += deltaTime;
     if (experienceTimerValue_ < 1.0f) return;
@@ -461,6 +463,7 @@ void Game::onUpdate(float deltaTime) {
 
 void Game::onUpdateData(Managers::UpdateData::UpdateDataType updateDataType) {
     if (updateDataType == Managers::UpdateData::UpdateDataType::coins) board_->setCoinsCount(model().getCoinsCount());
+    updateHintButtonsData(updateDataType);
 }
 
 Engine::Async<void> Game::saveLevelEntityAsync() { co_await Utils::LevelUtils::saveLevelAsync(); }

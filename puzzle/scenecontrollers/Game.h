@@ -19,6 +19,7 @@
 #include "data/types/ui/game/worddescriptiondictionary/WordDescriptionDictionaryWordDesc.h"
 #include "puzzle/scenecontrollers/GameBoard.h"
 #include "server/utils/SaveUtils.h"
+#include "services/advertisement/RewardedActionID.h"
 #include "services/advertisement/ShowResult.h"
 #include "services/audio/Manager.h"
 
@@ -92,10 +93,10 @@ public:
     void setSounds(Sounds sounds) { sounds_ = std::move(sounds); }
     GameBoard* getBoard() const { return board_.get(); }
 
-    // Interfaces::Game::IHintsState: the hammer hint comes with the hints; until then it is
-    // never active.
+    // Interfaces::Game::IHintsState: the hammer from its selection until it is applied or
+    // cancelled; applied, it pays and opens the tapped cell.
     bool getIsHammerActive() override { return isHintHammerActive_; }
-    void useHammer(UI::Game::CrosswordCell& uiCell) override;
+    bool useHammer(UI::Game::CrosswordCell& uiCell) override;
 
     // Interfaces::Game::ILettersAddition, forwarded to the composed word and the buttons.
     void clear() override;
@@ -159,12 +160,6 @@ public:
     Engine::Async<void> prepareForSceneChange(std::string sceneName);
     Engine::Async<void> onLanguageChanged();
     bool getIsSceneChangeStarted() const { return isSceneChangeStarted_; }
-    // Hint flights that have claimed a cell and not opened it yet: a scene change waits for
-    // them, so a paid hint is not lost. Every add is matched by one remove when the cell
-    // opens (or the flight ends without opening it).
-    void addHintFlight();
-    void removeHintFlight();
-    int getHintFlightsCount() const { return hintFlightsCount_; }
 
     // Level tutorials: the scene's controls report their tutorial element when used (null
     // when the control carries none); the scene's changes end the tutorials first.
@@ -198,6 +193,26 @@ public:
     void exit(bool isAllWordsOpened) override;
     // Scene changes the offer asked for; one at most.
     int getAcquisitionExitsCount() const { return acquisitionExitsCount_; }
+
+    // Hints: the buttons' calls (cost 0 for a hint from the stock; true when the hint was
+    // taken), the rewarded light hint, and the flights that open their cells.
+    bool onHintButtonLightClicked(int cost);
+    bool onHintButtonHammerNormalClicked(int cost);
+    void onHintButtonHammerCancelClicked();
+    bool onHintButtonZipperClicked(int cost);
+    Engine::Async<void> onLightAdvertisementClicked();
+    void onAdvertisementPreparationRewarded(Managers::Advertisement::RewardedActionID actionID, bool isShowReady);
+    Engine::Async<void> onAdvertisementShowRewardedLight(Managers::Advertisement::RewardedActionID actionID,
+                                                         Managers::Advertisement::ShowResult result);
+    // Whether a tap on a hint button is taken now: not after the victory, nor while any
+    // hint-input lock is held (a window over the play, such as the hidden-words window).
+    bool checkIsHintInputAllowed() const;
+    void addHintInputLock() { ++hintInputLocksCount_; }
+    void removeHintInputLock();
+    // Hint animations started whose cells have not yet been opened and reported.
+    bool hasHintFlightsUnderWay() const;
+    // Done once no hint flight is under way (at once when none is).
+    Engine::Async<void> waitHintFlightsAsync();
 
     // The level's experience scale for its crossword letter count L and number.
     static ExperienceScale calcExperienceScale(int lettersCount, int levelNumber, bool isLevelsPassed);
@@ -282,6 +297,34 @@ private:
     void onDarknessScreenClicked();
     void closeAdditionalWordsWindowForVictory();
 
+    // Hints.
+    enum class HintKind : std::uint8_t { light = 0, hammer = 1, zipper = 2 };
+    struct HintFlight {
+        std::weak_ptr<Engine::Object> animation;
+        std::weak_ptr<Engine::Object> cellObject;
+        UI::Game::CrosswordCell* cell = nullptr;
+    };
+    void initHintButtons();
+    void updateHintButtonsData(Managers::UpdateData::UpdateDataType updateDataType);
+    // From the stock while the model has one, else for the coins: false (the shop opens)
+    // when they are short.
+    bool takeHint(HintKind kind, int cost);
+    Engine::Async<void> pay(HintKind kind, int cost);
+    Engine::Async<void> subHints(HintKind kind);
+    void countHintUse(HintKind kind);
+    void openShopForHint();
+    Engine::Component* buttonOf(HintKind kind) const;
+    // The level lesson that teaches the button hears of its use.
+    void reportHintToTutorial(const Engine::Component* button);
+    void cancelHammer();
+    void hideHintWindow();
+    void startHintFlight(GameBoard::HintAnimationType type, UI::Game::CrosswordCell& uiCell, int positionIndex);
+    // The grid reported the cell, or a word through it, opened.
+    void forgetHintFlightsOfCell(const UI::Game::CrosswordCell& uiCell);
+    void forgetHintFlightsOfWord(const Common::LetterString& word);
+    void updateHintFlights();
+    void completeHintFlightsWaiters();
+
     std::unique_ptr<GameBoard> board_;
     Sounds sounds_;
 
@@ -313,11 +356,14 @@ private:
     // Windows, shop and scene changes.
     bool isShopOpened_ = false;
     bool isSceneChangeStarted_ = false;
-    int hintFlightsCount_ = 0;
     // End-of-level offer: the hidden words found, in the order found, kept past the victory's
     // clearing of the progress.
     std::vector<Common::LetterString> acquisitionFoundWords_;
     int acquisitionExitsCount_ = 0;
+    // Hints.
+    std::vector<HintFlight> hintFlights_;
+    std::vector<Engine::AsyncSource<void>> hintFlightsWaiters_;
+    int hintInputLocksCount_ = 0;
 
     bool isLevelLoaded_ = false;
     // From prepareSaveVictory on: judging and progress writes do nothing.

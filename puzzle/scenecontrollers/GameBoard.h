@@ -9,7 +9,9 @@
 #include "puzzle/interfaces/game/ILettersChecking.h"
 #include "puzzle/interfaces/game/IWordOpened.h"
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace Korvalin::Lumetria::Game::Interfaces::Tutorial {
@@ -28,6 +30,9 @@ class ShopScreen;
 namespace Korvalin::Lumetria::Game::UI::Game {
 class AcquisitionAdditionalWordsWindow;
 }
+namespace Engine {
+class Object;
+}
 namespace Korvalin::Lumetria::Game::UI {
 class DarknessScreen;
 }
@@ -35,8 +40,13 @@ namespace Korvalin::Lumetria::Game::UI::Game {
 class AdditionalWordsButton;
 class AdditionalWordsWindow;
 } // namespace Korvalin::Lumetria::Game::UI::Game
+namespace Korvalin::Lumetria::Game::UI::Tutorial {
+class HintWindow;
+}
 
 namespace Korvalin::Lumetria::Game::SceneControllers {
+
+class GameSceneHintButtons;
 
 // What the game scene's controller asks of its screen elements: the grid, the letter ring,
 // the composed word, the stars bar, the praise ribbon, the banner, the coin panel and the
@@ -135,6 +145,21 @@ public:
     virtual void hideElementsButShopControlPanel() = 0;
     // The end-of-level offer of the unfound hidden words; none on a screen without it.
     virtual UI::Game::AcquisitionAdditionalWordsWindow* getAcquisitionAdditionalWordsWindow() const = 0;
+    // Hints: the buttons, the hammer's dimming layer and text window (each null where the
+    // board has none), the grid's choice of cells, and the animations that open them.
+    enum class HintAnimationType : std::uint8_t { light = 0, hammer = 1, zipper = 2 };
+    virtual GameSceneHintButtons* getHintButtons() = 0;
+    virtual UI::DarknessScreen* getDarknessScreenHintHammer() = 0;
+    virtual UI::Tutorial::HintWindow* getHintWindow() = 0;
+    // The closed cells no hint has claimed and whose opening has not begun.
+    virtual int getClosedCellsCount() const = 0;
+    // A cell claimed for a hint; null when none is left.
+    virtual UI::Game::CrosswordCell* getRandomClosedLetterAndMakeItIndependent() = 0;
+    // The animation made in the hint-animations container and started on the cell (the
+    // zipper from the edge positionIndex); it opens the cell and goes by itself. Null when
+    // the board cannot make it.
+    virtual std::shared_ptr<Engine::Object> makeHintAnimation(HintAnimationType type, UI::Game::CrosswordCell& uiCell,
+                                                              int positionIndex) = 0;
 };
 
 } // namespace Korvalin::Lumetria::Game::SceneControllers

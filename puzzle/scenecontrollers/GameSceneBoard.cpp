@@ -179,8 +179,6 @@ std::unique_ptr<GameSceneBoard> GameSceneBoard::build() {
     GameSceneTutorial::markElement(*board->hintButtons_.getLight()->object());
     GameSceneTutorial::markElement(*board->hintButtons_.getHammer()->object());
     GameSceneTutorial::markElement(*board->hintButtons_.getZipper()->object());
-    // Out of sight until taking a hint pays for it and opens its cells.
-    board->hintButtons_.setIsInSight(false);
 
     auto replica = RectTransform::createObject("ScreenReplica", canvas);
     RectTransform::of(replica)->setAnchoredPosition({0.0f, 60.0f});
@@ -212,6 +210,7 @@ std::unique_ptr<GameSceneBoard> GameSceneBoard::build() {
     bannerSettings.animVisibilityState = Enums::UI::Anim::VisibilityState::hidden;
     board->banner_ = banner->addComponent<UI::Notification::NotificationController>(addText(banner, 60.0f), bannerSettings)
                          .get();
+    board->hintLayer_ = GameSceneHintLayer::build(canvas, *crossword);
     board->windows_.buildWindows(canvas);
     board->wordDescriptionDictionary_ = GameSceneWordDescriptionDictionary::build(canvas, board->banner_);
     // The banner tells of advertisement outcomes over the open window too.
@@ -339,6 +338,7 @@ void GameSceneBoard::hideElements() {
 void GameSceneBoard::showElementsButShopControlPanel() {
     starsProgressBar_->showAnim();
     letters_->showAnim();
+    hintButtons_.showElements();
     windows_.showElements();
     additionalWords_.getButton()->showAnim();
 }
@@ -370,5 +370,15 @@ void GameSceneBoard::setWindowEvents(WindowEvents events) {
 }
 bool GameSceneBoard::showSettingsWindow() { return windows_.showSettingsWindow(); }
 UI::Shop::ShopScreen* GameSceneBoard::getShopScreen() { return shopScreen_; }
+int GameSceneBoard::getClosedCellsCount() const { return crossword_->getClosedCellsCount(); }
+
+UI::Game::CrosswordCell* GameSceneBoard::getRandomClosedLetterAndMakeItIndependent() {
+    return crossword_->getRandomClosedLetterAndMakeItIndependent();
+}
+
+std::shared_ptr<Engine::Object> GameSceneBoard::makeHintAnimation(HintAnimationType type, UI::Game::CrosswordCell& uiCell,
+                                                                  int positionIndex) {
+    return hintLayer_.makeAnimation(type, uiCell, positionIndex);
+}
 
 } // namespace Korvalin::Lumetria::Game::SceneControllers

@@ -6,6 +6,7 @@
 #include "puzzle/scenecontrollers/GameSceneTutorial.h"
 #include "puzzle/scenecontrollers/GameSceneWordDescriptionDictionary.h"
 #include "puzzle/scenecontrollers/GameSceneWindows.h"
+#include "puzzle/scenecontrollers/GameSceneHintLayer.h"
 
 #include <memory>
 
@@ -101,6 +102,13 @@ public:
     UI::Game::AcquisitionAdditionalWordsWindow* getAcquisitionAdditionalWordsWindow() const override {
         return acquisitionAdditionalWordsWindow_;
     }
+    GameSceneHintButtons* getHintButtons() override { return &hintButtons_; }
+    UI::DarknessScreen* getDarknessScreenHintHammer() override { return hintLayer_.getDarknessScreen(); }
+    UI::Tutorial::HintWindow* getHintWindow() override { return hintLayer_.getHintWindow(); }
+    int getClosedCellsCount() const override;
+    UI::Game::CrosswordCell* getRandomClosedLetterAndMakeItIndependent() override;
+    std::shared_ptr<Engine::Object> makeHintAnimation(HintAnimationType type, UI::Game::CrosswordCell& uiCell,
+                                                      int positionIndex) override;
 
     GameSceneWindows& getWindows() { return windows_; }
 
@@ -110,7 +118,7 @@ public:
     UI::Game::WordArea* getWordArea() const { return wordArea_; }
     UI::Shop::ShopControlPanel* getShopControlPanel() const { return shopControlPanel_; }
     UI::Game::StarsProgressBar* getStarsProgressBar() const { return starsProgressBar_; }
-    GameSceneHintButtons& getHintButtons() { return hintButtons_; }
+    GameSceneHintLayer& getHintLayer() { return hintLayer_; }
     GameSceneAdditionalWords& getAdditionalWords() { return additionalWords_; }
     UI::Game::WordDescriptionDictionary::WordDescriptionDictionaryButton* getWordDescriptionDictionaryButton() const override {
         return wordDescriptionDictionaryButton_;
@@ -135,6 +143,7 @@ private:
     ScreenReplicaCompletedEvent replicaCompletedEvent_;
     GameSceneHintButtons hintButtons_;
     GameSceneAdditionalWords additionalWords_;
+    GameSceneHintLayer hintLayer_;
     UI::Game::WordDescriptionDictionary::WordDescriptionDictionaryButton* wordDescriptionDictionaryButton_ = nullptr;
     GameSceneTutorial tutorial_;
     GameSceneWordDescriptionDictionary wordDescriptionDictionary_;

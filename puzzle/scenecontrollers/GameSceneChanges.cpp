@@ -12,14 +12,6 @@
 #include <exception>
 
 namespace Korvalin::Lumetria::Game::SceneControllers {
-namespace {
-
-// How often and how long a scene change looks for hint flights still under way. A flight
-// lasts about a second; one that never lands must not keep the player in the scene.
-constexpr float hintFlightsCheckInterval = 0.05f;
-constexpr float hintFlightsLongestWait = 10.0f;
-
-} // namespace
 
 void Game::initSceneWindows() {
     GameBoard::WindowEvents events;
@@ -107,27 +99,6 @@ Engine::Async<void> Game::onLanguageChanged() {
     co_await leaveScene("Game");
 }
 
-void Game::addHintFlight() { ++hintFlightsCount_; }
-
-void Game::removeHintFlight() {
-    if (hintFlightsCount_ == 0) {
-        Engine::Log::error("SceneControllers.Game: a hint flight ended that was never started");
-        return;
-    }
-    --hintFlightsCount_;
-}
-
-Engine::Async<void> Game::waitForHintFlights() {
-    float waited = 0.0f;
-    while (hintFlightsCount_ > 0) {
-        if (waited >= hintFlightsLongestWait) {
-            Engine::Log::error("SceneControllers.Game: " + std::to_string(hintFlightsCount_) +
-                               " hint flights did not land; the scene is left without them");
-            co_return;
-        }
-        co_await waitFrameTimer(hintFlightsCheckInterval);
-        waited += hintFlightsCheckInterval;
-    }
-}
+Engine::Async<void> Game::waitForHintFlights() { co_await waitHintFlightsAsync(); }
 
 } // namespace Korvalin::Lumetria::Game::SceneControllers

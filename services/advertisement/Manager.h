@@ -1,49 +1,70 @@
 #pragma once
 
 #include "data/MonoSingleton.h"
+#include "services/advertisement/IProviderEvent.h"
 #include "services/advertisement/InterstitialActionID.h"
+#include "services/advertisement/Provider.h"
 #include "services/advertisement/RewardedActionID.h"
 #include "services/advertisement/ShowResult.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace Korvalin::Lumetria::Game::Managers::Advertisement {
 
-// The one service through which screens ask for advertisements, by placement. This first form
-// has no advertising provider yet: it stays not started, so every show request is answered at
-// once with notInitialized and no readiness listener is ever called.
-class Manager : public MonoSingleton<Manager> {
+// The one service through which screens ask for advertisements, by placement. It answers
+// readiness, keeps per-placement readiness listeners that follow the provider's loading,
+// forwards show requests and hands each outcome to the one handler that asked. Without a
+// provider (none is shipped yet) it stays not started: every readiness question answers
+// false and every show request is answered at once with notInitialized.
+class Manager : public MonoSingleton<Manager>, public IProviderEvent {
 public:
     using PreparationInterstitialEvent = std::function<void(InterstitialActionID actionID, bool isShowReady)>;
     using PreparationRewardedEvent = std::function<void(RewardedActionID actionID, bool isShowReady)>;
     using ShowInterstitialEvent = std::function<void(InterstitialActionID actionID, ShowResult result)>;
     using ShowRewardedEvent = std::function<void(RewardedActionID actionID, ShowResult result)>;
+    // Names one added readiness listener, for its removal.
+    using ListenerID = std::uint64_t;
 
     // Registers the instance, keeps the object across scenes, and makes one empty readiness
     // listener list per placement.
     void onCreate() override;
+    // Advances the provider's timers and callbacks.
+    void onUpdate(float deltaTime) override;
 
-    // Starts advertising for the deployment; without a provider the manager stays not started.
+    // The provider that init starts, for a deployment with advertisements.
+    void setProvider(std::unique_ptr<Provider> provider) { provider_ = std::move(provider); }
+    // Starts the provider for the deployment; without one the manager stays not started.
     void init();
     // Not waiting for a provider and a provider exists.
-    bool getIsInitialized() const { return false; }
+    bool getIsInitialized() const { return !isWaitingInitialization_ && provider_ != nullptr; }
 
-    // False while no provider is started: nothing is ever loaded.
+    // False while waiting for the provider or without one; else whether the placement holds a
+    // loaded advertisement.
     bool getIsShowInterstitialReady(InterstitialActionID actionID) const;
     bool getIsShowRewardedReady(RewardedActionID actionID) const;
 
-    // Appends a readiness listener to the placement's list, kept until the next scene change.
-    void addPreparationRewardedEvent(RewardedActionID actionID, PreparationRewardedEvent preparationEvent);
+    // Appends a readiness listener to the placement's list, kept until the next scene change
+    // or its removal; a listener added twice is called twice.
+    ListenerID addPreparationInterstitialEvent(InterstitialActionID actionID, PreparationInterstitialEvent preparationEvent);
+    ListenerID addPreparationRewardedEvent(RewardedActionID actionID, PreparationRewardedEvent preparationEvent);
+    // Removes that listener from the placement's list; an unknown one changes nothing.
+    void removePreparationInterstitialEvent(InterstitialActionID actionID, ListenerID listenerID);
+    void removePreparationRewardedEvent(RewardedActionID actionID, ListenerID listenerID);
     std::size_t getPreparationRewardedEventCount(RewardedActionID actionID) const;
 
-    // Empty every placement's readiness list; the lists remain.
+    // Empty every placement's readiness list (the lists remain), or one placement's.
     void clearPreparationInterstitialEvents();
     void clearPreparationRewardedEvents();
+    void clearPreparationInterstitialEvents(InterstitialActionID actionID);
+    void clearPreparationRewardedEvents(RewardedActionID actionID);
 
     // Calls showEvent once with the placement and the outcome; without a started provider at
-    // once, with notInitialized.
+    // once, with notInitialized. A newer request replaces a handler still pending.
     void showInterstitial(InterstitialActionID actionID, const ShowInterstitialEvent& showEvent);
     // The same for a rewarded advertisement.
     void showRewarded(RewardedActionID actionID, const ShowRewardedEvent& showEvent);
@@ -51,9 +72,29 @@ public:
     std::size_t getPreparationInterstitialListCount() const { return preparationInterstitialEvents_.size(); }
     std::size_t getPreparationRewardedListCount() const { return preparationRewardedEvents_.size(); }
 
+    // IProviderEvent.
+    void onInitializationEnded(bool isSuccessed) override;
+    void onPreparationInterstitialEnded(InterstitialActionID actionID) override;
+    void onPreparationRewardedEnded(RewardedActionID actionID) override;
+    void onShowInterstitialNotReady(InterstitialActionID actionID) override;
+    void onShowRewardedNotReady(RewardedActionID actionID) override;
+    void onShowInterstitialEnded(InterstitialActionID actionID, ShowResult result) override;
+    void onShowRewardedEnded(RewardedActionID actionID, ShowResult result) override;
+
 private:
-    std::map<InterstitialActionID, std::vector<PreparationInterstitialEvent>> preparationInterstitialEvents_;
-    std::map<RewardedActionID, std::vector<PreparationRewardedEvent>> preparationRewardedEvents_;
+    template <typename Event>
+    using Listeners = std::vector<std::pair<ListenerID, Event>>;
+
+    void notifyRewarded(RewardedActionID actionID, bool isShowReady);
+    void notifyInterstitial(InterstitialActionID actionID, bool isShowReady);
+
+    bool isWaitingInitialization_ = false;
+    std::unique_ptr<Provider> provider_;
+    std::map<InterstitialActionID, Listeners<PreparationInterstitialEvent>> preparationInterstitialEvents_;
+    std::map<RewardedActionID, Listeners<PreparationRewardedEvent>> preparationRewardedEvents_;
+    ShowInterstitialEvent showInterstitialEvent_;
+    ShowRewardedEvent showRewardedEvent_;
+    ListenerID nextListenerID_ = 1;
 };
 
 } // namespace Korvalin::Lumetria::Game::Managers::Advertisement

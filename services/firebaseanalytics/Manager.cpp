@@ -68,5 +68,12 @@ void Manager::additionalWordsBought() { logEvent("hidden_buy_usage"); }
 void Manager::victoryAdvertisementWatched() { logEvent("afterwin_ad_usage"); }
 
 void Manager::additionalWordGiftReceived() { logEvent("hid_prize_ad_usage"); }
+void Manager::lightHintUsed() { logEvent("hint1_usage"); }
+
+void Manager::hammerHintUsed() { logEvent("hint2_usage"); }
+
+void Manager::zipperHintUsed() { logEvent("hint3_usage"); }
+
+void Manager::lightHintAdvertisementWatched() { logEvent("hint_ad_usage"); }
 
 } // namespace Korvalin::Lumetria::Game::Managers::FirebaseAnalytics

@@ -53,6 +53,12 @@ public:
     void victoryAdvertisementWatched();
     // "hid_prize_ad_usage" when ready: a hidden-words chest's gift screen closed.
     void additionalWordGiftReceived();
+    // "hint1_usage", "hint2_usage", "hint3_usage" when ready: a light, hammer or zipper hint used.
+    void lightHintUsed();
+    void hammerHintUsed();
+    void zipperHintUsed();
+    // "hint_ad_usage" when ready: a rewarded advertisement paid a light hint.
+    void lightHintAdvertisementWatched();
 
 private:
     void logEvent(const std::string& name);

@@ -161,6 +161,18 @@ public:
     void hideElementsButShopControlPanel() override { record_->calls.push_back("hideElementsButShopControlPanel"); }
     // No offer on the fake screen: a victory goes straight on to "Victory".
     Game::UI::Game::AcquisitionAdditionalWordsWindow* getAcquisitionAdditionalWordsWindow() const override { return nullptr; }
+    // No hint parts: the hints have nothing to open here.
+    Game::SceneControllers::GameSceneHintButtons* getHintButtons() override { return nullptr; }
+    Game::UI::DarknessScreen* getDarknessScreenHintHammer() override { return nullptr; }
+    Game::UI::Tutorial::HintWindow* getHintWindow() override { return nullptr; }
+    int getClosedCellsCount() const override { return 0; }
+    Game::UI::Game::CrosswordCell* getRandomClosedLetterAndMakeItIndependent() override { return nullptr; }
+    std::shared_ptr<Engine::Object> makeHintAnimation(HintAnimationType type, Game::UI::Game::CrosswordCell&,
+                                                      int positionIndex) override {
+        record_->calls.push_back("hintAnimation:" + std::to_string(static_cast<int>(type)) + "/" +
+                                 std::to_string(positionIndex));
+        return nullptr;
+    }
 
     void completeReplica(ScreenReplicaType type) const {
         if (completedEvent_) completedEvent_(type);

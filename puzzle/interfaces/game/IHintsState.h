@@ -11,8 +11,9 @@ class IHintsState {
 public:
     virtual ~IHintsState() = default;
     virtual bool getIsHammerActive() = 0;
-    // The cell was tapped with the hammer and already claimed from the hint choice.
-    virtual void useHammer(UI::Game::CrosswordCell& uiCell) = 0;
+    // A closed, unclaimed cell was tapped with the hammer: true when the hammer was applied
+    // to it, and the cell then leaves the hint choice.
+    virtual bool useHammer(UI::Game::CrosswordCell& uiCell) = 0;
 };
 
 } // namespace Korvalin::Lumetria::Game::Interfaces::Game

@@ -206,8 +206,12 @@ void CrosswordCell::onPointerClick(const Engine::UI::PointerEvent&) {
     if (!isHammerActive()) return;
     isDown_ = false;
     shrink();
-    if (letterOpenedInterface_) letterOpenedInterface_->makeIndependent(*this);
-    if (hintsStateInterface_) hintsStateInterface_->useHammer(*this);
+    // An opened square, or one a hint has claimed, is no target: the hammer stays up.
+    if (state_ != Enums::Game::CrosswordCellState::closed || isIndependent_) return;
+    // Claimed only once applied: a hammer refused here leaves the square to the other hints.
+    if (hintsStateInterface_ && hintsStateInterface_->useHammer(*this) && letterOpenedInterface_) {
+        letterOpenedInterface_->makeIndependent(*this);
+    }
 }
 
 } // namespace Korvalin::Lumetria::Game::UI::Game

@@ -26,11 +26,11 @@ TEST(GameSceneHintButtons, TheNamedButtonsAreOnTheGameScreenAndTakeTaps) {
     auto board = GameSceneBoard::build();
     board->initElements();
     board->showElements();
-    board->getHintButtons().setIsInSight(true);
-    board->getHintButtons().showElements();
+    board->getHintButtons()->setIsInSight(true);
+    board->getHintButtons()->showElements();
     driver.step(30);
 
-    auto& buttons = board->getHintButtons();
+    auto& buttons = *board->getHintButtons();
     std::vector<std::string> taps;
     buttons.getLight()->setClickedEvent([&](int cost) {
         taps.push_back("light " + std::to_string(cost));

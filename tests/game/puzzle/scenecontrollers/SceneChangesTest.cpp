@@ -92,28 +92,6 @@ TEST_F(SceneChanges, BackHidesWaitsAQuarterSecondSavesEverythingThenShowsTheMain
     finishScenes();
 }
 
-TEST_F(SceneChanges, ASceneChangeWaitsUntilTheHintFlightsUnderWayHaveOpenedTheirCells) {
-    prepare("en", 3);
-    markLessonsPassed();
-    start();
-    auto game = controller();
-    game->addHintFlight();
-    game->addHintFlight();
-    record_->calls.clear();
-    game->onButtonBackClicked();
-    run(1.0f);
-    EXPECT_TRUE(leaveCalls().empty());
-    EXPECT_EQ(host.world().getActiveSceneName(), "Game");
-    game->removeHintFlight();
-    run(0.5f);
-    EXPECT_TRUE(leaveCalls().empty());
-    game->removeHintFlight();
-    EXPECT_EQ(game->getHintFlightsCount(), 0);
-    ASSERT_TRUE(runUntilActive("MainMenu"));
-    EXPECT_EQ(leaveCalls(), (std::vector<std::string>{"hideElements", "hideCrossword", "clearWord"}));
-    finishScenes();
-}
-
 TEST_F(SceneChanges, ASceneWithoutAShopScreenSaysSoAndStaysPlayable) {
     prepare("en", 3);
     markLessonsPassed();

@@ -35,7 +35,10 @@ public:
         events.push_back("letter " + cell.getLetter() + " of " + word.toString() + " " + std::to_string(letterIndex));
     }
     bool getIsHammerActive() override { return isHammerActive; }
-    void useHammer(CrosswordCell& cell) override { events.push_back("hammer " + cell.getLetter()); }
+    bool useHammer(CrosswordCell& cell) override {
+        events.push_back("hammer " + cell.getLetter());
+        return true;
+    }
 
     std::vector<std::string> events;
     bool isHammerActive = false;

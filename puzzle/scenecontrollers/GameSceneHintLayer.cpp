@@ -1,0 +1,71 @@
+#include "puzzle/scenecontrollers/GameSceneHintLayer.h"
+
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "puzzle/ui/game/HintCellAnim.h"
+#include "puzzle/ui/game/HintHammerAnim.h"
+#include "puzzle/ui/game/HintLightAnim.h"
+#include "puzzle/ui/game/HintZipperAnim.h"
+#include "ui/DarknessScreen.h"
+#include "ui/tutorial/HintWindow.h"
+
+namespace Korvalin::Lumetria::Game::SceneControllers {
+namespace {
+
+using Engine::UI::RectTransform;
+
+std::shared_ptr<Engine::Object> makeFullRect(const char* name, const std::shared_ptr<Engine::Object>& parent) {
+    auto object = RectTransform::createObject(name, parent);
+    auto& rect = *RectTransform::of(object);
+    rect.setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    rect.setSizeDelta({0.0f, 0.0f});
+    return object;
+}
+
+} // namespace
+
+GameSceneHintLayer GameSceneHintLayer::build(const std::shared_ptr<Engine::Object>& canvas, Engine::Object& gridObject) {
+    GameSceneHintLayer layer;
+    // Under the grid, so the cells stay in reach of the hammer while the rest is dimmed.
+    auto darkness = makeFullRect(darknessScreenName, canvas);
+    darkness->addComponent<Engine::UI::Image>()->setColor({0.0f, 0.0f, 0.0f, 0.6f});
+    darkness->setSiblingIndex(gridObject.getSiblingIndex());
+    layer.darknessScreen_ = darkness->addComponent<UI::DarknessScreen>().get();
+    darkness->setActive(false);
+
+    // Over the composed word, clear of the grid above it.
+    layer.hintWindowObject_ = Engine::instantiate(UI::Tutorial::HintWindow::stockTemplate({900.0f, 180.0f}), hintWindowName, canvas);
+    RectTransform::of(layer.hintWindowObject_)->setAnchoredPosition({0.0f, -120.0f});
+    layer.hintWindow_ = layer.hintWindowObject_->getComponent<UI::Tutorial::HintWindow>().get();
+
+    layer.animationsContainer_ = makeFullRect(animationsContainerName, canvas);
+    return layer;
+}
+
+std::shared_ptr<Engine::Object> GameSceneHintLayer::makeAnimation(GameBoard::HintAnimationType type,
+                                                                  UI::Game::CrosswordCell& uiCell, int positionIndex) const {
+    switch (type) {
+    case GameBoard::HintAnimationType::light: {
+        auto object = Engine::instantiate(
+            UI::Game::HintCellAnim::makeTemplate<UI::Game::HintLightAnim>(UI::Game::HintLightAnim::skeletonPath),
+            "HintLightAnim", animationsContainer_);
+        object->getComponent<UI::Game::HintLightAnim>()->setData(uiCell);
+        return object;
+    }
+    case GameBoard::HintAnimationType::hammer: {
+        auto object = Engine::instantiate(
+            UI::Game::HintCellAnim::makeTemplate<UI::Game::HintHammerAnim>(UI::Game::HintHammerAnim::skeletonPath),
+            "HintHammerAnim", animationsContainer_);
+        object->getComponent<UI::Game::HintHammerAnim>()->setData(uiCell);
+        return object;
+    }
+    case GameBoard::HintAnimationType::zipper: {
+        auto object = Engine::instantiate(UI::Game::HintZipperAnim::stockTemplate(), "HintZipperAnim", animationsContainer_);
+        object->getComponent<UI::Game::HintZipperAnim>()->setData(uiCell, positionIndex);
+        return object;
+    }
+    }
+    return nullptr;
+}
+
+} // namespace Korvalin::Lumetria::Game::SceneControllers

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "puzzle/scenecontrollers/GameBoard.h"
+
+#include <memory>
+
+namespace Korvalin::Lumetria::Game::UI {
+class DarknessScreen;
+}
+namespace Korvalin::Lumetria::Game::UI::Game {
+class CrosswordCell;
+}
+namespace Korvalin::Lumetria::Game::UI::Tutorial {
+class HintWindow;
+}
+
+namespace Korvalin::Lumetria::Game::SceneControllers {
+
+// What the hints put on the game screen besides their buttons: the hammer's dimming layer
+// under the grid, the hammer's text window, and the container on top in which the light,
+// hammer and zipper animations fly and play.
+class GameSceneHintLayer final {
+public:
+    static constexpr const char* darknessScreenName = "DarknessScreenHintHammer";
+    static constexpr const char* hintWindowName = "HintWindow";
+    static constexpr const char* animationsContainerName = "HintAnimations";
+
+    // Makes the layer under the canvas: the dimming layer just below the object gridObject,
+    // the window and the container above everything made so far, so build it last.
+    static GameSceneHintLayer build(const std::shared_ptr<Engine::Object>& canvas, Engine::Object& gridObject);
+
+    UI::DarknessScreen* getDarknessScreen() const { return darknessScreen_; }
+    UI::Tutorial::HintWindow* getHintWindow() const { return hintWindow_; }
+    const std::shared_ptr<Engine::Object>& getAnimationsContainer() const { return animationsContainer_; }
+    std::shared_ptr<Engine::Object> makeAnimation(GameBoard::HintAnimationType type, UI::Game::CrosswordCell& uiCell,
+                                                  int positionIndex) const;
+
+private:
+    UI::DarknessScreen* darknessScreen_ = nullptr;
+    UI::Tutorial::HintWindow* hintWindow_ = nullptr;
+    std::shared_ptr<Engine::Object> hintWindowObject_;
+    std::shared_ptr<Engine::Object> animationsContainer_;
+};
+
+} // namespace Korvalin::Lumetria::Game::SceneControllers

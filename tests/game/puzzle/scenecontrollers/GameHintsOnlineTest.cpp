@@ -1,0 +1,135 @@
+#include "data/internaldata/Manager.h"
+#include "data/save/FileUtils.h"
+#include "data/updatedata/Manager.h"
+#include "engine/ui/Driver.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "puzzle/scenecontrollers/Game.h"
+#include "puzzle/ui/game/Crossword.h"
+#include "puzzle/ui/game/CrosswordCell.h"
+#include "support/StartUpScenes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace Game = Korvalin::Lumetria::Game;
+using Game::Managers::UpdateData::UpdateDataType;
+using GameController = Game::SceneControllers::Game;
+
+// One hint taken in a script: which, and whether from the stock or for the coins.
+struct Take {
+    const char* name;
+    bool isStocked;
+};
+
+struct ScriptCase {
+    const char* name;
+    std::vector<Take> takes;
+    // What the game server hears, in order.
+    std::vector<std::string> setData;
+    std::vector<std::string> statistics;
+    std::vector<std::string> spent;
+};
+
+class GameHintsOnline : public TestSupport::StartUpScenes, public ::testing::WithParamInterface<ScriptCase> {};
+
+// A new player's first level online: every hint sends its stock or its coins through the
+// data front, a bought one its statistics and its spending, and each its use count and
+// its event.
+TEST_P(GameHintsOnline, EachHintTellsTheServerAndTheAnalyticsWhatItTook) {
+    const ScriptCase& c = GetParam();
+    start("PreStart");
+    ASSERT_TRUE(runUntilActive("Game", 1500));
+    http.host().runFor(1.0f, 1.0f / 60.0f);
+    settle();
+    auto controller = findOne<GameController>();
+    auto grid = findOne<Game::UI::Game::Crossword>();
+    ASSERT_TRUE(controller && grid);
+    auto& model = *Game::Managers::InternalData::Manager::getInstance();
+    model.setCoinsCount(1000);
+    ASSERT_EQ(model.getHintLightCost(), 100);
+    ASSERT_EQ(model.getHintHammerCost(), 200);
+    ASSERT_EQ(model.getHintZipperCost(), 300);
+    model.setHintLightCount(1);
+    model.setHintHammerCount(1);
+    model.setHintZipperCount(1);
+    for (Take take : c.takes) {
+        if (take.isStocked) continue;
+        const std::string name = take.name;
+        if (name == "light") model.setHintLightCount(0);
+        if (name == "hammer") model.setHintHammerCount(0);
+        if (name == "zipper") model.setHintZipperCount(0);
+    }
+    auto* updates = Game::Managers::UpdateData::Manager::getInstance();
+    for (auto type : {UpdateDataType::coins, UpdateDataType::lightHints, UpdateDataType::hammerHints,
+                      UpdateDataType::zipperHints}) {
+        updates->call(type);
+    }
+    game.clearRequests();
+    amplitude->calls.clear();
+    firebase->calls.clear();
+
+    Engine::UI::Driver driver(http.host());
+    for (Take take : c.takes) {
+        SCOPED_TRACE(take.name);
+        const std::string name = take.name;
+        ASSERT_TRUE(driver.click("Canvas/" + name + "HintButton"));
+        http.step();
+        if (name == "hammer") {
+            const Game::UI::Game::CrosswordCell* target = nullptr;
+            for (const auto* cell : grid->getClosedCells()) {
+                if (cell->getState() == Game::Enums::Game::CrosswordCellState::closed && !cell->getIsIndependent()) target = cell;
+            }
+            ASSERT_TRUE(target);
+            const Engine::Vector2 at =
+                Engine::UI::Driver::centreOf(*Engine::UI::RectTransform::of(target->getUIImageClosed()->object()));
+            driver.press(at);
+            driver.release(at);
+            http.step();
+        }
+        settle(20);
+    }
+
+    std::vector<std::string> setData;
+    for (const auto& request : game.requests("setData")) {
+        for (const char* field : {"coins", "lightHints", "hammerHints", "zipperHints"}) {
+            if (auto value = request.field(field)) setData.push_back(std::string(field) + "=" + *value);
+        }
+    }
+    EXPECT_EQ(setData, c.setData);
+    std::vector<std::string> statistics;
+    for (const auto& request : game.requests("statistics")) {
+        if (request.field("actionID") == "0") statistics.push_back(*request.field("pi1") + "/" + *request.field("pi2"));
+    }
+    EXPECT_EQ(statistics, c.statistics);
+    std::vector<std::string> spent;
+    for (const auto& call : amplitude->calls) {
+        if (call.rfind("Gold spent", 0) == 0) spent.push_back(call);
+    }
+    EXPECT_EQ(spent, c.spent);
+    EXPECT_EQ(firebase->calls, (std::vector<std::string>{"hint1_usage", "hint2_usage", "hint3_usage"}));
+    const auto levelFile = Game::Managers::Save::FileUtils::getFullLevelEnFileName().filename().string();
+    for (const char* key : {"usedLightHints", "usedHammerHints", "usedZipperHints"}) {
+        EXPECT_EQ(saved(levelFile, key), "1") << key;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, GameHintsOnline,
+    ::testing::Values(
+        ScriptCase{"Bought",
+                   {{"light", false}, {"hammer", false}, {"zipper", false}},
+                   {"coins=900", "coins=700", "coins=400"},
+                   {"0/100", "1/200", "2/300"},
+                   {"Gold spent level=1 value=100 reason=hint1 tournament=off",
+                    "Gold spent level=1 value=200 reason=hint2 tournament=off",
+                    "Gold spent level=1 value=300 reason=hint3 tournament=off"}},
+        ScriptCase{"Stocked", {{"light", true}, {"hammer", true}, {"zipper", true}},
+                   {"lightHints=0", "hammerHints=0", "zipperHints=0"}, {}, {}}),
+    [](const ::testing::TestParamInfo<ScriptCase>& caseInfo) { return std::string(caseInfo.param.name); });
+
+} // namespace

@@ -1,0 +1,556 @@
+#include "support/GameSceneFixture.h"
+
+#include "data/types/DateTime.h"
+#include "data/utils/TimeUtils.h"
+#include "engine/core/Clock.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "puzzle/scenecontrollers/GameSceneBoard.h"
+#include "puzzle/scenecontrollers/GameSceneHintButtons.h"
+#include "puzzle/ui/game/HintButton.h"
+#include "puzzle/ui/game/HintButtonHammer.h"
+#include "puzzle/ui/game/HintButtonLightForAdvertising.h"
+#include "puzzle/ui/game/HintHammerAnim.h"
+#include "puzzle/ui/game/HintLightAnim.h"
+#include "puzzle/ui/game/HintZipperAnim.h"
+#include "services/advertisement/Manager.h"
+#include "services/advertisement/Provider.h"
+#include "support/ScopedClock.h"
+#include "ui/DarknessScreen.h"
+#include "ui/tutorial/HintWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace TestSupport::GameSceneTypes;
+using Game::Enums::Game::CrosswordCellState;
+using Game::Managers::Advertisement::InterstitialActionID;
+using Game::Managers::Advertisement::RewardedActionID;
+using Game::Managers::Advertisement::ShowResult;
+using Game::UI::Game::CrosswordCell;
+
+// An advertising service for the light hint's placement: ready when the test says so; a
+// show takes the ready advertisement and ends in the next frame with the scripted outcome.
+class ScriptedProvider final : public Game::Managers::Advertisement::Provider {
+public:
+    void init() override { getCallbackInterface()->onInitializationEnded(true); }
+    void update(float) override {
+        if (!pending) return;
+        const ShowResult result = *pending;
+        pending.reset();
+        getCallbackInterface()->onShowRewardedEnded(RewardedActionID::lightHint, result);
+    }
+    bool getIsShowInterstitialReady(InterstitialActionID) const override { return false; }
+    bool getIsShowRewardedReady(RewardedActionID) const override { return isReady; }
+    void showInterstitial(InterstitialActionID actionID) override {
+        getCallbackInterface()->onShowInterstitialEnded(actionID, ShowResult::notReady);
+    }
+    void showRewarded(RewardedActionID actionID) override {
+        ++shows;
+        if (!isReady) {
+            getCallbackInterface()->onShowRewardedEnded(actionID, ShowResult::notReady);
+            return;
+        }
+        isReady = false;
+        getCallbackInterface()->onShowRewardedNotReady(actionID);
+        pending = outcome;
+    }
+    void makeReady() {
+        isReady = true;
+        getCallbackInterface()->onPreparationRewardedEnded(RewardedActionID::lightHint);
+    }
+
+    ShowResult outcome = ShowResult::ok;
+    int shows = 0;
+
+private:
+    bool isReady = false;
+    std::optional<ShowResult> pending;
+};
+
+// The real game scene on level 1 ("tea" and "ate" crossing on "e": five cells), offline.
+class GameHints : public TestSupport::GameSceneFixture {
+public:
+    static constexpr const char* lightPath = "Canvas/lightHintButton";
+    static constexpr const char* hammerPath = "Canvas/hammerHintButton";
+    static constexpr const char* zipperPath = "Canvas/zipperHintButton";
+    static constexpr const char* advertisedPath = "Canvas/lightForAdvertisingHintButton";
+
+protected:
+
+    // The model as the test wants it before the scene starts.
+    void prepareLevel(const std::string& languageID = "en") {
+        prepare(languageID, 1);
+        model->setDeploymentType(Game::Managers::InternalData::DeploymentType::temporary);
+        model->setCoinsCount(1000);
+        model->setHintLightCost(100);
+        model->setHintHammerCost(200);
+        model->setHintZipperCost(300);
+        model->setHintLightCount(0);
+        model->setHintHammerCount(0);
+        model->setHintZipperCount(0);
+        model->setLightHintForAdvertisingLastUsedTime(
+            *Game::Types::DateTime::fromTimePoint(Engine::Clock::get().utcNow() - std::chrono::hours(3)));
+    }
+    void enter() {
+        registerGameScenes();
+        Game::Utils::SceneUtils::assumeEnteredFrom("MainMenu");
+        ASSERT_TRUE(host.world().loadScene("Game"));
+        host.runFor(1.0f, frameTime);
+        game = findOne<GameController>();
+        grid = findOne<Game::UI::Game::Crossword>();
+        ASSERT_TRUE(game && grid);
+        ASSERT_TRUE(game->getIsLevelLoaded());
+        sceneBoard = dynamic_cast<Game::SceneControllers::GameSceneBoard*>(game->getBoard());
+        ASSERT_TRUE(sceneBoard);
+        buttons = sceneBoard->getHintButtons();
+    }
+    void click(const char* path) {
+        ASSERT_TRUE(driver.click(path)) << path;
+        host.step(frameTime);
+    }
+    void clickCell(const CrosswordCell& cell) {
+        const Engine::Vector2 at = Engine::UI::Driver::centreOf(*Engine::UI::RectTransform::of(cell.getUIImageClosed()->object()));
+        driver.press(at);
+        driver.release(at);
+        host.step(frameTime);
+    }
+    const CrosswordCell* closedCell() const {
+        for (const auto* cell : grid->getClosedCells()) {
+            if (cell->getState() == CrosswordCellState::closed && !cell->getIsIndependent()) return cell;
+        }
+        return nullptr;
+    }
+    int openedCellsCount() const {
+        std::set<const CrosswordCell*> opened;
+        for (const auto& word : game->getLevel().getCrossword().getWords()) {
+            for (const auto* cell : *grid->getWordCells(word.getWord())) {
+                if (cell->getState() == CrosswordCellState::opened) opened.insert(cell);
+            }
+        }
+        return static_cast<int>(opened.size());
+    }
+    std::optional<std::string> common(const char* key) const { return saves->getCommonEntity()->getString(key); }
+    std::optional<std::string> levelValue(const char* key) const { return saves->getLevelEntity("en")->getString(key); }
+    template <typename T>
+    std::size_t countOf() {
+        return host.world().findObjectsOfType<T>().size();
+    }
+    ScriptedProvider& installAdvertising() {
+        auto* ads = Game::Managers::Advertisement::Manager::getInstance();
+        auto provider = std::make_unique<ScriptedProvider>();
+        auto* raw = provider.get();
+        ads->setProvider(std::move(provider));
+        ads->init();
+        return *raw;
+    }
+
+    TestSupport::ScopedClock clock{TestSupport::utcTime(2026, 12, 18, 12, 0)};
+    Engine::UI::Driver driver{host};
+    std::shared_ptr<GameController> game;
+    std::shared_ptr<Game::UI::Game::Crossword> grid;
+    Game::SceneControllers::GameSceneBoard* sceneBoard = nullptr;
+    Game::SceneControllers::GameSceneHintButtons* buttons = nullptr;
+};
+
+struct StockCase {
+    const char* name;
+    const char* path;
+    int stock;
+    int coins;
+    bool isTaken;
+    int expectedCoins;
+    int expectedStock;
+    int expectedFlights;
+};
+
+class GameHintsStock : public GameHints, public ::testing::WithParamInterface<StockCase> {};
+
+// A light or zipper tap with a stock, with enough coins and with too few: what is taken, what
+// is saved, what the button shows and how many cells start opening.
+TEST_P(GameHintsStock, ATapTakesTheStockOrTheCoinsOrOpensTheShop) {
+    const StockCase& c = GetParam();
+    const bool isLight = std::string(c.path) == lightPath;
+    prepareLevel();
+    model->setCoinsCount(c.coins);
+    if (isLight) {
+        model->setHintLightCount(c.stock);
+    } else {
+        model->setHintZipperCount(c.stock);
+    }
+    enter();
+    auto* button = isLight ? buttons->getLight() : buttons->getZipper();
+    ASSERT_EQ(button->getCount(), c.stock);
+    TestSupport::LogCapture logs;
+    click(c.path);
+    EXPECT_EQ(model->getCoinsCount(), c.expectedCoins);
+    EXPECT_EQ(isLight ? model->getHintLightCount() : model->getHintZipperCount(), c.expectedStock);
+    EXPECT_EQ(button->getCount(), c.expectedStock);
+    EXPECT_EQ(logs.contains("the shop opens", Engine::Log::Type::info), !c.isTaken);
+    const std::size_t flights = isLight ? countOf<Game::UI::Game::HintLightAnim>() : countOf<Game::UI::Game::HintZipperAnim>();
+    EXPECT_EQ(flights, static_cast<std::size_t>(c.expectedFlights));
+    settle();
+    const char* stockName = isLight ? "lightHints" : "zipperHints";
+    const char* usedKey = isLight ? "usedLightHints" : "usedZipperHints";
+    if (c.isTaken) {
+        // The one value the hint changed goes through the data front.
+        if (c.stock > 0) {
+            EXPECT_EQ(common(stockName), std::to_string(c.expectedStock));
+        } else {
+            EXPECT_EQ(common("coins"), std::to_string(c.expectedCoins));
+        }
+        EXPECT_EQ(levelValue(usedKey), "1");
+        EXPECT_EQ(isLight ? model->getUsedLightHintsCount() : model->getUsedZipperHintsCount(), 1);
+    } else {
+        EXPECT_EQ(isLight ? model->getUsedLightHintsCount() : model->getUsedZipperHintsCount(), 0);
+        EXPECT_EQ(levelValue(usedKey), "0");
+    }
+    // The flights land and open their letters, each worth its experience.
+    host.runFor(3.0f, frameTime);
+    EXPECT_EQ(openedCellsCount(), c.expectedFlights);
+    EXPECT_FALSE(game->hasHintFlightsUnderWay());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, GameHintsStock,
+    ::testing::Values(StockCase{"LightFromStock", GameHints::lightPath, 2, 1000, true, 1000, 1, 1},
+                      StockCase{"LightBought", GameHints::lightPath, 0, 1000, true, 900, 0, 1},
+                      StockCase{"LightShort", GameHints::lightPath, 0, 99, false, 99, 0, 0},
+                      StockCase{"ZipperFromStock", GameHints::zipperPath, 1, 1000, true, 1000, 0, 3},
+                      StockCase{"ZipperBought", GameHints::zipperPath, 0, 1000, true, 700, 0, 3},
+                      StockCase{"ZipperShort", GameHints::zipperPath, 0, 299, false, 299, 0, 0}),
+    [](const ::testing::TestParamInfo<StockCase>& caseInfo) { return std::string(caseInfo.param.name); });
+
+// The zipper's fliers come from different edges: two for two closed cells, three for five.
+TEST_F(GameHints, TheZipperSendsOneFlierPerClosedCellUpToThreeEachFromItsOwnEdge) {
+    prepareLevel();
+    enter();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const int closed = grid->getClosedCellsCount();
+        EXPECT_EQ(closed, round == 0 ? 5 : 2);
+        click(zipperPath);
+        EXPECT_EQ(model->getUsedZipperHintsCount(), round + 1);
+        EXPECT_EQ(model->getCoinsCount(), 700 - 300 * round);
+        auto fliers = host.world().findObjectsOfType<Game::UI::Game::HintZipperAnim>();
+        ASSERT_EQ(fliers.size(), static_cast<std::size_t>(std::min(closed, 3)));
+        std::set<std::pair<float, float>> starts;
+        std::set<const CrosswordCell*> targets;
+        for (const auto& flier : fliers) {
+            EXPECT_TRUE(flier->getIsFlying());
+            starts.insert({flier->getCurve().p1.x, flier->getCurve().p1.y});
+            targets.insert(flier->getUICell());
+        }
+        EXPECT_EQ(starts.size(), fliers.size());
+        EXPECT_EQ(targets.size(), fliers.size());
+        EXPECT_TRUE(game->hasHintFlightsUnderWay());
+        host.runFor(3.0f, frameTime);
+        EXPECT_FALSE(game->hasHintFlightsUnderWay());
+    }
+    // The zippers opened the whole crossword.
+    ASSERT_TRUE(runUntilActive("Victory"));
+}
+
+// The hammer costs nothing until it lands: cancelled it costs nothing and a stocked one gets
+// its count back; landed on a closed cell it pays and opens it.
+TEST_F(GameHints, TheHammerPaysOnlyAtTheCellAndACancelledOneCostsNothing) {
+    prepareLevel();
+    model->setCoinsCount(250);
+    model->setHintHammerCount(1);
+    enter();
+    auto* hammer = buttons->getHammer();
+    auto* darkness = sceneBoard->getDarknessScreenHintHammer();
+    click(hammerPath);
+    EXPECT_TRUE(game->getIsHammerActive());
+    EXPECT_TRUE(darkness->object()->isActiveSelf());
+    host.runFor(0.5f, frameTime);
+    EXPECT_TRUE(sceneBoard->getHintWindow()->object()->isActiveInHierarchy());
+    EXPECT_EQ(sceneBoard->getHintWindow()->getUITextDescription()->getText(), "Tap the cell you want to open.");
+    EXPECT_EQ(hammer->getCount(), 0);
+    click(hammerPath);
+    EXPECT_FALSE(game->getIsHammerActive());
+    EXPECT_FALSE(darkness->object()->isActiveSelf());
+    EXPECT_EQ(hammer->getCount(), 1);
+    EXPECT_EQ(model->getHintHammerCount(), 1);
+
+    model->setHintHammerCount(0);
+    hammer->setCount(0);
+    click(hammerPath);
+    ASSERT_TRUE(game->getIsHammerActive());
+    EXPECT_EQ(model->getCoinsCount(), 250);
+    click(hammerPath);
+    EXPECT_EQ(model->getCoinsCount(), 250);
+    EXPECT_EQ(model->getUsedHammerHintsCount(), 0);
+
+    click(hammerPath);
+    const CrosswordCell* target = closedCell();
+    ASSERT_TRUE(target);
+    clickCell(*target);
+    EXPECT_FALSE(game->getIsHammerActive());
+    EXPECT_FALSE(hammer->getIsCancelState());
+    EXPECT_FALSE(darkness->object()->isActiveSelf());
+    EXPECT_EQ(model->getCoinsCount(), 50);
+    EXPECT_EQ(model->getUsedHammerHintsCount(), 1);
+    EXPECT_EQ(countOf<Game::UI::Game::HintHammerAnim>(), 1u);
+    host.runFor(3.0f, frameTime);
+    EXPECT_EQ(target->getState(), CrosswordCellState::opened);
+    settle();
+    EXPECT_EQ(common("coins"), "50");
+    EXPECT_EQ(levelValue("usedHammerHints"), "1");
+    EXPECT_EQ(model->getLevelExperienceCount(), 10 * target->getWordsInfosCount());
+}
+
+// A hammer on an opened or claimed cell is ignored and stays up; coins gone by
+// the time it lands cancel it and open the shop; nothing left to open refuses every hint
+// before anything is paid, taken or counted.
+TEST_F(GameHints, RefusalsTakeNothing) {
+    prepareLevel();
+    model->setHintLightCount(5);
+    enter();
+    auto& provider = installAdvertising();
+    provider.makeReady();
+    auto* advertised = buttons->getLightForAdvertising();
+    ASSERT_TRUE(advertised->getIsStateAdvertisingReady());
+
+    game->check(LetterString("tea"));
+    host.runFor(2.0f, frameTime);
+    const CrosswordCell* opened = grid->getWordCells(LetterString("tea"))->front();
+    ASSERT_EQ(opened->getState(), CrosswordCellState::opened);
+    click(lightPath);
+    ASSERT_EQ(countOf<Game::UI::Game::HintLightAnim>(), 1u);
+    const CrosswordCell* claimed = host.world().findObjectsOfType<Game::UI::Game::HintLightAnim>().front()->getUICell();
+
+    click(hammerPath);
+    ASSERT_TRUE(game->getIsHammerActive());
+    EXPECT_FALSE(game->useHammer(const_cast<CrosswordCell&>(*opened)));
+    clickCell(*claimed);
+    EXPECT_TRUE(game->getIsHammerActive());
+    EXPECT_EQ(model->getCoinsCount(), 1000);
+
+    // One unclaimed cell is left; the coins go before the hammer lands on it.
+    const CrosswordCell* last = closedCell();
+    ASSERT_TRUE(last);
+    model->setCoinsCount(150);
+    TestSupport::LogCapture logs;
+    clickCell(*last);
+    EXPECT_FALSE(game->getIsHammerActive());
+    EXPECT_FALSE(buttons->getHammer()->getIsCancelState());
+    EXPECT_TRUE(logs.contains("the shop opens", Engine::Log::Type::info));
+    EXPECT_EQ(model->getCoinsCount(), 150);
+    EXPECT_EQ(last->getState(), CrosswordCellState::closed);
+    EXPECT_EQ(grid->getClosedCellsCount(), 1);
+
+    // The last cell goes to a light hint; the other is still in flight.
+    click(lightPath);
+    EXPECT_EQ(grid->getClosedCellsCount(), 0);
+    EXPECT_EQ(model->getHintLightCount(), 3);
+    EXPECT_EQ(model->getUsedLightHintsCount(), 2);
+    EXPECT_TRUE(game->hasHintFlightsUnderWay());
+    model->setHintZipperCount(1);
+    buttons->getZipper()->setCount(1);
+    click(lightPath);
+    click(zipperPath);
+    click(advertisedPath);
+    host.runFor(0.5f, frameTime);
+    EXPECT_EQ(model->getHintLightCount(), 3);
+    EXPECT_EQ(buttons->getLight()->getCount(), 3);
+    EXPECT_EQ(model->getHintZipperCount(), 1);
+    EXPECT_EQ(buttons->getZipper()->getCount(), 1);
+    EXPECT_EQ(model->getUsedLightHintsCount(), 2);
+    EXPECT_EQ(model->getUsedZipperHintsCount(), 0);
+    EXPECT_EQ(provider.shows, 0);
+    EXPECT_TRUE(advertised->getIsStateAdvertisingReady());
+    EXPECT_EQ(model->getCoinsCount(), 150);
+}
+
+// A window over the play and the victory shut the hint buttons.
+TEST_F(GameHints, TapsUnderAHintInputLockOrAfterTheVictoryDoNothing) {
+    prepareLevel();
+    model->setHintLightCount(2);
+    enter();
+    game->addHintInputLock();
+    EXPECT_FALSE(game->checkIsHintInputAllowed());
+    click(lightPath);
+    click(hammerPath);
+    EXPECT_FALSE(game->getIsHammerActive());
+    EXPECT_EQ(model->getHintLightCount(), 2);
+    EXPECT_EQ(buttons->getLight()->getCount(), 2);
+    game->removeHintInputLock();
+    EXPECT_TRUE(game->checkIsHintInputAllowed());
+
+    click(hammerPath);
+    ASSERT_TRUE(game->getIsHammerActive());
+    game->prepareSaveVictory();
+    EXPECT_FALSE(game->checkIsHintInputAllowed());
+    click(lightPath);
+    click(zipperPath);
+    const CrosswordCell* cell = closedCell();
+    ASSERT_TRUE(cell);
+    clickCell(*cell);
+    EXPECT_EQ(cell->getState(), CrosswordCellState::closed);
+    EXPECT_EQ(model->getUsedHammerHintsCount(), 0);
+    EXPECT_EQ(model->getHintLightCount(), 2);
+    EXPECT_EQ(model->getCoinsCount(), 1000);
+    EXPECT_EQ(countOf<Game::UI::Game::HintLightAnim>() + countOf<Game::UI::Game::HintZipperAnim>(), 0u);
+}
+
+// Code that must not leave with a paid hint still in the air waits for its cell.
+TEST_F(GameHints, AWaitForTheFlightsEndsWhenTheLastCellIsOpened) {
+    prepareLevel();
+    model->setHintLightCount(1);
+    enter();
+    auto idle = game->waitHintFlightsAsync();
+    EXPECT_TRUE(idle.isDone());
+    click(zipperPath);
+    auto wait = game->waitHintFlightsAsync();
+    EXPECT_FALSE(wait.isDone());
+    host.runFor(0.3f, frameTime);
+    EXPECT_FALSE(wait.isDone());
+    ASSERT_TRUE(host.runUntil([&] { return wait.isDone(); }, frameTime, 300));
+    EXPECT_EQ(openedCellsCount(), 3);
+    EXPECT_EQ(model->getOpenedLetters().empty() && model->getOpenedWords().empty(), false);
+}
+
+struct RewardCase {
+    const char* name;
+    ShowResult outcome;
+    const char* banner;
+};
+
+class GameHintsReward : public GameHints, public ::testing::WithParamInterface<RewardCase> {};
+
+// A rewarded light hint: only an advertisement watched to its end opens a letter, stores the
+// time of use and starts the next hour; any other ending shows its banner and leaves the
+// cooldown alone.
+TEST_P(GameHintsReward, OnlyARewardEarnedOpensALetterAndStartsTheHour) {
+    const RewardCase& c = GetParam();
+    prepareLevel();
+    const auto lastUse = model->getLightHintForAdvertisingLastUsedTime();
+    enter();
+    auto& provider = installAdvertising();
+    provider.outcome = c.outcome;
+    auto* advertised = buttons->getLightForAdvertising();
+    EXPECT_TRUE(advertised->getIsStateAdvertisingNotReady());
+    provider.makeReady();
+    ASSERT_TRUE(advertised->getIsStateAdvertisingReady());
+    click(advertisedPath);
+    host.runFor(1.0f, frameTime);
+    EXPECT_EQ(provider.shows, 1);
+    const bool isOk = c.outcome == ShowResult::ok;
+    EXPECT_EQ(countOf<Game::UI::Game::HintLightAnim>(), isOk ? 1u : 0u);
+    settle();
+    if (isOk) {
+        const auto now = *Game::Types::DateTime::fromTimePoint(Engine::Clock::get().utcNow());
+        EXPECT_EQ(common("lightHintForAdvertisingLastUsedTime"), Game::Utils::TimeUtils::toCrossTimeStampString(now));
+        EXPECT_EQ(common("lightHintForAdvertisingLastUsedTime"), "2026 12 18 12 0 0");
+        EXPECT_TRUE(advertised->getIsStateTimer());
+        EXPECT_GE(advertised->getTimerSeconds(), 3598);
+        // The reward is no bought or stocked hint.
+        EXPECT_EQ(model->getUsedLightHintsCount(), 0);
+        EXPECT_EQ(model->getHintLightCount(), 0);
+        EXPECT_EQ(model->getCoinsCount(), 1000);
+        host.runFor(2.0f, frameTime);
+        EXPECT_EQ(openedCellsCount(), 1);
+    } else {
+        EXPECT_EQ(model->getLightHintForAdvertisingLastUsedTime(), lastUse);
+        EXPECT_FALSE(advertised->getIsStateTimer());
+        EXPECT_TRUE(advertised->getIsStateAdvertisingNotReady());
+        EXPECT_EQ(openedCellsCount(), 0);
+        auto banner = driver.find("Canvas/Banner");
+        ASSERT_TRUE(banner);
+        EXPECT_EQ(banner->getComponent<Engine::UI::Text>()->getText(), c.banner);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, GameHintsReward,
+    ::testing::Values(RewardCase{"Ok", ShowResult::ok, ""},
+                      RewardCase{"Skipped", ShowResult::skipped, "The video was skipped, so there is no reward this time."},
+                      RewardCase{"Failed", ShowResult::other, "No video is available right now. Please try again later."}),
+    [](const ::testing::TestParamInfo<RewardCase>& caseInfo) { return std::string(caseInfo.param.name); });
+
+// A light hint used half an hour ago: the scene starts the button on 30:00, an advertisement
+// ready during the countdown changes nothing, and two hours in the background end it.
+TEST_F(GameHints, TheSceneStartsTheCooldownFromTheTimeOfUseAndReadinessWaitsForItsEnd) {
+    prepareLevel();
+    model->setLightHintForAdvertisingLastUsedTime(
+        *Game::Types::DateTime::fromTimePoint(Engine::Clock::get().utcNow() - std::chrono::minutes(30)));
+    registerGameScenes();
+    Game::Utils::SceneUtils::assumeEnteredFrom("MainMenu");
+    ASSERT_TRUE(host.world().loadScene("Game"));
+    host.step(frameTime);
+    game = findOne<GameController>();
+    ASSERT_TRUE(game);
+    sceneBoard = dynamic_cast<Game::SceneControllers::GameSceneBoard*>(game->getBoard());
+    ASSERT_TRUE(sceneBoard);
+    auto* advertised = sceneBoard->getHintButtons()->getLightForAdvertising();
+    ASSERT_TRUE(advertised->getIsStateTimer());
+    auto timer = driver.find(std::string(advertisedPath) + "/CostIconArea/Indent/Timer");
+    ASSERT_TRUE(timer);
+    EXPECT_EQ(timer->getComponent<Engine::UI::Text>()->getText(), "30:00");
+    host.runFor(1.0f, frameTime);
+
+    auto& provider = installAdvertising();
+    provider.makeReady();
+    EXPECT_TRUE(advertised->getIsStateTimer());
+    click(advertisedPath);
+    EXPECT_EQ(provider.shows, 0);
+    host.setFocus(false);
+    clock.clock().advance(std::chrono::hours(2));
+    host.setFocus(true);
+    EXPECT_TRUE(advertised->getIsStateAdvertisingReady());
+}
+
+} // namespace
+
+namespace {
+
+class GameHintsPlayThrough : public GameHints, public ::testing::WithParamInterface<const char*> {};
+
+// Played by taps and drags: a light hint from the stock and a bought zipper open letters
+// worth their experience, and the drags finish the level.
+TEST_P(GameHintsPlayThrough, ALightFromStockAndABoughtZipperOpenLettersWorthTheirExperience) {
+    prepareLevel(GetParam());
+    model->setHintLightCount(1);
+    enter();
+    auto ring = findOne<Game::UI::Game::Letters>();
+    ASSERT_TRUE(ring);
+    ASSERT_EQ(model->getLevelExperienceCount(), 0);
+
+    click(lightPath);
+    auto lights = host.world().findObjectsOfType<Game::UI::Game::HintLightAnim>();
+    ASSERT_EQ(lights.size(), 1u);
+    const CrosswordCell* lit = lights.front()->getUICell();
+    host.runFor(3.0f, frameTime);
+    EXPECT_EQ(lit->getState(), CrosswordCellState::opened);
+    EXPECT_EQ(model->getLevelExperienceCount(), 10 * lit->getWordsInfosCount());
+    EXPECT_EQ(model->getHintLightCount(), 0);
+    EXPECT_FALSE(model->getOpenedLetters().empty());
+
+    const int before = model->getLevelExperienceCount();
+    click(zipperPath);
+    EXPECT_EQ(model->getCoinsCount(), 700);
+    EXPECT_EQ(countOf<Game::UI::Game::HintZipperAnim>(), 3u);
+    host.runFor(3.0f, frameTime);
+    EXPECT_EQ(openedCellsCount(), 4);
+    // Each letter is worth 10 at least: more when it finishes a word.
+    EXPECT_GE(model->getLevelExperienceCount(), before + 30);
+    EXPECT_EQ(grid->getClosedCellsCount(), 1);
+
+    for (const auto& word : game->getLevel().getCrossword().getWords()) {
+        TestSupport::dragWord(driver, *ring, word.getWord());
+        host.runFor(1.0f, frameTime);
+        if (host.world().getActiveSceneName() == "Victory") break;
+    }
+    ASSERT_TRUE(runUntilActive("Victory"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, GameHintsPlayThrough, ::testing::Values("en", "ru"));
+
+} // namespace
