@@ -1,5 +1,6 @@
-// The game scene of level 1 on the headless host: its load (level parse, grid and ring formed,
-// progress restored) and an idle frame once it stands, with the heap allocations of that frame.
+// The game scene on the headless host: its load (level parse, grid and ring formed, progress
+// restored) and an idle frame once it stands, with the heap allocations of that frame. Level 9
+// shows every control; level 1 is played for its lesson.
 #include "bench/AllocationCounter.h"
 #include "data/internaldata/Manager.h"
 #include "data/localization/Manager.h"
@@ -35,11 +36,12 @@ namespace Game = Korvalin::Lumetria::Game;
 
 constexpr float frameTime = 1.0f / 60.0f;
 
-// A new English player's managers over a data folder of its own, with the game's scenes. The
-// level tutorials count as passed unless asked for.
+// A new English player's managers over a data folder of its own, with the game's scenes, on
+// the level given. Level 1's lesson counts as passed unless asked for; the dictionary window's
+// lesson, which waits for that window, always does.
 class GameRig {
 public:
-    explicit GameRig(bool isTutorialsPassed = true) : saved_(Engine::Settings::get()) {
+    explicit GameRig(bool isTutorialsPassed = true, int levelNumber = 9) : saved_(Engine::Settings::get()) {
         dir_ = std::filesystem::temp_directory_path() / ("lumetria-bench-game-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir_);
         Engine::Settings settings = saved_;
@@ -51,9 +53,10 @@ public:
         model_ = std::make_unique<Game::Managers::InternalData::Manager>();
         model_->setLanguageID("en");
         model_->setLevelPoolNumber(8);
-        model_->setLevelNumber(1);
+        model_->setLevelNumber(levelNumber);
+        model_->setMaxLevelNumber(levelNumber);
         model_->setIsTutorialLevel1Passed(isTutorialsPassed);
-        model_->setIsTutorialDictionaryHintPassed(isTutorialsPassed);
+        model_->setIsTutorialDictionaryHintPassed(true);
         saves_ = std::make_unique<Game::Managers::Save::Manager>();
         saves_->init();
         runToEnd(saves_->loadAsync());
@@ -177,7 +180,7 @@ BENCHMARK(GameSceneIdleFrame)->Unit(benchmark::kMicrosecond);
 // A frame of level 1 with nothing to do once its lesson has ended: the player took the ring
 // while the hand demonstrated, and the lesson's screen, window and hand are all at rest.
 static void GameSceneIdleFrameAfterTutorial(benchmark::State& state) {
-    GameRig rig(false);
+    GameRig rig(false, 1);
     // As after the menu: the scene plays on the rig's model as it is.
     Game::Utils::SceneUtils::assumeEnteredFrom("MainMenu");
     rig.loadGame();
@@ -211,6 +214,7 @@ BENCHMARK(GameSceneIdleFrameAfterTutorial)->Unit(benchmark::kMicrosecond);
 static void GameSceneIdleFrameCountingDown(benchmark::State& state) {
     GameRig rig;
     rig.model().setLightHintForAdvertisingLastUsedTime(Game::Types::DateTime::utcNow());
+    Game::Utils::SceneUtils::assumeEnteredFrom("MainMenu");
     rig.loadGame();
     rig.settle();
     measureIdleFrames(state, rig);

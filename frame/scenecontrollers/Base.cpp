@@ -26,6 +26,8 @@ void Base::finishInitialization() {
 void Base::startBaseController() {
     if (isControllerStarted_) return;
     isControllerStarted_ = true;
+    // A scene left before it started keeps its controller still.
+    if (object() && (object()->isDestroyed() || object()->isDestroyPending())) return;
     managers_ = ManagerReferences::findAll();
     runHeldFlow(*this, startController());
 }

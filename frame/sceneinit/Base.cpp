@@ -111,6 +111,11 @@ void Base::finishInitialization() {
         return;
     }
     isInitializationFinished_ = true;
+    // The scene was left while its start-up waited: its elements are gone, nothing is started.
+    if (object() && (object()->isDestroyed() || object()->isDestroyPending())) {
+        Engine::Log::warning("SceneInit.Base.finishInitialization(): the scene was left before its start-up ended");
+        return;
+    }
     if (managers_.internalDataManager) managers_.internalDataManager->setupAudio();
     if (auto* world = object() ? object()->world() : Engine::World::current()) {
         for (const auto& waitObject : world->findObjectsOfType<WaitObject>()) waitObject->finishInitialization();
