@@ -1,5 +1,6 @@
 #include "data/internaldata/Manager.h"
 #include "data/save/FileUtils.h"
+#include "data/utils/SceneUtils.h"
 #include "data/updatedata/Manager.h"
 #include "engine/ui/Driver.h"
 #include "engine/ui/Image.h"
@@ -37,19 +38,27 @@ struct ScriptCase {
 
 class GameHintsOnline : public TestSupport::StartUpScenes, public ::testing::WithParamInterface<ScriptCase> {};
 
-// A new player's first level online: every hint sends its stock or its coins through the
-// data front, a bought one its statistics and its spending, and each its use count and
-// its event.
+// A returning player online on level 9, past the lessons that hide hint buttons: every hint
+// sends its stock or its coins through the data front, a bought one its statistics and its
+// spending, and each its use count and its event.
 TEST_P(GameHintsOnline, EachHintTellsTheServerAndTheAnalyticsWhatItTook) {
     const ScriptCase& c = GetParam();
+    auto account = game.addAccount("device-abc");
+    writeSaved("Login.txt", "deploymentType=temporary\ndeploymentUserID=device-abc\nsupportID=" + account.supportID);
+    writeSaved("Common.txt", "languageID=en");
+    game.changeDocument(account.userID, [](nlohmann::json& d) { d["levelEn"]["number"] = 9; });
     start("PreStart");
-    ASSERT_TRUE(runUntilActive("Game", 1500));
+    // Past level 1 the start leads to the main menu; the game is a scene change from there.
+    ASSERT_TRUE(runUntilActive("MainMenu", 1500));
+    Engine::forget(Game::Utils::SceneUtils::loadAsync("Game"));
+    ASSERT_TRUE(runUntilActive("Game"));
     http.host().runFor(1.0f, 1.0f / 60.0f);
     settle();
     auto controller = findOne<GameController>();
     auto grid = findOne<Game::UI::Game::Crossword>();
     ASSERT_TRUE(controller && grid);
     auto& model = *Game::Managers::InternalData::Manager::getInstance();
+    ASSERT_EQ(model.getLevelNumber(), 9);
     model.setCoinsCount(1000);
     ASSERT_EQ(model.getHintLightCost(), 100);
     ASSERT_EQ(model.getHintHammerCost(), 200);
@@ -125,9 +134,9 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"light", false}, {"hammer", false}, {"zipper", false}},
                    {"coins=900", "coins=700", "coins=400"},
                    {"0/100", "1/200", "2/300"},
-                   {"Gold spent level=1 value=100 reason=hint1 tournament=off",
-                    "Gold spent level=1 value=200 reason=hint2 tournament=off",
-                    "Gold spent level=1 value=300 reason=hint3 tournament=off"}},
+                   {"Gold spent level=9 value=100 reason=hint1 tournament=off",
+                    "Gold spent level=9 value=200 reason=hint2 tournament=off",
+                    "Gold spent level=9 value=300 reason=hint3 tournament=off"}},
         ScriptCase{"Stocked", {{"light", true}, {"hammer", true}, {"zipper", true}},
                    {"lightHints=0", "hammerHints=0", "zipperHints=0"}, {}, {}}),
     [](const ::testing::TestParamInfo<ScriptCase>& caseInfo) { return std::string(caseInfo.param.name); });

@@ -15,6 +15,7 @@
 #include "puzzle/ui/game/HintZipperAnim.h"
 #include "services/advertisement/Manager.h"
 #include "services/advertisement/Provider.h"
+#include "support/MirroredResources.h"
 #include "support/ScopedClock.h"
 #include "ui/DarknessScreen.h"
 #include "ui/tutorial/HintWindow.h"
@@ -74,19 +75,28 @@ private:
     std::optional<ShowResult> pending;
 };
 
-// The real game scene on level 1 ("tea" and "ate" crossing on "e": five cells), offline.
+// The real game scene, offline, on level 9: past the lessons every hint button is up. The level
+// is the test's own, two three-letter words crossing on their middle letter ("tea" and "ate",
+// "кот" and "ток"): five cells.
 class GameHints : public TestSupport::GameSceneFixture {
 public:
     static constexpr const char* lightPath = "Canvas/lightHintButton";
     static constexpr const char* hammerPath = "Canvas/hammerHintButton";
     static constexpr const char* zipperPath = "Canvas/zipperHintButton";
     static constexpr const char* advertisedPath = "Canvas/lightForAdvertisingHintButton";
+    static constexpr int levelNumber = 9;
 
 protected:
+    // The scenes end while the level files are still there.
+    void TearDown() override { finishScenes(); }
 
     // The model as the test wants it before the scene starts.
     void prepareLevel(const std::string& languageID = "en") {
-        prepare(languageID, 1);
+        resources.replace("Levels/EN/Pools/8/Common/" + std::to_string(levelNumber) + ".txt",
+                          "level\n1\ntae\n3 3\n2\ntea 0 0 0 0\nate 1 2 1 0\n1\neat\n");
+        resources.replace("Levels/RU/Pools/6/Common/" + std::to_string(levelNumber) + ".txt",
+                          "level\n1\nкто\n3 3\n2\nкот 0 0 0 0\nток 0 2 1 0\n0\n");
+        prepare(languageID, levelNumber);
         model->setDeploymentType(Game::Managers::InternalData::DeploymentType::temporary);
         model->setCoinsCount(1000);
         model->setHintLightCost(100);
@@ -110,6 +120,10 @@ protected:
         sceneBoard = dynamic_cast<Game::SceneControllers::GameSceneBoard*>(game->getBoard());
         ASSERT_TRUE(sceneBoard);
         buttons = sceneBoard->getHintButtons();
+        for (const char* path : {lightPath, hammerPath, zipperPath, advertisedPath}) {
+            auto button = driver.find(path);
+            ASSERT_TRUE(button && button->isActiveInHierarchy()) << path;
+        }
     }
     void click(const char* path) {
         ASSERT_TRUE(driver.click(path)) << path;
@@ -151,6 +165,7 @@ protected:
         return *raw;
     }
 
+    TestSupport::MirroredResources resources;
     TestSupport::ScopedClock clock{TestSupport::utcTime(2026, 12, 18, 12, 0)};
     Engine::UI::Driver driver{host};
     std::shared_ptr<GameController> game;
@@ -253,7 +268,8 @@ TEST_F(GameHints, TheZipperSendsOneFlierPerClosedCellUpToThreeEachFromItsOwnEdge
         host.runFor(3.0f, frameTime);
         EXPECT_FALSE(game->hasHintFlightsUnderWay());
     }
-    // The zippers opened the whole crossword.
+    // The zippers opened the whole crossword; "eat" is left unfound, so the offer comes first.
+    EXPECT_TRUE(passOfferIfShown(driver));
     ASSERT_TRUE(runUntilActive("Victory"));
 }
 
@@ -543,11 +559,14 @@ TEST_P(GameHintsPlayThrough, ALightFromStockAndABoughtZipperOpenLettersWorthThei
     EXPECT_GE(model->getLevelExperienceCount(), before + 30);
     EXPECT_EQ(grid->getClosedCellsCount(), 1);
 
+    const bool isHiddenWordLeft = !game->getLevel().getAdditionalWords().empty();
     for (const auto& word : game->getLevel().getCrossword().getWords()) {
         TestSupport::dragWord(driver, *ring, word.getWord());
         host.runFor(1.0f, frameTime);
         if (host.world().getActiveSceneName() == "Victory") break;
     }
+    // The English level's hidden word is left unfound: its offer comes before the victory.
+    EXPECT_EQ(passOfferIfShown(driver), isHiddenWordLeft);
     ASSERT_TRUE(runUntilActive("Victory"));
 }
 

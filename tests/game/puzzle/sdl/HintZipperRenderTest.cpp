@@ -38,8 +38,9 @@ constexpr float frameTime = 1.0f / 60.0f;
 
 bool differs(Color a, Color b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.15f; }
 
-// Level 1 of an English player with a zipper in stock, drawn headless by the software
-// renderer while the zipper's fliers are on their way.
+// Level 9 of an English player with a zipper in stock (past the lessons, which hide the hint
+// buttons on the first levels), drawn headless by the software renderer while the zipper's
+// fliers are on their way.
 class HintZipperRenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -57,7 +58,8 @@ protected:
         model = std::make_unique<Game::Managers::InternalData::Manager>();
         model->setLanguageID("en");
         model->setLevelPoolNumber(8);
-        model->setLevelNumber(1);
+        model->setLevelNumber(9);
+        model->setMaxLevelNumber(9);
         model->setHintZipperCount(1);
         saves = std::make_unique<Game::Managers::Save::Manager>();
         saves->init();
