@@ -19,7 +19,7 @@ Object::~Object() = default;
 std::shared_ptr<Object> Object::create(std::string name) { return create(std::move(name), nullptr); }
 
 std::shared_ptr<Object> Object::create(std::string name, const std::shared_ptr<Object>& parent) {
-    std::shared_ptr<Object> object(new Object(std::move(name)));
+    std::shared_ptr<Object> object(new Object(std::move(name)), [](Object* o) { delete o; }, BlockAllocator<Object>{});
     World* world = parent ? parent->world_ : World::current();
     object->world_ = world;
     if (parent && parent->checkAlive("create child")) {

@@ -11,6 +11,7 @@
 #include "engine/ui/LayoutGroup.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 namespace Engine::UI {
@@ -27,7 +28,18 @@ struct Plan {
     const World* world = nullptr;
     std::uint64_t structure = 0;
     std::vector<RectTransform*> rects;
+    // The active child rects of each entry of rects, in sibling order: entry i owns
+    // children[childStart[i], childStart[i + 1]).
+    std::vector<LayoutRebuilder::Child> children;
+    std::vector<std::uint32_t> childStart;
+    // Where each entry of rects sits in its parent's children, or none.
+    std::vector<std::uint32_t> slotInParent;
 };
+
+constexpr std::uint32_t noSlot = ~std::uint32_t(0);
+// The stamp of a group child's entry that its pass has just calculated.
+constexpr std::uint64_t calculatedNow = ~std::uint64_t(0);
+
 
 // What the host's layout pass watches and what it saw last time.
 struct WatchState {
@@ -136,6 +148,32 @@ float LayoutRebuilder::getFlexibleSize(const RectTransform& rect, Axis axis) {
     return group ? std::max(0.0f, group->getTotalFlexibleSize(axis)) : 0.0f;
 }
 
+LayoutRebuilder::Sizes LayoutRebuilder::ask(const RectTransform& rect, Axis axis) {
+    return {getMinSize(rect, axis), getPreferredSize(rect, axis), getFlexibleSize(rect, axis)};
+}
+
+const LayoutRebuilder::Sizes& LayoutRebuilder::askedOf(Child& child, Axis axis) {
+    auto a = static_cast<std::size_t>(axis);
+    const RectTransform& rect = *child.rect;
+    // A live group's entry was refreshed right after the group was calculated in this pass.
+    if (child.askedAt[a] == calculatedNow) return child.asked[a];
+    if (activeGroup(rect)) return child.asked[a] = ask(rect, axis);
+    if (isHorizontal(axis)) {
+        if (child.askedAt[a] != inputGeneration_) {
+            child.asked[a] = ask(rect, axis);
+            child.askedAt[a] = inputGeneration_;
+        }
+        return child.asked[a];
+    }
+    float width = rect.getSize().x;
+    if (child.askedAt[a] != inputGeneration_ || child.askedWidth != width) {
+        child.asked[a] = ask(rect, axis);
+        child.askedAt[a] = inputGeneration_;
+        child.askedWidth = width;
+    }
+    return child.asked[a];
+}
+
 void LayoutRebuilder::setChildAlongAxis(RectTransform& child, Axis axis, float pos, float size) {
     child.setAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
     Vector2 delta = child.getSizeDelta();
@@ -203,7 +241,7 @@ void LayoutRebuilder::forceRebuildLayoutImmediate(RectTransform& root) {
     if (plan == seen->plans.end()) {
         constexpr std::size_t keptPlans = 8;
         if (seen->plans.size() >= keptPlans) seen->plans.erase(seen->plans.begin());
-        seen->plans.push_back({&root, nullptr, 0, {}});
+        seen->plans.push_back(Plan{&root, nullptr, 0, {}, {}, {}, {}});
         plan = seen->plans.end() - 1;
     }
     // Any change of children, active flags or components moves the world's structure.
@@ -211,20 +249,63 @@ void LayoutRebuilder::forceRebuildLayoutImmediate(RectTransform& root) {
         plan->world = world;
         plan->structure = world->getStructureGeneration();
         plan->rects.clear();
+        plan->children.clear();
+        plan->childStart.clear();
         collectLaidOut(root, plan->rects);
+        for (RectTransform* rect : plan->rects) {
+            plan->childStart.push_back(static_cast<std::uint32_t>(plan->children.size()));
+            if (!rect->parts().layoutGroup) continue;
+            for (const auto& child : rect->object()->getChildren()) {
+                if (!child->isActiveSelf()) continue;
+                if (RectTransform* childRect = RectTransform::of(child.get())) plan->children.push_back({childRect, {}, {0, 0}, 0.0f});
+            }
+        }
+        plan->childStart.push_back(static_cast<std::uint32_t>(plan->children.size()));
+        // A laid-out rect inside a group: its group's totals change every pass, so the
+        // pass refreshes its entry right after calculating it.
+        plan->slotInParent.assign(plan->rects.size(), noSlot);
+        std::unordered_map<const RectTransform*, std::uint32_t> indexOf;
+        indexOf.reserve(plan->rects.size());
+        for (std::size_t i = 0; i < plan->rects.size(); ++i) indexOf.emplace(plan->rects[i], static_cast<std::uint32_t>(i));
+        for (std::size_t slot = 0; slot < plan->children.size(); ++slot) {
+            auto found = indexOf.find(plan->children[slot].rect);
+            if (found != indexOf.end()) plan->slotInParent[found->second] = static_cast<std::uint32_t>(slot);
+        }
     }
     const std::vector<RectTransform*>& rects = plan->rects;
+    Child* children = plan->children.data();
+    const std::uint32_t* childStart = plan->childStart.data();
+    const std::uint32_t* slotInParent = plan->slotInParent.data();
+    // The group reads its children from the plan for the length of one call.
+    auto planned = [&](LayoutGroup& group, std::size_t index, auto&& call) {
+        group.isPlanned_ = true;
+        group.planned_ = children + childStart[index];
+        group.plannedEnd_ = children + childStart[index + 1];
+        call();
+        group.isPlanned_ = false;
+    };
     for (Axis axis : {Axis::horizontal, Axis::vertical}) {
+        auto a = static_cast<std::size_t>(axis);
         // Children before their parents, then parents before their children.
-        for (auto it = rects.rbegin(); it != rects.rend(); ++it) {
-            LayoutGroup* group = (*it)->parts().layoutGroup;
-            if (group && group->isEnabled()) group->calculateLayoutInput(axis);
+        for (std::size_t i = rects.size(); i-- > 0;) {
+            LayoutGroup* group = rects[i]->parts().layoutGroup;
+            bool isLive = group && group->isEnabled();
+            if (isLive) planned(*group, i, [&] { group->calculateLayoutInput(axis); });
+            if (slotInParent[i] == noSlot) continue;
+            Child& entry = children[slotInParent[i]];
+            if (isLive) {
+                entry.asked[a] = ask(*rects[i], axis);
+                entry.askedAt[a] = calculatedNow;
+            } else if (entry.askedAt[a] == calculatedNow) {
+                entry.askedAt[a] = 0;
+            }
         }
-        for (RectTransform* rect : rects) {
-            auto& parts = rect->parts();
+        for (std::size_t i = 0; i < rects.size(); ++i) {
+            auto& parts = rects[i]->parts();
             if (parts.sizeFitter && parts.sizeFitter->isEnabled()) parts.sizeFitter->setLayout(axis);
             if (parts.aspectFitter && parts.aspectFitter->isEnabled()) parts.aspectFitter->apply();
-            if (parts.layoutGroup && parts.layoutGroup->isEnabled()) parts.layoutGroup->setLayout(axis);
+            LayoutGroup* group = parts.layoutGroup;
+            if (group && group->isEnabled()) planned(*group, i, [&] { group->setLayout(axis); });
         }
     }
 }

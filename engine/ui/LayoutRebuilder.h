@@ -15,8 +15,33 @@ class Behaviour;
 // something changed, and forceRebuildLayoutImmediate does one subtree at once.
 class LayoutRebuilder {
 public:
-    static void markDirty() { ++generation_; }
+    // A change of what a rect asks of its group (a text, an image, a layout element, a switch).
+    static void markDirty() {
+        ++generation_;
+        ++inputGeneration_;
+    }
+    // A change of a rect's own geometry only: what the rects ask stays valid.
+    static void markGeometryDirty() { ++generation_; }
     static std::uint64_t getGeneration() { return generation_; }
+
+    // What a rect asks along one axis.
+    struct Sizes {
+        float min = 0.0f;
+        float preferred = 0.0f;
+        float flexible = 0.0f;
+    };
+    // A group's child as a rebuild sees it. The children of a tree's groups sit side by side,
+    // so a rebuild reads a long list in memory order, and each keeps what it asked for the
+    // last time: a label is not measured again while nothing it depends on changed.
+    struct Child {
+        RectTransform* rect = nullptr;
+        Sizes asked[2];
+        std::uint64_t askedAt[2] = {0, 0};
+        // The vertical question depends on the width (a wrapped text).
+        float askedWidth = 0.0f;
+    };
+    // What child asks along axis, read again only when an input or its width changed.
+    static const Sizes& askedOf(Child& child, RectTransform::Axis axis);
 
     static void forceRebuildLayoutImmediate(RectTransform& root);
     // Relays every canvas when a change was marked or a watched group's children were switched
@@ -43,7 +68,10 @@ private:
     static void collectLaidOut(RectTransform& rect, std::vector<RectTransform*>& out);
     static std::uint64_t watchSignature();
 
+    static Sizes ask(const RectTransform& rect, RectTransform::Axis axis);
+
     static inline std::uint64_t generation_ = 1;
+    static inline std::uint64_t inputGeneration_ = 1;
 };
 
 } // namespace Engine::UI

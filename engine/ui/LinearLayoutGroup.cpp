@@ -72,8 +72,7 @@ void LinearLayoutGroup::calculateLayoutInput(RectTransform::Axis axis) {
     std::size_t count = 0;
     auto& measured = children_[index(axis)];
     measured.clear();
-    forEachChild([&](RectTransform& child) {
-        ChildSizes s = childSizes(child, axis);
+    auto add = [&](RectTransform& child, const ChildSizes& s) {
         measured.push_back({&child, s});
         if (across) {
             totalMin = std::max(s.min + padding, totalMin);
@@ -85,7 +84,28 @@ void LinearLayoutGroup::calculateLayoutInput(RectTransform::Axis axis) {
             totalFlexible += s.flexible;
         }
         ++count;
-    });
+    };
+    if (LayoutRebuilder::Child* planned = plannedBegin()) {
+        // In a rebuild the children's answers come from the plan, side by side.
+        bool control = isControlling(axis);
+        bool expand = isExpanding(axis);
+        measured.reserve(static_cast<std::size_t>(plannedEnd() - planned));
+        for (LayoutRebuilder::Child* it = planned; it != plannedEnd(); ++it) {
+            ChildSizes s{};
+            if (control) {
+                const LayoutRebuilder::Sizes& asked = LayoutRebuilder::askedOf(*it, axis);
+                s = {asked.min, asked.preferred, asked.flexible};
+            } else {
+                s.min = axisOf(it->rect->getSizeDelta(), axis);
+                s.preferred = s.min;
+                s.flexible = 0.0f;
+            }
+            if (expand) s.flexible = std::max(s.flexible, 1.0f);
+            add(*it->rect, s);
+        }
+    } else {
+        forEachChild([&](RectTransform& child) { add(child, childSizes(child, axis)); });
+    }
     if (!across && count > 0) {
         totalMin -= spacing_;
         totalPreferred -= spacing_;

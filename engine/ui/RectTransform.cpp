@@ -31,13 +31,13 @@ RectTransform* RectTransform::of(const Object* object) {
 void RectTransform::setAnchorMin(Vector2 value) {
     if (anchorMin_ == value) return;
     anchorMin_ = value;
-    LayoutRebuilder::markDirty();
+    LayoutRebuilder::markGeometryDirty();
 }
 
 void RectTransform::setAnchorMax(Vector2 value) {
     if (anchorMax_ == value) return;
     anchorMax_ = value;
-    LayoutRebuilder::markDirty();
+    LayoutRebuilder::markGeometryDirty();
 }
 
 void RectTransform::setAnchors(Vector2 min, Vector2 max) {
@@ -48,13 +48,13 @@ void RectTransform::setAnchors(Vector2 min, Vector2 max) {
 void RectTransform::setSizeDelta(Vector2 value) {
     if (sizeDelta_ == value) return;
     sizeDelta_ = value;
-    LayoutRebuilder::markDirty();
+    LayoutRebuilder::markGeometryDirty();
 }
 
 void RectTransform::setPivot(Vector2 value) {
     if (pivot_ == value) return;
     pivot_ = value;
-    LayoutRebuilder::markDirty();
+    LayoutRebuilder::markGeometryDirty();
 }
 
 Vector2 RectTransform::getOffsetMin() const {
