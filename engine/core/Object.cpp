@@ -88,6 +88,7 @@ void Object::detachFromParent() {
         }
         rawParent_ = nullptr;
         parent_.reset();
+        ++parentGeneration_;
         if (world_) world_->markChanged();
     } else if (world_) {
         world_->removeRoot(this);
@@ -109,6 +110,7 @@ void Object::setParent(const std::shared_ptr<Object>& parent) {
     if (parent) {
         parent_ = parent;
         rawParent_ = parent.get();
+        ++parentGeneration_;
         parent->children_.push_back(self);
         if (world_) world_->markChanged();
     } else if (world_) {

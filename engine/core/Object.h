@@ -3,6 +3,7 @@
 #include "engine/core/BlockPool.h"
 #include "engine/core/Component.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -110,6 +111,10 @@ public:
 
     World* world() const { return world_; }
 
+    // Moves whenever any object leaves or joins a parent: what a cache keyed on an object's
+    // parent compares instead of reading the object.
+    static std::uint64_t getParentGeneration() { return parentGeneration_; }
+
 private:
     friend class World;
     explicit Object(std::string name);
@@ -119,6 +124,8 @@ private:
     bool visitImpl(bool includeInactive, const std::function<bool(const Object&)>& visitor) const;
     void detachFromParent();
     Object* root();
+
+    static inline std::uint64_t parentGeneration_ = 0;
 
     std::string name_;
     bool isActiveSelf_ = true;

@@ -71,6 +71,8 @@ protected:
     float alignmentOn(RectTransform::Axis axis) const;
     // Padding before the content plus alignment times the free space.
     float startOffset(RectTransform::Axis axis, float requiredSpaceWithoutPadding) const;
+    // The same within an available size the caller has read already.
+    float startOffsetIn(RectTransform::Axis axis, float available, float requiredSpaceWithoutPadding) const;
     void setTotals(float min, float preferred, float flexible, RectTransform::Axis axis);
 
 private:

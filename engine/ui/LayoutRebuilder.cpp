@@ -34,6 +34,14 @@ struct Plan {
     std::vector<std::uint32_t> childStart;
     // Where each entry of rects sits in its parent's children, or none.
     std::vector<std::uint32_t> slotInParent;
+    // The layout parts of each entry of rects, read once per structure: a pass then reads
+    // one list instead of every rect's parts.
+    struct Parts {
+        LayoutGroup* group;
+        ContentSizeFitter* sizeFitter;
+        AspectRatioFitter* aspectFitter;
+    };
+    std::vector<Parts> parts;
 };
 
 constexpr std::uint32_t noSlot = ~std::uint32_t(0);
@@ -154,21 +162,22 @@ LayoutRebuilder::Sizes LayoutRebuilder::ask(const RectTransform& rect, Axis axis
 
 const LayoutRebuilder::Sizes& LayoutRebuilder::askedOf(Child& child, Axis axis) {
     auto a = static_cast<std::size_t>(axis);
-    const RectTransform& rect = *child.rect;
     // A live group's entry was refreshed right after the group was calculated in this pass.
+    // A rect that gains or loses a live group moves the input generation or the structure,
+    // so a current stamp is safe to take without reading the rect.
     if (child.askedAt[a] == calculatedNow) return child.asked[a];
-    if (activeGroup(rect)) return child.asked[a] = ask(rect, axis);
+    const RectTransform& rect = *child.rect;
     if (isHorizontal(axis)) {
         if (child.askedAt[a] != inputGeneration_) {
             child.asked[a] = ask(rect, axis);
-            child.askedAt[a] = inputGeneration_;
+            child.askedAt[a] = activeGroup(rect) ? 0 : inputGeneration_;
         }
         return child.asked[a];
     }
     float width = rect.getSize().x;
     if (child.askedAt[a] != inputGeneration_ || child.askedWidth != width) {
         child.asked[a] = ask(rect, axis);
-        child.askedAt[a] = inputGeneration_;
+        child.askedAt[a] = activeGroup(rect) ? 0 : inputGeneration_;
         child.askedWidth = width;
     }
     return child.asked[a];
@@ -241,7 +250,7 @@ void LayoutRebuilder::forceRebuildLayoutImmediate(RectTransform& root) {
     if (plan == seen->plans.end()) {
         constexpr std::size_t keptPlans = 8;
         if (seen->plans.size() >= keptPlans) seen->plans.erase(seen->plans.begin());
-        seen->plans.push_back(Plan{&root, nullptr, 0, {}, {}, {}, {}});
+        seen->plans.push_back(Plan{&root, nullptr, 0, {}, {}, {}, {}, {}});
         plan = seen->plans.end() - 1;
     }
     // Any change of children, active flags or components moves the world's structure.
@@ -251,13 +260,16 @@ void LayoutRebuilder::forceRebuildLayoutImmediate(RectTransform& root) {
         plan->rects.clear();
         plan->children.clear();
         plan->childStart.clear();
+        plan->parts.clear();
         collectLaidOut(root, plan->rects);
         for (RectTransform* rect : plan->rects) {
+            const auto& own = rect->parts();
+            plan->parts.push_back({own.layoutGroup, own.sizeFitter, own.aspectFitter});
             plan->childStart.push_back(static_cast<std::uint32_t>(plan->children.size()));
             if (!rect->parts().layoutGroup) continue;
             for (const auto& child : rect->object()->getChildren()) {
                 if (!child->isActiveSelf()) continue;
-                if (RectTransform* childRect = RectTransform::of(child.get())) plan->children.push_back({childRect, {}, {0, 0}, 0.0f});
+                if (RectTransform* childRect = RectTransform::of(child.get())) plan->children.push_back({childRect, {}, {0, 0}, 0.0f, {}});
             }
         }
         plan->childStart.push_back(static_cast<std::uint32_t>(plan->children.size()));
@@ -276,6 +288,7 @@ void LayoutRebuilder::forceRebuildLayoutImmediate(RectTransform& root) {
     Child* children = plan->children.data();
     const std::uint32_t* childStart = plan->childStart.data();
     const std::uint32_t* slotInParent = plan->slotInParent.data();
+    const Plan::Parts* partsOf = plan->parts.data();
     // The group reads its children from the plan for the length of one call.
     auto planned = [&](LayoutGroup& group, std::size_t index, auto&& call) {
         group.isPlanned_ = true;
@@ -288,7 +301,7 @@ void LayoutRebuilder::forceRebuildLayoutImmediate(RectTransform& root) {
         auto a = static_cast<std::size_t>(axis);
         // Children before their parents, then parents before their children.
         for (std::size_t i = rects.size(); i-- > 0;) {
-            LayoutGroup* group = rects[i]->parts().layoutGroup;
+            LayoutGroup* group = partsOf[i].group;
             bool isLive = group && group->isEnabled();
             if (isLive) planned(*group, i, [&] { group->calculateLayoutInput(axis); });
             if (slotInParent[i] == noSlot) continue;
@@ -301,10 +314,10 @@ void LayoutRebuilder::forceRebuildLayoutImmediate(RectTransform& root) {
             }
         }
         for (std::size_t i = 0; i < rects.size(); ++i) {
-            auto& parts = rects[i]->parts();
+            const Plan::Parts& parts = partsOf[i];
             if (parts.sizeFitter && parts.sizeFitter->isEnabled()) parts.sizeFitter->setLayout(axis);
             if (parts.aspectFitter && parts.aspectFitter->isEnabled()) parts.aspectFitter->apply();
-            LayoutGroup* group = parts.layoutGroup;
+            LayoutGroup* group = parts.group;
             if (group && group->isEnabled()) planned(*group, i, [&] { group->setLayout(axis); });
         }
     }

@@ -72,8 +72,7 @@ void LinearLayoutGroup::calculateLayoutInput(RectTransform::Axis axis) {
     std::size_t count = 0;
     auto& measured = children_[index(axis)];
     measured.clear();
-    auto add = [&](RectTransform& child, const ChildSizes& s) {
-        measured.push_back({&child, s});
+    auto add = [&](const ChildSizes& s) {
         if (across) {
             totalMin = std::max(s.min + padding, totalMin);
             totalPreferred = std::max(s.preferred + padding, totalPreferred);
@@ -89,7 +88,7 @@ void LinearLayoutGroup::calculateLayoutInput(RectTransform::Axis axis) {
         // In a rebuild the children's answers come from the plan, side by side.
         bool control = isControlling(axis);
         bool expand = isExpanding(axis);
-        measured.reserve(static_cast<std::size_t>(plannedEnd() - planned));
+        auto a = static_cast<std::size_t>(index(axis));
         for (LayoutRebuilder::Child* it = planned; it != plannedEnd(); ++it) {
             ChildSizes s{};
             if (control) {
@@ -101,10 +100,15 @@ void LinearLayoutGroup::calculateLayoutInput(RectTransform::Axis axis) {
                 s.flexible = 0.0f;
             }
             if (expand) s.flexible = std::max(s.flexible, 1.0f);
-            add(*it->rect, s);
+            it->measured[a] = s;
+            add(s);
         }
     } else {
-        forEachChild([&](RectTransform& child) { add(child, childSizes(child, axis)); });
+        forEachChild([&](RectTransform& child) {
+            ChildSizes s = childSizes(child, axis);
+            measured.push_back({&child, s});
+            add(s);
+        });
     }
     if (!across && count > 0) {
         totalMin -= spacing_;
@@ -113,26 +117,33 @@ void LinearLayoutGroup::calculateLayoutInput(RectTransform::Axis axis) {
     setTotals(totalMin, std::max(totalMin, totalPreferred), totalFlexible, axis);
 }
 
+template <typename F>
+void LinearLayoutGroup::forEachMeasured(RectTransform::Axis axis, F&& visit) const {
+    if (LayoutRebuilder::Child* planned = plannedBegin()) {
+        auto a = static_cast<std::size_t>(index(axis));
+        for (LayoutRebuilder::Child* it = planned; it != plannedEnd(); ++it) visit(*it->rect, it->measured[a]);
+        return;
+    }
+    for (const Child& placed : children_[index(axis)]) visit(*placed.rect, placed.sizes);
+}
+
 void LinearLayoutGroup::setLayout(RectTransform::Axis axis) {
     float size = axisOf(rectTransform()->getSize(), axis);
     bool control = isControlling(axis);
     float alignment = alignmentOn(axis);
-    const auto& measured = children_[index(axis)];
     if (isAcross(axis)) {
         float inner = size - paddingAlong(axis);
-        for (const Child& placed : measured) {
-            RectTransform& child = *placed.rect;
-            const ChildSizes& s = placed.sizes;
+        forEachMeasured(axis, [&](RectTransform& child, const ChildSizes& s) {
             float upper = std::max(s.min, s.flexible > 0.0f ? size : s.preferred);
             float required = std::clamp(inner, s.min, upper);
-            float start = startOffset(axis, required);
+            float start = startOffsetIn(axis, size, required);
             if (control) {
                 LayoutRebuilder::setChildAlongAxis(child, axis, start, required);
             } else {
                 float offsetInCell = (required - axisOf(child.getSizeDelta(), axis)) * alignment;
                 LayoutRebuilder::setChildAlongAxis(child, axis, start + offsetInCell);
             }
-        }
+        });
         return;
     }
     float pos = axis == RectTransform::Axis::horizontal ? getPadding().left : getPadding().top;
@@ -143,16 +154,14 @@ void LinearLayoutGroup::setLayout(RectTransform::Axis axis) {
     float surplus = size - totalPreferred;
     if (surplus > 0.0f) {
         if (totalFlexible == 0.0f) {
-            pos = startOffset(axis, totalPreferred - paddingAlong(axis));
+            pos = startOffsetIn(axis, size, totalPreferred - paddingAlong(axis));
         } else {
             flexibleMultiplier = surplus / totalFlexible;
         }
     }
     float minMaxLerp = 0.0f;
     if (totalMin != totalPreferred) minMaxLerp = std::clamp((size - totalMin) / (totalPreferred - totalMin), 0.0f, 1.0f);
-    for (const Child& placed : measured) {
-        RectTransform& child = *placed.rect;
-        const ChildSizes& s = placed.sizes;
+    forEachMeasured(axis, [&](RectTransform& child, const ChildSizes& s) {
         float childSize = s.min + (s.preferred - s.min) * minMaxLerp + s.flexible * flexibleMultiplier;
         if (control) {
             LayoutRebuilder::setChildAlongAxis(child, axis, pos, childSize);
@@ -161,7 +170,7 @@ void LinearLayoutGroup::setLayout(RectTransform::Axis axis) {
             LayoutRebuilder::setChildAlongAxis(child, axis, pos + offsetInCell);
         }
         pos += childSize + spacing_;
-    }
+    });
 }
 
 } // namespace Engine::UI

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 #include <vector>
 
@@ -33,11 +34,7 @@ protected:
     explicit LinearLayoutGroup(bool isVertical) : isVertical_(isVertical) {}
 
 private:
-    struct ChildSizes {
-        float min;
-        float preferred;
-        float flexible;
-    };
+    using ChildSizes = LayoutRebuilder::Sizes;
     struct Child {
         RectTransform* rect;
         ChildSizes sizes;
@@ -46,6 +43,9 @@ private:
     bool isControlling(RectTransform::Axis axis) const;
     bool isExpanding(RectTransform::Axis axis) const;
     bool isAcross(RectTransform::Axis axis) const;
+    // Visits the children with what calculateLayoutInput measured for axis.
+    template <typename F>
+    void forEachMeasured(RectTransform::Axis axis, F&& visit) const;
 
     bool isVertical_;
     float spacing_ = 0.0f;

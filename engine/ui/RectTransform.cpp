@@ -93,14 +93,13 @@ Rect RectTransform::edgesIn(const Rect& parent) const {
 }
 
 Rect RectTransform::getRect() const {
-    const Object* owner = object();
-    const Object* parent = owner ? owner->parent() : nullptr;
     std::uint64_t generation = LayoutRebuilder::getGeneration();
-    if (rectGeneration_ == generation && rectParent_ == parent) return rect_;
+    std::uint64_t parents = Object::getParentGeneration();
+    if (rectGeneration_ == generation && rectParentGeneration_ == parents) return rect_;
     Rect edges = edgesInParent();
     rect_ = {-pivot_.x * edges.width, -pivot_.y * edges.height, edges.width, edges.height};
     rectGeneration_ = generation;
-    rectParent_ = parent;
+    rectParentGeneration_ = parents;
     return rect_;
 }
 

@@ -134,9 +134,9 @@ private:
     Parts parts_;
     // The rect does not depend on the anchored position, only on sizes up the chain, and every
     // size change bumps the layout generation: a cached rect is good while the generation and
-    // the parent are the ones it was computed with.
+    // the objects' parent generation are the ones it was computed with.
     mutable std::uint64_t rectGeneration_ = 0;
-    mutable const Object* rectParent_ = nullptr;
+    mutable std::uint64_t rectParentGeneration_ = 0;
     mutable Rect rect_;
 };
 
