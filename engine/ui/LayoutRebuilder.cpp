@@ -199,6 +199,34 @@ void LayoutRebuilder::setChildAlongAxis(RectTransform& child, Axis axis, float p
     child.setAnchoredPosition(position);
 }
 
+void LayoutRebuilder::setChildAlongAxis(Child& child, Axis axis, float pos, float size) {
+    // As the rect's setters do: a value that changes moves the geometry generation.
+    RectTransform::Geometry& g = *child.geometry;
+    bool isChanged = false;
+    auto assign = [&](float& field, float value) {
+        if (field == value) return;
+        field = value;
+        isChanged = true;
+    };
+    assign(g.anchorMin.x, 0.0f);
+    assign(g.anchorMin.y, 1.0f);
+    assign(g.anchorMax.x, 0.0f);
+    assign(g.anchorMax.y, 1.0f);
+    if (isHorizontal(axis)) {
+        assign(g.sizeDelta.x, size);
+        g.anchoredPosition.x = pos + size * g.pivot.x;
+    } else {
+        assign(g.sizeDelta.y, size);
+        g.anchoredPosition.y = -pos - size * (1.0f - g.pivot.y);
+    }
+    if (isChanged) markGeometryDirty();
+}
+
+void LayoutRebuilder::setChildAlongAxis(Child& child, Axis axis, float pos) {
+    Vector2 delta = child.geometry->sizeDelta;
+    setChildAlongAxis(child, axis, pos, isHorizontal(axis) ? delta.x : delta.y);
+}
+
 void LayoutRebuilder::setChildAlongAxis(RectTransform& child, Axis axis, float pos) {
     Vector2 delta = child.getSizeDelta();
     setChildAlongAxis(child, axis, pos, isHorizontal(axis) ? delta.x : delta.y);
@@ -269,7 +297,7 @@ void LayoutRebuilder::forceRebuildLayoutImmediate(RectTransform& root) {
             if (!rect->parts().layoutGroup) continue;
             for (const auto& child : rect->object()->getChildren()) {
                 if (!child->isActiveSelf()) continue;
-                if (RectTransform* childRect = RectTransform::of(child.get())) plan->children.push_back({childRect, {}, {0, 0}, 0.0f, {}});
+                if (RectTransform* childRect = RectTransform::of(child.get())) plan->children.push_back({childRect, childRect->geometry_, {}, {0, 0}, 0.0f, {}});
             }
         }
         plan->childStart.push_back(static_cast<std::uint32_t>(plan->children.size()));

@@ -35,6 +35,7 @@ public:
     // last time: a label is not measured again while nothing it depends on changed.
     struct Child {
         RectTransform* rect = nullptr;
+        RectTransform::Geometry* geometry = nullptr;
         Sizes asked[2];
         std::uint64_t askedAt[2] = {0, 0};
         // The vertical question depends on the width (a wrapped text).
@@ -45,6 +46,9 @@ public:
     };
     // What child asks along axis, read again only when an input or its width changed.
     static const Sizes& askedOf(Child& child, RectTransform::Axis axis);
+    // setChildAlongAxis on a planned child: the same result, written to its geometry alone.
+    static void setChildAlongAxis(Child& child, RectTransform::Axis axis, float pos, float size);
+    static void setChildAlongAxis(Child& child, RectTransform::Axis axis, float pos);
 
     static void forceRebuildLayoutImmediate(RectTransform& root);
     // Relays every canvas when a change was marked or a watched group's children were switched

@@ -95,7 +95,7 @@ void LinearLayoutGroup::calculateLayoutInput(RectTransform::Axis axis) {
                 const LayoutRebuilder::Sizes& asked = LayoutRebuilder::askedOf(*it, axis);
                 s = {asked.min, asked.preferred, asked.flexible};
             } else {
-                s.min = axisOf(it->rect->getSizeDelta(), axis);
+                s.min = axisOf(it->geometry->sizeDelta, axis);
                 s.preferred = s.min;
                 s.flexible = 0.0f;
             }
@@ -121,11 +121,19 @@ template <typename F>
 void LinearLayoutGroup::forEachMeasured(RectTransform::Axis axis, F&& visit) const {
     if (LayoutRebuilder::Child* planned = plannedBegin()) {
         auto a = static_cast<std::size_t>(index(axis));
-        for (LayoutRebuilder::Child* it = planned; it != plannedEnd(); ++it) visit(*it->rect, it->measured[a]);
+        for (LayoutRebuilder::Child* it = planned; it != plannedEnd(); ++it) visit(*it, it->measured[a]);
         return;
     }
     for (const Child& placed : children_[index(axis)]) visit(*placed.rect, placed.sizes);
 }
+
+namespace {
+
+// A child as setLayout places it: a rect, or a planned child written through its geometry.
+Vector2 sizeDeltaOf(const RectTransform& child) { return child.getSizeDelta(); }
+Vector2 sizeDeltaOf(const LayoutRebuilder::Child& child) { return child.geometry->sizeDelta; }
+
+} // namespace
 
 void LinearLayoutGroup::setLayout(RectTransform::Axis axis) {
     float size = axisOf(rectTransform()->getSize(), axis);
@@ -133,14 +141,14 @@ void LinearLayoutGroup::setLayout(RectTransform::Axis axis) {
     float alignment = alignmentOn(axis);
     if (isAcross(axis)) {
         float inner = size - paddingAlong(axis);
-        forEachMeasured(axis, [&](RectTransform& child, const ChildSizes& s) {
+        forEachMeasured(axis, [&](auto& child, const ChildSizes& s) {
             float upper = std::max(s.min, s.flexible > 0.0f ? size : s.preferred);
             float required = std::clamp(inner, s.min, upper);
             float start = startOffsetIn(axis, size, required);
             if (control) {
                 LayoutRebuilder::setChildAlongAxis(child, axis, start, required);
             } else {
-                float offsetInCell = (required - axisOf(child.getSizeDelta(), axis)) * alignment;
+                float offsetInCell = (required - axisOf(sizeDeltaOf(child), axis)) * alignment;
                 LayoutRebuilder::setChildAlongAxis(child, axis, start + offsetInCell);
             }
         });
@@ -161,12 +169,12 @@ void LinearLayoutGroup::setLayout(RectTransform::Axis axis) {
     }
     float minMaxLerp = 0.0f;
     if (totalMin != totalPreferred) minMaxLerp = std::clamp((size - totalMin) / (totalPreferred - totalMin), 0.0f, 1.0f);
-    forEachMeasured(axis, [&](RectTransform& child, const ChildSizes& s) {
+    forEachMeasured(axis, [&](auto& child, const ChildSizes& s) {
         float childSize = s.min + (s.preferred - s.min) * minMaxLerp + s.flexible * flexibleMultiplier;
         if (control) {
             LayoutRebuilder::setChildAlongAxis(child, axis, pos, childSize);
         } else {
-            float offsetInCell = (childSize - axisOf(child.getSizeDelta(), axis)) * alignment;
+            float offsetInCell = (childSize - axisOf(sizeDeltaOf(child), axis)) * alignment;
             LayoutRebuilder::setChildAlongAxis(child, axis, pos + offsetInCell);
         }
         pos += childSize + spacing_;
