@@ -297,7 +297,7 @@ void LayoutRebuilder::forceRebuildLayoutImmediate(RectTransform& root) {
             if (!rect->parts().layoutGroup) continue;
             for (const auto& child : rect->object()->getChildren()) {
                 if (!child->isActiveSelf()) continue;
-                if (RectTransform* childRect = RectTransform::of(child.get())) plan->children.push_back({childRect, childRect->geometry_, {}, {0, 0}, 0.0f, {}});
+                if (RectTransform* childRect = RectTransform::of(child.get())) plan->children.push_back({childRect, childRect->geometry_, {}, 0.0f, {0, 0}});
             }
         }
         plan->childStart.push_back(static_cast<std::uint32_t>(plan->children.size()));
@@ -318,6 +318,13 @@ void LayoutRebuilder::forceRebuildLayoutImmediate(RectTransform& root) {
     const std::uint32_t* slotInParent = plan->slotInParent.data();
     const Plan::Parts* partsOf = plan->parts.data();
     // The group reads its children from the plan for the length of one call.
+    // The geometries are reached through the plan's pointers, which the hardware cannot
+    // guess: ask for the first few of the group that comes next while this one works.
+    auto prefetchChildrenOf = [&](std::size_t index) {
+        if (index >= rects.size()) return;
+        std::uint32_t end = std::min(childStart[index + 1], childStart[index] + 8);
+        for (std::uint32_t c = childStart[index]; c < end; ++c) __builtin_prefetch(children[c].geometry);
+    };
     auto planned = [&](LayoutGroup& group, std::size_t index, auto&& call) {
         group.isPlanned_ = true;
         group.planned_ = children + childStart[index];
@@ -329,6 +336,7 @@ void LayoutRebuilder::forceRebuildLayoutImmediate(RectTransform& root) {
         auto a = static_cast<std::size_t>(axis);
         // Children before their parents, then parents before their children.
         for (std::size_t i = rects.size(); i-- > 0;) {
+            if (i > 0) prefetchChildrenOf(i - 1);
             LayoutGroup* group = partsOf[i].group;
             bool isLive = group && group->isEnabled();
             if (isLive) planned(*group, i, [&] { group->calculateLayoutInput(axis); });
@@ -342,6 +350,7 @@ void LayoutRebuilder::forceRebuildLayoutImmediate(RectTransform& root) {
             }
         }
         for (std::size_t i = 0; i < rects.size(); ++i) {
+            prefetchChildrenOf(i + 1);
             const Plan::Parts& parts = partsOf[i];
             if (parts.sizeFitter && parts.sizeFitter->isEnabled()) parts.sizeFitter->setLayout(axis);
             if (parts.aspectFitter && parts.aspectFitter->isEnabled()) parts.aspectFitter->apply();

@@ -37,12 +37,9 @@ public:
         RectTransform* rect = nullptr;
         RectTransform::Geometry* geometry = nullptr;
         Sizes asked[2];
-        std::uint64_t askedAt[2] = {0, 0};
         // The vertical question depends on the width (a wrapped text).
         float askedWidth = 0.0f;
-        // What the group made of the answers (its own rules applied), from its calculation
-        // to its placing in the same pass.
-        Sizes measured[2];
+        std::uint64_t askedAt[2] = {0, 0};
     };
     // What child asks along axis, read again only when an input or its width changed.
     static const Sizes& askedOf(Child& child, RectTransform::Axis axis);

@@ -63,6 +63,18 @@ LinearLayoutGroup::ChildSizes LinearLayoutGroup::childSizes(const RectTransform&
     return sizes;
 }
 
+LinearLayoutGroup::ChildSizes LinearLayoutGroup::plannedSizes(const LayoutRebuilder::Child& child, RectTransform::Axis axis) const {
+    ChildSizes sizes{};
+    if (isControlling(axis)) {
+        sizes = child.asked[static_cast<std::size_t>(axis)];
+    } else {
+        sizes.min = axisOf(child.geometry->sizeDelta, axis);
+        sizes.preferred = sizes.min;
+    }
+    if (isExpanding(axis)) sizes.flexible = std::max(sizes.flexible, 1.0f);
+    return sizes;
+}
+
 void LinearLayoutGroup::calculateLayoutInput(RectTransform::Axis axis) {
     float padding = paddingAlong(axis);
     float totalMin = padding;
@@ -70,8 +82,6 @@ void LinearLayoutGroup::calculateLayoutInput(RectTransform::Axis axis) {
     float totalFlexible = 0.0f;
     bool across = isAcross(axis);
     std::size_t count = 0;
-    auto& measured = children_[index(axis)];
-    measured.clear();
     auto add = [&](const ChildSizes& s) {
         if (across) {
             totalMin = std::max(s.min + padding, totalMin);
@@ -85,25 +95,19 @@ void LinearLayoutGroup::calculateLayoutInput(RectTransform::Axis axis) {
         ++count;
     };
     if (LayoutRebuilder::Child* planned = plannedBegin()) {
-        // In a rebuild the children's answers come from the plan, side by side.
+        // In a rebuild the children's answers come from the plan, side by side; setLayout
+        // reads them there again.
         bool control = isControlling(axis);
-        bool expand = isExpanding(axis);
-        auto a = static_cast<std::size_t>(index(axis));
-        for (LayoutRebuilder::Child* it = planned; it != plannedEnd(); ++it) {
-            ChildSizes s{};
-            if (control) {
-                const LayoutRebuilder::Sizes& asked = LayoutRebuilder::askedOf(*it, axis);
-                s = {asked.min, asked.preferred, asked.flexible};
-            } else {
-                s.min = axisOf(it->geometry->sizeDelta, axis);
-                s.preferred = s.min;
-                s.flexible = 0.0f;
-            }
-            if (expand) s.flexible = std::max(s.flexible, 1.0f);
-            it->measured[a] = s;
-            add(s);
+        LayoutRebuilder::Child* end = plannedEnd();
+        for (LayoutRebuilder::Child* it = planned; it != end; ++it) {
+            // A long list: the geometry a few children ahead is on its way meanwhile.
+            if (end - it > 8) __builtin_prefetch(it[8].geometry);
+            if (control) LayoutRebuilder::askedOf(*it, axis);
+            add(plannedSizes(*it, axis));
         }
     } else {
+        auto& measured = children_[index(axis)];
+        measured.clear();
         forEachChild([&](RectTransform& child) {
             ChildSizes s = childSizes(child, axis);
             measured.push_back({&child, s});
@@ -120,8 +124,11 @@ void LinearLayoutGroup::calculateLayoutInput(RectTransform::Axis axis) {
 template <typename F>
 void LinearLayoutGroup::forEachMeasured(RectTransform::Axis axis, F&& visit) const {
     if (LayoutRebuilder::Child* planned = plannedBegin()) {
-        auto a = static_cast<std::size_t>(index(axis));
-        for (LayoutRebuilder::Child* it = planned; it != plannedEnd(); ++it) visit(*it, it->measured[a]);
+        LayoutRebuilder::Child* end = plannedEnd();
+        for (LayoutRebuilder::Child* it = planned; it != end; ++it) {
+            if (end - it > 8) __builtin_prefetch(it[8].geometry);
+            visit(*it, plannedSizes(*it, axis));
+        }
         return;
     }
     for (const Child& placed : children_[index(axis)]) visit(*placed.rect, placed.sizes);

@@ -43,6 +43,8 @@ private:
     bool isControlling(RectTransform::Axis axis) const;
     bool isExpanding(RectTransform::Axis axis) const;
     bool isAcross(RectTransform::Axis axis) const;
+    // What a planned child measures along axis under this group's rules, from what it asked.
+    ChildSizes plannedSizes(const LayoutRebuilder::Child& child, RectTransform::Axis axis) const;
     // Visits the children with what calculateLayoutInput measured for axis.
     template <typename F>
     void forEachMeasured(RectTransform::Axis axis, F&& visit) const;
