@@ -15,6 +15,8 @@
 #endif
 
 namespace Engine {
+
+#ifndef LUMETRIA_BLOCK_POOL_PLAIN
 namespace {
 
 constexpr std::size_t granule = 16;
@@ -49,6 +51,7 @@ Pools& pools() {
 }
 
 } // namespace
+#endif
 
 void* BlockPool::allocate(std::size_t size) {
 #ifdef LUMETRIA_BLOCK_POOL_PLAIN

@@ -70,6 +70,8 @@ std::size_t Object::getSiblingIndex() const {
 
 void Object::setSiblingIndex(std::size_t index) {
     if (!checkAlive("setSiblingIndex") || !rawParent_) return;
+    // A parent being destroyed walks its children by index; their order no longer matters.
+    if (rawParent_->isTearingDown_) return;
     auto& siblings = rawParent_->children_;
     auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
     if (it == siblings.end()) return;
