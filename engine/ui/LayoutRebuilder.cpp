@@ -42,6 +42,10 @@ struct Plan {
         AspectRatioFitter* aspectFitter;
     };
     std::vector<Parts> parts;
+    // Where the subtree of each entry of rects ends in rects, and room for the walk that
+    // calculates a subtree as soon as it is placed.
+    std::vector<std::uint32_t> ends;
+    std::vector<std::uint32_t> open;
 };
 
 constexpr std::uint32_t noSlot = ~std::uint32_t(0);
@@ -253,13 +257,19 @@ void LayoutRebuilder::control(RectTransform& rect, Axis axis) {
     }
 }
 
-void LayoutRebuilder::collectLaidOut(RectTransform& rect, std::vector<RectTransform*>& out) {
+void LayoutRebuilder::collectLaidOut(RectTransform& rect, std::vector<RectTransform*>& out, std::vector<std::uint32_t>& ends) {
     const auto& parts = rect.parts();
-    if (parts.layoutGroup || parts.sizeFitter || parts.aspectFitter) out.push_back(&rect);
+    std::size_t at = out.size();
+    bool isLaidOut = parts.layoutGroup || parts.sizeFitter || parts.aspectFitter;
+    if (isLaidOut) {
+        out.push_back(&rect);
+        ends.push_back(0);
+    }
     for (const auto& child : rect.object()->getChildren()) {
         if (!child->isActiveSelf()) continue;
-        if (RectTransform* childRect = RectTransform::of(child.get())) collectLaidOut(*childRect, out);
+        if (RectTransform* childRect = RectTransform::of(child.get())) collectLaidOut(*childRect, out, ends);
     }
+    if (isLaidOut) ends[at] = static_cast<std::uint32_t>(out.size());
 }
 
 void LayoutRebuilder::forceRebuildLayoutImmediate(RectTransform& root) {
@@ -278,7 +288,7 @@ void LayoutRebuilder::forceRebuildLayoutImmediate(RectTransform& root) {
     if (plan == seen->plans.end()) {
         constexpr std::size_t keptPlans = 8;
         if (seen->plans.size() >= keptPlans) seen->plans.erase(seen->plans.begin());
-        seen->plans.push_back(Plan{&root, nullptr, 0, {}, {}, {}, {}, {}});
+        seen->plans.push_back(Plan{&root, nullptr, 0, {}, {}, {}, {}, {}, {}, {}});
         plan = seen->plans.end() - 1;
     }
     // Any change of children, active flags or components moves the world's structure.
@@ -289,7 +299,10 @@ void LayoutRebuilder::forceRebuildLayoutImmediate(RectTransform& root) {
         plan->children.clear();
         plan->childStart.clear();
         plan->parts.clear();
-        collectLaidOut(root, plan->rects);
+        plan->ends.clear();
+        collectLaidOut(root, plan->rects, plan->ends);
+        plan->open.clear();
+        plan->open.reserve(plan->rects.size());
         for (RectTransform* rect : plan->rects) {
             const auto& own = rect->parts();
             plan->parts.push_back({own.layoutGroup, own.sizeFitter, own.aspectFitter});
@@ -322,6 +335,13 @@ void LayoutRebuilder::forceRebuildLayoutImmediate(RectTransform& root) {
     // guess: ask for the first few of the group that comes next while this one works.
     auto prefetchChildrenOf = [&](std::size_t index) {
         if (index >= rects.size()) return;
+        // The group and its rect's cached size, which the group reads first.
+        if (const LayoutGroup* next = partsOf[index].group) {
+            __builtin_prefetch(next);
+            __builtin_prefetch(reinterpret_cast<const char*>(next) + 64);
+            __builtin_prefetch(reinterpret_cast<const char*>(next) + 128);
+        }
+        __builtin_prefetch(&rects[index]->rect_);
         std::uint32_t end = std::min(childStart[index + 1], childStart[index] + 8);
         for (std::uint32_t c = childStart[index]; c < end; ++c) __builtin_prefetch(children[c].geometry);
     };
@@ -332,31 +352,53 @@ void LayoutRebuilder::forceRebuildLayoutImmediate(RectTransform& root) {
         call();
         group.isPlanned_ = false;
     };
-    for (Axis axis : {Axis::horizontal, Axis::vertical}) {
+    auto calculate = [&](std::size_t i, Axis axis) {
         auto a = static_cast<std::size_t>(axis);
-        // Children before their parents, then parents before their children.
-        for (std::size_t i = rects.size(); i-- > 0;) {
-            if (i > 0) prefetchChildrenOf(i - 1);
-            LayoutGroup* group = partsOf[i].group;
-            bool isLive = group && group->isEnabled();
-            if (isLive) planned(*group, i, [&] { group->calculateLayoutInput(axis); });
-            if (slotInParent[i] == noSlot) continue;
-            Child& entry = children[slotInParent[i]];
-            if (isLive) {
-                entry.asked[a] = ask(*rects[i], axis);
-                entry.askedAt[a] = calculatedNow;
-            } else if (entry.askedAt[a] == calculatedNow) {
-                entry.askedAt[a] = 0;
-            }
+        LayoutGroup* group = partsOf[i].group;
+        bool isLive = group && group->isEnabled();
+        if (isLive) planned(*group, i, [&] { group->calculateLayoutInput(axis); });
+        if (slotInParent[i] == noSlot) return;
+        Child& entry = children[slotInParent[i]];
+        if (isLive) {
+            entry.asked[a] = ask(*rects[i], axis);
+            entry.askedAt[a] = calculatedNow;
+        } else if (entry.askedAt[a] == calculatedNow) {
+            entry.askedAt[a] = 0;
         }
-        for (std::size_t i = 0; i < rects.size(); ++i) {
-            prefetchChildrenOf(i + 1);
-            const Plan::Parts& parts = partsOf[i];
-            if (parts.sizeFitter && parts.sizeFitter->isEnabled()) parts.sizeFitter->setLayout(axis);
-            if (parts.aspectFitter && parts.aspectFitter->isEnabled()) parts.aspectFitter->apply();
-            LayoutGroup* group = parts.group;
-            if (group && group->isEnabled()) planned(*group, i, [&] { group->setLayout(axis); });
+    };
+    auto place = [&](std::size_t i, Axis axis) {
+        const Plan::Parts& parts = partsOf[i];
+        if (parts.sizeFitter && parts.sizeFitter->isEnabled()) parts.sizeFitter->setLayout(axis);
+        if (parts.aspectFitter && parts.aspectFitter->isEnabled()) parts.aspectFitter->apply();
+        LayoutGroup* group = parts.group;
+        if (group && group->isEnabled()) planned(*group, i, [&] { group->setLayout(axis); });
+    };
+    // Widths bottom-up, then placed top-down. A subtree's heights depend only on the widths
+    // inside it, so they are calculated as soon as it is placed, while it is still in the
+    // cache: a long list is walked three times instead of four. Heights are placed last.
+    for (std::size_t i = rects.size(); i-- > 0;) {
+        if (i > 0) prefetchChildrenOf(i - 1);
+        calculate(i, Axis::horizontal);
+    }
+    const std::uint32_t* ends = plan->ends.data();
+    std::vector<std::uint32_t>& open = plan->open;
+    open.clear();
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        while (!open.empty() && ends[open.back()] <= i) {
+            calculate(open.back(), Axis::vertical);
+            open.pop_back();
         }
+        prefetchChildrenOf(i + 1);
+        place(i, Axis::horizontal);
+        open.push_back(static_cast<std::uint32_t>(i));
+    }
+    while (!open.empty()) {
+        calculate(open.back(), Axis::vertical);
+        open.pop_back();
+    }
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        prefetchChildrenOf(i + 1);
+        place(i, Axis::vertical);
     }
 }
 

@@ -69,7 +69,8 @@ public:
 private:
     static void calculate(RectTransform& rect, RectTransform::Axis axis);
     static void control(RectTransform& rect, RectTransform::Axis axis);
-    static void collectLaidOut(RectTransform& rect, std::vector<RectTransform*>& out);
+    // Preorder, with where each entry's subtree ends in out.
+    static void collectLaidOut(RectTransform& rect, std::vector<RectTransform*>& out, std::vector<std::uint32_t>& ends);
     static std::uint64_t watchSignature();
 
     static Sizes ask(const RectTransform& rect, RectTransform::Axis axis);
