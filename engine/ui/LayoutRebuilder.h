@@ -15,12 +15,13 @@ class Behaviour;
 // something changed, and forceRebuildLayoutImmediate does one subtree at once.
 class LayoutRebuilder {
 public:
-    // A change of what a rect asks of its group (a text, an image, a layout element, a switch).
+    // Any change that can move a layout, what a rect asks of its group (a text, an image, a
+    // layout element, a switch) included.
     static void markDirty() {
         ++generation_;
         ++inputGeneration_;
     }
-    // A change of a rect's own geometry only: what the rects ask stays valid.
+    // A change of a rect's own geometry only (anchors, size, pivot): what rects ask stays valid.
     static void markGeometryDirty() { ++generation_; }
     static std::uint64_t getGeneration() { return generation_; }
 

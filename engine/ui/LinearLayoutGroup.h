@@ -55,9 +55,8 @@ private:
     bool isControllingHeight_ = false;
     bool isExpandingWidth_ = false;
     bool isExpandingHeight_ = false;
-    // What calculateLayoutInput measured per axis, for setLayout: placing then reads one
-    // contiguous list instead of visiting every child's components a second time, which is
-    // what a long list pays for most once it no longer fits in the cache.
+    // What calculateLayoutInput measured per axis, for setLayout, when called outside a
+    // rebuild; a rebuild keeps it in its plan, beside the children's geometry.
     std::vector<Child> children_[2];
 };
 
