@@ -2,9 +2,7 @@
 
 #include <array>
 #include <cstdint>
-#include <mutex>
 #include <new>
-#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define LUMETRIA_BLOCK_POOL_PLAIN 1
@@ -37,16 +35,16 @@ struct SizeClass {
     unsigned char* freshEnd = nullptr;
 };
 
+// One set per thread, so taking and giving back a block needs no lock: the scene tree lives
+// on the main thread, and a block another thread gives back simply serves that thread next.
 struct Pools {
-    std::mutex mutex;
     std::array<SizeClass, classCount> classes;
-    // The chunks live as long as the process: blocks may be released during its exit.
-    std::vector<void*> chunks;
 };
 
 Pools& pools() {
-    // Never destroyed, for the same reason.
-    static Pools* instance = new Pools;
+    // Never destroyed: a block may come back during the thread's or the process's exit, and
+    // the chunks stay with the process.
+    thread_local Pools* instance = new Pools;
     return *instance;
 }
 
@@ -60,16 +58,15 @@ void* BlockPool::allocate(std::size_t size) {
     if (size == 0 || size > largestPooled) return ::operator new(size);
     std::size_t index = classOf(size);
     std::size_t blockBytes = (index + 1) * granule;
-    Pools& all = pools();
-    std::lock_guard<std::mutex> lock(all.mutex);
-    SizeClass& sizeClass = all.classes[index];
+    SizeClass& sizeClass = pools().classes[index];
     if (FreeBlock* block = sizeClass.free) {
         sizeClass.free = block->next;
+        // The next allocation reads that block's link: a freed tree's blocks are cold.
+        __builtin_prefetch(sizeClass.free);
         return block;
     }
     if (sizeClass.fresh == sizeClass.freshEnd || static_cast<std::size_t>(sizeClass.freshEnd - sizeClass.fresh) < blockBytes) {
         void* chunk = ::operator new(chunkBytes);
-        all.chunks.push_back(chunk);
         sizeClass.fresh = static_cast<unsigned char*>(chunk);
         sizeClass.freshEnd = sizeClass.fresh + chunkBytes;
     }
@@ -89,9 +86,7 @@ void BlockPool::release(void* block, std::size_t size) noexcept {
         ::operator delete(block);
         return;
     }
-    Pools& all = pools();
-    std::lock_guard<std::mutex> lock(all.mutex);
-    SizeClass& sizeClass = all.classes[classOf(size)];
+    SizeClass& sizeClass = pools().classes[classOf(size)];
     auto* freed = static_cast<FreeBlock*>(block);
     freed->next = sizeClass.free;
     sizeClass.free = freed;

@@ -5,10 +5,11 @@
 namespace Engine {
 
 // Fixed-size blocks for the scene tree's objects and components, one free list per size
-// class. Blocks of one size sit side by side in creation order, apart from the strings and
-// buffers their owners allocate, so a walk over a long list of rectangles or layout groups
-// reads memory in order instead of hopping over everything else built with them. Under
-// AddressSanitizer it hands out ordinary heap blocks, so use after free is still caught.
+// class and thread (no lock; the memory stays with the process). Blocks of one size sit side
+// by side in creation order, apart from the strings and buffers their owners allocate, so a
+// walk over a long list of rectangles or layout groups reads memory in order instead of
+// hopping over everything else built with them. Under AddressSanitizer it hands out ordinary
+// heap blocks, so use after free is still caught.
 class BlockPool {
 public:
     static void* allocate(std::size_t size);

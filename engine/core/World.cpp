@@ -77,7 +77,11 @@ void World::destroyNow(const std::shared_ptr<Object>& object) {
     }
     object->isTearingDown_ = false;
     children.clear();
-    for (const auto& component : object->components_) {
+    // By index and raw pointer: a handler that adds a component must not pull the list from
+    // under the loop.
+    const auto& components = object->components_;
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        Component* component = components[i].get();
         if (component->isDestroyed_) continue;
         guarded("a destroy handler", [&] { component->onDestroy(); });
         component->isDestroyed_ = true;
