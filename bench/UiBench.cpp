@@ -162,9 +162,9 @@ static void UiIdleFrame(benchmark::State& state) {
 }
 BENCHMARK(UiIdleFrame)->Unit(benchmark::kMicrosecond);
 
-// Per-row costs at two sizes (the argument is the row count): a relayout of the whole table,
+// Per-row costs at three sizes (the argument is the row count): a relayout of the whole table,
 // building the window with its first layout, and destroying it. Linear costs stay flat
-// from 1,000 to 10,000 rows.
+// from 100 to 10,000 rows.
 static void UiLayoutRebuildRows(benchmark::State& state) {
     Engine::Host host;
     auto rows = static_cast<int>(state.range(0));
@@ -174,7 +174,7 @@ static void UiLayoutRebuildRows(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * rows);
 }
-BENCHMARK(UiLayoutRebuildRows)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(UiLayoutRebuildRows)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 static void UiBuildRows(benchmark::State& state) {
     Engine::Host host;
@@ -187,7 +187,7 @@ static void UiBuildRows(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * rows);
 }
-BENCHMARK(UiBuildRows)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(UiBuildRows)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 static void UiTeardownRows(benchmark::State& state) {
     Engine::Host host;
@@ -200,4 +200,4 @@ static void UiTeardownRows(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * rows);
 }
-BENCHMARK(UiTeardownRows)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(UiTeardownRows)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);

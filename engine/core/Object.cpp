@@ -19,7 +19,7 @@ Object::~Object() = default;
 std::shared_ptr<Object> Object::create(std::string name) { return create(std::move(name), nullptr); }
 
 std::shared_ptr<Object> Object::create(std::string name, const std::shared_ptr<Object>& parent) {
-    std::shared_ptr<Object> object(new Object(std::move(name)));
+    std::shared_ptr<Object> object(new Object(std::move(name)), [](Object* o) { delete o; }, BlockAllocator<Object>{});
     World* world = parent ? parent->world_ : World::current();
     object->world_ = world;
     if (parent && parent->checkAlive("create child")) {
@@ -70,6 +70,8 @@ std::size_t Object::getSiblingIndex() const {
 
 void Object::setSiblingIndex(std::size_t index) {
     if (!checkAlive("setSiblingIndex") || !rawParent_) return;
+    // A parent being destroyed walks its children by index; their order no longer matters.
+    if (rawParent_->isTearingDown_) return;
     auto& siblings = rawParent_->children_;
     auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
     if (it == siblings.end()) return;
@@ -88,6 +90,7 @@ void Object::detachFromParent() {
         }
         rawParent_ = nullptr;
         parent_.reset();
+        ++parentGeneration_;
         if (world_) world_->markChanged();
     } else if (world_) {
         world_->removeRoot(this);
@@ -109,6 +112,7 @@ void Object::setParent(const std::shared_ptr<Object>& parent) {
     if (parent) {
         parent_ = parent;
         rawParent_ = parent.get();
+        ++parentGeneration_;
         parent->children_.push_back(self);
         if (world_) world_->markChanged();
     } else if (world_) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/Component.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -60,7 +62,8 @@ public:
     template <typename T, typename... Args>
     std::shared_ptr<T> addComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
-        auto component = std::make_shared<T>(std::forward<Args>(args)...);
+        // From the pool: a tree's rectangles and layout groups then sit side by side.
+        auto component = std::allocate_shared<T>(BlockAllocator<T>{}, std::forward<Args>(args)...);
         attach(component, Component::overridesUpdate<T>(), typeid(T));
         return component;
     }
@@ -108,13 +111,21 @@ public:
 
     World* world() const { return world_; }
 
+    // Moves whenever any object leaves or joins a parent: what a cache keyed on an object's
+    // parent compares instead of reading the object.
+    static std::uint64_t getParentGeneration() { return parentGeneration_; }
+
 private:
     friend class World;
     explicit Object(std::string name);
+    static void* operator new(std::size_t size) { return BlockPool::allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { BlockPool::release(block, size); }
     void attach(const std::shared_ptr<Component>& component, bool hasUpdate, const std::type_info& type);
     bool visitImpl(bool includeInactive, const std::function<bool(const Object&)>& visitor) const;
     void detachFromParent();
     Object* root();
+
+    static inline std::uint64_t parentGeneration_ = 0;
 
     std::string name_;
     bool isActiveSelf_ = true;

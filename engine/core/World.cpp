@@ -62,14 +62,26 @@ void World::enqueueDestroy(const std::shared_ptr<Object>& object) { pendingDestr
 
 void World::destroyNow(const std::shared_ptr<Object>& object) {
     if (object->isDestroyed_) return;
-    // Children go first, so a parent's destroy handler still finds itself whole.
-    auto children = object->children_;
+    // Children go first, so a parent's destroy handler still finds itself whole. While the
+    // parent tears down its list only grows (a leaving child stays listed, and sibling order
+    // is frozen), so an index walk needs no copy of it and a child a handler created
+    // meanwhile goes too. Every child is destroyed after it: the list is dropped in one go,
+    // without reading each child again.
+    auto& children = object->children_;
     object->isTearingDown_ = true;
-    for (const auto& child : children) destroyNow(child);
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        // A long list leaves memory slowly in order: the next child is on its way meanwhile.
+        if (i + 1 < children.size()) __builtin_prefetch(children[i + 1].get());
+        std::shared_ptr<Object> child = children[i];
+        destroyNow(child);
+    }
     object->isTearingDown_ = false;
-    // One pass instead of one erase per child, which made a wide tree's teardown quadratic.
-    std::erase_if(object->children_, [](const auto& child) { return child->isDestroyed_; });
-    for (const auto& component : object->components_) {
+    children.clear();
+    // By index and raw pointer: a handler that adds a component must not pull the list from
+    // under the loop.
+    const auto& components = object->components_;
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        Component* component = components[i].get();
         if (component->isDestroyed_) continue;
         guarded("a destroy handler", [&] { component->onDestroy(); });
         component->isDestroyed_ = true;
@@ -77,6 +89,7 @@ void World::destroyNow(const std::shared_ptr<Object>& object) {
     object->detachFromParent();
     object->isDestroyed_ = true;
     markChanged();
+    // A child a destroy handler added after the walk is released with its parent.
     object->children_.clear();
 }
 

@@ -60,9 +60,12 @@ float LayoutGroup::alignmentOn(RectTransform::Axis axis) const {
 }
 
 float LayoutGroup::startOffset(RectTransform::Axis axis, float requiredSpaceWithoutPadding) const {
-    float required = requiredSpaceWithoutPadding + paddingAlong(axis);
     Vector2 size = rectTransform()->getSize();
-    float available = axis == RectTransform::Axis::horizontal ? size.x : size.y;
+    return startOffsetIn(axis, axis == RectTransform::Axis::horizontal ? size.x : size.y, requiredSpaceWithoutPadding);
+}
+
+float LayoutGroup::startOffsetIn(RectTransform::Axis axis, float available, float requiredSpaceWithoutPadding) const {
+    float required = requiredSpaceWithoutPadding + paddingAlong(axis);
     float surplus = available - required;
     float before = axis == RectTransform::Axis::horizontal ? padding_.left : padding_.top;
     return before + surplus * alignmentOn(axis);

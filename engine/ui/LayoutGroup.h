@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Behaviour.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
 #include <cstdint>
@@ -38,9 +39,14 @@ public:
     // Top-down: sizes and places the children along the axis.
     virtual void setLayout(RectTransform::Axis axis) = 0;
 
-    // The active children that take part, in sibling order.
+    // The active children that take part, in sibling order. During a rebuild they come from
+    // the rebuilder's flat list, which saves walking the objects of a long list again.
     template <typename F>
     void forEachChild(F&& visit) const {
+        if (isPlanned_) {
+            for (const LayoutRebuilder::Child* it = planned_; it != plannedEnd_; ++it) visit(*it->rect);
+            return;
+        }
         for (const auto& child : object()->getChildren()) {
             if (!child->isActiveSelf()) continue;
             if (RectTransform* rect = RectTransform::of(child.get())) visit(*rect);
@@ -52,6 +58,10 @@ public:
 
 protected:
     LayoutGroup() = default;
+    // The planned children during a rebuild, else null: a group that reads what they asked
+    // from here skips visiting their components.
+    LayoutRebuilder::Child* plannedBegin() const { return isPlanned_ ? planned_ : nullptr; }
+    LayoutRebuilder::Child* plannedEnd() const { return isPlanned_ ? plannedEnd_ : nullptr; }
     void onAwake() override;
     void onRemove() override;
     void onEnabledChanged() override;
@@ -61,9 +71,15 @@ protected:
     float alignmentOn(RectTransform::Axis axis) const;
     // Padding before the content plus alignment times the free space.
     float startOffset(RectTransform::Axis axis, float requiredSpaceWithoutPadding) const;
+    // The same within an available size the caller has read already.
+    float startOffsetIn(RectTransform::Axis axis, float available, float requiredSpaceWithoutPadding) const;
     void setTotals(float min, float preferred, float flexible, RectTransform::Axis axis);
 
 private:
+    friend class LayoutRebuilder;
+    bool isPlanned_ = false;
+    LayoutRebuilder::Child* planned_ = nullptr;
+    LayoutRebuilder::Child* plannedEnd_ = nullptr;
     Padding padding_;
     Alignment childAlignment_ = Alignment::upperLeft;
     float totalMin_[2] = {0.0f, 0.0f};

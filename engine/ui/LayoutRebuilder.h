@@ -15,8 +15,38 @@ class Behaviour;
 // something changed, and forceRebuildLayoutImmediate does one subtree at once.
 class LayoutRebuilder {
 public:
-    static void markDirty() { ++generation_; }
+    // Any change that can move a layout, what a rect asks of its group (a text, an image, a
+    // layout element, a switch) included.
+    static void markDirty() {
+        ++generation_;
+        ++inputGeneration_;
+    }
+    // A change of a rect's own geometry only (anchors, size, pivot): what rects ask stays valid.
+    static void markGeometryDirty() { ++generation_; }
     static std::uint64_t getGeneration() { return generation_; }
+
+    // What a rect asks along one axis.
+    struct Sizes {
+        float min = 0.0f;
+        float preferred = 0.0f;
+        float flexible = 0.0f;
+    };
+    // A group's child as a rebuild sees it. The children of a tree's groups sit side by side,
+    // so a rebuild reads a long list in memory order, and each keeps what it asked for the
+    // last time: a label is not measured again while nothing it depends on changed.
+    struct Child {
+        RectTransform* rect = nullptr;
+        RectTransform::Geometry* geometry = nullptr;
+        Sizes asked[2];
+        // The vertical question depends on the width (a wrapped text).
+        float askedWidth = 0.0f;
+        std::uint64_t askedAt[2] = {0, 0};
+    };
+    // What child asks along axis, read again only when an input or its width changed.
+    static const Sizes& askedOf(Child& child, RectTransform::Axis axis);
+    // setChildAlongAxis on a planned child: the same result, written to its geometry alone.
+    static void setChildAlongAxis(Child& child, RectTransform::Axis axis, float pos, float size);
+    static void setChildAlongAxis(Child& child, RectTransform::Axis axis, float pos);
 
     static void forceRebuildLayoutImmediate(RectTransform& root);
     // Relays every canvas when a change was marked or a watched group's children were switched
@@ -40,10 +70,14 @@ public:
 private:
     static void calculate(RectTransform& rect, RectTransform::Axis axis);
     static void control(RectTransform& rect, RectTransform::Axis axis);
-    static void collectLaidOut(RectTransform& rect, std::vector<RectTransform*>& out);
+    // Preorder, with where each entry's subtree ends in out.
+    static void collectLaidOut(RectTransform& rect, std::vector<RectTransform*>& out, std::vector<std::uint32_t>& ends);
     static std::uint64_t watchSignature();
 
+    static Sizes ask(const RectTransform& rect, RectTransform::Axis axis);
+
     static inline std::uint64_t generation_ = 1;
+    static inline std::uint64_t inputGeneration_ = 1;
 };
 
 } // namespace Engine::UI

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 #include <vector>
 
@@ -33,11 +34,7 @@ protected:
     explicit LinearLayoutGroup(bool isVertical) : isVertical_(isVertical) {}
 
 private:
-    struct ChildSizes {
-        float min;
-        float preferred;
-        float flexible;
-    };
+    using ChildSizes = LayoutRebuilder::Sizes;
     struct Child {
         RectTransform* rect;
         ChildSizes sizes;
@@ -46,6 +43,11 @@ private:
     bool isControlling(RectTransform::Axis axis) const;
     bool isExpanding(RectTransform::Axis axis) const;
     bool isAcross(RectTransform::Axis axis) const;
+    // What a planned child measures along axis under this group's rules, from what it asked.
+    ChildSizes plannedSizes(const LayoutRebuilder::Child& child, RectTransform::Axis axis) const;
+    // Visits the children with what calculateLayoutInput measured for axis.
+    template <typename F>
+    void forEachMeasured(RectTransform::Axis axis, F&& visit) const;
 
     bool isVertical_;
     float spacing_ = 0.0f;
@@ -53,9 +55,8 @@ private:
     bool isControllingHeight_ = false;
     bool isExpandingWidth_ = false;
     bool isExpandingHeight_ = false;
-    // What calculateLayoutInput measured per axis, for setLayout: placing then reads one
-    // contiguous list instead of visiting every child's components a second time, which is
-    // what a long list pays for most once it no longer fits in the cache.
+    // What calculateLayoutInput measured per axis, for setLayout, when called outside a
+    // rebuild; a rebuild keeps it in its plan, beside the children's geometry.
     std::vector<Child> children_[2];
 };
 

@@ -4,9 +4,17 @@
 #include "engine/core/Object.h"
 #include "engine/ui/LayoutRebuilder.h"
 
+#include <new>
 #include <typeinfo>
 
 namespace Engine::UI {
+
+RectTransform::RectTransform() : geometry_(new (BlockPool::allocate(sizeof(Geometry))) Geometry) {}
+
+RectTransform::~RectTransform() {
+    geometry_->~Geometry();
+    BlockPool::release(geometry_, sizeof(Geometry));
+}
 
 std::shared_ptr<Object> RectTransform::createObject(std::string name, const std::shared_ptr<Object>& parent) {
     auto object = Object::create(std::move(name), parent);
@@ -29,15 +37,15 @@ RectTransform* RectTransform::of(const Object* object) {
 }
 
 void RectTransform::setAnchorMin(Vector2 value) {
-    if (anchorMin_ == value) return;
-    anchorMin_ = value;
-    LayoutRebuilder::markDirty();
+    if (geometry_->anchorMin == value) return;
+    geometry_->anchorMin = value;
+    LayoutRebuilder::markGeometryDirty();
 }
 
 void RectTransform::setAnchorMax(Vector2 value) {
-    if (anchorMax_ == value) return;
-    anchorMax_ = value;
-    LayoutRebuilder::markDirty();
+    if (geometry_->anchorMax == value) return;
+    geometry_->anchorMax = value;
+    LayoutRebuilder::markGeometryDirty();
 }
 
 void RectTransform::setAnchors(Vector2 min, Vector2 max) {
@@ -46,35 +54,35 @@ void RectTransform::setAnchors(Vector2 min, Vector2 max) {
 }
 
 void RectTransform::setSizeDelta(Vector2 value) {
-    if (sizeDelta_ == value) return;
-    sizeDelta_ = value;
-    LayoutRebuilder::markDirty();
+    if (geometry_->sizeDelta == value) return;
+    geometry_->sizeDelta = value;
+    LayoutRebuilder::markGeometryDirty();
 }
 
 void RectTransform::setPivot(Vector2 value) {
-    if (pivot_ == value) return;
-    pivot_ = value;
-    LayoutRebuilder::markDirty();
+    if (geometry_->pivot == value) return;
+    geometry_->pivot = value;
+    LayoutRebuilder::markGeometryDirty();
 }
 
 Vector2 RectTransform::getOffsetMin() const {
-    return {anchoredPosition_.x - sizeDelta_.x * pivot_.x, anchoredPosition_.y - sizeDelta_.y * pivot_.y};
+    return {geometry_->anchoredPosition.x - geometry_->sizeDelta.x * geometry_->pivot.x, geometry_->anchoredPosition.y - geometry_->sizeDelta.y * geometry_->pivot.y};
 }
 
 Vector2 RectTransform::getOffsetMax() const {
-    return {anchoredPosition_.x + sizeDelta_.x * (1.0f - pivot_.x), anchoredPosition_.y + sizeDelta_.y * (1.0f - pivot_.y)};
+    return {geometry_->anchoredPosition.x + geometry_->sizeDelta.x * (1.0f - geometry_->pivot.x), geometry_->anchoredPosition.y + geometry_->sizeDelta.y * (1.0f - geometry_->pivot.y)};
 }
 
 void RectTransform::setOffsetMin(Vector2 value) {
     Vector2 offset = value - getOffsetMin();
-    setSizeDelta(sizeDelta_ - offset);
-    anchoredPosition_ += Vector2{offset.x * (1.0f - pivot_.x), offset.y * (1.0f - pivot_.y)};
+    setSizeDelta(geometry_->sizeDelta - offset);
+    geometry_->anchoredPosition += Vector2{offset.x * (1.0f - geometry_->pivot.x), offset.y * (1.0f - geometry_->pivot.y)};
 }
 
 void RectTransform::setOffsetMax(Vector2 value) {
     Vector2 offset = value - getOffsetMax();
-    setSizeDelta(sizeDelta_ + offset);
-    anchoredPosition_ += Vector2{offset.x * pivot_.x, offset.y * pivot_.y};
+    setSizeDelta(geometry_->sizeDelta + offset);
+    geometry_->anchoredPosition += Vector2{offset.x * geometry_->pivot.x, offset.y * geometry_->pivot.y};
 }
 
 Rect RectTransform::parentRect() const {
@@ -85,32 +93,31 @@ Rect RectTransform::parentRect() const {
 Rect RectTransform::edgesIn(const Rect& parent) const {
     Vector2 offsetMin = getOffsetMin();
     Vector2 offsetMax = getOffsetMax();
-    float xMin = parent.x + anchorMin_.x * parent.width + offsetMin.x;
-    float yMin = parent.y + anchorMin_.y * parent.height + offsetMin.y;
-    float xMax = parent.x + anchorMax_.x * parent.width + offsetMax.x;
-    float yMax = parent.y + anchorMax_.y * parent.height + offsetMax.y;
+    float xMin = parent.x + geometry_->anchorMin.x * parent.width + offsetMin.x;
+    float yMin = parent.y + geometry_->anchorMin.y * parent.height + offsetMin.y;
+    float xMax = parent.x + geometry_->anchorMax.x * parent.width + offsetMax.x;
+    float yMax = parent.y + geometry_->anchorMax.y * parent.height + offsetMax.y;
     return Rect::fromMinMax({xMin, yMin}, {xMax, yMax});
 }
 
 Rect RectTransform::getRect() const {
-    const Object* owner = object();
-    const Object* parent = owner ? owner->parent() : nullptr;
     std::uint64_t generation = LayoutRebuilder::getGeneration();
-    if (rectGeneration_ == generation && rectParent_ == parent) return rect_;
+    std::uint64_t parents = Object::getParentGeneration();
+    if (rectGeneration_ == generation && rectParentGeneration_ == parents) return rect_;
     Rect edges = edgesInParent();
-    rect_ = {-pivot_.x * edges.width, -pivot_.y * edges.height, edges.width, edges.height};
+    rect_ = {-geometry_->pivot.x * edges.width, -geometry_->pivot.y * edges.height, edges.width, edges.height};
     rectGeneration_ = generation;
-    rectParent_ = parent;
+    rectParentGeneration_ = parents;
     return rect_;
 }
 
 void RectTransform::setSizeWithCurrentAnchors(Axis axis, float size) {
     Vector2 parentSize = parentRect().size();
-    Vector2 delta = sizeDelta_;
+    Vector2 delta = geometry_->sizeDelta;
     if (axis == Axis::horizontal) {
-        delta.x = size - parentSize.x * (anchorMax_.x - anchorMin_.x);
+        delta.x = size - parentSize.x * (geometry_->anchorMax.x - geometry_->anchorMin.x);
     } else {
-        delta.y = size - parentSize.y * (anchorMax_.y - anchorMin_.y);
+        delta.y = size - parentSize.y * (geometry_->anchorMax.y - geometry_->anchorMin.y);
     }
     setSizeDelta(delta);
 }
@@ -122,12 +129,12 @@ void RectTransform::setSize(Vector2 size) {
 
 Vector3 RectTransform::getLocalPosition() const {
     Rect edges = edgesInParent();
-    return {edges.x + pivot_.x * edges.width, edges.y + pivot_.y * edges.height, localZ_};
+    return {edges.x + geometry_->pivot.x * edges.width, edges.y + geometry_->pivot.y * edges.height, localZ_};
 }
 
 void RectTransform::setLocalPosition(Vector3 value) {
     Vector3 current = getLocalPosition();
-    anchoredPosition_ += Vector2{value.x - current.x, value.y - current.y};
+    geometry_->anchoredPosition += Vector2{value.x - current.x, value.y - current.y};
     localZ_ = value.z;
 }
 
@@ -135,7 +142,7 @@ Matrix2D RectTransform::getLocalMatrix() const { return Matrix2D::trs(getLocalPo
 
 Matrix2D RectTransform::getLocalMatrixIn(const Rect& parentRect) const {
     Rect edges = edgesIn(parentRect);
-    Vector3 local{edges.x + pivot_.x * edges.width, edges.y + pivot_.y * edges.height, localZ_};
+    Vector3 local{edges.x + geometry_->pivot.x * edges.width, edges.y + geometry_->pivot.y * edges.height, localZ_};
     return Matrix2D::trs(local, localRotation_, localScale_);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Matrix2D.h"
@@ -46,23 +47,34 @@ public:
         AspectRatioFitter* aspectFitter = nullptr;
     };
 
-    RectTransform() = default;
+    // What a layout pass reads and writes of every rect, kept apart from the rest: the
+    // block pool puts a tree's geometries side by side in creation order, so relaying a long
+    // list streams through a few bytes per rect instead of every rect's whole component.
+    struct Geometry {
+        Vector2 anchorMin{0.5f, 0.5f};
+        Vector2 anchorMax{0.5f, 0.5f};
+        Vector2 anchoredPosition{};
+        Vector2 sizeDelta{100.0f, 100.0f};
+        Vector2 pivot{0.5f, 0.5f};
+    };
+    RectTransform();
+    ~RectTransform() override;
 
     // A new object under parent (a root when null) that carries a rectangle as its first component.
     static std::shared_ptr<Object> createObject(std::string name, const std::shared_ptr<Object>& parent = nullptr);
     static RectTransform* of(const Object* object);
     static RectTransform* of(const std::shared_ptr<Object>& object) { return of(object.get()); }
 
-    Vector2 getAnchorMin() const { return anchorMin_; }
-    Vector2 getAnchorMax() const { return anchorMax_; }
+    Vector2 getAnchorMin() const { return geometry_->anchorMin; }
+    Vector2 getAnchorMax() const { return geometry_->anchorMax; }
     void setAnchorMin(Vector2 value);
     void setAnchorMax(Vector2 value);
     void setAnchors(Vector2 min, Vector2 max);
-    Vector2 getAnchoredPosition() const { return anchoredPosition_; }
-    void setAnchoredPosition(Vector2 value) { anchoredPosition_ = value; }
-    Vector2 getSizeDelta() const { return sizeDelta_; }
+    Vector2 getAnchoredPosition() const { return geometry_->anchoredPosition; }
+    void setAnchoredPosition(Vector2 value) { geometry_->anchoredPosition = value; }
+    Vector2 getSizeDelta() const { return geometry_->sizeDelta; }
     void setSizeDelta(Vector2 value);
-    Vector2 getPivot() const { return pivot_; }
+    Vector2 getPivot() const { return geometry_->pivot; }
     void setPivot(Vector2 value);
     Vector3 getLocalScale() const { return localScale_; }
     void setLocalScale(Vector3 value) { localScale_ = value; }
@@ -116,27 +128,26 @@ public:
 
     Parts& parts() { return parts_; }
     const Parts& parts() const { return parts_; }
+    // The layout pass keeps these pointers; they stay valid for the rect's lifetime.
+    const Geometry* geometry() const { return geometry_; }
 
 private:
+    friend class LayoutRebuilder;
     // The edges in the parent's space: each edge is its offset plus its anchor times the parent's size.
     Rect edgesInParent() const { return edgesIn(parentRect()); }
     Rect edgesIn(const Rect& parent) const;
     Rect parentRect() const;
 
-    Vector2 anchorMin_{0.5f, 0.5f};
-    Vector2 anchorMax_{0.5f, 0.5f};
-    Vector2 anchoredPosition_{};
-    Vector2 sizeDelta_{100.0f, 100.0f};
-    Vector2 pivot_{0.5f, 0.5f};
+    Geometry* geometry_;
     Vector3 localScale_ = Vector3::one();
     float localRotation_ = 0.0f;
     float localZ_ = 0.0f;
     Parts parts_;
     // The rect does not depend on the anchored position, only on sizes up the chain, and every
     // size change bumps the layout generation: a cached rect is good while the generation and
-    // the parent are the ones it was computed with.
+    // the objects' parent generation are the ones it was computed with.
     mutable std::uint64_t rectGeneration_ = 0;
-    mutable const Object* rectParent_ = nullptr;
+    mutable std::uint64_t rectParentGeneration_ = 0;
     mutable Rect rect_;
 };
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -210,4 +212,38 @@ TEST_F(World, OnlyComponentsThatOverrideTheUpdateAreCalledEachFrame) {
     log.clear();
     host.step(0.1f);
     EXPECT_EQ(log, (std::vector<std::string>{"own:update", "inherited:update"}));
+}
+
+namespace {
+
+// While destroyed, moves its last sibling to the front and reparents its next one.
+class Shuffler : public Engine::Component {
+public:
+    void onDestroy() override {
+        Engine::Object* parent = object()->parent();
+        if (!parent) return;
+        auto siblings = parent->getChildren();
+        siblings.back()->setSiblingIndex(0);
+        auto self = std::find_if(siblings.begin(), siblings.end(), [&](const auto& s) { return s.get() == object(); });
+        if (self + 1 != siblings.end()) (*(self + 1))->setParent(nullptr);
+    }
+};
+
+} // namespace
+
+TEST_F(World, ATornDownParentDestroysEveryChildOnceWhateverTheirHandlersDo) {
+    Engine::Host host;
+    auto parent = Engine::Object::create("parent");
+    for (const char* name : {"a", "b", "c", "d"}) {
+        auto child = Engine::Object::create(name, parent);
+        child->addComponent<Recorder>(name);
+        if (std::string(name) == "b") child->addComponent<Shuffler>();
+    }
+    Engine::Object::destroy(parent);
+    host.step(0.1f);
+    std::vector<std::string> destroyed;
+    std::copy_if(log.begin(), log.end(), std::back_inserter(destroyed), [](const std::string& e) { return e.ends_with(":destroy"); });
+    EXPECT_EQ(destroyed, (std::vector<std::string>{"a:destroy", "b:destroy", "c:destroy", "d:destroy"}));
+    EXPECT_TRUE(parent->isDestroyed());
+    EXPECT_TRUE(parent->getChildren().empty());
 }

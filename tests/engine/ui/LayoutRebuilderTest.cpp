@@ -1,6 +1,8 @@
 #include "engine/ui/LayoutRebuilder.h"
 
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "support/UiScene.h"
@@ -88,3 +90,101 @@ TEST(LayoutRebuilder, ATallerScreenRelaysStretchedContent) {
 }
 
 } // namespace
+
+namespace {
+
+// A column that sizes its children (a wrapped text and a row of a label, a fixed-width icon
+// and a nested row); each case changes one thing a child asks of its group.
+struct Column {
+    explicit Column(UiScene& scene) {
+        rect = &UiScene::element("Column", scene.canvasObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {400, 600});
+        auto column = rect->getObject()->addComponent<Engine::UI::VerticalLayoutGroup>();
+        column->setChildControlWidth(true);
+        column->setChildControlHeight(true);
+        column->setChildForceExpandWidth(true);
+        wrapped = UiScene::element("Wrapped", rect->getObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {})
+                      .getObject()
+                      ->addComponent<Engine::UI::Text>();
+        wrapped->setText("Words enough to wrap over more than one line in a narrower column");
+        wrapped->setIsWordWrapping(true);
+        auto& row = UiScene::element("Row", rect->getObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {});
+        rowGroup = row.getObject()->addComponent<Engine::UI::HorizontalLayoutGroup>().get();
+        rowGroup->setChildControlWidth(true);
+        rowGroup->setChildControlHeight(true);
+        name = UiScene::element("Name", row.getObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {}).getObject()->addComponent<Engine::UI::Text>();
+        name->setText("Player");
+        auto& icon = UiScene::element("Icon", row.getObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {});
+        iconElement = icon.getObject()->addComponent<Engine::UI::LayoutElement>();
+        iconElement->setPreferredWidth(35);
+        iconElement->setPreferredHeight(35);
+        auto& inner = UiScene::element("Inner", row.getObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {});
+        innerGroup = inner.getObject()->addComponent<Engine::UI::HorizontalLayoutGroup>().get();
+        innerGroup->setChildControlWidth(true);
+        innerGroup->setChildControlHeight(true);
+        auto& dot = UiScene::element("Dot", inner.getObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {});
+        auto dotElement = dot.getObject()->addComponent<Engine::UI::LayoutElement>();
+        dotElement->setPreferredWidth(20);
+        dotElement->setPreferredHeight(50);
+    }
+
+    // Every rect's size and place, in tree order.
+    static void collect(const Engine::Object& object, std::vector<float>& out) {
+        if (const RectTransform* r = RectTransform::of(&object)) {
+            Engine::Vector3 at = r->getLocalPosition();
+            out.insert(out.end(), {r->getSize().x, r->getSize().y, at.x, at.y});
+        }
+        for (const auto& child : object.getChildren()) collect(*child, out);
+    }
+    std::vector<float> geometry() const {
+        std::vector<float> out;
+        collect(*rect->object(), out);
+        return out;
+    }
+
+    RectTransform* rect = nullptr;
+    std::shared_ptr<Engine::UI::Text> wrapped;
+    std::shared_ptr<Engine::UI::Text> name;
+    std::shared_ptr<Engine::UI::LayoutElement> iconElement;
+    Engine::UI::HorizontalLayoutGroup* rowGroup = nullptr;
+    Engine::UI::HorizontalLayoutGroup* innerGroup = nullptr;
+};
+
+struct AskedChange {
+    const char* what;
+    void (*apply)(Column&);
+};
+
+const AskedChange askedChanges[] = {
+    {"a longer text", [](Column& c) { c.name->setText("A much longer player name"); }},
+    {"a layout element's preferred width", [](Column& c) { c.iconElement->setPreferredWidth(80); }},
+    {"a switched-off text", [](Column& c) { c.name->setEnabled(false); }},
+    {"a switched-off nested group", [](Column& c) { c.innerGroup->setEnabled(false); }},
+    {"a narrower column, so the text wraps more", [](Column& c) { c.rect->setSizeDelta({150, 600}); }},
+};
+
+} // namespace
+
+// A relayout keeps what each child asked while nothing it depends on changed: after any
+// change the tree must come out as it does once the structure moved and nothing is kept.
+TEST(LayoutRebuilder, ARelayoutTakesEveryChangeOfWhatAChildAsks) {
+    for (const AskedChange& change : askedChanges) {
+        UiScene scene;
+        Column column(scene);
+        column.rect->forceRebuildLayoutImmediate();
+        std::vector<float> before = column.geometry();
+        change.apply(column);
+        column.rect->forceRebuildLayoutImmediate();
+        std::vector<float> relaid = column.geometry();
+        EXPECT_NE(relaid, before) << change.what;
+
+        // Switching an unrelated object off and on moves the structure: the next rebuild
+        // asks every child again.
+        auto& aside = UiScene::element("Aside", scene.canvasObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {10, 10});
+        aside.getObject()->setActive(false);
+        aside.getObject()->setActive(true);
+        column.rect->forceRebuildLayoutImmediate();
+        std::vector<float> asked = column.geometry();
+        ASSERT_EQ(relaid.size(), asked.size()) << change.what;
+        for (std::size_t i = 0; i < relaid.size(); ++i) EXPECT_NEAR(relaid[i], asked[i], 0.01f) << change.what << " at " << i;
+    }
+}

@@ -1,0 +1,96 @@
+#include "engine/core/BlockPool.h"
+
+#include <array>
+#include <cstdint>
+#include <new>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define LUMETRIA_BLOCK_POOL_PLAIN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LUMETRIA_BLOCK_POOL_PLAIN 1
+#endif
+#endif
+
+namespace Engine {
+
+#ifndef LUMETRIA_BLOCK_POOL_PLAIN
+namespace {
+
+constexpr std::size_t granule = 16;
+constexpr std::size_t largestPooled = 512;
+constexpr std::size_t classCount = largestPooled / granule;
+constexpr std::size_t chunkBytes = 64 * 1024;
+
+std::size_t classOf(std::size_t size) { return (size + granule - 1) / granule - 1; }
+
+struct FreeBlock {
+    FreeBlock* next;
+};
+
+struct SizeClass {
+    FreeBlock* free = nullptr;
+    // The untouched rest of the newest chunk.
+    unsigned char* fresh = nullptr;
+    unsigned char* freshEnd = nullptr;
+};
+
+// One set per thread, so taking and giving back a block needs no lock: the scene tree lives
+// on the main thread, and a block another thread gives back simply serves that thread next.
+struct Pools {
+    std::array<SizeClass, classCount> classes;
+};
+
+Pools& pools() {
+    // Never destroyed: a block may come back during the thread's or the process's exit, and
+    // the chunks stay with the process.
+    thread_local Pools* instance = new Pools;
+    return *instance;
+}
+
+} // namespace
+#endif
+
+void* BlockPool::allocate(std::size_t size) {
+#ifdef LUMETRIA_BLOCK_POOL_PLAIN
+    return ::operator new(size);
+#else
+    if (size == 0 || size > largestPooled) return ::operator new(size);
+    std::size_t index = classOf(size);
+    std::size_t blockBytes = (index + 1) * granule;
+    SizeClass& sizeClass = pools().classes[index];
+    if (FreeBlock* block = sizeClass.free) {
+        sizeClass.free = block->next;
+        // The next allocation reads that block's link: a freed tree's blocks are cold.
+        __builtin_prefetch(sizeClass.free);
+        return block;
+    }
+    if (sizeClass.fresh == sizeClass.freshEnd || static_cast<std::size_t>(sizeClass.freshEnd - sizeClass.fresh) < blockBytes) {
+        void* chunk = ::operator new(chunkBytes);
+        sizeClass.fresh = static_cast<unsigned char*>(chunk);
+        sizeClass.freshEnd = sizeClass.fresh + chunkBytes;
+    }
+    void* block = sizeClass.fresh;
+    sizeClass.fresh += blockBytes;
+    return block;
+#endif
+}
+
+void BlockPool::release(void* block, std::size_t size) noexcept {
+    if (!block) return;
+#ifdef LUMETRIA_BLOCK_POOL_PLAIN
+    (void)size;
+    ::operator delete(block);
+#else
+    if (size == 0 || size > largestPooled) {
+        ::operator delete(block);
+        return;
+    }
+    SizeClass& sizeClass = pools().classes[classOf(size)];
+    auto* freed = static_cast<FreeBlock*>(block);
+    freed->next = sizeClass.free;
+    sizeClass.free = freed;
+#endif
+}
+
+} // namespace Engine
