@@ -1,33 +1,13 @@
-#include "data/internaldata/Manager.h"
-#include "data/localization/Manager.h"
-#include "data/save/Manager.h"
-#include "data/utils/SceneUtils.h"
-#include "engine/backends/sdl/OffscreenPlatform.h"
-#include "engine/core/Host.h"
-#include "engine/core/Worker.h"
-#include "engine/resources/ResourceDatabase.h"
-#include "engine/ui/Driver.h"
-#include "engine/ui/RectTransform.h"
-#include "frame/SceneList.h"
-#include "frame/sceneinit/Base.h"
-#include "frame/sceneinit/ManagerTemplates.h"
 #include "puzzle/scenecontrollers/Game.h"
 #include "puzzle/ui/game/AdditionalWordsButton.h"
 #include "puzzle/ui/game/AdditionalWordsIntermediateChest.h"
 #include "puzzle/ui/game/AdditionalWordsMainChest.h"
 #include "puzzle/ui/game/AdditionalWordsProgressBar.h"
 #include "puzzle/ui/game/AdditionalWordsWindow.h"
-#include "support/RecordingMixer.h"
-#include "support/SdlTestDrivers.h"
-#include "support/SettingsOverride.h"
-#include "support/TempDir.h"
+#include "support/GameRenderScene.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <filesystem>
-#include <memory>
-#include <string>
 
 namespace Game = Korvalin::Lumetria::Game;
 using Engine::Color;
@@ -35,98 +15,17 @@ using Engine::Vector2;
 
 namespace {
 
-constexpr int width = 1080;
-constexpr int height = 1920;
-constexpr float frameTime = 1.0f / 60.0f;
-
 // Level 24 of an English player in the "Game" scene, drawn headless by the software renderer,
 // with one of its five hidden words found before: the "+" button opens the window over the
 // dimmed scene, its bar at 1 of 5 with the chest at 3 still on it.
-class AdditionalWordsWindowRenderTest : public ::testing::Test {
+class AdditionalWordsWindowRenderTest : public TestSupport::GameRenderScene {
 protected:
-    void SetUp() override {
-        TestSupport::useHeadlessSdlDrivers();
-        settings_.emplace([&](Engine::Settings& s) {
-            s.persistentDataPath = (dir_.path() / "data").string();
-            s.culture = "en-US";
-        });
-        Game::Utils::SceneUtils::reset();
-        auto created = Engine::OffscreenPlatform::create(width, height);
-        ASSERT_TRUE(created);
-        platform = created.get();
-        host = std::make_unique<Engine::Host>(std::move(created));
-
-        model = std::make_unique<Game::Managers::InternalData::Manager>();
-        model->setLanguageID("en");
-        model->setLevelPoolNumber(8);
-        model->setLevelNumber(24);
-        model->setMaxLevelNumber(24);
-        model->setOpenedAdditionalWords("0");
-        saves = std::make_unique<Game::Managers::Save::Manager>();
-        saves->init();
-        runToEnd(saves->loadAsync());
-        localization = std::make_unique<Game::Managers::Localization::Manager>();
-        runToEnd(localization->loadAsync());
-
-        Game::Managers::Audio::Manager::Settings audio;
-        audio.mixer = std::make_shared<TestSupport::RecordingMixer>();
-        Game::SceneList::registerScenes(host->world(), Game::SceneInit::ManagerTemplates::makeDefault(audio));
-        Game::Utils::SceneUtils::assumeEnteredFrom("MainMenu");
-        ASSERT_TRUE(host->world().loadScene("Game"));
-        run(1.0f);
+    AdditionalWordsWindowRenderTest() : GameRenderScene({.levelNumber = 24}) {}
+    void prepareModel(Model& player) override {
+        player.setMaxLevelNumber(24);
+        player.setOpenedAdditionalWords("0");
     }
-    void TearDown() override {
-        host->shutdown();
-        Game::SceneInit::Base::releasePlainManagers();
-        Game::Utils::SceneUtils::reset();
-    }
-
-    template <typename T>
-    void runToEnd(Engine::Async<T> task) {
-        ASSERT_TRUE(host->runUntil(
-            [&] {
-                Engine::ResourceDatabase::waitForPendingLoads();
-                Engine::Worker::io().waitIdle();
-                return task.isDone();
-            },
-            frameTime, 600));
-        task.result();
-    }
-    void run(float seconds) {
-        for (float t = 0.0f; t < seconds; t += frameTime) {
-            Engine::ResourceDatabase::waitForPendingLoads();
-            host->step(frameTime);
-        }
-    }
-    template <typename T>
-    std::shared_ptr<T> findOne() {
-        auto found = host->world().findObjectsOfType<T>();
-        return found.size() == 1 ? found.front() : nullptr;
-    }
-    // The picture's pixel under a point of the scene (y up, as the rectangles have it).
-    Color at(Vector2 world) const {
-        return platform->getPixel(static_cast<int>(std::lround(world.x)), height - 1 - static_cast<int>(std::lround(world.y)));
-    }
-    static Vector2 centreOf(const Engine::Object& object) {
-        return Engine::UI::Driver::centreOf(*Engine::UI::RectTransform::of(&object));
-    }
-
-    Engine::OffscreenPlatform* platform = nullptr;
-    std::unique_ptr<Engine::Host> host;
-    std::unique_ptr<Game::Managers::InternalData::Manager> model;
-    std::unique_ptr<Game::Managers::Save::Manager> saves;
-    std::unique_ptr<Game::Managers::Localization::Manager> localization;
-
-private:
-    TestSupport::TempDir dir_{TestSupport::TempDir::memoryBase()};
-    std::optional<TestSupport::SettingsOverride> settings_;
 };
-
-bool differs(Color a, Color b) {
-    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.15f;
-}
-
-float brightness(Color c) { return c.r + c.g + c.b; }
 
 } // namespace
 
@@ -148,11 +47,7 @@ TEST_F(AdditionalWordsWindowRenderTest, TheOpenWindowShowsItsBarChestsAndWordsOv
     auto chests = host->world().findObjectsOfType<Game::UI::Game::AdditionalWordsIntermediateChest>();
     ASSERT_EQ(chests.size(), 1u);
 
-    platform->requestDraw();
-    host->step(frameTime);
-    ASSERT_TRUE(platform->hasDrawn());
-    const auto picture = std::filesystem::path(LUMETRIA_TEST_OUTPUT_DIR) / "game-additional-words-window.png";
-    ASSERT_TRUE(platform->savePng(picture.string()));
+    ASSERT_TRUE(draw("game-additional-words-window.png"));
 
     // Above the window the scene is dimmed.
     const Color topAfter = at({540.0f, 1700.0f});

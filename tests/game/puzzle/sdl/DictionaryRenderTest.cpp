@@ -1,32 +1,12 @@
-#include "data/internaldata/Manager.h"
-#include "data/localization/Manager.h"
-#include "data/save/Manager.h"
-#include "data/utils/SceneUtils.h"
-#include "engine/backends/sdl/OffscreenPlatform.h"
-#include "engine/core/Host.h"
-#include "engine/core/Worker.h"
-#include "engine/resources/ResourceDatabase.h"
-#include "engine/ui/Driver.h"
-#include "engine/ui/RectTransform.h"
-#include "frame/SceneList.h"
-#include "frame/sceneinit/Base.h"
-#include "frame/sceneinit/ManagerTemplates.h"
 #include "puzzle/scenecontrollers/Game.h"
 #include "puzzle/scenecontrollers/GameSceneWordDescriptionDictionary.h"
 #include "puzzle/ui/game/Letter.h"
 #include "puzzle/ui/game/Letters.h"
 #include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryWindow.h"
-#include "support/RecordingMixer.h"
-#include "support/SdlTestDrivers.h"
-#include "support/SettingsOverride.h"
-#include "support/TempDir.h"
+#include "support/GameRenderScene.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <filesystem>
-#include <memory>
-#include <optional>
 #include <string>
 
 namespace Game = Korvalin::Lumetria::Game;
@@ -35,89 +15,23 @@ using Engine::Vector2;
 
 namespace {
 
-constexpr int width = 1080;
-constexpr int height = 1920;
-constexpr float frameTime = 1.0f / 60.0f;
 const std::string windowPath = std::string("Canvas/") + Game::SceneControllers::GameSceneWordDescriptionDictionary::windowName;
-
-bool differs(Color a, Color b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.15f; }
 
 // Level 1 of a new English player drawn headless by the software renderer: "tea" dragged on
 // the ring, then the dictionary opened with its "?" button and the picture taken.
-class DictionaryRenderTest : public ::testing::Test {
+class DictionaryRenderTest : public TestSupport::GameRenderScene {
 protected:
-    void SetUp() override {
-        TestSupport::useHeadlessSdlDrivers();
-        settings_.emplace([&](Engine::Settings& s) {
-            s.persistentDataPath = (dir_.path() / "data").string();
-            s.culture = "en-US";
-        });
-        Game::Utils::SceneUtils::reset();
-        auto created = Engine::OffscreenPlatform::create(width, height);
-        ASSERT_TRUE(created);
-        platform = created.get();
-        host = std::make_unique<Engine::Host>(std::move(created));
-        model = std::make_unique<Game::Managers::InternalData::Manager>();
-        model->setLanguageID("en");
-        model->setLevelPoolNumber(8);
-        model->setLevelNumber(1);
-        // Level 1's lesson would dim the scene; it was taught already.
-        model->setIsTutorialLevel1Passed(true);
-        model->setIsTutorialDictionaryHintPassed(true);
-        saves = std::make_unique<Game::Managers::Save::Manager>();
-        saves->init();
-        runToEnd(saves->loadAsync());
-        localization = std::make_unique<Game::Managers::Localization::Manager>();
-        runToEnd(localization->loadAsync());
-        Game::Managers::Audio::Manager::Settings audio;
-        audio.mixer = std::make_shared<TestSupport::RecordingMixer>();
-        Game::SceneList::registerScenes(host->world(), Game::SceneInit::ManagerTemplates::makeDefault(audio));
-        Game::Utils::SceneUtils::assumeEnteredFrom("MainMenu");
-        ASSERT_TRUE(host->world().loadScene("Game"));
-        run(1.0f);
-    }
-    void TearDown() override {
-        host->shutdown();
-        Game::SceneInit::Base::releasePlainManagers();
-        Game::Utils::SceneUtils::reset();
-    }
-    template <typename T>
-    void runToEnd(Engine::Async<T> task) {
-        ASSERT_TRUE(host->runUntil(
-            [&] {
-                Engine::ResourceDatabase::waitForPendingLoads();
-                Engine::Worker::io().waitIdle();
-                return task.isDone();
-            },
-            frameTime, 600));
-        task.result();
-    }
-    void run(float seconds) {
-        for (float t = 0.0f; t < seconds; t += frameTime) {
-            Engine::ResourceDatabase::waitForPendingLoads();
-            host->step(frameTime);
-        }
-    }
+    // Level 1's lesson would dim the scene; it was taught already.
+    DictionaryRenderTest() : GameRenderScene({.lessonsPassed = true}) {}
+
     // The picture's pixel at the centre of an element found by path, moved by offset (y up).
     Color centreOf(const std::string& path, Vector2 offset = {}) const {
         Engine::UI::Driver driver(*host);
         auto* rect = driver.findRect(path);
         EXPECT_TRUE(rect) << path;
         if (!rect) return {};
-        Vector2 centre = Engine::UI::Driver::centreOf(*rect);
-        return platform->getPixel(static_cast<int>(std::lround(centre.x + offset.x)),
-                                  height - 1 - static_cast<int>(std::lround(centre.y + offset.y)));
+        return at(Engine::UI::Driver::centreOf(*rect) + offset);
     }
-
-    Engine::OffscreenPlatform* platform = nullptr;
-    std::unique_ptr<Engine::Host> host;
-    std::unique_ptr<Game::Managers::InternalData::Manager> model;
-    std::unique_ptr<Game::Managers::Save::Manager> saves;
-    std::unique_ptr<Game::Managers::Localization::Manager> localization;
-
-private:
-    TestSupport::TempDir dir_{TestSupport::TempDir::memoryBase()};
-    std::optional<TestSupport::SettingsOverride> settings_;
 };
 
 } // namespace
@@ -147,11 +61,7 @@ TEST_F(DictionaryRenderTest, TheOpenDictionaryShowsItsTabsEntriesAndButtons) {
     ASSERT_EQ(windows.size(), 1u);
     ASSERT_TRUE(windows.front()->getIsShown());
 
-    platform->requestDraw();
-    host->step(frameTime);
-    ASSERT_TRUE(platform->hasDrawn());
-    const auto picture = std::filesystem::path(LUMETRIA_TEST_OUTPUT_DIR) / "game-dictionary.png";
-    ASSERT_TRUE(platform->savePng(picture.string()));
+    ASSERT_TRUE(draw("game-dictionary.png"));
 
     // The dimmed scene at the screen's edge; the window's entries, its active and inactive
     // tabs and the closed word's first circle stand out from it and from each other.
