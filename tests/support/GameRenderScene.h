@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/LetterString.h"
 #include "data/internaldata/Manager.h"
 #include "data/localization/Manager.h"
 #include "data/save/Manager.h"
@@ -13,6 +14,9 @@
 #include "frame/SceneList.h"
 #include "frame/sceneinit/Base.h"
 #include "frame/sceneinit/ManagerTemplates.h"
+#include "puzzle/ui/game/Letter.h"
+#include "puzzle/ui/game/Letters.h"
+#include "support/HostLoads.h"
 #include "support/RecordingMixer.h"
 #include "support/SdlTestDrivers.h"
 #include "support/SettingsOverride.h"
@@ -103,14 +107,7 @@ protected:
 
     template <typename T>
     void runToEnd(Engine::Async<T> task) {
-        ASSERT_TRUE(host->runUntil(
-            [&] {
-                Engine::ResourceDatabase::waitForPendingLoads();
-                Engine::Worker::io().waitIdle();
-                return task.isDone();
-            },
-            frameTime, 600));
-        task.result();
+        runOnHostToEnd(*host, task, frameTime);
     }
     void run(float seconds) {
         for (float t = 0.0f; t < seconds; t += frameTime) {
@@ -122,6 +119,21 @@ protected:
     std::shared_ptr<T> findOne() {
         auto found = host->world().template findObjectsOfType<T>();
         return found.size() == 1 ? found.front() : nullptr;
+    }
+
+    // Presses the ring's first letter of word, moves over the others in turn and lets go on the last.
+    void dragOnRing(const Korvalin::Lumetria::Game::UI::Game::Letters& ring, const Korvalin::Common::LetterString& word) {
+        auto letterAt = [&](const std::string& letter) {
+            for (const auto* uiLetter : ring.getAllUILetters()) {
+                if (uiLetter->getLetter() == letter) return Engine::UI::Driver::centreOf(*Engine::UI::RectTransform::of(uiLetter->object()));
+            }
+            ADD_FAILURE() << "no letter " << letter;
+            return Engine::Vector2{};
+        };
+        Engine::UI::Driver driver(*host);
+        driver.press(letterAt(word.getLetter(0)));
+        for (int i = 1; i < word.getLettersCount(); ++i) driver.move(letterAt(word.getLetter(i)));
+        driver.release(letterAt(word.getLetter(word.getLettersCount() - 1)));
     }
 
     // Draws one frame and, given a file name, keeps the picture in the test output folder.

@@ -21,6 +21,7 @@
 #include "services/shop/ShopControlPanel.h"
 #include "support/AsyncWait.h"
 #include "support/GameScenes.h"
+#include "support/HostLoads.h"
 #include "support/LogCapture.h"
 #include "support/SettingsOverride.h"
 #include "support/TempDir.h"
@@ -255,14 +256,7 @@ protected:
 
     template <typename T>
     void runToEnd(Engine::Async<T> task) {
-        ASSERT_TRUE(host.runUntil(
-            [&] {
-                Engine::ResourceDatabase::waitForPendingLoads();
-                Engine::Worker::io().waitIdle();
-                return task.isDone();
-            },
-            frameTime, 600));
-        task.result();
+        TestSupport::runOnHostToEnd(host, task, frameTime);
     }
 
     void start() {

@@ -2,8 +2,12 @@
 
 #include "engine/core/Async.h"
 #include "engine/core/Host.h"
+#include "engine/core/Worker.h"
 #include "engine/resources/ResourceDatabase.h"
 
+#include <gtest/gtest.h>
+
+#include <cstdint>
 #include <stdexcept>
 
 namespace TestSupport {
@@ -19,6 +23,21 @@ decltype(auto) finishOnHost(Engine::Host& host, const Engine::Async<T>& task, in
     }
     if (!task.isDone()) throw std::runtime_error("finishOnHost: the task did not complete");
     return task.result();
+}
+
+// Steps the host at frameTime, with the file worker and the resource loader idle before each
+// look, until the task is done, then takes its result; a test failure if it is not done in
+// maxFrames.
+template <typename T>
+void runOnHostToEnd(Engine::Host& host, const Engine::Async<T>& task, float frameTime, std::uint64_t maxFrames = 600) {
+    ASSERT_TRUE(host.runUntil(
+        [&] {
+            Engine::ResourceDatabase::waitForPendingLoads();
+            Engine::Worker::io().waitIdle();
+            return task.isDone();
+        },
+        frameTime, maxFrames));
+    task.result();
 }
 
 } // namespace TestSupport

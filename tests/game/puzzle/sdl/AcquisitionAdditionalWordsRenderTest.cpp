@@ -13,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
 
 namespace Game = Korvalin::Lumetria::Game;
 using Engine::Color;
@@ -32,21 +31,9 @@ TEST_F(AcquisitionRenderTest, TheOfferStandsOverTheWonLevelWithItsCirclesAndBuyB
     auto ring = findOne<Game::UI::Game::Letters>();
     auto window = findOne<Game::UI::Game::AcquisitionAdditionalWordsWindow>();
     ASSERT_TRUE(ring && window);
-    Engine::UI::Driver driver(*host);
-    auto letterAt = [&](const std::string& letter) {
-        for (const auto* uiLetter : ring->getAllUILetters()) {
-            if (uiLetter->getLetter() == letter) return Engine::UI::Driver::centreOf(*Engine::UI::RectTransform::of(uiLetter->object()));
-        }
-        ADD_FAILURE() << "no letter " << letter;
-        return Vector2{};
-    };
     const Color background = platform->getPixel(5, height / 2);
     for (const char* word : {"tea", "ate"}) {
-        const std::string letters = word;
-        driver.press(letterAt(letters.substr(0, 1)));
-        driver.move(letterAt(letters.substr(1, 1)));
-        driver.move(letterAt(letters.substr(2, 1)));
-        driver.release(letterAt(letters.substr(2, 1)));
+        dragOnRing(*ring, word);
         run(1.0f);
     }
     // The victory's saves go first; then the offer shows and settles.

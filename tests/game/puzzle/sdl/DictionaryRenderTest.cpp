@@ -40,17 +40,7 @@ TEST_F(DictionaryRenderTest, TheOpenDictionaryShowsItsTabsEntriesAndButtons) {
     auto rings = host->world().findObjectsOfType<Game::UI::Game::Letters>();
     ASSERT_EQ(rings.size(), 1u);
     Engine::UI::Driver driver(*host);
-    auto letterAt = [&](const std::string& letter) {
-        for (const auto* uiLetter : rings.front()->getAllUILetters()) {
-            if (uiLetter->getLetter() == letter) return Engine::UI::Driver::centreOf(*Engine::UI::RectTransform::of(uiLetter->object()));
-        }
-        ADD_FAILURE() << "no letter " << letter;
-        return Vector2{};
-    };
-    driver.press(letterAt("t"));
-    driver.move(letterAt("e"));
-    driver.move(letterAt("a"));
-    driver.release(letterAt("a"));
+    dragOnRing(*rings.front(), "tea");
     run(1.0f);
     // Level 1 keeps the "?" button out of sight until its lesson; this is what it calls.
     auto controllers = host->world().findObjectsOfType<Game::SceneControllers::Game>();

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
 
 namespace Game = Korvalin::Lumetria::Game;
 using Engine::Color;
@@ -25,18 +24,7 @@ TEST_F(GameSceneRenderTest, TheFirstWordDraggedShowsOpenInTheGrid) {
     auto ring = findOne<Game::UI::Game::Letters>();
     auto grid = findOne<Game::UI::Game::Crossword>();
     ASSERT_TRUE(ring && grid);
-    Engine::UI::Driver driver(*host);
-    auto letterAt = [&](const std::string& letter) {
-        for (const auto* uiLetter : ring->getAllUILetters()) {
-            if (uiLetter->getLetter() == letter) return Engine::UI::Driver::centreOf(*Engine::UI::RectTransform::of(uiLetter->object()));
-        }
-        ADD_FAILURE() << "no letter " << letter;
-        return Vector2{};
-    };
-    driver.press(letterAt("t"));
-    driver.move(letterAt("e"));
-    driver.move(letterAt("a"));
-    driver.release(letterAt("a"));
+    dragOnRing(*ring, "tea");
     run(1.0f);
 
     // "tea" from (0, 0) to the right; "ate" goes up to the shared "e" from (1, 2).
