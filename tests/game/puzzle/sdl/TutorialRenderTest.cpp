@@ -3,6 +3,7 @@
 #include "puzzle/ui/game/Letters.h"
 #include "puzzle/ui/game/LettersLines.h"
 #include "ui/tutorial/Controller.h"
+#include "ui/tutorial/Element.h"
 #include "ui/tutorial/Hand.h"
 #include "ui/tutorial/levels/Level1.h"
 #include "support/GameRenderScene.h"
@@ -80,4 +81,46 @@ TEST_F(TutorialRenderTest, TheLevelOneHandDrawsItsBandOnTheLiftedRingOverTheDark
     const Vector2 onBand = first + toHand * ((radius * 1.4f) / length);
     const Color band = at(onBand);
     EXPECT_TRUE(near(band, Game::UI::Game::LettersLines::color, 0.25f)) << band.r << " " << band.g << " " << band.b;
+}
+
+namespace {
+
+// Level 4 of a player who has passed the first three lessons: the light hint's lesson frames
+// its button, lifted over the dark scene.
+class TutorialLevel4RenderTest : public TestSupport::GameRenderScene {
+protected:
+    TutorialLevel4RenderTest() : GameRenderScene({.levelNumber = 4, .settleSeconds = 2.5f}) {}
+    void prepareModel(Model& lessons) override {
+        lessons.setIsTutorialLevel1Passed(true);
+        lessons.setIsTutorialLevel2Passed(true);
+        lessons.setIsTutorialLevel3Passed(true);
+        lessons.setIsTutorialDictionaryHintPassed(true);
+    }
+};
+
+} // namespace
+
+TEST_F(TutorialLevel4RenderTest, TheLightHintButtonIsFramedAboveTheDarkScene) {
+    auto tutorial = findOne<Game::UI::Tutorial::Controller>();
+    ASSERT_TRUE(tutorial && tutorial->getIsAnyTutorialRunning());
+    Game::UI::Tutorial::Element* light = nullptr;
+    for (const auto& element : host->world().findObjectsOfType<Game::UI::Tutorial::Element>()) {
+        if (element->getID() == "lightHintButton") light = element.get();
+    }
+    ASSERT_TRUE(light);
+    ASSERT_TRUE(light->getIsInElementsContainer());
+    ASSERT_TRUE(light->getFrame());
+    ASSERT_TRUE(draw("tutorial-level4-light.png"));
+
+    // Dark away from the button; the button drawn undarkened; the frame's gold in the rim the
+    // frame has beyond the button's own rectangle.
+    const Color dark = platform->getPixel(5, height / 2);
+    EXPECT_LT(brightness(dark), 0.2f) << dark.r << " " << dark.g << " " << dark.b;
+    const Vector2 centre = worldOf(light->object());
+    const Color button = at(centre);
+    EXPECT_GT(brightness(button), brightness(dark) + 0.5f) << button.r << " " << button.g << " " << button.b;
+    const float halfWidth = Engine::UI::RectTransform::of(light->object())->getSize().x * 0.5f;
+    const Color rim = at({centre.x - halfWidth * 1.03f, centre.y});
+    EXPECT_TRUE(near(rim, Game::SceneControllers::GameSceneTutorial::frameColor, 0.3f))
+        << rim.r << " " << rim.g << " " << rim.b;
 }
