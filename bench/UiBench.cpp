@@ -162,9 +162,10 @@ static void UiIdleFrame(benchmark::State& state) {
 }
 BENCHMARK(UiIdleFrame)->Unit(benchmark::kMicrosecond);
 
-// Per-row costs at three sizes (the argument is the row count): a relayout of the whole table,
-// building the window with its first layout, and destroying it. Linear costs stay flat
-// from 100 to 10,000 rows.
+// Per-row costs at 100, 1,000 and 10,000 rows (the argument is the row count): a relayout of
+// the whole table, building the window with its first layout, and destroying it. Linear costs
+// stay flat from 100 to 10,000 rows. A teardown reads the whole tree: 1,000 rows (about 6 MB) fit the
+// last-level cache and 4,000 do not, so 4,000 against 10,000 shows its growth out of cache.
 static void UiLayoutRebuildRows(benchmark::State& state) {
     Engine::Host host;
     auto rows = static_cast<int>(state.range(0));
@@ -183,6 +184,7 @@ static void UiBuildRows(benchmark::State& state) {
         Window window(rows, false);
         state.PauseTiming();
         window.destroy(host.world());
+        host.step(1.0f / 60.0f);
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * rows);
@@ -195,9 +197,12 @@ static void UiTeardownRows(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         Window window(rows, false);
+        // A frame starts the new components, as the scene's first frame would; a window never
+        // shown would keep its components listed to start, and their memory, until one runs.
+        host.step(1.0f / 60.0f);
         state.ResumeTiming();
         window.destroy(host.world());
     }
     state.SetItemsProcessed(state.iterations() * rows);
 }
-BENCHMARK(UiTeardownRows)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(UiTeardownRows)->Arg(100)->Arg(1000)->Arg(4000)->Arg(10000)->Unit(benchmark::kMillisecond);

@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <new>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 #if defined(__SANITIZE_ADDRESS__)
 #define LUMETRIA_BLOCK_POOL_PLAIN 1
 #elif defined(__has_feature)
@@ -21,6 +25,10 @@ constexpr std::size_t granule = 16;
 constexpr std::size_t largestPooled = 512;
 constexpr std::size_t classCount = largestPooled / granule;
 constexpr std::size_t chunkBytes = 64 * 1024;
+// A class that has grown past this many small chunks (a long table) continues in chunks of
+// one huge page, so walking its blocks does not miss the address cache on every few objects.
+constexpr std::size_t smallChunksPerClass = 8;
+constexpr std::size_t hugeChunkBytes = 2 * 1024 * 1024;
 
 std::size_t classOf(std::size_t size) { return (size + granule - 1) / granule - 1; }
 
@@ -33,7 +41,23 @@ struct SizeClass {
     // The untouched rest of the newest chunk.
     unsigned char* fresh = nullptr;
     unsigned char* freshEnd = nullptr;
+    std::size_t chunks = 0;
 };
+
+void* newChunk(SizeClass& sizeClass, std::size_t& bytes) {
+    ++sizeClass.chunks;
+    if (sizeClass.chunks <= smallChunksPerClass) {
+        bytes = chunkBytes;
+        return ::operator new(chunkBytes);
+    }
+    bytes = hugeChunkBytes;
+    void* chunk = ::operator new(hugeChunkBytes, std::align_val_t{hugeChunkBytes});
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    // Only advice: without huge pages the chunk works the same.
+    madvise(chunk, hugeChunkBytes, MADV_HUGEPAGE);
+#endif
+    return chunk;
+}
 
 // One set per thread, so taking and giving back a block needs no lock: the scene tree lives
 // on the main thread, and a block another thread gives back simply serves that thread next.
@@ -66,9 +90,10 @@ void* BlockPool::allocate(std::size_t size) {
         return block;
     }
     if (sizeClass.fresh == sizeClass.freshEnd || static_cast<std::size_t>(sizeClass.freshEnd - sizeClass.fresh) < blockBytes) {
-        void* chunk = ::operator new(chunkBytes);
+        std::size_t bytes = 0;
+        void* chunk = newChunk(sizeClass, bytes);
         sizeClass.fresh = static_cast<unsigned char*>(chunk);
-        sizeClass.freshEnd = sizeClass.fresh + chunkBytes;
+        sizeClass.freshEnd = sizeClass.fresh + bytes;
     }
     void* block = sizeClass.fresh;
     sizeClass.fresh += blockBytes;

@@ -19,7 +19,8 @@ Object::~Object() = default;
 std::shared_ptr<Object> Object::create(std::string name) { return create(std::move(name), nullptr); }
 
 std::shared_ptr<Object> Object::create(std::string name, const std::shared_ptr<Object>& parent) {
-    std::shared_ptr<Object> object(new Object(std::move(name)), [](Object* o) { delete o; }, BlockAllocator<Object>{});
+    // One pooled block for the object and its count: a walk over a tree reads one place per object.
+    std::shared_ptr<Object> object = std::allocate_shared<Pooled>(BlockAllocator<Pooled>{}, std::move(name));
     World* world = parent ? parent->world_ : World::current();
     object->world_ = world;
     if (parent && parent->checkAlive("create child")) {

@@ -15,6 +15,12 @@
 namespace Engine {
 
 class World;
+class Object;
+
+// An object's children and components, in the scene tree's pool like the objects: tearing a
+// long table down then frees no heap block per row.
+using ObjectList = std::vector<std::shared_ptr<Object>, BlockAllocator<std::shared_ptr<Object>>>;
+using ComponentList = std::vector<std::shared_ptr<Component>, BlockAllocator<std::shared_ptr<Component>>>;
 
 // A node of the scene tree: a name, an active flag, ordered children and components. Objects
 // are shared: a flow that outlives its object keeps it alive and can see it was destroyed,
@@ -48,7 +54,7 @@ public:
     Object* parent() const { return rawParent_; }
     // Moves the object under parent (null: to the scene roots), appended as the last child.
     void setParent(const std::shared_ptr<Object>& parent);
-    const std::vector<std::shared_ptr<Object>>& getChildren() const { return children_; }
+    const ObjectList& getChildren() const { return children_; }
     std::size_t getSiblingIndex() const;
     void setSiblingIndex(std::size_t index);
     std::shared_ptr<Object> findChild(const std::string& name) const;
@@ -98,7 +104,7 @@ public:
         return found;
     }
 
-    const std::vector<std::shared_ptr<Component>>& getComponents() const { return components_; }
+    const ComponentList& getComponents() const { return components_; }
     // The first component when its exact type is T: a lookup that reads only the object, for
     // a component that nearly always comes first (a UI element's rectangle).
     template <typename T>
@@ -118,8 +124,7 @@ public:
 private:
     friend class World;
     explicit Object(std::string name);
-    static void* operator new(std::size_t size) { return BlockPool::allocate(size); }
-    static void operator delete(void* block, std::size_t size) noexcept { BlockPool::release(block, size); }
+    struct Pooled;
     void attach(const std::shared_ptr<Component>& component, bool hasUpdate, const std::type_info& type);
     bool visitImpl(bool includeInactive, const std::function<bool(const Object&)>& visitor) const;
     void detachFromParent();
@@ -137,10 +142,14 @@ private:
     World* world_ = nullptr;
     std::weak_ptr<Object> parent_;
     Object* rawParent_ = nullptr;
-    std::vector<std::shared_ptr<Object>> children_;
-    std::vector<std::shared_ptr<Component>> components_;
+    ObjectList children_;
+    ComponentList components_;
     Component* firstComponent_ = nullptr;
     const std::type_info* firstType_ = nullptr;
+};
+
+struct Object::Pooled final : Object {
+    explicit Pooled(std::string name) : Object(std::move(name)) {}
 };
 
 // A template object: a function that fills a freshly created object with its components and

@@ -46,7 +46,7 @@ public:
     using Value = typename Detail::SignalValue<Args...>::Type;
 
     // where names the handlers in the log when one throws.
-    explicit Signal(const char* where = "a signal handler") : state_(std::make_shared<State>()) {
+    explicit Signal(const char* where = "a signal handler") : state_(std::allocate_shared<State>(BlockAllocator<State>{})) {
         state_->where = where;
     }
     Signal(const Signal&) = delete;

@@ -60,23 +60,67 @@ void World::enqueueStart(const std::shared_ptr<Component>& component) { pendingS
 
 void World::enqueueDestroy(const std::shared_ptr<Object>& object) { pendingDestroys_.push_back(object); }
 
+// A tree torn down at a scene change is cold: each child of a long list (a table's rows) is a
+// chain of dependent reads, from the child to its lists, their entries, its own children and
+// theirs. While one child goes, the walk asks for the links of the children after it, one
+// link of the chain per distance, so the reads of several children are in flight at once.
+namespace {
+
+// Inlined on purpose: a function holding only prefetches counts as one without effects, and
+// the compiler would drop its calls.
+[[gnu::always_inline]] inline void prefetchLines(const void* block, int lines) {
+    const auto* bytes = static_cast<const char*>(block);
+    for (int i = 0; i < lines; ++i) __builtin_prefetch(bytes + 64 * i);
+}
+
+} // namespace
+
+[[gnu::always_inline]] inline void World::prefetchAhead(const ObjectList& siblings, std::size_t i) {
+    const std::size_t count = siblings.size();
+    auto at = [&](std::size_t distance) -> const Object* {
+        return i + distance < count ? siblings[i + distance].get() : nullptr;
+    };
+    if (const Object* o = at(10)) prefetchLines(o, 3);
+    if (const Object* o = at(8)) {
+        __builtin_prefetch(o->children_.data());
+        __builtin_prefetch(o->components_.data());
+    }
+    if (const Object* o = at(6)) {
+        for (const auto& c : o->components_) prefetchLines(c.get(), 2);
+        for (const auto& g : o->children_) prefetchLines(g.get(), 3);
+    }
+    if (const Object* o = at(4)) {
+        for (const auto& g : o->children_) {
+            __builtin_prefetch(g->children_.data());
+            __builtin_prefetch(g->components_.data());
+        }
+    }
+    if (const Object* o = at(2)) {
+        for (const auto& g : o->children_) {
+            for (const auto& c : g->components_) prefetchLines(c.get(), 2);
+        }
+    }
+}
+
 void World::destroyNow(const std::shared_ptr<Object>& object) {
     if (object->isDestroyed_) return;
     // Children go first, so a parent's destroy handler still finds itself whole. While the
     // parent tears down its list only grows (a leaving child stays listed, and sibling order
     // is frozen), so an index walk needs no copy of it and a child a handler created
-    // meanwhile goes too. Every child is destroyed after it: the list is dropped in one go,
-    // without reading each child again.
+    // meanwhile goes too. Every child is destroyed after it: the list is dropped in one go.
     auto& children = object->children_;
     object->isTearingDown_ = true;
     for (std::size_t i = 0; i < children.size(); ++i) {
-        // A long list leaves memory slowly in order: the next child is on its way meanwhile.
-        if (i + 1 < children.size()) __builtin_prefetch(children[i + 1].get());
+        prefetchAhead(children, i);
         std::shared_ptr<Object> child = children[i];
         destroyNow(child);
+        // Held by nothing but the list now: its components can be reached only through the
+        // list, so they go while they are close at hand, and the list frees a bare object.
+        // A long list would otherwise be read cold a second time.
+        if (child.use_count() == 2) releaseComponents(*child);
     }
     object->isTearingDown_ = false;
-    children.clear();
+    releaseChildren(*object);
     // By index and raw pointer: a handler that adds a component must not pull the list from
     // under the loop.
     const auto& components = object->components_;
@@ -90,7 +134,25 @@ void World::destroyNow(const std::shared_ptr<Object>& object) {
     object->isDestroyed_ = true;
     markChanged();
     // A child a destroy handler added after the walk is released with its parent.
-    object->children_.clear();
+    releaseChildren(*object);
+}
+
+void World::releaseComponents(Object& object) {
+    object.firstComponent_ = nullptr;
+    object.firstType_ = nullptr;
+    ComponentList components;
+    components.swap(object.components_);
+    ObjectList().swap(object.children_);
+}
+
+void World::releaseChildren(Object& object) {
+    auto& children = object.children_;
+    // The children were read long ago in a long list: ask for each a few places ahead.
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        if (i + 8 < children.size()) prefetchLines(children[i + 8].get(), 3);
+        children[i].reset();
+    }
+    children.clear();
 }
 
 bool World::loadScene(const std::string& name) {

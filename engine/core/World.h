@@ -79,7 +79,10 @@ private:
     void makeKept(Object* root);
     void enqueueStart(const std::shared_ptr<Component>& component);
     void enqueueDestroy(const std::shared_ptr<Object>& object);
-    void destroyNow(const std::shared_ptr<Object>& object);
+    void destroyNow(const std::shared_ptr<Object>& root);
+    static void releaseChildren(Object& object);
+    static void releaseComponents(Object& object);
+    static void prefetchAhead(const ObjectList& siblings, std::size_t i);
     void activate(const std::shared_ptr<SceneLoadOperation>& operation);
     struct Snapshot {
         std::vector<Component*> components;

@@ -21,7 +21,9 @@ int hexValue(char c) {
     return -1;
 }
 
-void appendUtf8(std::string_view text, std::size_t from, std::size_t to, const StyledChar& style, std::vector<StyledChar>& out) {
+template <typename Allocator>
+void appendUtf8(std::string_view text, std::size_t from, std::size_t to, const StyledChar& style,
+                std::vector<StyledChar, Allocator>& out) {
     std::string_view span = text.substr(0, to);
     std::size_t i = from;
     while (i < to) {
@@ -53,8 +55,11 @@ bool RichText::parseHexColor(std::string_view text, Color& color) {
     return true;
 }
 
-void RichText::parse(std::string_view text, bool isRichText, bool isBaseBold, std::vector<StyledChar>& out) {
+template <typename Allocator>
+void RichText::parse(std::string_view text, bool isRichText, bool isBaseBold, std::vector<StyledChar, Allocator>& out) {
     out.clear();
+    // At most one code point per byte: one buffer, not a chain of growing ones.
+    out.reserve(text.size());
     StyledChar base;
     base.isBold = isBaseBold;
     if (!isRichText) {
@@ -111,5 +116,8 @@ std::string RichText::stripTags(std::string_view text) {
     }
     return result;
 }
+
+template void RichText::parse(std::string_view, bool, bool, std::vector<StyledChar>&);
+template void RichText::parse(std::string_view, bool, bool, StyledText&);
 
 } // namespace Engine

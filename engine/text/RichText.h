@@ -14,11 +14,15 @@ namespace Engine {
 class RichText {
 public:
     // Appends the styled code points of text to out (cleared first).
-    static void parse(std::string_view text, bool isRichText, bool isBaseBold, std::vector<StyledChar>& out);
+    template <typename Allocator>
+    static void parse(std::string_view text, bool isRichText, bool isBaseBold, std::vector<StyledChar, Allocator>& out);
     // The text without its tags, as parse would show it.
     static std::string stripTags(std::string_view text);
     // "#RRGGBB" or "#RRGGBBAA"; false for anything else.
     static bool parseHexColor(std::string_view text, Color& color);
 };
+
+extern template void RichText::parse(std::string_view, bool, bool, std::vector<StyledChar>&);
+extern template void RichText::parse(std::string_view, bool, bool, StyledText&);
 
 } // namespace Engine

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/Math.h"
+
+#include <vector>
 
 namespace Engine {
 
@@ -13,5 +16,9 @@ struct StyledChar {
     bool canBreakBefore = false;
     Color color{};
 };
+
+// A label's styled text, from the scene tree's pool: a short label's buffers then cost no
+// heap block, and freeing a long table of labels reads no heap headers.
+using StyledText = std::vector<StyledChar, BlockAllocator<StyledChar>>;
 
 } // namespace Engine

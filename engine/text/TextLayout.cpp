@@ -45,7 +45,7 @@ struct Metrics {
 // Greedy line breaking; onLine(start, end, width) gets each line's characters (the '\n' that
 // ends a paragraph excluded) and its width without trailing spaces.
 template <typename OnLine>
-bool breakLines(const std::vector<StyledChar>& chars, const Metrics& metrics, float wrapWidth, bool isWrapping, OnLine&& onLine) {
+bool breakLines(std::span<const StyledChar> chars, const Metrics& metrics, float wrapWidth, bool isWrapping, OnLine&& onLine) {
     bool isWordBroken = false;
     std::size_t n = chars.size();
     std::size_t lineStart = 0;
@@ -94,7 +94,7 @@ bool breakLines(const std::vector<StyledChar>& chars, const Metrics& metrics, fl
     return isWordBroken;
 }
 
-std::size_t paragraphBreaksBefore(const std::vector<StyledChar>& chars, std::size_t start) {
+std::size_t paragraphBreaksBefore(std::span<const StyledChar> chars, std::size_t start) {
     return start > 0 && chars[start - 1].codepoint == U'\n' ? 1 : 0;
 }
 
@@ -110,7 +110,7 @@ float TextLayout::ascender(float fontSize) {
     return static_cast<float>(font.getAscender()) * fontSize / static_cast<float>(font.getUnitsPerEm());
 }
 
-void TextLayout::markBreaks(std::vector<StyledChar>& chars) {
+void TextLayout::markBreaks(std::span<StyledChar> chars) {
     for (auto& c : chars) c.canBreakBefore = false;
     if (chars.size() < 2) return;
     icu::UnicodeString text;
@@ -145,7 +145,7 @@ void TextLayout::markBreaks(std::vector<StyledChar>& chars) {
     }
 }
 
-TextLayout::Measure TextLayout::measure(const std::vector<StyledChar>& chars, const Settings& settings, float wrapWidth) {
+TextLayout::Measure TextLayout::measure(std::span<const StyledChar> chars, const Settings& settings, float wrapWidth) {
     Metrics metrics(settings);
     Measure result;
     std::size_t paragraphs = 0;
@@ -165,7 +165,7 @@ TextLayout::Measure TextLayout::measure(const std::vector<StyledChar>& chars, co
     return result;
 }
 
-void TextLayout::layout(const std::vector<StyledChar>& chars, const Settings& settings, float boxWidth, float boxHeight,
+void TextLayout::layout(std::span<const StyledChar> chars, const Settings& settings, float boxWidth, float boxHeight,
                         Result& out) {
     out.glyphs.clear();
     out.lines.clear();
@@ -210,7 +210,7 @@ void TextLayout::layout(const std::vector<StyledChar>& chars, const Settings& se
                });
 }
 
-float TextLayout::fitFontSize(const std::vector<StyledChar>& chars, Settings settings, float boxWidth, float boxHeight,
+float TextLayout::fitFontSize(std::span<const StyledChar> chars, Settings settings, float boxWidth, float boxHeight,
                               float minSize, float maxSize) {
     if (maxSize < minSize) maxSize = minSize;
     auto fits = [&](float size) {

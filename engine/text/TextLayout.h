@@ -4,6 +4,7 @@
 #include "engine/text/StyledChar.h"
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -57,24 +58,25 @@ public:
     };
 
     struct Result {
-        std::vector<Glyph> glyphs;
-        std::vector<Line> lines;
+        // From the scene tree's pool, like the styled text.
+        std::vector<Glyph, BlockAllocator<Glyph>> glyphs;
+        std::vector<Line, BlockAllocator<Line>> lines;
         float fontSize = 0.0f;
         Measure measure;
     };
 
     // Marks where lines may break (ICU's line rules); parse with RichText first.
-    static void markBreaks(std::vector<StyledChar>& chars);
+    static void markBreaks(std::span<StyledChar> chars);
 
     // Width (widest line, trailing spaces excluded) and height of the text wrapped at
     // wrapWidth (no wrapping when wrapping is off or wrapWidth is infinite). No allocation.
-    static Measure measure(const std::vector<StyledChar>& chars, const Settings& settings, float wrapWidth);
+    static Measure measure(std::span<const StyledChar> chars, const Settings& settings, float wrapWidth);
     // Full layout in a box of boxWidth x boxHeight; out is reused.
-    static void layout(const std::vector<StyledChar>& chars, const Settings& settings, float boxWidth, float boxHeight,
+    static void layout(std::span<const StyledChar> chars, const Settings& settings, float boxWidth, float boxHeight,
                        Result& out);
     // The largest size in [minSize, maxSize] (to 0.01) at which the text fits the box without
     // cutting a word; minSize when none fits.
-    static float fitFontSize(const std::vector<StyledChar>& chars, Settings settings, float boxWidth, float boxHeight,
+    static float fitFontSize(std::span<const StyledChar> chars, Settings settings, float boxWidth, float boxHeight,
                              float minSize, float maxSize);
 
     // Font metrics at a size, in canvas units.

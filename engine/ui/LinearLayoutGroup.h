@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/BlockPool.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
 
@@ -57,7 +58,7 @@ private:
     bool isExpandingHeight_ = false;
     // What calculateLayoutInput measured per axis, for setLayout, when called outside a
     // rebuild; a rebuild keeps it in its plan, beside the children's geometry.
-    std::vector<Child> children_[2];
+    std::vector<Child, BlockAllocator<Child>> children_[2];
 };
 
 } // namespace Engine::UI

@@ -103,7 +103,7 @@ void Text::setIsRichText(bool isRichText) {
     changed();
 }
 
-const std::vector<StyledChar>& Text::chars() const {
+const StyledText& Text::chars() const {
     if (!isParsed_) {
         RichText::parse(text_, isRichText_, fontStyle_ == FontStyle::bold, chars_);
         TextLayout::markBreaks(chars_);

@@ -88,7 +88,7 @@ public:
 
 private:
     void changed();
-    const std::vector<StyledChar>& chars() const;
+    const StyledText& chars() const;
     float settledSize(float boxWidth, float boxHeight) const;
 
     std::string text_;
@@ -101,7 +101,7 @@ private:
     TextLayout::Settings settings_;
 
     mutable bool isParsed_ = false;
-    mutable std::vector<StyledChar> chars_;
+    mutable StyledText chars_;
     struct PreferredEntry {
         bool isValid = false;
         float widthLimit = 0.0f;

@@ -247,3 +247,22 @@ TEST_F(World, ATornDownParentDestroysEveryChildOnceWhateverTheirHandlersDo) {
     EXPECT_TRUE(parent->isDestroyed());
     EXPECT_TRUE(parent->getChildren().empty());
 }
+
+TEST_F(World, ATornDownChildThatAFlowStillHoldsKeepsItsComponents) {
+    Engine::Host host;
+    auto parent = Engine::Object::create("parent");
+    auto held = Engine::Object::create("held", parent);
+    held->addComponent<Recorder>("held");
+    std::weak_ptr<Engine::Component> loose;
+    {
+        auto child = Engine::Object::create("loose", parent);
+        loose = child->addComponent<Recorder>("loose");
+    }
+    Engine::Object::destroy(parent);
+    host.step(0.1f);
+    ASSERT_TRUE(held->isDestroyed());
+    auto recorder = held->getComponent<Recorder>();
+    ASSERT_NE(recorder, nullptr);
+    EXPECT_FALSE(recorder->isActiveAndEnabled());
+    EXPECT_TRUE(loose.expired());
+}
