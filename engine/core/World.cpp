@@ -86,7 +86,7 @@ namespace {
         __builtin_prefetch(o->components_.data());
     }
     if (const Object* o = at(6)) {
-        for (const auto& c : o->components_) prefetchLines(c.get(), 2);
+        for (const auto& c : o->components_) prefetchLines(c.get(), 4);
         for (const auto& g : o->children_) prefetchLines(g.get(), 3);
     }
     if (const Object* o = at(4)) {
@@ -97,7 +97,7 @@ namespace {
     }
     if (const Object* o = at(2)) {
         for (const auto& g : o->children_) {
-            for (const auto& c : g->components_) prefetchLines(c.get(), 2);
+            for (const auto& c : g->components_) prefetchLines(c.get(), 4);
         }
     }
 }
