@@ -4,6 +4,7 @@
 #include "puzzle/ui/game/AcquisitionAdditionalWordsButtons.h"
 #include "puzzle/ui/game/AcquisitionAdditionalWordsWindow.h"
 #include "ui/UniversalButton.h"
+#include "ui/tutorial/Element.h"
 #include "common/Random.h"
 #include "data/internaldata/Manager.h"
 #include "data/utils/SceneUtils.h"
@@ -252,6 +253,20 @@ protected:
         model->setIsTutorialLevel8Passed(true);
         model->setIsTutorialDictionaryPassed(true);
         model->setIsTutorialDictionaryHintPassed(true);
+    }
+
+    // The one live component of type T, or null when there is none or more than one.
+    template <typename T>
+    T* findOneRaw() {
+        return findOne<T>().get();
+    }
+
+    // The scene element a lesson knows by id.
+    Game::UI::Tutorial::Element* element(const std::string& id) {
+        for (const auto& found : host.world().findObjectsOfType<Game::UI::Tutorial::Element>()) {
+            if (found->getID() == id) return found.get();
+        }
+        return nullptr;
     }
 
     template <typename T>

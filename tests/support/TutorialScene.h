@@ -128,19 +128,6 @@ protected:
     Game::UI::Tutorial::Window* window() { return findOneRaw<Game::UI::Tutorial::Window>(); }
     GameController* game() { return findOneRaw<GameController>(); }
 
-    template <typename T>
-    T* findOneRaw() {
-        auto found = findOne<T>();
-        return found.get();
-    }
-
-    Game::UI::Tutorial::Element* element(const std::string& id) {
-        for (const auto& found : host.world().findObjectsOfType<Game::UI::Tutorial::Element>()) {
-            if (found->getID() == id) return found.get();
-        }
-        return nullptr;
-    }
-
     bool isHidden(const std::string& id) {
         auto* found = element(id);
         auto control = found ? found->object()->getComponent<Game::UI::Anim::Base>() : nullptr;

@@ -41,20 +41,7 @@ const LevelScript scripts[] = {
     {8, "tutorial.level8", Answer::tapDarkScreen, "isTutorialLevel8Passed"},
 };
 
-class TutorialPlayThrough : public TestSupport::GameSceneFixture, public ::testing::WithParamInterface<const char*> {
-protected:
-    template <typename T>
-    T* one() {
-        auto found = findOne<T>();
-        return found.get();
-    }
-    Game::UI::Tutorial::Element* element(const std::string& id) {
-        for (const auto& found : host.world().findObjectsOfType<Game::UI::Tutorial::Element>()) {
-            if (found->getID() == id) return found.get();
-        }
-        return nullptr;
-    }
-};
+class TutorialPlayThrough : public TestSupport::GameSceneFixture, public ::testing::WithParamInterface<const char*> {};
 
 // A new player's first eight levels on the real scenes: each lesson appears on its level, the
 // player answers it as a player would, wins the level, and the passed flags are saved.
@@ -69,10 +56,10 @@ TEST_P(TutorialPlayThrough, ANewPlayerIsTaughtOverTheFirstEightLevels) {
         Game::Utils::SceneUtils::assumeEnteredFrom("MainMenu");
         ASSERT_TRUE(host.world().loadScene("Game"));
         host.runFor(1.5f, frameTime);
-        auto* game = one<GameController>();
-        auto* ring = one<Game::UI::Game::Letters>();
-        auto* window = one<Game::UI::Tutorial::Window>();
-        auto* screen = one<Game::UI::Tutorial::Screen>();
+        auto* game = findOneRaw<GameController>();
+        auto* ring = findOneRaw<Game::UI::Game::Letters>();
+        auto* window = findOneRaw<Game::UI::Tutorial::Window>();
+        auto* screen = findOneRaw<Game::UI::Tutorial::Screen>();
         ASSERT_TRUE(game && ring && window && screen);
         ASSERT_TRUE(game->getIsLevelLoaded());
         const Level& level = game->getLevel();
@@ -125,7 +112,7 @@ TEST_P(TutorialPlayThrough, ANewPlayerIsTaughtOverTheFirstEightLevels) {
         EXPECT_NE(window->getAnimVisibilityState(), VisibilityState::shown);
         EXPECT_FALSE(screen->getIsInputCaptured());
         if (script.answer == Answer::dragRing || script.answer == Answer::tapShuffle) {
-            EXPECT_EQ(one<Game::UI::Tutorial::Controller>()->getMainTutorialLevel(), nullptr);
+            EXPECT_EQ(findOneRaw<Game::UI::Tutorial::Controller>()->getMainTutorialLevel(), nullptr);
         }
 
         for (std::size_t i = firstWord; i < words.size(); ++i) {
