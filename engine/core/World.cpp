@@ -137,6 +137,7 @@ void World::destroyNow(const std::shared_ptr<Object>& object) {
     releaseChildren(*object);
 }
 
+// Leaves a destroyed object bare: no components, and no buffer for the children it let go.
 void World::releaseComponents(Object& object) {
     object.firstComponent_ = nullptr;
     object.firstType_ = nullptr;

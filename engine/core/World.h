@@ -79,7 +79,7 @@ private:
     void makeKept(Object* root);
     void enqueueStart(const std::shared_ptr<Component>& component);
     void enqueueDestroy(const std::shared_ptr<Object>& object);
-    void destroyNow(const std::shared_ptr<Object>& root);
+    void destroyNow(const std::shared_ptr<Object>& object);
     static void releaseChildren(Object& object);
     static void releaseComponents(Object& object);
     static void prefetchAhead(const ObjectList& siblings, std::size_t i);
