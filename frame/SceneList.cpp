@@ -13,6 +13,7 @@
 #include "frame/sceneinit/PreStart.h"
 #include "frame/sceneinit/Start.h"
 #include "frame/sceneinit/Victory.h"
+#include "frame/sceneinit/WaitObject.h"
 #include "puzzle/scenecontrollers/Game.h"
 #include "puzzle/scenecontrollers/GameSceneBoard.h"
 
@@ -41,7 +42,10 @@ Engine::World::SceneBuilder makeGameBuilder(SceneInit::ManagerTemplates template
     return [templates = std::move(templates), activatedEvent = std::move(activatedEvent)] {
         auto root = Engine::Object::create("Game");
         auto controller = root->addComponent<SceneControllers::Game>();
-        controller->setBoard(SceneControllers::GameSceneBoard::build());
+        auto board = SceneControllers::GameSceneBoard::build();
+        // Started as the first scene, the screen waits for the start-up's texts and data.
+        board->getCanvas()->addComponent<SceneInit::WaitObject>();
+        controller->setBoard(std::move(board));
         SceneControllers::Game::Sounds sounds;
         sounds.music = Engine::Audio::Clip::load("Music/Game");
         sounds.wordJustOpened = Engine::Audio::Clip::load("Sounds/soundWordJustOpened");

@@ -116,6 +116,8 @@ void UniversalButton::onLanguageChanged() {
     else setCaption(text);
 }
 
+std::string UniversalButton::getCaption() const { return parts_.uiText ? parts_.uiText->getText() : std::string(); }
+
 void UniversalButton::setCaption(const std::string& text) {
     if (parts_.uiImage) parts_.uiImage->object()->setActive(false);
     if (!parts_.uiText) return;

@@ -89,6 +89,8 @@ public:
     void setClickedEvent(ClickedEvent callback);
     void unsetClickedEvent();
     void setCaption(const std::string& text);
+    // The caption's text as shown; empty without a caption label.
+    std::string getCaption() const;
     void setCaptionAndIcon(const std::string& text, std::shared_ptr<const Engine::Sprite> sprite);
     void setCaptionAndIcon(const std::string& text);
     void setIcon(std::shared_ptr<const Engine::Sprite> sprite);

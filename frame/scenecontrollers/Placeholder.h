@@ -1,12 +1,17 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "frame/scenecontrollers/Base.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Engine {
 class Object;
+}
+namespace Korvalin::Lumetria::Game::UI {
+class UniversalButton;
 }
 namespace Korvalin::Lumetria::Game::UI::Background {
 class Controller;
@@ -17,29 +22,39 @@ class SettingsWindow;
 
 namespace Korvalin::Lumetria::Game::SceneControllers {
 
-// A scene whose screens are not built yet: its controller shows the scene's name as a caption
-// on a plain background, so a run can be seen to have reached it.
+// A scene whose screens are not built yet: its controller shows the scene's title over the
+// player's current background, so a run can be seen to have reached it, and the few buttons
+// its scene needs to lead on.
 class Placeholder : public Base {
 public:
-    const std::string& getCaption() const { return caption_; }
+    const std::string& getCaptionID() const { return captionID_; }
 
 protected:
-    // With the shared screens, the player's current background picture is behind the caption,
-    // and a settings button opens the settings window on the scene's window stack.
-    explicit Placeholder(std::string caption, bool isSharedScreens = false)
-        : caption_(std::move(caption)), isSharedScreens_(isSharedScreens) {}
-    // After the shared screens are built, before the scene is shown.
-    virtual void onSharedScreensBuilt(const std::shared_ptr<Engine::Object>& canvas) { (void)canvas; }
+    // captionID: the interface text of the title. With isSettings, a settings button opens the
+    // settings window on the scene's window stack.
+    Placeholder(std::string captionID, bool isSettings) : captionID_(std::move(captionID)), isSettings_(isSettings) {}
+
+    // The scene's own elements, built before the window stack so its dimming covers them.
+    virtual void onElementsBuilt(const std::shared_ptr<Engine::Object>& canvas) { (void)canvas; }
+    // Screens over everything else, the window stack included.
+    virtual void onOverlaysBuilt(const std::shared_ptr<Engine::Object>& canvas) { (void)canvas; }
 
     UI::Background::Controller* getBackgroundController() const { return backgroundController_; }
     UI::Settings::SettingsWindow* getSettingsWindow() const { return settingsWindow_; }
 
-    // Builds the caption's canvas in the scene, then shows the scene.
+    // A button of the scene's group, shown at once; hideGroup plays their hide effects.
+    UI::UniversalButton& addGroupButton(const std::shared_ptr<Engine::Object>& canvas, const char* name,
+                                        const std::string& captionID, Engine::Vector2 anchor, Engine::Vector2 size,
+                                        bool isLocalization = true);
+    void hideGroup();
+
+    // Builds the scene's canvas, then shows the scene.
     Engine::Async<void> startController() override;
 
 private:
-    std::string caption_;
-    bool isSharedScreens_;
+    std::string captionID_;
+    bool isSettings_;
+    std::vector<UI::UniversalButton*> group_;
     UI::Background::Controller* backgroundController_ = nullptr;
     UI::Settings::SettingsWindow* settingsWindow_ = nullptr;
 };

@@ -21,6 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frame/HeldFlow.h"
+#include "frame/sceneinit/WaitObject.h"
 #include "services/advertisement/Manager.h"
 #include "services/firebaseanalytics/Manager.h"
 #include "services/utils/AdvertisementUtils.h"
@@ -79,6 +80,8 @@ const char* prizeSpritePath(Enums::Victory::PrizeType type) {
 
 void Victory::onCreate() {
     auto canvas = Engine::UI::Canvas::create("Canvas");
+    // Started as the first scene, the screen waits for the start-up's texts and data.
+    canvas->addComponent<SceneInit::WaitObject>();
     uiBackground_ = UI::Background::Controller::create(canvas).get();
 
     uiRectTransformPlaceTitle_ =

@@ -1,6 +1,6 @@
 #include "puzzle/scenecontrollers/GameSceneAdditionalWords.h"
 
-#include "data/localization/Manager.h"
+#include "data/localization/LocalizationTextComponent.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Object.h"
@@ -24,7 +24,6 @@
 #include "ui/anim/ElementClips.h"
 #include "ui/gift/GiftScreen.h"
 
-#include <exception>
 #include <string>
 
 namespace Korvalin::Lumetria::Game::SceneControllers {
@@ -39,16 +38,6 @@ constexpr Engine::Color barColor{0.36f, 0.3f, 0.26f, 1.0f};
 constexpr Engine::Color fillColor{0.98f, 0.72f, 0.16f, 1.0f};
 
 // The interface text, or its id while no texts are loaded (a scene built in a test).
-std::string interfaceText(const std::string& id) {
-    auto* localization = Managers::Localization::Manager::getInstance();
-    if (!localization || !localization->getIsInitialized()) return id;
-    try {
-        return localization->getText(id);
-    } catch (const std::exception&) {
-        return id;
-    }
-}
-
 Engine::UI::Text& description(const std::shared_ptr<Engine::Object>& window, const std::string& name, Engine::Vector2 anchorMin,
                               Engine::Vector2 anchorMax, const std::string& textID) {
     auto& rect = Builder::rect(name, window, anchorMin, anchorMax, {0.5f, 0.5f}, {0, 0}, {0, 0});
@@ -56,7 +45,8 @@ Engine::UI::Text& description(const std::shared_ptr<Engine::Object>& window, con
     text.setIsWordWrapping(false);
     text.setIsAutoSizing(true);
     text.setFontSizeMin(1.0f);
-    text.setText(interfaceText(textID));
+    // Filled when it starts, after the start-up has read the table.
+    rect.getObject()->addComponent<Managers::Localization::LocalizationTextComponent>(textID);
     text.setRaycastTarget(false);
     return text;
 }

@@ -52,6 +52,7 @@ public:
 
     // Builds the screen's objects under a new canvas of the scene.
     static std::unique_ptr<GameSceneBoard> build();
+    const std::shared_ptr<Engine::Object>& getCanvas() const { return canvas_; }
 
     void formCrossword(const Common::CrosswordBase::Crossword& crossword, Interfaces::Game::IHintsState& hintsState,
                        Interfaces::Game::IWordOpened& wordOpened) override;

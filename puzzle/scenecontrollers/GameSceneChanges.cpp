@@ -4,9 +4,7 @@
 #include "data/time/Manager.h"
 #include "engine/core/Log.h"
 #include "engine/core/WeakCallback.h"
-#include "server/connection/getdata/Function.h"
-#include "server/utils/DailyWordUtils.h"
-#include "server/utils/LevelUtils.h"
+#include "frame/LanguageChangeUtils.h"
 #include "services/shop/ShopScreen.h"
 
 #include <exception>
@@ -75,27 +73,7 @@ Engine::Async<void> Game::onLanguageChanged() {
     // The model is in the new language already: from here on every save of this scene would
     // go under the new language's names, so the scene is left whatever the player data say.
     if (!beginSceneChange()) co_return;
-    std::optional<Network::Http::Server::GetData::Data> data;
-    try {
-        auto result = co_await Managers::Connection::GetData::Function::callAsync(0.0f);
-        if (result.checkSuccess() && result.data) data = std::move(result.data);
-        else Engine::Log::warning("SceneControllers.Game: the player data did not come: " + result.getErrorMessage());
-    } catch (const std::exception& error) {
-        Engine::Log::error(std::string("SceneControllers.Game: the player data did not come: ") + error.what());
-    }
-    if (!data) {
-        // As offline: the new language's progress as this device saved it. Keeping the old
-        // level would write its progress under the new language's names.
-        try {
-            data = Managers::Connection::GetData::Function::readFiles();
-        } catch (const std::exception& error) {
-            Engine::Log::error(std::string("SceneControllers.Game: the saved progress cannot be read: ") + error.what());
-        }
-    }
-    if (data) {
-        Utils::LevelUtils::setLevel(*data);
-        Utils::DailyWordUtils::setDailyWord(*data);
-    }
+    co_await Utils::LanguageChangeUtils::takeNewLanguageProgressAsync("SceneControllers.Game");
     co_await leaveScene("Game");
 }
 

@@ -5,9 +5,13 @@
 #include "frame/scenecontrollers/Placeholder.h"
 #include "frame/sceneinit/Base.h"
 #include "puzzle/scenecontrollers/Game.h"
+#include "puzzle/ui/game/AdditionalWordsWindow.h"
+#include "data/localization/Manager.h"
+#include "frame/scenecontrollers/Base.h"
 #include "services/audio/Channel.h"
 #include "services/audio/Manager.h"
 #include "support/AsyncWait.h"
+#include "support/LogCapture.h"
 #include "support/GameScenes.h"
 #include "support/TempDir.h"
 
@@ -104,6 +108,36 @@ TEST_F(SceneList, EveryPlaceholderSceneShowsItsNameAndStaysThere) {
             1.0f / 60.0f, 600);
         EXPECT_EQ(activated, std::vector<std::string>{name});
         EXPECT_EQ(captions(host.world()), std::vector<std::string>{name});
+    }
+}
+
+// Started directly, a scene's elements wait for the start-up: none starts before the texts are
+// in, so nothing fails and the hidden-words window reads from the table.
+TEST_F(SceneList, EveryScenesFirstStartFindsItsTextsLoaded) {
+    registerGameScenes();
+    for (const char* name : {"Game", "Victory", "MainMenu", "Backgrounds"}) {
+        SCOPED_TRACE(name);
+        Game::Utils::SceneUtils::reset();
+        Game::SceneInit::Base::releasePlainManagers();
+        TestSupport::LogCapture log;
+        ASSERT_TRUE(host.world().loadScene(name));
+        host.runUntil(
+            [&] {
+                TestSupport::waitForBackgroundWork();
+                auto controllers = host.world().findObjectsOfType<Game::SceneControllers::Base>();
+                return controllers.size() == 1 && controllers.front()->getIsControllerStarted();
+            },
+            1.0f / 60.0f, 600);
+        host.runFor(1.0f, 1.0f / 60.0f);
+        EXPECT_EQ(log.count(Engine::Log::Type::exception), 0u);
+        if (std::string(name) == "Game") {
+            auto windows = host.world().findObjectsOfType<Game::UI::Game::AdditionalWordsWindow>();
+            ASSERT_EQ(windows.size(), 1u);
+            auto* localization = Game::Managers::Localization::Manager::getInstance();
+            ASSERT_TRUE(localization);
+            EXPECT_EQ(windows.front()->getParts().uiTextDescription1->getText(),
+                      localization->getText("game.additionalWords.description1"));
+        }
     }
 }
 
