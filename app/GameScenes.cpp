@@ -11,12 +11,17 @@ namespace Lumetria::App {
 
 namespace Game = Korvalin::Lumetria::Game;
 
+std::vector<std::string> getSceneNames() {
+    std::vector<std::string> names = Game::SceneList::getSceneNames();
+    names.emplace_back(RenderTestScene::name);
+    return names;
+}
+
 bool startGame(Engine::Host& host, const std::string& sceneName, Game::SceneList::ActivatedEvent activatedEvent) {
     auto& world = host.world();
     Game::SceneList::registerScenes(world, Game::SceneInit::ManagerTemplates::makeDefault(), std::move(activatedEvent));
-    std::vector<std::string> names = Game::SceneList::getSceneNames();
     world.registerScene(RenderTestScene::name, [] { RenderTestScene::build(); });
-    names.emplace_back(RenderTestScene::name);
+    const std::vector<std::string> names = getSceneNames();
     const std::string& first = sceneName.empty() ? names.front() : sceneName;
     if (!world.hasScene(first)) {
         std::fprintf(stderr, "lumetria: no scene \"%s\"; the scenes are:", first.c_str());

@@ -4,8 +4,12 @@
 #include "frame/SceneList.h"
 
 #include <string>
+#include <vector>
 
 namespace Lumetria::App {
+
+// The scenes a process can start in: the game's, then the renderer's test scene.
+std::vector<std::string> getSceneNames();
 
 // Registers the game's scenes with the host's world (and the renderer's test scene,
 // "RenderTest") and opens sceneName as the first scene of

@@ -1,3 +1,4 @@
+#include "app/GameScenes.h"
 #include "app/HeadlessDemo.h"
 #include "app/ResourceFolder.h"
 #ifdef LUMETRIA_HAS_SDL
@@ -35,7 +36,9 @@ Engine::OptionParser makeParser() {
                       "a file name", [](const std::string& file) { return !file.empty(); }});
     parser.addOption({"frames", "N", "with --headless: the frames to run (60), then exit or write the screenshot", "",
                       "a whole number from 1 to " + std::to_string(maximumFrames), isFrameCount});
-    parser.addOption({"scene", "NAME", "start in this scene instead of the game's first one", "",
+    std::string scenes;
+    for (const std::string& name : Lumetria::App::getSceneNames()) scenes += (scenes.empty() ? "" : ", ") + name;
+    parser.addOption({"scene", "NAME", "start in this scene instead of the game's first one: " + scenes, "",
                       "a scene name", [](const std::string& name) { return !name.empty(); }});
     parser.addOption({"group-url", "URL", "the page the settings window's group button opens (none by default)", "",
                       "an http or https address", [](const std::string& url) { return url.empty() || Engine::Application::isOpenableUrl(url); }});

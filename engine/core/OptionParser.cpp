@@ -1,5 +1,7 @@
 #include "engine/core/OptionParser.h"
 
+#include "engine/core/Application.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -12,8 +14,9 @@ namespace {
 
 constexpr int maximumScreenSide = 8192;
 
-// "ru_RU.UTF-8" -> "ru-RU"; "C" and "POSIX" say nothing about the culture.
-std::string cultureFromLang(const std::string& lang) {
+// "ru_RU.UTF-8" and "ru-RU" -> "ru-RU", so --culture takes what LANG holds; "C" and "POSIX" say
+// nothing about the culture.
+std::string normalisedCulture(const std::string& lang) {
     std::string base = lang.substr(0, lang.find_first_of(".@"));
     if (base.empty() || base == "C" || base == "POSIX") return {};
     std::replace(base.begin(), base.end(), '_', '-');
@@ -75,6 +78,9 @@ std::size_t distance(const std::string& a, const std::string& b) {
     return d[a.size()][b.size()];
 }
 
+// An empty value names no server, as leaving the option out does.
+bool isServerUrl(const std::string& url) { return url.empty() || Application::isOpenableUrl(url); }
+
 bool isFlag(const OptionParser::Option& option) { return option.valueName.empty(); }
 
 std::string refused(const std::string& who, const OptionParser::Option& option, const std::string& value) {
@@ -90,17 +96,19 @@ OptionParser::OptionParser(std::string program) : program_(std::move(program)) {
             s.isHeadless = v == "true";
             return true;
         });
-    add({"culture", "CULTURE", "the culture of texts and numbers (else LC_ALL or LANG)", "LUMETRIA_CULTURE",
+    add({"culture", "CULTURE", "the culture of texts and numbers, as ru-RU or ru_RU.UTF-8 (else LC_ALL or LANG)", "LUMETRIA_CULTURE",
          "a culture such as ru-RU", {}},
         [](Settings& s, const std::string& v) {
-            if (!isValidCulture(v)) return false;
-            s.culture = v;
+            std::string culture = normalisedCulture(v);
+            if (!isValidCulture(culture)) return false;
+            s.culture = culture;
             return true;
         });
     add({"screen", "WxH", "the screen size in pixels, each side up to " + std::to_string(maximumScreenSide),
          "LUMETRIA_SCREEN", "WIDTHxHEIGHT in pixels, each side from 1 to " + std::to_string(maximumScreenSide), {}},
         setScreen);
-    add({"data-dir", "PATH", "the folder of saved progress", "LUMETRIA_DATA_DIR", "a folder path", {}},
+    add({"data-dir", "PATH", "the folder of saved progress (else $XDG_DATA_HOME/lumetria or ~/.local/share/lumetria)",
+         "LUMETRIA_DATA_DIR", "a folder path", {}},
         [](Settings& s, const std::string& v) {
             if (v.empty()) return false;
             s.persistentDataPath = v;
@@ -112,12 +120,14 @@ OptionParser::OptionParser(std::string program) : program_(std::move(program)) {
             s.resourcesPath = v;
             return true;
         });
-    add({"server", "URL", "the game server's address", "LUMETRIA_SERVER_URL", "an address", {}},
+    add({"server", "URL", "the game server's address (none by default: the game plays offline)", "LUMETRIA_SERVER_URL",
+         "an http or https address", isServerUrl},
         [](Settings& s, const std::string& v) {
             s.gameServerUrl = v;
             return true;
         });
-    add({"log-server", "URL", "the log server's address", "LUMETRIA_LOG_SERVER_URL", "an address", {}},
+    add({"log-server", "URL", "the log server's address (none by default)", "LUMETRIA_LOG_SERVER_URL", "an http or https address",
+         isServerUrl},
         [](Settings& s, const std::string& v) {
             s.logServerUrl = v;
             return true;
@@ -208,8 +218,8 @@ OptionParser::Result OptionParser::parse(const std::vector<std::string>& argumen
     if (result.request != Request::run) return result;
 
     Settings& s = result.settings;
-    std::string culture = cultureFromLang(environment("LC_ALL"));
-    if (culture.empty()) culture = cultureFromLang(environment("LANG"));
+    std::string culture = normalisedCulture(environment("LC_ALL"));
+    if (culture.empty()) culture = normalisedCulture(environment("LANG"));
     // The system's locale is a hint: one that is no culture leaves the default.
     if (!culture.empty() && isValidCulture(culture)) s.culture = culture;
 

@@ -1,4 +1,5 @@
 #include "tests/support/ChildProcess.h"
+#include "tests/support/LocalHttpServer.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,8 @@ Environment clean(Environment more = {}) {
                      {"LUMETRIA_SEED", std::nullopt},
                      {"LUMETRIA_DATA_DIR", std::nullopt},
                      {"LUMETRIA_RESOURCES_DIR", std::nullopt},
+                     {"LUMETRIA_SERVER_URL", std::nullopt},
+                     {"LUMETRIA_LOG_SERVER_URL", std::nullopt},
                      {"LUMETRIA_ANALYTICS_KEY", std::nullopt}};
     for (auto& [name, value] : more) e[name] = value;
     return e;
@@ -37,6 +40,7 @@ struct Case {
 
 TEST(CommandLine, TheGameAnswersEachCommandLineWithItsExitCodeAndWhy) {
     TestSupport::TempDir data;
+    const std::string closedServer = "http://127.0.0.1:" + std::to_string(TestSupport::LocalHttpServer::closedPort()) + "/";
     const Case cases[] = {
         {{"--cultre=ru-RU"}, {}, 2, {"unknown option \"--cultre\"", "usage: lumetria"}},
         {{"--bogus=1", "--headless"}, {}, 2, {"unknown option \"--bogus\"", "usage: lumetria"}},
@@ -47,6 +51,8 @@ TEST(CommandLine, TheGameAnswersEachCommandLineWithItsExitCodeAndWhy) {
         {{"--headless", "--scene=Nowhere"}, {}, 2, {"no scene \"Nowhere\"", "PreStart", "RenderTest"}},
         {{"--screenshot", "x.png"}, {}, 2, {"add --headless"}},
         {{"--headless", "--group-url=ftp://example.org/"}, {}, 2, {"--group-url expects", "an http or https address"}},
+        {{"--headless", "--server=notaurl"}, {}, 2, {"--server expects an http or https address, got \"notaurl\"", "usage: lumetria"}},
+        {{"--headless"}, {{"LUMETRIA_SERVER_URL", "notaurl"}}, 2, {"LUMETRIA_SERVER_URL expects an http or https address"}},
         {{"--headless"}, {{"LUMETRIA_SEED", "x"}}, 2, {"LUMETRIA_SEED expects"}},
         {{"--headless"}, {{"LUMETRIA_SCREEN", "1x99999"}}, 2, {"LUMETRIA_SCREEN expects"}},
         {{"--headless"}, {{"LUMETRIA_CULTURE", "?"}}, 2, {"LUMETRIA_CULTURE expects"}},
@@ -56,8 +62,18 @@ TEST(CommandLine, TheGameAnswersEachCommandLineWithItsExitCodeAndWhy) {
          {"usage: lumetria", "--headless", "--screenshot=FILE", "--frames=N", "--group-url=URL", "--analytics-key=KEY", "LUMETRIA_CULTURE",
           "LUMETRIA_SCREEN", "LUMETRIA_DATA_DIR", "LUMETRIA_RESOURCES_DIR", "LUMETRIA_SERVER_URL",
           "LUMETRIA_LOG_SERVER_URL", "LUMETRIA_SEED", "LUMETRIA_ANALYTICS_KEY"}},
+        {{"--help"}, {}, 0, {"--scene=NAME", "PreStart, Start, MainMenu, Game, Victory, Backgrounds, RenderTest\n"}},
         {{"--version"}, {}, 0, {std::string("lumetria ") + LUMETRIA_VERSION + "\n"}},
         {{"--headless", "--data-dir", data.path().string(), "--seed", "7", "--analytics-key", "k", "--frames=30"},
+         {},
+         0,
+         {"scene \"PreStart\" active at frame 0"}},
+        {{"--headless", "--data-dir", data.path().string(), "--culture=en_US.UTF-8", "--frames=30"},
+         {},
+         0,
+         {"scene \"PreStart\" active at frame 0"}},
+        // Nothing listens there: every call fails at once and the game plays offline.
+        {{"--headless", "--data-dir", data.path().string(), "--server=" + closedServer, "--frames=30"},
          {},
          0,
          {"scene \"PreStart\" active at frame 0"}},

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the pictures of the universal window toolkit under Sprites/UI (button caps and middle,
-window frame, close button, check-box faces and lever, counter icon, prize mark, timer
-background, title icon) and the two skeleton strips with their descriptors under Skeletons
+window frame, close button, check-box faces and lever, counter icon, the settings window's
+sounds and music icons, prize mark, timer background, title icon) and the two skeleton strips with their descriptors under Skeletons
 (the table's loading indicator, the tournament chest). Plain Python: PNGs are written with zlib.
 Shapes are white or light where code paints them with a colour, coloured where nothing does."""
 
@@ -45,6 +45,44 @@ def rounded_box(x, y, w, h, r):
     qx, qy = abs(px) - (w / 2 - r), abs(py) - (h / 2 - r)
     outside = math.hypot(max(qx, 0), max(qy, 0))
     return outside + min(max(qx, qy), 0) - r
+
+
+def polygon(x, y, points):
+    """Signed distance of pixel centre (x, y) to a closed polygon (negative inside)."""
+    px, py = x + 0.5, y + 0.5
+    d = (px - points[0][0]) ** 2 + (py - points[0][1]) ** 2
+    sign = 1.0
+    j = len(points) - 1
+    for i in range(len(points)):
+        (ax, ay), (bx, by) = points[i], points[j]
+        ex, ey = bx - ax, by - ay
+        wx, wy = px - ax, py - ay
+        t = max(0.0, min(1.0, (wx * ex + wy * ey) / (ex * ex + ey * ey)))
+        d = min(d, (wx - ex * t) ** 2 + (wy - ey * t) ** 2)
+        above, below, left = py >= ay, py < by, ex * wy > ey * wx
+        if (above and below and left) or (not above and not below and not left):
+            sign = -sign
+        j = i
+    return sign * math.sqrt(d)
+
+
+def ellipse(x, y, cx, cy, rx, ry, angle):
+    """Approximate signed distance to a rotated ellipse, exact enough at its rim for anti-aliasing."""
+    dx, dy = x + 0.5 - cx, y + 0.5 - cy
+    c, s = math.cos(angle), math.sin(angle)
+    u, v = c * dx + s * dy, -s * dx + c * dy
+    f = (u / rx) ** 2 + (v / ry) ** 2 - 1
+    gradient = 2 * math.hypot(u / rx ** 2, v / ry ** 2)
+    return f / gradient if gradient > 1e-6 else -min(rx, ry)
+
+
+def arc(x, y, cx, cy, radius, half_angle, width):
+    """Signed distance to a round-capped arc opening to the right, half_angle either side of it."""
+    dx, dy = x + 0.5 - cx, y + 0.5 - cy
+    if abs(math.atan2(dy, dx)) <= half_angle:
+        return abs(math.hypot(dx, dy) - radius) - width / 2
+    ex, ey = radius * math.cos(half_angle), radius * math.sin(half_angle)
+    return math.hypot(dx - ex, abs(dy) - ey) - width / 2
 
 
 def shape(colour, distance):
@@ -100,6 +138,23 @@ def write_sprites():
         radius = 14 + 16 * k
         return (250, 196, 40, round(255 * coverage(math.hypot(cx, cy) - radius)))
     png(os.path.join(ui, "Counter.png"), 64, 64, star)
+    # The settings window's row icons, drawn at the row's 80 px: a speaker with two sound waves
+    # for the sounds, two beamed notes for the music. Blue reads on the window's light panel.
+    icon = (52, 112, 214)
+    def speaker(x, y):
+        body = rounded_box(x - 10, y - 28, 14, 24, 3)
+        cone = polygon(x, y, [(22, 30), (40, 14), (40, 66), (22, 50)])
+        waves = min(arc(x, y, 38, 40, 14, math.pi / 4, 7), arc(x, y, 38, 40, 27, math.pi / 4, 7))
+        return min(body, cone, waves)
+    png(os.path.join(ui, "Sounds.png"), 80, 80, shape(icon, speaker))
+    def notes(x, y):
+        tilt = -math.radians(25)
+        heads = min(ellipse(x, y, 23, 60, 10, 7, tilt), ellipse(x, y, 55, 52, 10, 7, tilt))
+        stems = min(polygon(x, y, [(27.5, 16), (32.5, 16), (32.5, 59), (27.5, 59)]),
+                    polygon(x, y, [(59.5, 8), (64.5, 8), (64.5, 51), (59.5, 51)]))
+        beam = polygon(x, y, [(27.5, 16), (64.5, 8), (64.5, 19), (27.5, 27)])
+        return min(heads, stems, beam)
+    png(os.path.join(ui, "Music.png"), 80, 80, shape(icon, notes))
     # Prize mark: a blue ribbon disc.
     png(os.path.join(ui, "Prize.png"), 64, 64, shape((66, 133, 244), lambda x, y: math.hypot(x + 0.5 - 32, y + 0.5 - 32) - 30))
     png(os.path.join(ui, "TimerBackground.png"), 240, 64, shape((52, 58, 72), lambda x, y: rounded_box(x, y, 240, 64, 32)))

@@ -54,8 +54,8 @@ SettingsWindow& SettingsWindow::create(const std::shared_ptr<Engine::Object>& ca
     auto settings = Builder::universalWindow(canvas, "SettingsWindow", 800.0f);
     Builder::labelBlock(*settings.content, "Title", 120.0f).setText(localizedText("settings.title"));
     Parts parts;
-    parts.uiCheckBoxSound = &Builder::checkBox(*settings.content, "Sounds", localizedText("settings.sounds"), "Sprites/UI/Counter");
-    parts.uiCheckBoxMusic = &Builder::checkBox(*settings.content, "Music", localizedText("settings.music"), "Sprites/UI/Counter");
+    parts.uiCheckBoxSound = &Builder::checkBox(*settings.content, "Sounds", localizedText("settings.sounds"), "Sprites/UI/Sounds");
+    parts.uiCheckBoxMusic = &Builder::checkBox(*settings.content, "Music", localizedText("settings.music"), "Sprites/UI/Music");
     parts.uiButtonLanguage = &Builder::buttonBlock(*settings.content, "Language", "settings.language");
     parts.uiButtonConnect = &Builder::buttonBlock(*settings.content, "Connect", "settings.connect");
     parts.uiButtonGroup = &Builder::buttonBlock(*settings.content, "Group", "settings.group");

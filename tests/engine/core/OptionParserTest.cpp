@@ -48,6 +48,7 @@ std::string read(const OptionParser::Result& r, const std::string& field) {
     if (field == "data-dir") return s.persistentDataPath;
     if (field == "resources-dir") return s.resourcesPath;
     if (field == "server") return s.gameServerUrl;
+    if (field == "log-server") return s.logServerUrl;
     if (field == "seed") return s.randomSeed ? std::to_string(*s.randomSeed) : "none";
     auto it = s.extra.find(field);
     return it == s.extra.end() ? "unset" : it->second;
@@ -60,6 +61,13 @@ TEST(OptionParser, TakesEveryValueInBothFormsAndFlagsWithOrWithoutTrueOrFalse) {
         {{"--resources-dir", "/r"}, {}, "resources-dir", "/r"},
         {{"--server", "http://127.0.0.1:9/"}, {}, "server", "http://127.0.0.1:9/"},
         {{"--culture", "ru-RU"}, {}, "culture", "ru-RU"},
+        {{"--culture=en_US.UTF-8"}, {}, "culture", "en-US"},
+        {{"--culture=ru_RU@euro"}, {}, "culture", "ru-RU"},
+        {{}, {{"LUMETRIA_CULTURE", "ru_RU.UTF-8"}}, "culture", "ru-RU"},
+        {{"--server=https://game.example.org"}, {}, "server", "https://game.example.org"},
+        {{"--server="}, {}, "server", ""},
+        {{}, {{"LUMETRIA_SERVER_URL", "http://127.0.0.1:8080/api"}}, "server", "http://127.0.0.1:8080/api"},
+        {{"--log-server", "HTTPS://logs.example.org/"}, {}, "log-server", "HTTPS://logs.example.org/"},
         {{"--seed", "4294967295"}, {}, "seed", "4294967295"},
         {{"--screen", "8192x8192"}, {}, "screen", "8192x8192"},
         {{"--frames", "30"}, {}, "frames", "30"},
@@ -120,6 +128,13 @@ TEST(OptionParser, RefusesBadInputNamingTheOptionOrTheVariable) {
         {{"--seed=99999999999"}, {}, "--seed expects"},
         {{"--seed= 5"}, {}, "--seed expects"},
         {{"--culture=1"}, {}, "--culture expects a culture such as ru-RU, got \"1\""},
+        {{"--culture=C.UTF-8"}, {}, "--culture expects"},
+        {{"--server=notaurl"}, {}, "--server expects an http or https address, got \"notaurl\""},
+        {{"--server", "ftp://game.example.org"}, {}, "--server expects"},
+        {{"--server=http://"}, {}, "--server expects"},
+        {{"--server=https://:8080/"}, {}, "--server expects"},
+        {{"--server=http://game.example.org/a b"}, {}, "--server expects"},
+        {{"--log-server=logs.example.org"}, {}, "--log-server expects an http or https address"},
         {{"--data-dir="}, {}, "--data-dir expects"},
         {{"--data-dir"}, {}, "--data-dir needs a value (--data-dir=PATH or --data-dir PATH)"},
         {{"--data-dir", "--headless"}, {}, "--data-dir needs a value"},
@@ -133,6 +148,8 @@ TEST(OptionParser, RefusesBadInputNamingTheOptionOrTheVariable) {
         {{}, {{"LUMETRIA_SEED", "-1"}}, "LUMETRIA_SEED expects a whole number"},
         {{}, {{"LUMETRIA_CULTURE", "1"}}, "LUMETRIA_CULTURE expects a culture such as ru-RU, got \"1\""},
         {{}, {{"LUMETRIA_VERBOSE", "yes"}}, "LUMETRIA_VERBOSE takes no value, or one of"},
+        {{}, {{"LUMETRIA_SERVER_URL", "notaurl"}}, "LUMETRIA_SERVER_URL expects an http or https address, got \"notaurl\""},
+        {{}, {{"LUMETRIA_LOG_SERVER_URL", "file:///tmp/log"}}, "LUMETRIA_LOG_SERVER_URL expects"},
         // A bad variable is refused even when the command line would override it.
         {{"--seed=3"}, {{"LUMETRIA_SEED", "x"}}, "LUMETRIA_SEED expects"},
     };

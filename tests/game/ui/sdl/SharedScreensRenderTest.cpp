@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -111,6 +112,42 @@ TEST_F(SharedScreensRenderTest, TheSettingsWindowShowsOverTheDimmedMenu) {
     ASSERT_TRUE(frame);
     const Color inside = at(*frame, {-frame->getRect().width * 0.5f + 100.0f, 0.0f});
     EXPECT_TRUE(near(inside, Color{0.98f, 0.96f, 0.93f}, 0.08f)) << text(inside);
+}
+
+TEST_F(SharedScreensRenderTest, TheSettingsWindowsSoundsAndMusicRowsHaveIconsOfTheirOwn) {
+    ASSERT_TRUE(driver->click("Canvas/ButtonSettings"));
+    run(1.0f);
+    draw("shared-settings-icons.png");
+    // Points of the 80 px pictures, from their top left: the speaker's box and its inner wave,
+    // the notes' left head and their beam. Each picture leaves the other's points bare.
+    using Points = std::array<Engine::Vector2, 2>;
+    const Points speaker = {{{17, 40}, {52, 40}}};
+    const Points notes = {{{23, 60}, {46, 17}}};
+    struct Row {
+        const char* path;
+        Points drawn;
+        Points bare;
+    };
+    const Row rows[] = {{"Canvas/SettingsWindow/Content/CheckBoxSounds/Icon", speaker, notes},
+                        {"Canvas/SettingsWindow/Content/CheckBoxMusic/Icon", notes, speaker}};
+    const Color blue{52 / 255.0f, 112 / 255.0f, 214 / 255.0f};
+    const Color panel{0.98f, 0.96f, 0.93f};
+    for (const Row& row : rows) {
+        auto* icon = driver->findRect(row.path);
+        ASSERT_TRUE(icon) << row.path;
+        const Engine::UI::Rect r = icon->getRect();
+        auto point = [&](Engine::Vector2 p) {
+            return Engine::Vector2{r.x + (p.x + 0.5f) / 80.0f * r.width, r.y + r.height - (p.y + 0.5f) / 80.0f * r.height};
+        };
+        for (Engine::Vector2 p : row.drawn) {
+            const Color c = at(*icon, point(p));
+            EXPECT_TRUE(near(c, blue, 0.08f)) << row.path << " at " << p.x << "," << p.y << ": " << text(c);
+        }
+        for (Engine::Vector2 p : row.bare) {
+            const Color c = at(*icon, point(p));
+            EXPECT_TRUE(near(c, panel, 0.08f)) << row.path << " at " << p.x << "," << p.y << ": " << text(c);
+        }
+    }
 }
 
 TEST_F(SharedScreensRenderTest, TheGiftScreenShowsTwoPrizesOverTheMenu) {
