@@ -5,15 +5,20 @@
 #include "engine/ui/Driver.h"
 #include "engine/ui/RectTransform.h"
 #include "puzzle/ui/game/AdditionalWordsWindow.h"
+#include "support/AsyncWait.h"
 #include "ui/gift/GiftScreen.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace TestSupport {
 
 // What a player does once a hidden word is accepted: when the hidden-words window comes up by
 // itself, wait for its chest's gift screen, tap its pick-up button and wait until the window
-// has gone from the screen. False when no window came up within waitSeconds.
+// has gone from the screen. False when no window came up within waitSeconds. Each frame first
+// lets the file worker finish: a chest's gift waits for its letter's save, which must take the
+// same frames on a slow disk or a busy machine.
 inline bool pickUpAdditionalWordsGift(Engine::Host& host, Engine::UI::Driver& driver, float waitSeconds = 4.0f,
                                       float frameTime = 1.0f / 60.0f) {
     namespace Game = Korvalin::Lumetria::Game;
@@ -27,10 +32,16 @@ inline bool pickUpAdditionalWordsGift(Engine::Host& host, Engine::UI::Driver& dr
     auto window = windows.front();
     auto gift = gifts.front();
     const auto frames = static_cast<std::uint64_t>(waitSeconds / frameTime);
-    if (!host.runUntil([&] { return window->getAnimVisibilityState() != VisibilityState::hidden; }, frameTime, frames)) {
-        return false;
-    }
-    EXPECT_TRUE(host.runUntil([&] { return gift->getIsShown(); }, frameTime, frames)) << "no gift screen came";
+    auto runUntil = [&](const std::function<bool()>& predicate) {
+        return host.runUntil(
+            [&] {
+                TestSupport::waitForBackgroundWork();
+                return predicate();
+            },
+            frameTime, frames);
+    };
+    if (!runUntil([&] { return window->getAnimVisibilityState() != VisibilityState::hidden; })) return false;
+    EXPECT_TRUE(runUntil([&] { return gift->getIsShown(); })) << "no gift screen came";
     // The pick-up button pops in first.
     host.runFor(1.0f, frameTime);
     auto button = gift->getObject()->findChild("ButtonPickUp");
@@ -40,8 +51,7 @@ inline bool pickUpAdditionalWordsGift(Engine::Host& host, Engine::UI::Driver& dr
     }
     driver.clickAt(Engine::UI::Driver::centreOf(*Engine::UI::RectTransform::of(button)));
     // Gone means off: a fading window still takes the taps.
-    EXPECT_TRUE(host.runUntil([&] { return !window->getObject()->isActiveSelf(); }, frameTime, frames))
-        << "the window stayed after its gift";
+    EXPECT_TRUE(runUntil([&] { return !window->getObject()->isActiveSelf(); })) << "the window stayed after its gift";
     return true;
 }
 
