@@ -6,7 +6,7 @@
 #include "frame/scenecontrollers/MainMenu.h"
 #include "frame/scenecontrollers/PreStart.h"
 #include "frame/scenecontrollers/Start.h"
-#include "frame/scenecontrollers/Victory.h"
+#include "puzzle/scenecontrollers/Victory.h"
 #include "frame/sceneinit/Backgrounds.h"
 #include "frame/sceneinit/Game.h"
 #include "frame/sceneinit/MainMenu.h"

@@ -5,7 +5,7 @@
 #include "puzzle/ui/game/AdditionalWordsButton.h"
 #include "puzzle/ui/game/AdditionalWordsWindow.h"
 #include "ui/DarknessScreen.h"
-#include "ui/tutorial/Element.h"
+#include "puzzle/ui/tutorial/Element.h"
 
 namespace Korvalin::Lumetria::Game::SceneControllers {
 

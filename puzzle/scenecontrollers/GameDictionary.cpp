@@ -8,7 +8,7 @@
 #include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryWindow.h"
 #include "server/utils/SaveUtils.h"
 #include "services/shop/ShopScreen.h"
-#include "ui/tutorial/Element.h"
+#include "puzzle/ui/tutorial/Element.h"
 
 #include <algorithm>
 #include <exception>

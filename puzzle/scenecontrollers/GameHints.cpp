@@ -23,8 +23,8 @@
 #include "services/amplitudeanalytics/Manager.h"
 #include "services/firebaseanalytics/Manager.h"
 #include "ui/DarknessScreen.h"
-#include "ui/tutorial/Element.h"
-#include "ui/tutorial/HintWindow.h"
+#include "puzzle/ui/tutorial/Element.h"
+#include "puzzle/ui/tutorial/HintWindow.h"
 
 #include <algorithm>
 #include <array>

@@ -36,7 +36,7 @@
 #include "ui/ToolkitBuilder.h"
 #include "ui/anim/ElementClips.h"
 #include "ui/notification/NotificationController.h"
-#include "ui/tutorial/Controller.h"
+#include "puzzle/ui/tutorial/Controller.h"
 
 #include <algorithm>
 #include <array>

@@ -7,7 +7,7 @@
 #include "puzzle/ui/game/HintLightAnim.h"
 #include "puzzle/ui/game/HintZipperAnim.h"
 #include "ui/DarknessScreen.h"
-#include "ui/tutorial/HintWindow.h"
+#include "puzzle/ui/tutorial/HintWindow.h"
 
 namespace Korvalin::Lumetria::Game::SceneControllers {
 namespace {

@@ -8,13 +8,13 @@
 #include "puzzle/ui/game/Letters.h"
 #include "ui/ToolkitBuilder.h"
 #include "ui/anim/ElementClips.h"
-#include "ui/tutorial/Controller.h"
-#include "ui/tutorial/DarkPanel.h"
-#include "ui/tutorial/Element.h"
-#include "ui/tutorial/Frame.h"
-#include "ui/tutorial/Hand.h"
-#include "ui/tutorial/Screen.h"
-#include "ui/tutorial/Window.h"
+#include "puzzle/ui/tutorial/Controller.h"
+#include "puzzle/ui/tutorial/DarkPanel.h"
+#include "puzzle/ui/tutorial/Element.h"
+#include "puzzle/ui/tutorial/Frame.h"
+#include "puzzle/ui/tutorial/Hand.h"
+#include "puzzle/ui/tutorial/Screen.h"
+#include "puzzle/ui/tutorial/Window.h"
 
 namespace Korvalin::Lumetria::Game::SceneControllers {
 namespace {

@@ -1,8 +1,8 @@
 #include "puzzle/scenecontrollers/Game.h"
 
 #include "engine/core/Log.h"
-#include "ui/tutorial/Controller.h"
-#include "ui/tutorial/Element.h"
+#include "puzzle/ui/tutorial/Controller.h"
+#include "puzzle/ui/tutorial/Element.h"
 
 namespace Korvalin::Lumetria::Game::SceneControllers {
 

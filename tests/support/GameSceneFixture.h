@@ -4,7 +4,7 @@
 #include "puzzle/ui/game/AcquisitionAdditionalWordsButtons.h"
 #include "puzzle/ui/game/AcquisitionAdditionalWordsWindow.h"
 #include "ui/UniversalButton.h"
-#include "ui/tutorial/Element.h"
+#include "puzzle/ui/tutorial/Element.h"
 #include "common/Random.h"
 #include "data/internaldata/Manager.h"
 #include "data/utils/SceneUtils.h"

@@ -3,7 +3,7 @@
 #include "engine/audio/Source.h"
 #include "engine/ui/Driver.h"
 #include "engine/ui/RectTransform.h"
-#include "frame/scenecontrollers/Victory.h"
+#include "puzzle/scenecontrollers/Victory.h"
 #include "services/audio/Channel.h"
 #include "services/audio/Manager.h"
 #include "support/GameSceneFixture.h"

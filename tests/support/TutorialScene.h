@@ -12,13 +12,13 @@
 #include "support/UniversalWindowScene.h"
 #include "ui/ToolkitBuilder.h"
 #include "ui/anim/Base.h"
-#include "ui/tutorial/Controller.h"
-#include "ui/tutorial/DarkPanel.h"
-#include "ui/tutorial/Element.h"
-#include "ui/tutorial/Hand.h"
-#include "ui/tutorial/Screen.h"
-#include "ui/tutorial/Window.h"
-#include "ui/tutorial/levels/LevelBase.h"
+#include "puzzle/ui/tutorial/Controller.h"
+#include "puzzle/ui/tutorial/DarkPanel.h"
+#include "puzzle/ui/tutorial/Element.h"
+#include "puzzle/ui/tutorial/Hand.h"
+#include "puzzle/ui/tutorial/Screen.h"
+#include "puzzle/ui/tutorial/Window.h"
+#include "puzzle/ui/tutorial/levels/LevelBase.h"
 
 #include <map>
 #include <string>

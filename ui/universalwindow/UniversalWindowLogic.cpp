@@ -13,7 +13,7 @@
 #include "server/connection/Manager.h"
 #include "services/advertisement/Manager.h"
 #include "services/amplitudeanalytics/Manager.h"
-#include "ui/tutorial/Controller.h"
+#include "puzzle/ui/tutorial/Controller.h"
 #include "ui/universalwindow/UniversalWindow.h"
 
 #include <stdexcept>

@@ -20,8 +20,8 @@
 #include "services/advertisement/Manager.h"
 #include "services/firebaseanalytics/Manager.h"
 #include "ui/notification/NotificationController.h"
-#include "ui/tutorial/Controller.h"
-#include "ui/tutorial/Element.h"
+#include "puzzle/ui/tutorial/Controller.h"
+#include "puzzle/ui/tutorial/Element.h"
 
 #include <algorithm>
 #include <exception>

@@ -1,7 +1,7 @@
 #include "puzzle/scenecontrollers/Game.h"
 
 #include "data/Constants.h"
-#include "frame/scenecontrollers/Victory.h"
+#include "puzzle/scenecontrollers/Victory.h"
 #include "puzzle/ui/game/AcquisitionAdditionalWordsButtons.h"
 #include "puzzle/ui/game/AcquisitionAdditionalWordsNotFoundWordsTable.h"
 #include "puzzle/ui/game/AcquisitionAdditionalWordsWindow.h"

@@ -13,8 +13,8 @@
 #include "services/advertisement/Manager.h"
 #include "services/firebaseanalytics/Manager.h"
 #include "ui/UniversalButton.h"
-#include "ui/tutorial/Controller.h"
-#include "ui/tutorial/levels/LevelBase.h"
+#include "puzzle/ui/tutorial/Controller.h"
+#include "puzzle/ui/tutorial/levels/LevelBase.h"
 #include "support/GameSceneFixture.h"
 
 #include <gtest/gtest.h>

@@ -18,7 +18,7 @@
 #include "support/MirroredResources.h"
 #include "support/ScopedClock.h"
 #include "ui/DarknessScreen.h"
-#include "ui/tutorial/HintWindow.h"
+#include "puzzle/ui/tutorial/HintWindow.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 #include "engine/ui/Text.h"
 #include "puzzle/ui/game/WordArea.h"
 #include "support/GameSceneFixture.h"
-#include "ui/tutorial/Controller.h"
-#include "ui/tutorial/Element.h"
-#include "ui/tutorial/Screen.h"
-#include "ui/tutorial/Window.h"
-#include "ui/tutorial/levels/LevelBase.h"
+#include "puzzle/ui/tutorial/Controller.h"
+#include "puzzle/ui/tutorial/Element.h"
+#include "puzzle/ui/tutorial/Screen.h"
+#include "puzzle/ui/tutorial/Window.h"
+#include "puzzle/ui/tutorial/levels/LevelBase.h"
 
 #include <gtest/gtest.h>
 

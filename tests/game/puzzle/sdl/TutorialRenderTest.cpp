@@ -2,10 +2,10 @@
 #include "puzzle/ui/game/Letter.h"
 #include "puzzle/ui/game/Letters.h"
 #include "puzzle/ui/game/LettersLines.h"
-#include "ui/tutorial/Controller.h"
-#include "ui/tutorial/Element.h"
-#include "ui/tutorial/Hand.h"
-#include "ui/tutorial/levels/Level1.h"
+#include "puzzle/ui/tutorial/Controller.h"
+#include "puzzle/ui/tutorial/Element.h"
+#include "puzzle/ui/tutorial/Hand.h"
+#include "puzzle/ui/tutorial/levels/Level1.h"
 #include "support/GameRenderScene.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "support/LogCapture.h"
 #include "support/UiScene.h"
 #include "support/UniversalWindowScene.h"
-#include "ui/tutorial/Controller.h"
+#include "puzzle/ui/tutorial/Controller.h"
 #include "ui/universalwindow/UniversalWindowLogic.h"
 
 #include <gtest/gtest.h>

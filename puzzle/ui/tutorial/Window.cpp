@@ -1,0 +1,46 @@
+#include "puzzle/ui/tutorial/Window.h"
+
+#include "engine/core/WeakCallback.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "puzzle/interfaces/tutorial/IWindowToController.h"
+
+#include <stdexcept>
+
+namespace Korvalin::Lumetria::Game::UI::Tutorial {
+
+Window::Window(Parts parts, Settings settings) : Anim::Window(std::move(settings)), parts_(parts) {}
+
+void Window::onCreate() {
+    Anim::Window::onCreate();
+    if (!parts_.uiTextDescription || !parts_.uiButton || !parts_.uiButtonText) {
+        throw std::logic_error("UI::Tutorial::Window: needs its text, its button and the button's caption");
+    }
+    initializationAnimationSystem(true);
+    parts_.uiButtonText->setText(defaultButtonCaption);
+}
+
+void Window::onStart() {
+    Anim::Window::onStart();
+    parts_.uiButton->addClickListener(Engine::weakCallback(*this, [this] { onButtonClicked(); }));
+}
+
+void Window::onButtonClicked() {
+    if (checkHideAnimPossibility()) hideAnim(false);
+}
+
+void Window::showAnim(Levels::LevelBase* tutorialLevel, const std::string& descriptionText, const std::string& buttonText,
+                      bool isSkipAnimationEvent) {
+    tutorialLevel_ = tutorialLevel;
+    parts_.uiTextDescription->setText(descriptionText);
+    parts_.uiButtonText->setText(buttonText);
+    Anim::Window::showAnim(isSkipAnimationEvent);
+}
+
+void Window::onAnimEndedEvent(const std::string& animName, float requiredTime, bool isStartingEvent) {
+    Anim::Window::onAnimEndedEvent(animName, requiredTime, isStartingEvent);
+    if (isStartingEvent || (animName != "Hide" && animName != "Hidden")) return;
+    if (controllerInterface_) controllerInterface_->onCloseEvent(tutorialLevel_);
+}
+
+} // namespace Korvalin::Lumetria::Game::UI::Tutorial
