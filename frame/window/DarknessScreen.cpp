@@ -9,17 +9,23 @@ bool DarknessScreen::checkShowPossibility() const { return object() && !object()
 bool DarknessScreen::checkHidePossibility() const { return object() && object()->isActiveSelf(); }
 
 void DarknessScreen::show() {
-    if (object()) object()->setActive(true);
+    if (auto owner = getObject(); owner && owner->checkAlive("DarknessScreen::show")) owner->setActive(true);
+}
+
+void DarknessScreen::show(ClickedEvent clickedEvent) {
+    clickedEvent_ = std::move(clickedEvent);
+    show();
 }
 
 void DarknessScreen::hide() {
-    if (object()) object()->setActive(false);
+    clickedEvent_ = nullptr;
+    if (auto owner = getObject(); owner && owner->checkAlive("DarknessScreen::hide")) owner->setActive(false);
 }
 
 void DarknessScreen::onPointerClick(const Engine::UI::PointerEvent& event) {
     (void)event;
     if (!clickedEvent_) return;
-    // A copy: the click may close the window and reset the handler.
+    // A copy: the handler may close the window or hide the layer, which resets it.
     ClickedEvent running = clickedEvent_;
     running();
 }

@@ -7,8 +7,9 @@
 
 namespace Korvalin::Lumetria::Game::Managers::Window {
 
-// The dark layer of a scene's window stack: over the scene, under the windows. It is on
-// exactly while a window is open, and a click on it asks the stack to close the top window.
+// A dark layer that catches clicks: the window stack's dimming under its windows, where a click
+// asks the stack to close the top window, and the screens' own dark layers, shown with the
+// handler a screen wants for a click outside its window and hidden with it forgotten.
 class DarknessScreen final : public Engine::Component, public Engine::UI::PointerClickHandler {
 public:
     using ClickedEvent = std::function<void()>;
@@ -16,7 +17,10 @@ public:
     void setClickedEvent(ClickedEvent clickedEvent) { clickedEvent_ = std::move(clickedEvent); }
     bool checkShowPossibility() const;
     bool checkHidePossibility() const;
+    // Switches the layer on with the handler it has.
     void show();
+    void show(ClickedEvent clickedEvent);
+    // Switches the layer off and forgets its handler.
     void hide();
 
     void onPointerClick(const Engine::UI::PointerEvent& event) override;

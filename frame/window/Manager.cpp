@@ -24,7 +24,10 @@ void Manager::init() {
 
 void Manager::pushUILogic(UILogic& uiLogic) {
     uiLogics_.push_back({&uiLogic, uiLogic.getObject()});
-    if (uiLogics_.size() == 1 && uiDarknessScreen_ && uiDarknessScreen_->checkShowPossibility()) uiDarknessScreen_->show();
+    // The layer forgets its handler when hidden: it takes it again with every first window.
+    if (uiLogics_.size() == 1 && uiDarknessScreen_ && uiDarknessScreen_->checkShowPossibility()) {
+        uiDarknessScreen_->show(Engine::weakCallback(*this, [this] { onDarknessScreenClicked(); }));
+    }
 }
 
 void Manager::popUILogic() {

@@ -8,6 +8,7 @@
 #include "puzzle/interfaces/game/ILettersAddition.h"
 #include "puzzle/interfaces/game/ILettersChecking.h"
 #include "puzzle/interfaces/game/IWordOpened.h"
+#include "ui/DarknessScreen.h"
 
 #include <cstdint>
 #include <functional>
@@ -32,9 +33,6 @@ class AcquisitionAdditionalWordsWindow;
 }
 namespace Engine {
 class Object;
-}
-namespace Korvalin::Lumetria::Game::UI {
-class DarknessScreen;
 }
 namespace Korvalin::Lumetria::Game::UI::Game {
 class AdditionalWordsButton;

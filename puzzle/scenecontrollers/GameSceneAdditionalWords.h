@@ -1,12 +1,11 @@
 #pragma once
 
+#include "ui/DarknessScreen.h"
+
 #include <memory>
 
 namespace Engine {
 class Object;
-}
-namespace Korvalin::Lumetria::Game::UI {
-class DarknessScreen;
 }
 namespace Korvalin::Lumetria::Game::UI::Game {
 class AdditionalWordsButton;

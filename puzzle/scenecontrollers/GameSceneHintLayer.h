@@ -2,12 +2,10 @@
 
 #include "engine/core/Object.h"
 #include "puzzle/scenecontrollers/GameBoard.h"
+#include "ui/DarknessScreen.h"
 
 #include <memory>
 
-namespace Korvalin::Lumetria::Game::UI {
-class DarknessScreen;
-}
 namespace Korvalin::Lumetria::Game::UI::Game {
 class CrosswordCell;
 }
