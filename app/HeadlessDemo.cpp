@@ -1,6 +1,7 @@
 #include "app/HeadlessDemo.h"
 
 #include "app/GameScenes.h"
+#include "app/StartUpWatch.h"
 #ifdef LUMETRIA_HAS_CURL
 #include "engine/backends/curl/CurlHttpClient.h"
 #include "engine/net/HttpService.h"
@@ -21,7 +22,8 @@ int runHeadless(const Engine::Settings& settings, const std::string& sceneName, 
 #ifdef LUMETRIA_HAS_CURL
     Engine::HttpService http(host, std::make_unique<Engine::CurlHttpClient>());
 #endif
-    if (!startGame(host, sceneName, printActivations(host))) return 2;
+    StartUpWatch startUp(host);
+    if (!startGame(host, sceneName, startUp.watch(printActivations(host)))) return 2;
     constexpr float frameTime = 1.0f / 60.0f;
     const bool isPaced = !settings.gameServerUrl.empty();
     const auto framePeriod = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
@@ -37,9 +39,10 @@ int runHeadless(const Engine::Settings& settings, const std::string& sceneName, 
         Engine::Worker::io().waitIdle();
         Engine::ResourceDatabase::waitForPendingLoads();
         host.step(frameTime);
+        if (startUp.isFailed()) break;
     }
     host.shutdown();
-    return 0;
+    return startUp.isFailed() ? startUp.report() : 0;
 }
 
 } // namespace Lumetria::App

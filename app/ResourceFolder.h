@@ -8,4 +8,8 @@ namespace Lumetria::App {
 // the install prefix's data folder. Empty when neither is there; message then says where it looked.
 std::string findResourceFolder(std::string& message);
 
+// Empty when folder holds the game's resources as far as the start needs them (the text
+// tables of both languages); otherwise what is missing.
+std::string checkResourceFolder(const std::string& folder);
+
 } // namespace Lumetria::App

@@ -1,6 +1,7 @@
 #include "app/Screenshot.h"
 
 #include "app/GameScenes.h"
+#include "app/StartUpWatch.h"
 #include "engine/backends/sdl/OffscreenPlatform.h"
 #include "engine/core/Host.h"
 #include "engine/core/Settings.h"
@@ -16,13 +17,16 @@ int runScreenshot(const Engine::Settings& settings, const std::string& file, int
     if (!created) return 1;
     Engine::OffscreenPlatform* platform = created.get();
     Engine::Host host(std::move(created), settings);
-    if (!startGame(host, sceneName, printActivations(host))) return 2;
+    StartUpWatch startUp(host);
+    if (!startGame(host, sceneName, startUp.watch(printActivations(host)))) return 2;
     constexpr float frameTime = 1.0f / 60.0f;
     // As in the headless run, files and resources are done before each frame.
     for (int i = 1; i < frames; ++i) {
         Engine::Worker::io().waitIdle();
         Engine::ResourceDatabase::waitForPendingLoads();
         host.step(frameTime);
+        // A picture of a loading screen that waits for good would show nothing worth having.
+        if (startUp.isFailed()) return startUp.report();
     }
     platform->requestDraw();
     Engine::Worker::io().waitIdle();

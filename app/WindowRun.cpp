@@ -1,6 +1,7 @@
 #include "app/WindowRun.h"
 
 #include "app/GameScenes.h"
+#include "app/StartUpWatch.h"
 
 #include "engine/audio/Device.h"
 #ifdef LUMETRIA_HAS_CURL
@@ -81,9 +82,11 @@ int runWindow(const Engine::Settings& settings, const std::string& sceneName) {
 #ifdef LUMETRIA_HAS_CURL
         Engine::HttpService http(host, std::make_unique<Engine::CurlHttpClient>());
 #endif
-        if (startGame(host, sceneName, printActivations(host))) {
+        StartUpWatch startUp(host);
+        if (startGame(host, sceneName, startUp.watch(printActivations(host)))) {
             Engine::WindowLoop loop(host, *window);
             code = loop.run();
+            if (startUp.isFailed()) code = startUp.report();
         } else {
             code = 2;
         }

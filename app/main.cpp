@@ -1,3 +1,4 @@
+#include "app/DataFolder.h"
 #include "app/GameScenes.h"
 #include "app/HeadlessDemo.h"
 #include "app/ResourceFolder.h"
@@ -79,13 +80,18 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string sceneName = settings.extra.count("scene") ? settings.extra.at("scene") : std::string();
-    if (settings.resourcesPath.empty()) {
-        std::string message;
-        settings.resourcesPath = Lumetria::App::findResourceFolder(message);
-        if (settings.resourcesPath.empty()) {
-            std::fprintf(stderr, "lumetria: %s; name it with --resources-dir or LUMETRIA_RESOURCES_DIR\n", message.c_str());
-            return 1;
-        }
+    std::string problem;
+    if (settings.resourcesPath.empty()) settings.resourcesPath = Lumetria::App::findResourceFolder(problem);
+    if (problem.empty()) problem = Lumetria::App::checkResourceFolder(settings.resourcesPath);
+    if (!problem.empty()) {
+        std::fprintf(stderr, "lumetria: %s; name it with --resources-dir or LUMETRIA_RESOURCES_DIR\n", problem.c_str());
+        return 1;
+    }
+    // Before any window: a start that cannot save would lose every step the player makes.
+    problem = Lumetria::App::checkDataFolder(settings.persistentDataPath);
+    if (!problem.empty()) {
+        std::fprintf(stderr, "lumetria: %s; name another with --data-dir or LUMETRIA_DATA_DIR\n", problem.c_str());
+        return 1;
     }
     // A window is phone-shaped unless a screen size was asked for.
     if (!settings.isHeadless && !parsed.isGiven("screen")) {

@@ -38,7 +38,7 @@ void applyDataFromSaveManager() {
     auto& internalData = model();
     const auto& common = saves.getCommonEntity();
     if (!common) throw std::logic_error("StartUpUtils.applyDataFromSaveManager(): the save files are not loaded");
-    if (auto languageID = common->getString("languageID")) internalData.setLanguageID(*languageID);
+    internalData.setLanguageID(saves.normalizeLanguageID());
     internalData.setDeploymentType(Managers::InternalData::DeploymentType::temporary);
     internalData.setDeploymentInitParameters("{}");
     saves.applyAll();

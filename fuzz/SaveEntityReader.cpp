@@ -1,5 +1,6 @@
-// Feeds arbitrary bytes to the save-file reader: it may refuse a repeated key, never crash,
-// and whatever it reads is valid UTF-8 that the writer can put back.
+// Feeds arbitrary bytes to the save-file reader: it may refuse a repeated key or a key with a
+// control character, never crash, and whatever it reads is valid UTF-8 that the writer can put
+// back.
 #include "data/save/Reader.h"
 #include "data/save/Writer.h"
 #include "engine/text/Utf8.h"
@@ -44,9 +45,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(salvaged.parameters);
     try {
         Parameters strict = Reader::parse(bytes, "fuzz");
-        if (strict != salvaged.parameters || !salvaged.repeatedKeys.empty()) std::abort();
+        check(strict);
+        if (!salvaged.repeatedKeys.empty() || !salvaged.refusedLines.empty()) std::abort();
+        // The strict read keeps a cut line as a key without a value; the salvage drops it.
+        if (salvaged.cutLines.empty() ? strict != salvaged.parameters : strict.size() < salvaged.parameters.size()) {
+            std::abort();
+        }
     } catch (const Reader::DuplicateKeyError&) {
-        if (salvaged.repeatedKeys.empty()) std::abort();
+        // Two cut lines of one key are a repetition to the strict read only.
+        if (salvaged.repeatedKeys.empty() && salvaged.cutLines.empty()) std::abort();
+    } catch (const Reader::RefusedLineError&) {
+        if (salvaged.refusedLines.empty()) std::abort();
     }
     return 0;
 }

@@ -20,8 +20,8 @@ class Entity {
 public:
     // A new entity without pairs.
     static std::shared_ptr<Entity> create();
-    // Fail with std::filesystem::filesystem_error (a missing or unreadable file) or
-    // Reader::DuplicateKeyError; no entity is made then.
+    // Fail with std::filesystem::filesystem_error (a missing or unreadable file),
+    // Reader::DuplicateKeyError or Reader::RefusedLineError; no entity is made then.
     static std::shared_ptr<Entity> load(const std::filesystem::path& path);
     static std::shared_ptr<Entity> load(std::istream& stream);
     static Engine::Async<std::shared_ptr<Entity>> loadAsync(const std::filesystem::path& path);

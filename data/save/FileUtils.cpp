@@ -10,8 +10,10 @@ std::filesystem::path inDir(std::string_view fileName) { return FileUtils::getFu
 
 } // namespace
 
-std::filesystem::path FileUtils::getFullDir() {
-    return std::filesystem::path(Engine::Settings::get().persistentDataPath) / Constants::saveDir;
+std::filesystem::path FileUtils::getFullDir() { return getFullDir(Engine::Settings::get().persistentDataPath); }
+
+std::filesystem::path FileUtils::getFullDir(const std::filesystem::path& persistentDataPath) {
+    return persistentDataPath / Constants::saveDir;
 }
 
 std::filesystem::path FileUtils::getFullNetworkFileName() { return inDir(Constants::saveNetworkFilename); }

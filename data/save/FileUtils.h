@@ -8,6 +8,8 @@ namespace Korvalin::Lumetria::Game::Managers::Save {
 class FileUtils {
 public:
     static std::filesystem::path getFullDir();
+    // The same folder under another persistent data directory.
+    static std::filesystem::path getFullDir(const std::filesystem::path& persistentDataPath);
     static std::filesystem::path getFullNetworkFileName();
     static std::filesystem::path getFullLoginFileName();
     static std::filesystem::path getFullCommonFileName();

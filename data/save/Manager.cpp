@@ -19,7 +19,9 @@
 #include <cerrno>
 #include <csignal>
 #include <stdexcept>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,6 +32,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string owner = "Managers::Save::Manager: ";
+constexpr std::string_view writeCheckFilename = "WriteCheck";
+constexpr std::size_t writeCheckSize = 4096;
 
 // What the file worker found: the bytes, no file, or a file that cannot be read.
 struct FileRead {
@@ -82,6 +86,17 @@ Engine::Async<void> logFailureOf(Engine::Async<void> task, std::string what) {
     }
 }
 
+// "line 4 holds ..." or "lines 2, 7 and 9 hold ...": the lines an editor shows.
+std::string describeLines(const std::vector<std::size_t>& lines, std::string_view one, std::string_view many) {
+    if (lines.size() == 1) return "line " + std::to_string(lines.front()) + " " + std::string(one);
+    std::string text = "lines ";
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) text += i + 1 == lines.size() ? " and " : ", ";
+        text += std::to_string(lines[i]);
+    }
+    return text + " " + std::string(many);
+}
+
 Engine::Async<void> notLoaded(const char* operation) {
     Engine::AsyncSource<void> failed;
     failed.setException(std::make_exception_ptr(
@@ -91,11 +106,12 @@ Engine::Async<void> notLoaded(const char* operation) {
 
 } // namespace
 
-void Manager::init() {
+void Manager::init() { createFolder(FileUtils::getFullDir()); }
+
+void Manager::createFolder(const fs::path& dir) {
     // A write past the file size limit (ulimit -f) must fail with EFBIG and be reported like a
     // full disk, not kill the game in the middle of a save.
     std::signal(SIGXFSZ, SIG_IGN);
-    const fs::path dir = FileUtils::getFullDir();
     if (dir.has_parent_path()) fs::create_directories(dir.parent_path());
     // The folder holds the login file with the account's credential: the owner's only.
     if (::mkdir(dir.c_str(), 0700) == 0) return;
@@ -120,6 +136,15 @@ void Manager::init() {
     }
 }
 
+void Manager::checkFolderIsWritable(const fs::path& dir) {
+    createFolder(dir);
+    // Written the way every save is, and larger than the files of a new player, so that a
+    // file size limit or a full disk shows here and not at the first save.
+    const fs::path probe = dir / writeCheckFilename;
+    AtomicFile::write(probe, std::string(writeCheckSize, '\n'));
+    fs::remove(probe);
+}
+
 bool Manager::checkFolderIsUsable() {
     const fs::path dir = FileUtils::getFullDir();
     std::error_code error;
@@ -130,7 +155,7 @@ bool Manager::checkFolderIsUsable() {
     return false;
 }
 
-Engine::Async<std::shared_ptr<Entity>> Manager::loadEntityAsync(fs::path path) {
+Engine::Async<Manager::LoadedEntity> Manager::loadEntityAsync(fs::path path) {
     const std::string name = path.filename().string();
     const fs::path aside = FileUtils::getSetAsideFileName(path);
     Engine::Async<FileRead> reading = readForLoadAsync(path);
@@ -138,32 +163,41 @@ Engine::Async<std::shared_ptr<Entity>> Manager::loadEntityAsync(fs::path path) {
     if (read.isUnreadable) {
         Engine::Async<void> settingAside = setAsideUnreadable(path, read.error, "its defaults are used");
         co_await settingAside;
-        co_return nullptr;
+        co_return LoadedEntity{};
     }
-    if (!read.bytes) co_return nullptr;
+    if (!read.bytes) co_return LoadedEntity{};
 
-    bool isDamaged = false;
-    std::shared_ptr<Entity> entity;
-    try {
-        entity = std::shared_ptr<Entity>(new Entity(Reader::parse(*read.bytes, name)));
-    } catch (const Reader::DuplicateKeyError&) {
-        isDamaged = true;
-    }
-    if (!isDamaged) co_return entity;
-
-    // Keep the first value of each key, keep the original for a look, and put the salvaged
-    // pairs in place at once so the damage does not come back at the next start.
     Reader::Salvaged salvaged = Reader::parseKeepingFirst(*read.bytes);
+    // Every file the game writes holds pairs: an empty one was cut short or overwritten.
+    const bool isEmpty = salvaged.isWhole() && salvaged.parameters.empty();
+    const bool isLacking = isEmpty || !salvaged.refusedLines.empty() || !salvaged.cutLines.empty();
+    if (salvaged.isWhole() && !isEmpty) {
+        co_return LoadedEntity{std::shared_ptr<Entity>(new Entity(std::move(salvaged.parameters)))};
+    }
+
+    // Keep the good pairs, keep the original for a look, and put the salvaged pairs in place
+    // once the caller has completed them, so the damage does not come back at the next start.
     for (const std::string& key : salvaged.repeatedKeys) {
         Engine::Log::error(owner + "the key \"" + key + "\" stands more than once in " + name +
                            "; its first value is kept and the file is set aside as " + aside.filename().string());
     }
-    entity = std::shared_ptr<Entity>(new Entity(std::move(salvaged.parameters)));
+    if (isLacking) {
+        std::string damage;
+        if (isEmpty) damage = "it holds no key=value pair";
+        if (!salvaged.refusedLines.empty()) {
+            damage = describeLines(salvaged.refusedLines, "has a key with a control character",
+                                   "have keys with control characters");
+        }
+        if (!salvaged.cutLines.empty()) {
+            damage += (damage.empty() ? "" : ", ") + describeLines(salvaged.cutLines, "holds no \"=\"", "hold no \"=\"");
+        }
+        Engine::Log::error(owner + name + " is damaged (" + damage +
+                           "); its good pairs are kept, the keys it lacks take their defaults and the file is set aside as " +
+                           aside.filename().string());
+    }
     Engine::Async<void> keeping = logFailureOf(AtomicFile::writeAsync(aside, std::move(*read.bytes)), "setting " + name + " aside");
     co_await keeping;
-    Engine::Async<void> rewriting = logFailureOf(entity->saveAsync(path), "rewriting " + name);
-    co_await rewriting;
-    co_return entity;
+    co_return LoadedEntity{std::shared_ptr<Entity>(new Entity(std::move(salvaged.parameters))), isLacking, true};
 }
 
 Engine::Async<std::string> Manager::loadTextAsync(fs::path path) {
@@ -203,15 +237,23 @@ Engine::Async<void> Manager::loadAsync() {
             strJsonShopProducts_ = co_await loadingText;
         }
         const EntityFile& file = files[i];
-        std::shared_ptr<Entity> entity;
+        LoadedEntity loaded;
         if (isFolderUsable) {
-            Engine::Async<std::shared_ptr<Entity>> loading = loadEntityAsync(file.path());
-            entity = co_await loading;
+            Engine::Async<LoadedEntity> loading = loadEntityAsync(file.path());
+            loaded = co_await loading;
         }
-        // Defaults only for a file that is missing (or could not be used).
-        const bool isMissing = !entity;
-        this->*file.entity = isMissing ? Entity::create() : std::move(entity);
-        if (isMissing) (this->*file.setDefaults)();
+        // Defaults for a file that is missing (or could not be used), and for the keys that a
+        // damaged one lost; a whole file that lacks a key keeps it absent.
+        this->*file.entity = Entity::create();
+        if (!loaded.entity || loaded.isLacking) (this->*file.setDefaults)();
+        if (!loaded.entity) continue;
+        for (const auto& [key, value] : (this->*file.entity)->getParameters()) loaded.entity->add(key, value);
+        this->*file.entity = loaded.entity;
+        if (loaded.isSalvaged) {
+            Engine::Async<void> rewriting =
+                logFailureOf(loaded.entity->saveAsync(file.path()), "rewriting " + file.path().filename().string());
+            co_await rewriting;
+        }
     }
 }
 
@@ -249,6 +291,15 @@ Engine::Async<void> Manager::saveNotificationsAsync() {
 
 Engine::Async<void> Manager::saveStrJsonShopProductsAsync() {
     return AtomicFile::writeAsync(FileUtils::getFullShopFileName(), strJsonShopProducts_);
+}
+
+Engine::Async<void> Manager::saveOrLogAsync(Engine::Async<void> saving, std::string what) {
+    try {
+        co_await saving;
+    } catch (const std::exception& e) {
+        Engine::Log::error(owner + what + " failed (" + e.what() +
+                           "); the game goes on and the file keeps its last content");
+    }
 }
 
 void Manager::saveLevelEn() {
@@ -467,6 +518,23 @@ void Manager::applyAll() {
     applyDailyWordEntityValues();
 }
 
+std::string Manager::normalizeLanguageID() {
+    if (!entityCommon_) throw std::logic_error(owner + "normalizeLanguageID(): the save files are not loaded yet");
+    Entity& e = *entityCommon_;
+    using Utils::LanguageUtils;
+    std::string languageID;
+    if (e.checkDeep("languageID")) {
+        languageID = LanguageUtils::normalizeSavedLanguageID(*e.getString("languageID"), Constants::saveCommonFilename);
+    } else {
+        auto* model = InternalData::Manager::getInstance();
+        const bool isRussian = model && model->getLanguageID() == LanguageUtils::russian;
+        languageID = std::string(isRussian ? LanguageUtils::russian : LanguageUtils::english);
+    }
+    // Stored back, so a later reader neither sees the raw value nor logs it again.
+    e.addOrUpdate("languageID", languageID);
+    return languageID;
+}
+
 void Manager::applyLoginEntityValues() {
     const Entity& e = requireLoaded(entityLogin_, "applyLoginEntityValues()");
     InternalData::Manager& m = requireModel("applyLoginEntityValues()");
@@ -493,9 +561,7 @@ void Manager::applyCommonEntityValues() {
     const Entity& e = requireLoaded(entityCommon_, "applyCommonEntityValues()");
     InternalData::Manager& m = requireModel("applyCommonEntityValues()");
     const std::string_view file = Constants::saveCommonFilename;
-    applyString(e, "languageID", [&](const std::string& value) {
-        m.setLanguageID(Utils::LanguageUtils::normalizeSavedLanguageID(value, file));
-    });
+    m.setLanguageID(normalizeLanguageID());
     applyBool(e, "isSounds", [&](bool value) { m.setIsSoundsEnabled(value); });
     applyBool(e, "isMusic", [&](bool value) { m.setIsMusicEnabled(value); });
     applyInt(e, "experience", [&](int value) { m.setExperienceCount(value); });

@@ -34,9 +34,16 @@ public:
     // when it cannot, or when the path is taken by a plain file. From here on SIGXFSZ is
     // ignored, so a write past the file size limit fails like a full disk.
     void init();
+    // For the start of the process, before any window: creates the save folder dir as init
+    // does, then writes a file of a few KiB in it as the saves write theirs and removes it.
+    // Throws std::filesystem::filesystem_error naming the path and the reason (a plain file in
+    // the way, no right to write, a full disk, a file size limit).
+    static void checkFolderIsWritable(const std::filesystem::path& dir);
     // Loads the nine files one after another: Network, Login, Common, ShopProducts, LevelEn,
     // LevelRu, DailyWordEn, DailyWordRu, Notifications. Writes nothing, except that a damaged
-    // file is set aside and, when it had a repeated key, rewritten with the first values.
+    // entity file is set aside and rewritten with what it still holds: the first value of a
+    // repeated key; and when lines were refused or cut, or no pair was left, the defaults of
+    // the keys it lacks as well. Each damage is logged once per file (once per repeated key).
     // The Common defaults read the player model, which must exist.
     Engine::Async<void> loadAsync();
 
@@ -65,6 +72,10 @@ public:
     Engine::Async<void> saveNotificationsAsync();
     // The shop products text, UTF-8 without a byte-order mark; an empty text gives an empty file.
     Engine::Async<void> saveStrJsonShopProductsAsync();
+    // For the writers that go on whatever the disk says (the start-up, the level in play): a
+    // failing save is logged naming what, and the task completes anyway. The entity keeps the
+    // change and the file its last whole content; the next save of that file tries again.
+    static Engine::Async<void> saveOrLogAsync(Engine::Async<void> saving, std::string what);
     // The level file is written before the call returns; throws on failure.
     void saveLevelEn();
     void saveLevelRu();
@@ -79,11 +90,17 @@ public:
     // that is absent or empty leaves its field as it was. A value that cannot be used (a cross
     // time stamp that does not parse, a deployment type that names none, an invalid products
     // document) is logged and leaves its field as it was; the other values are still applied.
-    // A language id is "en" or "ru" ("en" for anything else, logged); a level number is
+    // The language id is normalizeLanguageID's, so the Common entity holds it too; a level number is
     // clamped into the language's shipped levels, and a pool whose levels do not ship is
     // replaced by the language's last pool with the progress strings and experience cleared.
     // Needs loadAsync done and the player model (std::logic_error otherwise); writes no file.
     void applyAll();
+    // The one language id of every reader of the Common file: makes its "languageID" exactly
+    // "en" or "ru" in memory and returns it. A value in another case is lowered; any other
+    // value is logged once (LanguageUtils) and becomes "en"; an absent or empty one becomes the
+    // player model's language (the key's default), "en" unless that is "ru". Needs loadAsync
+    // done (std::logic_error otherwise); writes no file.
+    std::string normalizeLanguageID();
     void applyLoginEntityValues();
     void applyCommonEntityValues();
     void applyStrJsonShopProducts();
@@ -110,10 +127,18 @@ public:
     void setDefaultAll();
 
 private:
+    static void createFolder(const std::filesystem::path& dir);
     // False, with one logged error, when the save folder's path is taken by a plain file.
     static bool checkFolderIsUsable();
-    // None when the file is missing or unusable: the caller then makes the defaults.
-    static Engine::Async<std::shared_ptr<Entity>> loadEntityAsync(std::filesystem::path path);
+    struct LoadedEntity {
+        // None when the file is missing or unusable: the caller then makes the defaults.
+        std::shared_ptr<Entity> entity;
+        // Damaged so that pairs were lost: the keys it lacks take their defaults.
+        bool isLacking = false;
+        // Damaged and set aside: the completed entity is written back in its place.
+        bool isSalvaged = false;
+    };
+    static Engine::Async<LoadedEntity> loadEntityAsync(std::filesystem::path path);
     static Engine::Async<std::string> loadTextAsync(std::filesystem::path path);
     static Engine::Async<void> saveEntityAsync(const std::shared_ptr<Entity>& entity, const std::filesystem::path& path);
     static void setDefaultLevelValues(Entity& entity, int pool);

@@ -1,5 +1,6 @@
 #include "data/save/Reader.h"
 
+#include "common/extensions/StringExtensions.h"
 #include "data/save/AtomicFile.h"
 #include "engine/core/Worker.h"
 
@@ -33,16 +34,27 @@ std::string_view trimWhiteSpace(std::string_view text) {
     return text.substr(begin, end - begin);
 }
 
-template <typename OnPair>
-void parseLines(std::string_view bytes, OnPair&& onPair) {
+bool isRefused(std::string_view key) { return Common::Extensions::StringExtensions::holdsControlCharacter(key); }
+
+struct Line {
+    std::size_t number;
+    std::string_view key;
+    std::string_view value;
+    bool hasSeparator;
+};
+
+template <typename OnLine>
+void parseLines(std::string_view bytes, OnLine&& onLine) {
     const std::string text = Reader::decodeLenient(bytes);
     const std::string_view all = text;
     const std::string_view separator = Reader::nameAndValueSeparators[0];
     std::size_t position = 0;
+    std::size_t number = 0;
     while (position < all.size()) {
         std::size_t lineEnd = all.find_first_of("\r\n", position);
         if (lineEnd == std::string_view::npos) lineEnd = all.size();
         std::string_view line = all.substr(position, lineEnd - position);
+        ++number;
         // Skip the break: CR LF counts as one.
         position = lineEnd;
         if (position < all.size()) position += all.compare(position, 2, "\r\n") == 0 ? 2u : 1u;
@@ -57,7 +69,7 @@ void parseLines(std::string_view bytes, OnPair&& onPair) {
             std::size_t valueStart = line.find_first_not_of(separator, keyEnd);
             if (valueStart != std::string_view::npos) value = line.substr(valueStart);
         }
-        onPair(trimWhiteSpace(key), trimWhiteSpace(value));
+        onLine(Line{number, trimWhiteSpace(key), trimWhiteSpace(value), keyEnd != std::string_view::npos});
     }
 }
 
@@ -76,15 +88,21 @@ Reader::DuplicateKeyError::DuplicateKeyError(std::string key, std::string source
     : std::runtime_error("Managers::Save::Reader: the key \"" + key + "\" stands more than once in " + source),
       key_(std::move(key)), source_(std::move(source)) {}
 
+Reader::RefusedLineError::RefusedLineError(std::size_t lineNumber, std::string source)
+    : std::runtime_error("Managers::Save::Reader: line " + std::to_string(lineNumber) + " of " + source +
+                         " has a key with a control character"),
+      lineNumber_(lineNumber), source_(std::move(source)) {}
+
 std::string Reader::decodeLenient(std::string_view bytes) {
     return Engine::Utf8::sanitize(Engine::Utf8::skipByteOrderMark(bytes));
 }
 
 Parameters Reader::parse(std::string_view bytes, std::string_view source) {
     Parameters parameters;
-    parseLines(bytes, [&](std::string_view key, std::string_view value) {
-        if (!parameters.emplace(std::string(key), std::string(value)).second) {
-            throw DuplicateKeyError(std::string(key), std::string(source));
+    parseLines(bytes, [&](const Line& line) {
+        if (isRefused(line.key)) throw RefusedLineError(line.number, std::string(source));
+        if (!parameters.emplace(std::string(line.key), std::string(line.value)).second) {
+            throw DuplicateKeyError(std::string(line.key), std::string(source));
         }
     });
     return parameters;
@@ -92,12 +110,21 @@ Parameters Reader::parse(std::string_view bytes, std::string_view source) {
 
 Reader::Salvaged Reader::parseKeepingFirst(std::string_view bytes) {
     Salvaged salvaged;
-    parseLines(bytes, [&](std::string_view key, std::string_view value) {
-        if (salvaged.parameters.emplace(std::string(key), std::string(value)).second) return;
-        for (const std::string& known : salvaged.repeatedKeys) {
-            if (known == key) return;
+    parseLines(bytes, [&](const Line& line) {
+        if (isRefused(line.key)) {
+            salvaged.refusedLines.push_back(line.number);
+            return;
         }
-        salvaged.repeatedKeys.emplace_back(key);
+        // A line of blanks has no key to lose; it reads as parse reads it.
+        if (!line.hasSeparator && !line.key.empty()) {
+            salvaged.cutLines.push_back(line.number);
+            return;
+        }
+        if (salvaged.parameters.emplace(std::string(line.key), std::string(line.value)).second) return;
+        for (const std::string& known : salvaged.repeatedKeys) {
+            if (known == line.key) return;
+        }
+        salvaged.repeatedKeys.emplace_back(line.key);
     });
     return salvaged;
 }

@@ -1,5 +1,6 @@
 #include "engine/core/Async.h"
 
+#include "engine/core/Host.h"
 #include "engine/core/Log.h"
 
 namespace Engine {
@@ -42,13 +43,38 @@ void CoroutineFrames::destroyAll() noexcept {
 
 std::size_t CoroutineFrames::liveCount() noexcept { return count; }
 
-void Detail::logEscapedException(std::exception_ptr error, const char* where) noexcept {
+namespace {
+
+// The exception's text; empty for one that is no std::exception.
+std::string describe(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
-        Log::exception(std::string("Unhandled exception in ") + where + ": " + e.what());
+        return e.what();
     } catch (...) {
-        Log::exception(std::string("Unhandled exception in ") + where);
+        return {};
+    }
+}
+
+void logUnhandled(const std::string& text, const char* where) {
+    Log::exception(std::string("Unhandled exception in ") + where + (text.empty() ? "" : ": " + text));
+}
+
+} // namespace
+
+void Detail::logEscapedException(std::exception_ptr error, const char* where) noexcept {
+    try {
+        logUnhandled(describe(error), where);
+    } catch (...) {
+    }
+}
+
+void Detail::reportEscapedFlowException(std::exception_ptr error, std::shared_ptr<Object> object) noexcept {
+    try {
+        std::string text = describe(error);
+        logUnhandled(text, "a flow");
+        if (Host* host = Host::current()) host->reportFlowFailure(std::move(text), std::move(object));
+    } catch (...) {
     }
 }
 

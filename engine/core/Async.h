@@ -41,6 +41,9 @@ namespace Detail {
 
 // Logs an exception that escaped a flow, naming its text when it has one.
 void logEscapedException(std::exception_ptr error, const char* where) noexcept;
+// Logs an exception that escaped a Flow, then tells the current host, with the object the
+// flow held.
+void reportEscapedFlowException(std::exception_ptr error, std::shared_ptr<Object> object) noexcept;
 
 struct FrameNode : CoroutineFrames::Node {
     FrameNode() = default;
@@ -257,7 +260,7 @@ inline Async<void> AsyncPromise<void>::get_return_object() {
 } // namespace Detail
 
 // A fire-and-forget flow: it runs to its end on its own (a component's flow holds its object). An exception that escapes it is
-// logged to the engine log and ends only that flow.
+// logged to the engine log, counted by the current host (Host::getFlowFailedEvent) and ends only that flow.
 class Flow {
 public:
     struct promise_type : Detail::FrameNode, Detail::ObjectHold {
@@ -269,7 +272,7 @@ public:
         std::suspend_never initial_suspend() noexcept { return {}; }
         std::suspend_never final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
-        void unhandled_exception() noexcept { Detail::logEscapedException(std::current_exception(), "a flow"); }
+        void unhandled_exception() noexcept { Detail::reportEscapedFlowException(std::current_exception(), heldObject); }
     };
 };
 

@@ -191,6 +191,11 @@ bool Host::runUntil(const std::function<bool()>& predicate, float deltaTime, std
     return predicate();
 }
 
+void Host::reportFlowFailure(std::string message, std::shared_ptr<Object> object) {
+    ++failedFlowCount_;
+    flowFailedEvent_.emit(FlowFailure{std::move(message), std::move(object)});
+}
+
 void Host::setFocus(bool hasFocus) { world_.notifyFocus(hasFocus); }
 
 void Host::shutdown() {

@@ -4,11 +4,13 @@
 #include "engine/core/HostServices.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Settings.h"
+#include "engine/core/Signal.h"
 #include "engine/core/World.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Engine {
@@ -20,6 +22,13 @@ public:
     enum class Stage : std::uint8_t { input, animation, platformQueues, render };
     using StageHandler = std::function<void(float deltaTime)>;
     using Token = std::uint64_t;
+
+    // An exception that escaped a flow: its text, and the object the flow held (none for a
+    // flow of no component).
+    struct FlowFailure {
+        std::string message;
+        std::shared_ptr<Object> object;
+    };
 
     // Null platform when none is given. Without settings of its own a host starts from the
     // settings current when it is made (an enclosing host's, else Settings::standalone()).
@@ -59,6 +68,14 @@ public:
     Async<void> delay(float seconds);
     // Completes at the start of the next frame.
     Async<void> nextFrame();
+
+    // Emitted once the log has an exception that escaped a flow while this host was current,
+    // from inside the failing flow: a handler takes note and acts later in the frame (a stage
+    // handler), never destroying anything from there.
+    Signal<const FlowFailure&>& getFlowFailedEvent() { return flowFailedEvent_; }
+    std::uint64_t getFailedFlowCount() const { return failedFlowCount_; }
+    // Called by the flows themselves.
+    void reportFlowFailure(std::string message, std::shared_ptr<Object> object);
 
     void setFocus(bool hasFocus);
     // Quit notices, then every object destroyed, every outstanding coroutine frame freed and
@@ -100,6 +117,8 @@ private:
     std::vector<AsyncSource<void>> resumingFrames_;
     double time_ = 0.0;
     double nextDue_ = 0.0;
+    Signal<const FlowFailure&> flowFailedEvent_{"a flow failure handler"};
+    std::uint64_t failedFlowCount_ = 0;
     bool isShutDown_ = false;
     Host* previous_ = nullptr;
 };

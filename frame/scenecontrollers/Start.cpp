@@ -246,7 +246,9 @@ Engine::Async<void> Start::continueLoadAsync() {
     if (login.checkSuccess() && login.data) {
         model.setLoginData(std::make_shared<Network::Http::Server::Login::Data>(*login.data));
         setProgressBar(LoadingStage::setAndSaveLoginDataInSaveManager);
-        co_await model.setAndSaveLoginDataInSaveManager();
+        Engine::Async<void> saving =
+            Managers::Save::Manager::saveOrLogAsync(model.setAndSaveLoginDataInSaveManager(), "saving the login");
+        co_await saving;
         if (!model.getLoginData()->getIsNewUser()) {
             setProgressBar(LoadingStage::getLanguage);
             auto language = co_await Managers::Connection::GetLanguageID::Function::callAsync(0.0f);
@@ -284,7 +286,10 @@ Engine::Async<void> Start::continueLoadAsync() {
     auto& loginEntity = *saves.getLoginEntity();
     loginEntity.addOrUpdate("loginsCount", model.getLoginsCount());
     loginEntity.addOrUpdate("lastLoginTime", Utils::TimeUtils::toCrossTimeStampString(model.getLastLoginTime()));
-    co_await saves.saveLoginAsync();
+    // The count is in the model either way: a disk that fails now must not stop the start.
+    Engine::Async<void> savingLogin =
+        Managers::Save::Manager::saveOrLogAsync(saves.saveLoginAsync(), "saving the login count");
+    co_await savingLogin;
 
     managers_.advertisementManager->init();
     setProgressBar(LoadingStage::backgrounds);

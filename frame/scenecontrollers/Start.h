@@ -28,7 +28,8 @@ namespace Korvalin::Lumetria::Game::SceneControllers {
 // owed upload, the player's data, the store, the login count, advertising, backgrounds,
 // tournaments, notifications and analytics. Then it preloads "Game" (a player on level 1) or
 // "MainMenu", plays the logo's closing animation and activates that scene. A stage that fails
-// with an exception ends the start-up there, logged.
+// with an exception ends the start-up there, logged, and the host hears of the failed flow; a
+// save of the login that fails is logged and the start-up goes on.
 class Start : public Base {
 public:
     enum class LoadingStage : std::uint8_t {

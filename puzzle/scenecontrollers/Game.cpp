@@ -466,7 +466,12 @@ void Game::onUpdateData(Managers::UpdateData::UpdateDataType updateDataType) {
     updateHintButtonsData(updateDataType);
 }
 
-Engine::Async<void> Game::saveLevelEntityAsync() { co_await Utils::LevelUtils::saveLevelAsync(); }
+// Play goes on when the disk fails: the model keeps the level, the file its last whole content.
+Engine::Async<void> Game::saveLevelEntityAsync() {
+    Engine::Async<void> saving =
+        Managers::Save::Manager::saveOrLogAsync(Utils::LevelUtils::saveLevelAsync(), "saving the level");
+    co_await saving;
+}
 
 Engine::Async<void> Game::addCoinsCount(int coinsCount) {
     auto& data = model();
@@ -626,7 +631,12 @@ std::vector<std::pair<std::string, std::string>> Game::makeSaveDataParameters(
 
 Engine::Async<void> Game::saveData() {
     managers_.firebaseAnalyticsManager->levelCoinsReceived();
-    co_await Managers::Connection::SetData::Function::callAsync(makeSaveDataParameters(model()), 0.0f);
+    // The victory and the scene changes go on when it fails: the model keeps the values.
+    try {
+        co_await Managers::Connection::SetData::Function::callAsync(makeSaveDataParameters(model()), 0.0f);
+    } catch (const std::exception& error) {
+        Engine::Log::error(std::string("SceneControllers.Game: the full save failed: ") + error.what());
+    }
 }
 
 Engine::Async<void> Game::prepareForVictoryScene() {

@@ -136,7 +136,8 @@ public:
     void prepareSaveVictory();
     // The victory flow with the number of hidden words found.
     Engine::Async<void> victory(int foundAdditionalWordsCount);
-    // The one full save of the scene: the player's values in one call of the data front.
+    // The one full save of the scene: the player's values in one call of the data front. A
+    // failure is logged and ends nothing.
     Engine::Async<void> saveData();
     Engine::Async<void> prepareForVictoryScene();
 

@@ -61,11 +61,7 @@ Engine::Async<void> Game::leaveScene(std::string sceneName) {
     board_->clearWord();
     co_await waitFrameTimer(sceneChangeDelay);
     // The full save's result is not looked at: the scene changes in any case.
-    try {
-        co_await saveData();
-    } catch (const std::exception& error) {
-        Engine::Log::error(std::string("SceneControllers.Game: the full save failed: ") + error.what());
-    }
+    co_await saveData();
     co_await loadSceneAsync(std::move(sceneName));
 }
 

@@ -39,8 +39,10 @@ TEST(Install, TheInstalledGameRunsFromAnyFolderWithTheInstalledResources) {
     std::string installedShot = shoot(program.string(), "installed.png");
     EXPECT_FALSE(installedShot.empty());
     EXPECT_EQ(installedShot, shoot(LUMETRIA_APP, "built.png"));
-    std::filesystem::create_directory(elsewhere / "empty");
-    EXPECT_NE(installedShot, shoot(program.string(), "bare.png", {"--resources-dir", (elsewhere / "empty").string()}));
+    // Bare resources: the text tables the game needs to start, and nothing to draw.
+    std::filesystem::create_directories(elsewhere / "bare");
+    std::filesystem::copy(resources / "Localization", elsewhere / "bare" / "Localization");
+    EXPECT_NE(installedShot, shoot(program.string(), "bare.png", {"--resources-dir", (elsewhere / "bare").string()}));
 #endif
     auto demo = TestSupport::runChild(program.string(), {"--headless"}, environment, elsewhere.path());
     EXPECT_EQ(demo.exitCode, 0) << demo.err;

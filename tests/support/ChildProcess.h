@@ -4,14 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <poll.h>
 #include <spawn.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 extern char** environ;
@@ -25,19 +29,10 @@ struct ChildResult {
     std::string err;
 };
 
-// Runs a program to its end with this process's environment changed as asked (a variable
-// mapped to nullopt is removed) in the given folder, and returns what it wrote.
-inline ChildResult runChild(const std::string& program, const std::vector<std::string>& arguments,
-                            const std::map<std::string, std::optional<std::string>>& environment = {},
-                            const std::filesystem::path& folder = std::filesystem::current_path()) {
-    TempDir output;
-    std::string outFile = (output / "out").string();
-    std::string errFile = (output / "err").string();
-    std::vector<std::string> words = {program};
-    words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (auto& w : words) argv.push_back(w.data());
-    argv.push_back(nullptr);
+using ChildEnvironment = std::map<std::string, std::optional<std::string>>;
+
+// This process's environment changed as asked: a variable mapped to nullopt is removed.
+inline std::vector<std::string> childVariables(const ChildEnvironment& environment) {
     std::vector<std::string> variables;
     for (char** e = environ; *e; ++e) {
         std::string entry = *e;
@@ -46,9 +41,30 @@ inline ChildResult runChild(const std::string& program, const std::vector<std::s
     for (const auto& [name, value] : environment) {
         if (value) variables.push_back(name + "=" + *value);
     }
-    std::vector<char*> envp;
-    for (auto& v : variables) envp.push_back(v.data());
-    envp.push_back(nullptr);
+    return variables;
+}
+
+// A null-terminated array over words, for exec.
+inline std::vector<char*> pointersTo(std::vector<std::string>& words) {
+    std::vector<char*> pointers;
+    for (auto& w : words) pointers.push_back(w.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+// Runs a program to its end with this process's environment changed as asked (a variable
+// mapped to nullopt is removed) in the given folder, and returns what it wrote.
+inline ChildResult runChild(const std::string& program, const std::vector<std::string>& arguments,
+                            const ChildEnvironment& environment = {},
+                            const std::filesystem::path& folder = std::filesystem::current_path()) {
+    TempDir output;
+    std::string outFile = (output / "out").string();
+    std::string errFile = (output / "err").string();
+    std::vector<std::string> words = {program};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv = pointersTo(words);
+    std::vector<std::string> variables = childVariables(environment);
+    std::vector<char*> envp = pointersTo(variables);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -67,6 +83,71 @@ inline ChildResult runChild(const std::string& program, const std::vector<std::s
     if (waitpid(child, &status, 0) == child && WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
     result.out = readBytes(outFile);
     result.err = readBytes(errFile);
+    return result;
+}
+
+// As runChild, with the child's file size limit (RLIMIT_FSIZE, as ulimit -f sets it) at
+// fileSizeLimit bytes. Its output comes through pipes, which the limit does not cover.
+inline ChildResult runChildWithFileSizeLimit(const std::string& program, const std::vector<std::string>& arguments,
+                                             const ChildEnvironment& environment, const std::filesystem::path& folder,
+                                             rlim_t fileSizeLimit) {
+    ChildResult result;
+    // Everything the child needs is made before the fork: after it, only exec-safe calls.
+    std::vector<std::string> words = {program};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv = pointersTo(words);
+    std::vector<std::string> variables = childVariables(environment);
+    std::vector<char*> envp = pointersTo(variables);
+    const std::string where = folder.string();
+    int out[2];
+    int err[2];
+    if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0) {
+        ADD_FAILURE() << "no pipe: " << std::strerror(errno);
+        return result;
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const rlimit limit{fileSizeLimit, fileSizeLimit};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0 || ::dup2(out[1], 1) < 0 || ::dup2(err[1], 2) < 0 ||
+            ::chdir(where.c_str()) != 0) {
+            ::_exit(127);
+        }
+        ::execve(program.c_str(), argv.data(), envp.data());
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    ::close(err[1]);
+    if (child < 0) {
+        ::close(out[0]);
+        ::close(err[0]);
+        ADD_FAILURE() << "cannot start " << program << ": " << std::strerror(errno);
+        return result;
+    }
+    // Both pipes are read as they fill, so a child that writes much to one never blocks.
+    pollfd ends[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
+    std::string* texts[2] = {&result.out, &result.err};
+    int openEnds = 2;
+    while (openEnds > 0) {
+        if (::poll(ends, 2, -1) < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        for (int i = 0; i < 2; ++i) {
+            if (ends[i].fd < 0 || ends[i].revents == 0) continue;
+            char buffer[4096];
+            const ssize_t count = ::read(ends[i].fd, buffer, sizeof buffer);
+            if (count > 0) {
+                texts[i]->append(buffer, static_cast<std::size_t>(count));
+                continue;
+            }
+            if (count < 0 && errno == EINTR) continue;
+            ::close(ends[i].fd);
+            ends[i].fd = -1;
+            --openEnds;
+        }
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) == child && WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
     return result;
 }
 

@@ -1,5 +1,6 @@
 #include "server/connection/getdata/Function.h"
 
+#include "data/save/Manager.h"
 #include "data/save/Writer.h"
 #include "data/utils/StrUtils.h"
 #include "data/utils/TimeUtils.h"
@@ -113,6 +114,11 @@ bool readBool(std::string_view name) {
     if (!entity) throw std::logic_error(std::string(caller) + ": the save files are not loaded");
     return entity->getBool(key);
 }
+// The language as every reader of the files gets it: "en" or "ru", whatever the file held.
+std::string readLanguageID() {
+    readText("languageID");
+    return Front::saves(caller).normalizeLanguageID();
+}
 Types::DateTime readTime(std::string_view name) {
     const std::string text = readText(name);
     try {
@@ -129,7 +135,7 @@ Types::DateTime readTime(std::string_view name) {
 
 Data Function::readFiles() {
     Data data;
-    data.setLanguageID(readText("languageID"));
+    data.setLanguageID(readLanguageID());
     data.setUsername(readText("username"));
     for (const auto& field : commonInts) (data.*field.set)(readInt(field.name));
     for (const auto& field : commonFlags) (data.*field.set)(readBool(field.name));
@@ -180,7 +186,7 @@ Engine::Async<void> Function::writeFilesAsync(Data& data) {
     if (auto languageID = Front::normalizeServerLanguageID(data.getLanguageID())) {
         data.setLanguageID(*languageID);
     } else {
-        std::string saved = readText("languageID");
+        std::string saved = readLanguageID();
         Engine::Log::error(std::string(caller) + ": the server's languageID \"" +
                            Front::previewServerValue(data.getLanguageID()) +
                            "\" is not a language of the game; the saved language \"" + saved + "\" stays");

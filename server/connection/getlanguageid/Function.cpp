@@ -21,8 +21,10 @@ std::shared_ptr<Save::Entity> commonEntity() {
 } // namespace
 
 Server::Result<Server::GetLanguageID::Data> Function::getData() {
+    commonEntity();
+    // The language as every reader of the files gets it, whatever the file held.
     return Front::localAnswer<Server::GetLanguageID::Data>(
-        Server::GetLanguageID::Data(commonEntity()->getString("languageID").value_or("")));
+        Server::GetLanguageID::Data(Front::saves(caller).normalizeLanguageID()));
 }
 
 Engine::Async<Server::Result<Server::GetLanguageID::Data>> Function::callAsync(float timeout) {

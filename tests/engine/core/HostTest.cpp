@@ -1,9 +1,11 @@
 #include "engine/core/Dispatcher.h"
 #include "engine/core/Host.h"
 #include "engine/core/Object.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -37,6 +39,27 @@ class Noting : public Engine::Component {
 public:
     void onDestroy() override { order->push_back("destroy"); }
 };
+
+class Loader : public Engine::Component {
+public:
+    Engine::Flow load(Engine::Host& host) {
+        co_await host.nextFrame();
+        throw std::runtime_error("no daily words");
+    }
+};
+
+Engine::Flow failLoose(Engine::Host& host) {
+    co_await host.nextFrame();
+    throw std::runtime_error("loose end");
+}
+
+Engine::Flow recover(Engine::Host& host) {
+    co_await host.nextFrame();
+    try {
+        throw std::runtime_error("caught");
+    } catch (const std::exception&) {
+    }
+}
 
 } // namespace
 
@@ -84,6 +107,33 @@ TEST(Host, WorkPostedFromAnotherThreadRunsOnTheMainThreadAtTheNextFrame) {
     EXPECT_EQ(ranOn, std::thread::id());
     host.step(0.1f);
     EXPECT_EQ(ranOn, std::this_thread::get_id());
+}
+
+TEST(Host, AnExceptionEscapingAFlowIsLoggedThenReportedWithTheObjectTheFlowHeld) {
+    Engine::Host host;
+    TestSupport::LogCapture log;
+    std::vector<Engine::Host::FlowFailure> failures;
+    std::size_t loggedFirst = 0;
+    host.getFlowFailedEvent().subscribe([&](const Engine::Host::FlowFailure& failure) {
+        if (log.contains(failure.message, Engine::Log::Type::exception)) ++loggedFirst;
+        failures.push_back(failure);
+    });
+    auto screen = Engine::Object::create("LoadingScreen");
+    auto loader = screen->addComponent<Loader>();
+    loader->load(host);
+    failLoose(host);
+    recover(host);
+    EXPECT_EQ(host.getFailedFlowCount(), 0u);
+    host.step(0.1f);
+
+    EXPECT_EQ(host.getFailedFlowCount(), 2u);
+    ASSERT_EQ(failures.size(), 2u);
+    EXPECT_EQ(loggedFirst, 2u);
+    EXPECT_EQ(failures[0].message, "no daily words");
+    EXPECT_EQ(failures[0].object, screen);
+    EXPECT_EQ(failures[1].message, "loose end");
+    EXPECT_EQ(failures[1].object, nullptr);
+    EXPECT_FALSE(log.contains("caught", Engine::Log::Type::exception));
 }
 
 TEST(Host, RunForStepsWholeFramesOfFixedTime) {

@@ -201,6 +201,45 @@ TEST_F(SaveManagerTest, RepeatedKeyInTheLoginFileKeepsTheDeploymentUserIDAndTheL
     }
 }
 
+// Garbage, NUL bytes, a file cut short or emptied: what the writer could not have written is
+// dropped, the rest kept and completed with the defaults, and the original set aside.
+TEST_F(SaveManagerTest, DamagedFileKeepsItsGoodPairsTakesTheDefaultsOfTheRestAndIsSetAside) {
+    struct Case {
+        std::string bytes;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"", "Common.txt is damaged (it holds no key=value pair)"},
+        {bom, "Common.txt is damaged (it holds no key=value pair)"},
+        {bom + "\ncoins=70" + std::string("\nwo\0rd=1", 8) + "\nstars=4",
+         "Common.txt is damaged (line 3 has a key with a control character)"},
+        {bom + "\n\x13\x07\xFF\xFE=\x01\ncoins=70\n\x02x=\nstars=4\nlangu",
+         "Common.txt is damaged (lines 2 and 4 have keys with control characters, line 6 holds no \"=\")"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.logged);
+        Game::Managers::Save::Manager saves;
+        saves.init();
+        TestSupport::writeBytes(FileUtils::getFullCommonFileName(), c.bytes);
+        TestSupport::LogCapture log;
+        TestSupport::finish(saves.loadAsync());
+        AtomicFile::waitForPendingWrites();
+
+        const Entity& common = *saves.getCommonEntity();
+        const bool hasGoodPairs = c.bytes.find("coins=70") != std::string::npos;
+        EXPECT_EQ(common.getString("coins"), hasGoodPairs ? "70" : "50");
+        EXPECT_EQ(common.getString("stars"), hasGoodPairs ? "4" : "0");
+        EXPECT_EQ(common.getString("languageID"), "ru");
+        EXPECT_EQ(common.getParameters().size(), 28u);
+        EXPECT_EQ(log.count(Engine::Log::Type::error), 1u);
+        EXPECT_TRUE(log.contains(c.logged, Engine::Log::Type::error));
+        EXPECT_EQ(TestSupport::readBytes(FileUtils::getSetAsideFileName(FileUtils::getFullCommonFileName())), c.bytes);
+        EXPECT_EQ(Entity::load(FileUtils::getFullCommonFileName())->getParameters(), common.getParameters());
+        // The writer takes every key back.
+        TestSupport::finish(saves.saveCommonAsync());
+    }
+}
+
 TEST_F(SaveManagerTest, UnreadableFileIsSetAsideAndItsDefaultsAreUsed) {
     saves_->init();
     // A folder where the file should be: it opens, but cannot be read.
@@ -288,6 +327,28 @@ TEST_F(SaveManagerTest, SaveFolderThatIsAPlainFileGivesOneErrorNamingIt) {
     EXPECT_FALSE(log.contains("set aside as", Engine::Log::Type::error));
     EXPECT_EQ(saves_->getCommonEntity()->getString("coins"), "50");
     EXPECT_EQ(TestSupport::readBytes(FileUtils::getFullDir()), "not a folder");
+}
+
+TEST_F(SaveManagerTest, CheckingTheFolderCreatesItAndLeavesNothingInIt) {
+    Game::Managers::Save::Manager::checkFolderIsWritable(FileUtils::getFullDir(dir_ / "data"));
+    EXPECT_EQ(FileUtils::getFullDir(dir_ / "data"), FileUtils::getFullDir());
+    EXPECT_EQ(TestSupport::permissionsOf(FileUtils::getFullDir()), 0700u);
+    EXPECT_TRUE(savedFiles().empty());
+}
+
+TEST_F(SaveManagerTest, CheckingAFolderTakenByAFileFailsNamingThePath) {
+    TestSupport::writeBytes(dir_ / "file", "not a folder");
+    for (const fs::path& data : {dir_ / "file", dir_ / "file" / "below"}) {
+        SCOPED_TRACE(data);
+        try {
+            Game::Managers::Save::Manager::checkFolderIsWritable(FileUtils::getFullDir(data));
+            ADD_FAILURE() << "a plain file was taken for a folder";
+        } catch (const fs::filesystem_error& e) {
+            EXPECT_EQ(e.code(), std::errc::not_a_directory) << e.what();
+            EXPECT_EQ(e.path1(), data);
+        }
+    }
+    EXPECT_EQ(TestSupport::readBytes(dir_ / "file"), "not a folder");
 }
 
 TEST_F(SaveManagerTest, InitRestrictsAnExistingFolderOfThePlayer) {
@@ -467,6 +528,39 @@ TEST(SaveManagerApply, TheSavedLanguageChoosesTheLevelAndDailyWordFiles) {
         EXPECT_EQ(game.model->getLevelNumber(), c.levelNumber) << c.saved;
         EXPECT_EQ(game.model->getDailyWord(), Korvalin::Common::LetterString(c.word)) << c.saved;
         EXPECT_EQ(log.contains("Common.txt holds a language id", Engine::Log::Type::error), c.isLogged) << c.saved;
+    }
+}
+
+// Every reader of the Common file gets the same "en" or "ru", and a bad value is logged once.
+TEST(SaveManagerApply, TheLanguageIdIsNormalizedOnceForEveryReader) {
+    struct Case {
+        const char* saved;
+        const char* culture;
+        const char* languageID;
+        bool isLogged;
+    };
+    const Case cases[] = {
+        {"languageID=xx\n", "ru-RU", "en", true},
+        {"languageID=../x\n", "ru-RU", "en", true},
+        {"languageID=e\x1bn\n", "ru-RU", "en", true},
+        {"languageID=RU\n", "en-US", "ru", false},
+        {"languageID=\n", "ru-RU", "ru", false},
+        {"coins=5\n", "ru-RU", "ru", false},
+        {"coins=5\n", "de-DE", "en", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.saved);
+        SavedGame game(c.culture);
+        SavedGame::writeSaved("Common.txt", c.saved);
+        game.load();
+        TestSupport::LogCapture log;
+        EXPECT_EQ(game.saves->normalizeLanguageID(), c.languageID);
+        EXPECT_EQ(game.saves->getCommonEntity()->getString("languageID"), c.languageID);
+        game.saves->applyAll();
+        EXPECT_EQ(game.model->getLanguageID(), c.languageID);
+        EXPECT_EQ(game.saves->normalizeLanguageID(), c.languageID);
+        EXPECT_EQ(log.count(Engine::Log::Type::error), c.isLogged ? 1u : 0u);
+        EXPECT_EQ(log.contains("Common.txt holds a language id that is neither", Engine::Log::Type::error), c.isLogged);
     }
 }
 

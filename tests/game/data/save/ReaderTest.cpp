@@ -82,6 +82,36 @@ TEST(SaveReader, SalvageKeepsTheFirstValueOfEachKey) {
     EXPECT_EQ(salvaged.repeatedKeys, (std::vector<std::string>{"id", "x"}));
 }
 
+TEST(SaveReader, AKeyWithAControlCharacterFailsTheReadNamingItsLine) {
+    // NUL, a C0 control, escape, delete, a C1 control (U+0085) and a tab, each inside a key.
+    const std::vector<std::string> keys{std::string("se\0cret", 7), "se\x01" "cret", "se\x1b" "cret",
+                                        "se\x7f" "cret",            "se\xC2\x85" "cret", "se\tcret"};
+    for (const std::string& key : keys) {
+        SCOPED_TRACE(key);
+        try {
+            Reader::parse(bom + "\ncoins=5\n" + key + "=1", "Common.txt");
+            ADD_FAILURE() << "a key with a control character must fail the read";
+        } catch (const Reader::RefusedLineError& e) {
+            EXPECT_EQ(e.getLineNumber(), 3u);
+            EXPECT_EQ(e.getSource(), "Common.txt");
+            EXPECT_NE(std::string(e.what()).find("line 3 of Common.txt"), std::string::npos) << e.what();
+            EXPECT_EQ(std::string(e.what()).find("cret"), std::string::npos) << e.what();
+        }
+    }
+    // In a value, and as white space around a key, control characters are no fault.
+    EXPECT_EQ(Reader::parse(bom + "\n\tname\t=Bo\x01b", "test"), (Parameters{{"name", "Bo\x01b"}}));
+}
+
+TEST(SaveReader, SalvageDropsRefusedAndCutLinesAndSaysWhichTheyWere) {
+    auto salvaged = Reader::parseKeepingFirst(bom + "\ncoins=5\n\x13\x07garbage\x01=1\nstars=2\nstars=3\nlangu");
+    EXPECT_EQ(salvaged.parameters, (Parameters{{"coins", "5"}, {"stars", "2"}}));
+    EXPECT_EQ(salvaged.refusedLines, std::vector<std::size_t>{3});
+    EXPECT_EQ(salvaged.repeatedKeys, std::vector<std::string>{"stars"});
+    EXPECT_EQ(salvaged.cutLines, std::vector<std::size_t>{6});
+    EXPECT_FALSE(salvaged.isWhole());
+    EXPECT_TRUE(Reader::parseKeepingFirst(bom + "\ncoins=5\nname=").isWhole());
+}
+
 TEST(SaveReader, IllFormedUtf8BecomesReplacementCharacters) {
     // A lone continuation byte, a truncated sequence and an overlong form.
     Parameters parameters = Reader::parse("\nname=a\x80z\nword=\xD0\nlong=\xC0\xAF", "test");

@@ -1,6 +1,8 @@
 #include "frame/scenecontrollers/Start.h"
 
 #include "data/internaldata/Manager.h"
+#include "data/save/AtomicFile.h"
+#include "data/save/FileUtils.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
 #include "meta/dailyword/Manager.h"
@@ -14,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -275,6 +278,24 @@ TEST_F(StartUp, ResettingNotificationsHappensOnceAndClearsTheSetting) {
     EXPECT_TRUE(wasSet);
     EXPECT_FALSE(controller->getIsNeedResetNotifications());
     EXPECT_EQ(notifications->calls, (std::vector<std::string>{"initialize", "removeAllNotifications"}));
+}
+
+// A disk that refuses the login count stops nothing: the failure is logged and the file keeps
+// what it held, whole.
+TEST_F(StartUp, ALoginCountThatCannotBeSavedIsLoggedAndTheStartUpGoesOn) {
+    returningPlayer();
+    game.setFault("login", ServerDouble::Fault::of(ServerDouble::FaultKind::neverAnswer));
+    const auto login = Game::Managers::Save::FileUtils::getFullLoginFileName();
+    const std::string before = TestSupport::readBytes(login);
+    // A folder where the write's temporary file goes: every save of the file fails.
+    std::filesystem::create_directory(Game::Managers::Save::AtomicFile::temporaryPath(login));
+    TestSupport::LogCapture logs;
+    start("PreStart");
+    runToNextScene("Game");
+
+    EXPECT_TRUE(logs.contains("saving the login count failed", Engine::Log::Type::error));
+    EXPECT_EQ(TestSupport::readBytes(login), before);
+    EXPECT_EQ(model().getLoginsCount(), 1);
 }
 
 // A logo that cannot play the language's opening or closing animation stalls nothing.

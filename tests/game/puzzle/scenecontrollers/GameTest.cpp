@@ -6,6 +6,7 @@
 #include "data/utils/SceneUtils.h"
 #include "data/backgrounds/Manager.h"
 #include "data/localization/Manager.h"
+#include "data/save/AtomicFile.h"
 #include "data/save/Entity.h"
 #include "data/save/FileUtils.h"
 #include "data/save/Manager.h"
@@ -388,6 +389,31 @@ TEST_F(GameScene, TheLastWordWinsTheLevelAndSavesTheNextOne) {
     }
     EXPECT_EQ(savedLevelValue(levelFile, "isUsedCrosswordWordDescsHint"), "false");
     EXPECT_EQ(record_->count("hideElements"), 1);
+}
+
+// A disk that refuses every save of the level and the common values costs the player nothing
+// on screen: the failures are logged, the victory comes, and the files keep what they held.
+TEST_F(GameScene, SavesThatFailDuringPlayAreLoggedAndTheVictoryStillComes) {
+    prepare("en", 1);
+    start();
+    settle();
+    std::vector<std::pair<std::filesystem::path, std::string>> files;
+    using Game::Managers::Save::FileUtils;
+    for (const auto& file : {FileUtils::getFullLevelEnFileName(), FileUtils::getFullCommonFileName()}) {
+        files.emplace_back(file, TestSupport::readBytes(file));
+        std::filesystem::create_directory(Game::Managers::Save::AtomicFile::temporaryPath(file));
+    }
+    TestSupport::LogCapture log;
+    check("tee");
+    check("eat");
+    check("tea");
+    check("ate");
+    ASSERT_TRUE(runUntilActive("Victory"));
+    EXPECT_EQ(model->getLevelNumber(), 2);
+    EXPECT_TRUE(log.contains("saving the level failed", Engine::Log::Type::error));
+    EXPECT_TRUE(log.contains("the full save failed", Engine::Log::Type::error));
+    settle();
+    for (const auto& [file, bytes] : files) EXPECT_EQ(TestSupport::readBytes(file), bytes) << file;
 }
 
 struct BackgroundGiftCase {

@@ -24,6 +24,17 @@ TEST_F(GetLanguageIDFront, ANetworkFailureSwitchesOfflineAndAnswersTheSavedLangu
     EXPECT_EQ(saved("Network.txt", "isNeedSync"), "true");
 }
 
+TEST_F(GetLanguageIDFront, OfflineTheAnswerIsTheSavedLanguageAsEveryReaderGetsIt) {
+    game.setFault("getLanguageID", Fault::of(FaultKind::closeConnection, 1));
+    for (const char* stored : {"../x", "xx", "e\x01n", ""}) {
+        saves.getCommonEntity()->addOrUpdate("languageID", stored);
+        auto result = run(Function::callAsync(0.0f));
+        ASSERT_TRUE(result.checkSuccess()) << stored;
+        EXPECT_EQ(result.data->getLanguageID(), "en") << stored;
+        EXPECT_EQ(saves.getCommonEntity()->getString("languageID"), "en") << stored;
+    }
+}
+
 TEST_F(GetLanguageIDFront, TheServersLanguageIsLowerCasedAndSavedOnlyWhenItIsTheGames) {
     struct Case {
         const char* sent;

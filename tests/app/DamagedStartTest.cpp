@@ -1,0 +1,237 @@
+#include "tests/support/ChildProcess.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The game started headless on one damaged input, in a fresh folder of its own: it reaches its
+// scene with one logged line, or stops with exit code 1 and a message, before its first scene
+// or at the loading screen.
+struct DamagedInput {
+    std::string name;
+    // Damages what the run reads under root; gives the arguments that point the run at it.
+    std::function<std::vector<std::string>(const fs::path& root)> prepare;
+    int exitCode;
+    // The scene active when the run ends; empty when none ever was.
+    std::string lastScene;
+    // The one line the run logs (exit code 0), or what it says on stderr as it stops.
+    std::string said;
+    std::optional<rlim_t> fileSizeLimit = {};
+};
+
+// Names the case in the test list instead of its bytes.
+void PrintTo(const DamagedInput& input, std::ostream* out) { *out << input.name; }
+
+const std::string bom = "\xEF\xBB\xBF";
+
+// A file as the game's writer makes it: the byte-order mark, a line feed before each pair.
+std::string saveText(const std::vector<std::pair<std::string, std::string>>& pairs) {
+    std::string text = bom;
+    for (const auto& [key, value] : pairs) text += "\n" + key + "=" + value;
+    return text;
+}
+
+// A new player's Common file.
+std::string newCommon(const std::string& languageID = "en") {
+    std::vector<std::pair<std::string, std::string>> pairs = {
+        {"additionalWordDescsHints", "1"}, {"coins", "50"}, {"crosswordWordDescsHints", "1"}, {"experience", "0"},
+        {"hammerHints", "1"}, {"isMusic", "true"}, {"isSounds", "true"}};
+    for (const char* tutorial : {"Backgrounds", "DailyWord", "DictionaryHint", "Dictionary", "Level1", "Level2", "Level3",
+                                 "Level4", "Level5", "Level6", "Level7", "Level8", "Play", "Tournament"}) {
+        pairs.emplace_back(std::string("isTutorial") + tutorial + "Passed", "false");
+    }
+    pairs.insert(pairs.end(), {{"languageID", languageID},
+                               {"lightHintForAdvertisingLastUsedTime", "2021 8 8 0 0 0"},
+                               {"lightHints", "1"},
+                               {"shopCoinsForAdvertisingLastUsedTime", "2021 8 8 0 0 0"},
+                               {"stars", "0"},
+                               {"username", ""},
+                               {"zipperHints", "1"}});
+    return saveText(pairs);
+}
+
+fs::path dataFolder(const fs::path& root) { return root / "data"; }
+
+std::vector<std::string> withData(const fs::path& root) { return {"--data-dir=" + dataFolder(root).string()}; }
+
+// Writes a save file where the run finds it; the other files are missing, as for a new player.
+std::function<std::vector<std::string>(const fs::path&)> saved(std::string file, std::string bytes) {
+    return [file = std::move(file), bytes = std::move(bytes)](const fs::path& root) {
+        fs::create_directories(dataFolder(root) / "Saved");
+        TestSupport::writeBytes(dataFolder(root) / "Saved" / file, bytes);
+        return withData(root);
+    };
+}
+
+// The shipped resources seen through links, without one of their folders.
+std::function<std::vector<std::string>(const fs::path&)> resourcesWithout(std::string folder) {
+    return [folder = std::move(folder)](const fs::path& root) {
+        const fs::path resources = root / "resources";
+        fs::create_directories(resources);
+        for (const auto& entry : fs::directory_iterator(fs::path(LUMETRIA_SOURCE_DIR) / "resources")) {
+            if (entry.path().filename() == folder) continue;
+            fs::create_directory_symlink(entry.path(), resources / entry.path().filename());
+        }
+        std::vector<std::string> arguments = withData(root);
+        arguments.push_back("--resources-dir=" + resources.string());
+        return arguments;
+    };
+}
+
+std::vector<DamagedInput> damagedInputs() {
+    const std::string cut = newCommon().substr(0, newCommon().find("languageID") + 5);
+    std::vector<DamagedInput> cases = {
+        {"CommonEmpty", saved("Common.txt", ""), 0, "Game", "Common.txt is damaged (it holds no key=value pair)"},
+        {"CommonTruncated", saved("Common.txt", cut), 0, "Game", "Common.txt is damaged (line 23 holds no \"=\")"},
+        {"CommonGarbage", saved("Common.txt", std::string("\x13\x07\xFF\xFE\0garbage\x01=\x7F\x02", 16)), 0, "Game",
+         "Common.txt is damaged (line 1 has a key with a control character)"},
+        {"LanguageUnknown", saved("Common.txt", newCommon("xx")), 0, "Game",
+         "Common.txt holds a language id that is neither \"en\" nor \"ru\"; \"en\" is used"},
+        {"LanguageAPath", saved("Common.txt", newCommon("../x")), 0, "Game",
+         "Common.txt holds a language id that is neither \"en\" nor \"ru\"; \"en\" is used"},
+        {"LanguageWithAControlCharacter", saved("Common.txt", newCommon("e\x1bn")), 0, "Game",
+         "Common.txt holds a language id that is neither \"en\" nor \"ru\"; \"en\" is used"},
+        {"ShopProductsGarbage", saved("ShopProducts.json", std::string("\0\x01{garbage", 10)), 0, "Game",
+         "ShopProducts.json cannot be read"},
+        {"DataFolderIsAPlainFile",
+         [](const fs::path& root) {
+             TestSupport::writeBytes(dataFolder(root), "not a folder");
+             return withData(root);
+         },
+         1, "", "cannot hold the saves: Not a directory"},
+        {"DataFolderUnderAPlainFile",
+         [](const fs::path& root) {
+             TestSupport::writeBytes(root / "file", "not a folder");
+             return std::vector<std::string>{"--data-dir=" + (root / "file" / "data").string()};
+         },
+         1, "", "cannot hold the saves: Not a directory"},
+        {"NoRoomForAnyFile", withData, 1, "", "cannot hold the saves: File too large", 0},
+        {"ResourcesFolderMissing",
+         [](const fs::path& root) {
+             std::vector<std::string> arguments = withData(root);
+             arguments.push_back("--resources-dir=" + (root / "none").string());
+             return arguments;
+         },
+         1, "", "no resources folder at"},
+        {"ResourcesFolderEmpty",
+         [](const fs::path& root) {
+             fs::create_directory(root / "resources");
+             std::vector<std::string> arguments = withData(root);
+             arguments.push_back("--resources-dir=" + (root / "resources").string());
+             return arguments;
+         },
+         1, "", "is empty"},
+        {"ResourcesWithoutTextTables", resourcesWithout("Localization"), 1, "",
+         "has no text table Localization/EN.txt nor Localization/RU.txt"},
+        // Found only by the start-up itself: one of its flows fails.
+        {"ResourcesWithoutDailyWords", resourcesWithout("DailyWords"), 1, "Start",
+         "the start-up stopped at the loading screen: Utils.DailyWordUtils.loadFromDatabaseAsync(): Missing text "
+         "resource \"DailyWords/EN\""},
+    };
+    // NUL bytes in each save file: the line is refused, the good pair before it kept.
+    const std::pair<const char*, const char*> files[] = {
+        {"Network.txt", "isNeedSync=false"},   {"Login.txt", "supportID=S-1"},   {"Common.txt", "coins=70"},
+        {"LevelEn.txt", "mistakes=2"},         {"LevelRu.txt", "mistakes=3"},    {"DailyWordEn.txt", "word=river"},
+        {"DailyWordRu.txt", "word=okno"},      {"Notifications.txt", "id0ProviderID=9"},
+    };
+    for (const auto& [file, pair] : files) {
+        const std::string name(file);
+        cases.push_back({"NulBytesIn" + name.substr(0, name.find('.')),
+                         saved(name, bom + "\n" + pair + std::string("\nwo\0rd=1", 8)), 0, "Game",
+                         name + " is damaged (line 3 has a key with a control character)"});
+    }
+    return cases;
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+// The scene of the last "scene "NAME" active at frame N" line; empty when there is none.
+std::string lastActiveScene(const std::string& out) {
+    std::string scene;
+    for (const std::string& line : linesOf(out)) {
+        const std::string start = "scene \"";
+        if (line.rfind(start, 0) != 0) continue;
+        scene = line.substr(start.size(), line.find('"', start.size()) - start.size());
+    }
+    return scene;
+}
+
+// Nothing of the tester's own that the game reads, and no display.
+TestSupport::ChildEnvironment clean() {
+    TestSupport::ChildEnvironment environment;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "LUMETRIA_CULTURE", "LUMETRIA_DATA_DIR",
+                             "LUMETRIA_RESOURCES_DIR", "LUMETRIA_SEED", "LUMETRIA_SERVER_URL", "LUMETRIA_ANALYTICS_KEY"}) {
+        environment[name] = std::nullopt;
+    }
+    return environment;
+}
+
+class DamagedStart : public ::testing::TestWithParam<DamagedInput> {};
+
+TEST_P(DamagedStart, TheGameReachesItsSceneWithOneLoggedLineOrStopsAtOnceSayingWhy) {
+    const DamagedInput& c = GetParam();
+    TestSupport::TempDir root;
+    std::vector<std::string> arguments = {"--headless", "--frames=400", "--culture=en-US"};
+    for (std::string& argument : c.prepare(root.path())) arguments.push_back(std::move(argument));
+    const TestSupport::ChildEnvironment environment = clean();
+    const TestSupport::ChildResult run =
+        c.fileSizeLimit
+            ? TestSupport::runChildWithFileSizeLimit(LUMETRIA_APP, arguments, environment, root.path(), *c.fileSizeLimit)
+            : TestSupport::runChild(LUMETRIA_APP, arguments, environment, root.path());
+
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.out << run.err;
+    // A run that ends its frames still at the loading screen waited in silence.
+    EXPECT_EQ(lastActiveScene(run.out), c.lastScene) << run.out;
+    if (c.exitCode == 0) {
+        const std::vector<std::string> logged = linesOf(run.err);
+        ASSERT_EQ(logged.size(), 1u) << run.err;
+        EXPECT_NE(logged[0].find(c.said), std::string::npos) << run.err;
+    } else {
+        EXPECT_NE(run.err.find("lumetria: "), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachDamagedInput, DamagedStart, ::testing::ValuesIn(damagedInputs()),
+                         [](const ::testing::TestParamInfo<DamagedInput>& input) { return input.param.name; });
+
+// What a damaged save file held is not lost: the original stays beside it, the good pairs in it.
+TEST(DamagedSaveFile, IsSetAsideAndRewrittenWithItsGoodPairsAndTheDefaults) {
+    TestSupport::TempDir root;
+    const std::string damaged = bom + "\ncoins=70" + std::string("\nwo\0rd=1", 8) + "\nstars=4";
+    std::vector<std::string> arguments = saved("Common.txt", damaged)(root.path());
+    arguments.insert(arguments.begin(), {"--headless", "--frames=400", "--culture=en-US"});
+    const TestSupport::ChildResult run =
+        TestSupport::runChild(LUMETRIA_APP, arguments, clean(), root.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const fs::path saves = dataFolder(root.path()) / "Saved";
+    EXPECT_EQ(TestSupport::readBytes(saves / "Common.txt.bad"), damaged);
+    const std::string rewritten = TestSupport::readBytes(saves / "Common.txt");
+    for (const char* line : {"\ncoins=70\n", "\nstars=4\n", "\nlanguageID=en\n", "\nlightHints=1\n"}) {
+        EXPECT_NE(rewritten.find(line), std::string::npos) << line << "\n" << rewritten;
+    }
+    EXPECT_EQ(rewritten.find('\0'), std::string::npos) << rewritten;
+}
+
+} // namespace
