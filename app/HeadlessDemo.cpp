@@ -1,6 +1,7 @@
 #include "app/HeadlessDemo.h"
 
 #include "app/GameScenes.h"
+#include "data/network/ServerSettings.h"
 #ifdef LUMETRIA_HAS_CURL
 #include "engine/backends/curl/CurlHttpClient.h"
 #include "engine/net/HttpService.h"
@@ -23,7 +24,7 @@ int runHeadless(const Engine::Settings& settings, const std::string& sceneName, 
 #endif
     if (!startGame(host, sceneName, printActivations(host))) return 2;
     constexpr float frameTime = 1.0f / 60.0f;
-    const bool isPaced = !settings.gameServerUrl.empty();
+    const bool isPaced = !Korvalin::Lumetria::Game::Network::ServerSettings::getGameServerUrl(settings).empty();
     const auto framePeriod = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<double>(static_cast<double>(frameTime)));
     auto nextFrame = std::chrono::steady_clock::now();
