@@ -2,6 +2,7 @@
 
 #include "app/GameScenes.h"
 #include "app/StartUpWatch.h"
+#include "data/network/ServerSettings.h"
 #ifdef LUMETRIA_HAS_CURL
 #include "engine/backends/curl/CurlHttpClient.h"
 #include "engine/net/HttpService.h"
@@ -25,7 +26,7 @@ int runHeadless(const Engine::Settings& settings, const std::string& sceneName, 
     StartUpWatch startUp(host);
     if (!startGame(host, sceneName, startUp.watch(printActivations(host)))) return 2;
     constexpr float frameTime = 1.0f / 60.0f;
-    const bool isPaced = !settings.gameServerUrl.empty();
+    const bool isPaced = !Korvalin::Lumetria::Game::Network::ServerSettings::getGameServerUrl(settings).empty();
     const auto framePeriod = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<double>(static_cast<double>(frameTime)));
     auto nextFrame = std::chrono::steady_clock::now();

@@ -58,6 +58,7 @@ int runWindow(const Engine::Settings& settings, const std::string& sceneName) {
     Engine::SdlWindow::Options options;
     options.width = settings.screenWidth;
     options.height = settings.screenHeight;
+    options.title = "Lumetria";
     auto created = Engine::SdlWindow::create(options);
     if (!created) {
         std::fprintf(stderr, "lumetria: no window could be opened; run with --headless\n");

@@ -6,6 +6,7 @@
 #include "app/Screenshot.h"
 #include "app/WindowRun.h"
 #endif
+#include "data/network/ServerSettings.h"
 #include "engine/core/Application.h"
 #include "engine/core/OptionParser.h"
 #include "engine/core/RandomSource.h"
@@ -32,7 +33,8 @@ bool isFrameCount(const std::string& text) {
 }
 
 Engine::OptionParser makeParser() {
-    Engine::OptionParser parser("lumetria");
+    Engine::OptionParser parser("lumetria", "LUMETRIA_");
+    Game::Network::ServerSettings::registerOptions(parser);
     parser.addOption({"screenshot", "FILE", "with --headless: write what the window shows to a PNG file and exit", "",
                       "a file name", [](const std::string& file) { return !file.empty(); }});
     parser.addOption({"frames", "N", "with --headless: the frames to run (60), then exit or write the screenshot", "",

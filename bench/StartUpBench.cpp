@@ -2,6 +2,7 @@
 // boot of the first scene, the loading screen with its logo and stages, to the "Game" scene of
 // a new player active, stepped as `lumetria --headless` steps it. Reports the frames it took
 // (at 1/60 s each) and the wall time.
+#include "data/network/ServerSettings.h"
 #include "data/utils/SceneUtils.h"
 #include "engine/core/Host.h"
 #include "engine/core/Settings.h"
@@ -34,7 +35,7 @@ void StartUpToGameOfflineHeadless(benchmark::State& state) {
         if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
         Engine::Settings settings = saved;
         settings.persistentDataPath = pattern;
-        settings.gameServerUrl.clear();
+        Game::Network::ServerSettings::setGameServerUrl(settings, "");
         Engine::Settings::set(settings);
         Game::Utils::SceneUtils::reset();
         state.ResumeTiming();

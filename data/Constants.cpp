@@ -1,6 +1,6 @@
 #include "data/Constants.h"
 
-#include "engine/core/Settings.h"
+#include "data/network/ServerSettings.h"
 
 namespace Korvalin::Lumetria::Game {
 
@@ -15,9 +15,9 @@ std::string apiAddress(std::string base) {
 
 } // namespace
 
-std::string Constants::mainServerAddress() { return Engine::Settings::get().gameServerUrl; }
+std::string Constants::mainServerAddress() { return Network::ServerSettings::getGameServerUrl(); }
 
-std::string Constants::logServerAddress() { return Engine::Settings::get().logServerUrl; }
+std::string Constants::logServerAddress() { return Network::ServerSettings::getLogServerUrl(); }
 
 std::string Constants::mainAPIRemoteServerAddress() { return apiAddress(mainServerAddress()); }
 

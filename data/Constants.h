@@ -9,7 +9,7 @@
 namespace Korvalin::Lumetria::Game {
 
 // The game's fixed values. The server base addresses are deployment settings and are read
-// from the engine settings on every call; everything else is fixed at compile time.
+// from Network::ServerSettings on every call; everything else is fixed at compile time.
 class Constants {
 public:
     Constants() = delete;
@@ -28,9 +28,9 @@ public:
     static constexpr int logProtocolVersion = 1;
     static constexpr std::string_view apiPath = "/API/Games/Lumetria";
     static constexpr float defaultNetworkTimeout = 15.0f;
-    // The game server's base address (Engine::Settings::gameServerUrl); empty when none is set.
+    // The game server's base address (--server); empty when none is set.
     static std::string mainServerAddress();
-    // The log server's base address (Engine::Settings::logServerUrl); empty when none is set.
+    // The log server's base address (--log-server); empty when none is set.
     static std::string logServerAddress();
     // Base address followed by apiPath, with no doubled "/"; empty when the base is empty, so
     // an unconfigured server is never mistaken for a relative address.

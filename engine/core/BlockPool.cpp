@@ -9,16 +9,16 @@
 #endif
 
 #if defined(__SANITIZE_ADDRESS__)
-#define LUMETRIA_BLOCK_POOL_PLAIN 1
+#define ENGINE_BLOCK_POOL_PLAIN 1
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-#define LUMETRIA_BLOCK_POOL_PLAIN 1
+#define ENGINE_BLOCK_POOL_PLAIN 1
 #endif
 #endif
 
 namespace Engine {
 
-#ifndef LUMETRIA_BLOCK_POOL_PLAIN
+#ifndef ENGINE_BLOCK_POOL_PLAIN
 namespace {
 
 constexpr std::size_t granule = 16;
@@ -76,7 +76,7 @@ Pools& pools() {
 #endif
 
 void* BlockPool::allocate(std::size_t size) {
-#ifdef LUMETRIA_BLOCK_POOL_PLAIN
+#ifdef ENGINE_BLOCK_POOL_PLAIN
     return ::operator new(size);
 #else
     if (size == 0 || size > largestPooled) return ::operator new(size);
@@ -103,7 +103,7 @@ void* BlockPool::allocate(std::size_t size) {
 
 void BlockPool::release(void* block, std::size_t size) noexcept {
     if (!block) return;
-#ifdef LUMETRIA_BLOCK_POOL_PLAIN
+#ifdef ENGINE_BLOCK_POOL_PLAIN
     (void)size;
     ::operator delete(block);
 #else

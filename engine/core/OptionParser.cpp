@@ -1,7 +1,5 @@
 #include "engine/core/OptionParser.h"
 
-#include "engine/core/Application.h"
-
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -78,9 +76,6 @@ std::size_t distance(const std::string& a, const std::string& b) {
     return d[a.size()][b.size()];
 }
 
-// An empty value names no server, as leaving the option out does.
-bool isServerUrl(const std::string& url) { return url.empty() || Application::isOpenableUrl(url); }
-
 bool isFlag(const OptionParser::Option& option) { return option.valueName.empty(); }
 
 std::string refused(const std::string& who, const OptionParser::Option& option, const std::string& value) {
@@ -90,13 +85,15 @@ std::string refused(const std::string& who, const OptionParser::Option& option, 
 
 } // namespace
 
-OptionParser::OptionParser(std::string program) : program_(std::move(program)) {
+OptionParser::OptionParser(std::string program, std::string environmentPrefix)
+    : program_(std::move(program)), environmentPrefix_(std::move(environmentPrefix)) {
+    if (program_.empty()) throw std::logic_error("an option parser needs the program's name");
     add({"headless", "", "run without a window", "", "", {}},
         [](Settings& s, const std::string& v) {
             s.isHeadless = v == "true";
             return true;
         });
-    add({"culture", "CULTURE", "the culture of texts and numbers, as ru-RU or ru_RU.UTF-8 (else LC_ALL or LANG)", "LUMETRIA_CULTURE",
+    add({"culture", "CULTURE", "the culture of texts and numbers, as ru-RU or ru_RU.UTF-8 (else LC_ALL or LANG)", "CULTURE",
          "a culture such as ru-RU", {}},
         [](Settings& s, const std::string& v) {
             std::string culture = normalisedCulture(v);
@@ -104,36 +101,24 @@ OptionParser::OptionParser(std::string program) : program_(std::move(program)) {
             s.culture = culture;
             return true;
         });
-    add({"screen", "WxH", "the screen size in pixels, each side up to " + std::to_string(maximumScreenSide),
-         "LUMETRIA_SCREEN", "WIDTHxHEIGHT in pixels, each side from 1 to " + std::to_string(maximumScreenSide), {}},
+    add({"screen", "WxH", "the screen size in pixels, each side up to " + std::to_string(maximumScreenSide), "SCREEN",
+         "WIDTHxHEIGHT in pixels, each side from 1 to " + std::to_string(maximumScreenSide), {}},
         setScreen);
-    add({"data-dir", "PATH", "the folder of saved progress (else $XDG_DATA_HOME/lumetria or ~/.local/share/lumetria)",
-         "LUMETRIA_DATA_DIR", "a folder path", {}},
+    add({"data-dir", "PATH",
+         "the folder of saved progress (else $XDG_DATA_HOME/" + program_ + " or ~/.local/share/" + program_ + ")", "DATA_DIR",
+         "a folder path", {}},
         [](Settings& s, const std::string& v) {
             if (v.empty()) return false;
             s.persistentDataPath = v;
             return true;
         });
-    add({"resources-dir", "PATH", "the folder of the game's resources", "LUMETRIA_RESOURCES_DIR", "a folder path", {}},
+    add({"resources-dir", "PATH", "the folder of the game's resources", "RESOURCES_DIR", "a folder path", {}},
         [](Settings& s, const std::string& v) {
             if (v.empty()) return false;
             s.resourcesPath = v;
             return true;
         });
-    add({"server", "URL", "the game server's address (none by default: the game plays offline)", "LUMETRIA_SERVER_URL",
-         "an http or https address", isServerUrl},
-        [](Settings& s, const std::string& v) {
-            s.gameServerUrl = v;
-            return true;
-        });
-    add({"log-server", "URL", "the log server's address (none by default)", "LUMETRIA_LOG_SERVER_URL", "an http or https address",
-         isServerUrl},
-        [](Settings& s, const std::string& v) {
-            s.logServerUrl = v;
-            return true;
-        });
-    add({"seed", "N", "the random seed, to repeat a run", "LUMETRIA_SEED", "a whole number from 0 to 4294967295", {}},
-        setSeed);
+    add({"seed", "N", "the random seed, to repeat a run", "SEED", "a whole number from 0 to 4294967295", {}}, setSeed);
 }
 
 void OptionParser::addOption(Option option) {
@@ -149,6 +134,10 @@ void OptionParser::add(Option option, std::function<bool(Settings&, const std::s
         throw std::logic_error("option \"--" + option.name + "\" is taken");
     }
     entries_.push_back({std::move(option), std::move(apply)});
+}
+
+std::string OptionParser::variableOf(const Option& option) const {
+    return option.environmentVariable.empty() ? std::string() : environmentPrefix_ + option.environmentVariable;
 }
 
 const OptionParser::Entry* OptionParser::find(const std::string& name) const {
@@ -223,12 +212,12 @@ OptionParser::Result OptionParser::parse(const std::vector<std::string>& argumen
     // The system's locale is a hint: one that is no culture leaves the default.
     if (!culture.empty() && isValidCulture(culture)) s.culture = culture;
 
-    if (std::string v = environment("XDG_DATA_HOME"); !v.empty()) s.persistentDataPath = v + "/lumetria";
-    else if (std::string home = environment("HOME"); !home.empty()) s.persistentDataPath = home + "/.local/share/lumetria";
-    else s.persistentDataPath = "./lumetria-data";
+    if (std::string v = environment("XDG_DATA_HOME"); !v.empty()) s.persistentDataPath = v + "/" + program_;
+    else if (std::string home = environment("HOME"); !home.empty()) s.persistentDataPath = home + "/.local/share/" + program_;
+    else s.persistentDataPath = "./" + program_ + "-data";
 
     for (const Entry& entry : entries_) {
-        const std::string& variable = entry.option.environmentVariable;
+        const std::string variable = variableOf(entry.option);
         if (variable.empty()) continue;
         std::string v = environment(variable);
         if (v.empty()) continue;
@@ -268,9 +257,7 @@ std::string OptionParser::usage() const {
     text += line("--version", "print the version and exit");
     text += "Environment (the command line wins):\n";
     for (const Entry& entry : entries_) {
-        if (!entry.option.environmentVariable.empty()) {
-            text += line(entry.option.environmentVariable, "as --" + entry.option.name);
-        }
+        if (std::string variable = variableOf(entry.option); !variable.empty()) text += line(variable, "as --" + entry.option.name);
     }
     return text;
 }

@@ -12,7 +12,8 @@ namespace Engine {
 // Reads the environment and then the command line into Settings. The engine's own options are
 // known from the start; the application and the game add theirs, whose values land in
 // Settings::extra under the option's name. Anything else is refused, so a mistyped option
-// never goes unnoticed.
+// never goes unnoticed. The application names the program and the environment's prefix, so
+// every variable is its own.
 class OptionParser {
 public:
     struct Option {
@@ -22,7 +23,8 @@ public:
         std::string valueName;
         // One line in the usage.
         std::string description;
-        // Read before the command line; empty for none.
+        // The variable read before the command line, after the parser's prefix: "SCREEN" is
+        // PREFIX_SCREEN. Empty for none.
         std::string environmentVariable;
         // Says what a refused value should have been: "a whole number from 1 to 1000000".
         std::string expects;
@@ -44,8 +46,10 @@ public:
     // Looks up an environment variable; an empty text means unset.
     using Environment = std::function<std::string(const std::string& name)>;
 
-    // program names the executable in the usage.
-    explicit OptionParser(std::string program);
+    // program names the executable in the usage and the folder of saved data under
+    // $XDG_DATA_HOME; environmentPrefix ("APP_") starts every variable's name.
+    // Throws std::logic_error for an empty program name.
+    OptionParser(std::string program, std::string environmentPrefix);
 
     // Throws std::logic_error when the name is taken.
     void addOption(Option option);
@@ -68,10 +72,13 @@ private:
 
     void add(Option option, std::function<bool(Settings&, const std::string&)> apply);
     const Entry* find(const std::string& name) const;
+    // The full name of the option's variable; empty for none.
+    std::string variableOf(const Option& option) const;
     // "; did you mean --culture?" for a name a slip away from a known one; else empty.
     std::string suggestion(const std::string& name) const;
 
     std::string program_;
+    std::string environmentPrefix_;
     std::vector<Entry> entries_;
 };
 

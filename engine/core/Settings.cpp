@@ -1,7 +1,6 @@
 #include "engine/core/Settings.h"
 
 #include "engine/core/Host.h"
-#include "engine/core/OptionParser.h"
 
 #include <algorithm>
 #include <cctype>
@@ -19,18 +18,8 @@ std::string Settings::icuLocale() const {
     return locale;
 }
 
-Settings Settings::fromEnvironment(const std::vector<std::string>& arguments) {
-    return OptionParser("").parse(arguments).settings;
-}
-
 Settings& Settings::standalone() {
-    static Settings settings = [] {
-        try {
-            return Settings::fromEnvironment({});
-        } catch (const std::exception&) {
-            return Settings{};
-        }
-    }();
+    static Settings settings;
     return settings;
 }
 

@@ -4,21 +4,18 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace Engine {
 
-// What the device tells the game: its culture, its screen, where data lives, and the few
-// deployment addresses that are settings rather than code. Filled from the environment and
-// then the command line (the command line wins).
+// What the device tells the game: its culture, its screen, where data lives, and the values of
+// the options the application and the game add for themselves. Filled from the environment and
+// then the command line (the command line wins) by an OptionParser.
 struct Settings {
     std::string culture = "en-US";
     int screenWidth = 1080;
     int screenHeight = 1920;
     std::string persistentDataPath;
     std::string resourcesPath;
-    std::string gameServerUrl;
-    std::string logServerUrl;
     bool isHeadless = false;
     std::optional<std::uint32_t> randomSeed;
     // Values of the options the application and the game add to the OptionParser, by name;
@@ -30,11 +27,6 @@ struct Settings {
     // "ru_RU" for "ru-RU", the form ICU takes.
     std::string icuLocale() const;
 
-    // The engine's options only (see OptionParser), from the process environment and then
-    // arguments; the resources folder stays empty unless one of them names it.
-    // Throws std::invalid_argument naming the bad option or variable.
-    static Settings fromEnvironment(const std::vector<std::string>& arguments);
-
     // The current host's settings (Host::settings()). Outside any host, the standalone
     // settings: what code run without a host (tools, tests) sees, and what a host made without
     // settings of its own starts from. Main thread only: nothing reads them off it, a
@@ -42,8 +34,8 @@ struct Settings {
     static const Settings& get();
     // Replaces the current host's settings, or the standalone ones when no host runs.
     static void set(Settings settings);
-    // The standalone settings; until set, the environment's (or the defaults when a variable
-    // is malformed: the application reports that when it parses them itself).
+    // The standalone settings; the defaults until set (the engine does not know which
+    // program's environment to read: its tools and tests set them from their OptionParser).
     static Settings& standalone();
 };
 

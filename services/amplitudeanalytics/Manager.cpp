@@ -7,7 +7,7 @@
 namespace Korvalin::Lumetria::Game::Managers::AmplitudeAnalytics {
 
 void Manager::registerOptions(Engine::OptionParser& parser) {
-    parser.addOption({serviceKeySetting, "KEY", "the product analytics service key", "LUMETRIA_ANALYTICS_KEY",
+    parser.addOption({serviceKeySetting, "KEY", "the product analytics service key", "ANALYTICS_KEY",
                       "a service key", [](const std::string& key) { return !key.empty(); }});
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/internaldata/Manager.h"
+#include "data/network/ServerSettings.h"
 #include "data/save/Manager.h"
 #include "server/connection/Manager.h"
 #include "support/AsyncWait.h"
@@ -28,8 +29,8 @@ protected:
 
     ServerFixture()
         : settings_([this](Engine::Settings& s) {
-              s.gameServerUrl = game.baseUrl();
-              s.logServerUrl = log.baseUrl();
+              Korvalin::Lumetria::Game::Network::ServerSettings::setGameServerUrl(s, game.baseUrl());
+              Korvalin::Lumetria::Game::Network::ServerSettings::setLogServerUrl(s, log.baseUrl());
               s.persistentDataPath = (dir_ / "data").string();
           }) {}
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/network/ServerSettings.h"
 #include "data/utils/SceneUtils.h"
 #include "engine/core/Worker.h"
 #include "engine/core/World.h"
@@ -78,8 +79,8 @@ class StartUpScenes : public ::testing::Test {
 protected:
     StartUpScenes()
         : settings_([this](Engine::Settings& s) {
-              s.gameServerUrl = game.baseUrl();
-              s.logServerUrl = log.baseUrl();
+              Korvalin::Lumetria::Game::Network::ServerSettings::setGameServerUrl(s, game.baseUrl());
+              Korvalin::Lumetria::Game::Network::ServerSettings::setLogServerUrl(s, log.baseUrl());
               s.persistentDataPath = (dir_.path() / "data").string();
           }) {
         Korvalin::Lumetria::Game::Utils::SceneUtils::reset();

@@ -15,17 +15,18 @@ namespace Engine {
 
 class SdlUiRenderer;
 
-// The game's window on SDL2: a phone-shaped window (540x960 unless set), the mouse as the
-// one pointer, typed text for the focused input field, window focus as the application's
-// focus, and whether the window is minimised (then the loop runs no frames). Events are
-// collected by pumpEvents and handed to the UI's event system in the host's input step
-// (window y runs down, the canvas's up); each frame the UI layer is drawn and presented.
+// The game's window on SDL2: a phone-shaped window (540x960 unless set) titled as the
+// application says, the mouse as the one pointer, typed text for the focused input field,
+// window focus as the application's focus, and whether the window is minimised (then the loop
+// runs no frames). Events are collected by pumpEvents and handed to the UI's event system in
+// the host's input step (window y runs down, the canvas's up); each frame the UI layer is drawn
+// and presented.
 class SdlWindow final : public Platform {
 public:
     struct Options {
         int width = 540;
         int height = 960;
-        std::string title = "Lumetria";
+        std::string title;
         bool isVsync = true;
     };
     // What the pointer and keyboard did since the last input step, in window pixels.

@@ -14,14 +14,14 @@ using Environment = std::map<std::string, std::string>;
 
 // The engine's options and two of the kinds an application adds: a checked value, a flag.
 OptionParser makeParser() {
-    OptionParser parser("lumetria");
+    OptionParser parser("demo", "DEMO_");
     parser.addOption({"frames", "N", "frames to run", "", "a whole number from 1 to 99",
                       [](const std::string& v) {
                           bool digits = !v.empty() && v.find_first_not_of("0123456789") == std::string::npos;
                           return digits && v[0] != '0' && v.size() <= 2;
                       }});
-    parser.addOption({"analytics-key", "KEY", "the service key", "LUMETRIA_ANALYTICS_KEY", "a key", {}});
-    parser.addOption({"verbose", "", "say more", "LUMETRIA_VERBOSE", "", {}});
+    parser.addOption({"analytics-key", "KEY", "the service key", "ANALYTICS_KEY", "a key", {}});
+    parser.addOption({"verbose", "", "say more", "VERBOSE", "", {}});
     return parser;
 }
 
@@ -47,8 +47,6 @@ std::string read(const OptionParser::Result& r, const std::string& field) {
     if (field == "screen") return std::to_string(s.screenWidth) + "x" + std::to_string(s.screenHeight);
     if (field == "data-dir") return s.persistentDataPath;
     if (field == "resources-dir") return s.resourcesPath;
-    if (field == "server") return s.gameServerUrl;
-    if (field == "log-server") return s.logServerUrl;
     if (field == "seed") return s.randomSeed ? std::to_string(*s.randomSeed) : "none";
     auto it = s.extra.find(field);
     return it == s.extra.end() ? "unset" : it->second;
@@ -59,15 +57,10 @@ TEST(OptionParser, TakesEveryValueInBothFormsAndFlagsWithOrWithoutTrueOrFalse) {
         {{"--data-dir=/tmp/a"}, {}, "data-dir", "/tmp/a"},
         {{"--data-dir", "/tmp/a"}, {}, "data-dir", "/tmp/a"},
         {{"--resources-dir", "/r"}, {}, "resources-dir", "/r"},
-        {{"--server", "http://127.0.0.1:9/"}, {}, "server", "http://127.0.0.1:9/"},
         {{"--culture", "ru-RU"}, {}, "culture", "ru-RU"},
         {{"--culture=en_US.UTF-8"}, {}, "culture", "en-US"},
         {{"--culture=ru_RU@euro"}, {}, "culture", "ru-RU"},
-        {{}, {{"LUMETRIA_CULTURE", "ru_RU.UTF-8"}}, "culture", "ru-RU"},
-        {{"--server=https://game.example.org"}, {}, "server", "https://game.example.org"},
-        {{"--server="}, {}, "server", ""},
-        {{}, {{"LUMETRIA_SERVER_URL", "http://127.0.0.1:8080/api"}}, "server", "http://127.0.0.1:8080/api"},
-        {{"--log-server", "HTTPS://logs.example.org/"}, {}, "log-server", "HTTPS://logs.example.org/"},
+        {{}, {{"DEMO_CULTURE", "ru_RU.UTF-8"}}, "culture", "ru-RU"},
         {{"--seed", "4294967295"}, {}, "seed", "4294967295"},
         {{"--screen", "8192x8192"}, {}, "screen", "8192x8192"},
         {{"--frames", "30"}, {}, "frames", "30"},
@@ -80,17 +73,20 @@ TEST(OptionParser, TakesEveryValueInBothFormsAndFlagsWithOrWithoutTrueOrFalse) {
         {{"--headless", "--headless=0"}, {}, "headless", "false"},
         {{"--verbose"}, {}, "verbose", "true"},
         {{"--verbose=0"}, {}, "verbose", "false"},
-        {{}, {{"LUMETRIA_VERBOSE", "1"}}, "verbose", "true"},
-        {{}, {{"LUMETRIA_SCREEN", "720x1280"}}, "screen", "720x1280"},
-        {{"--screen=100x200"}, {{"LUMETRIA_SCREEN", "720x1280"}}, "screen", "100x200"},
-        {{}, {{"LUMETRIA_ANALYTICS_KEY", "k2"}}, "analytics-key", "k2"},
-        {{"--analytics-key=k3"}, {{"LUMETRIA_ANALYTICS_KEY", "k2"}}, "analytics-key", "k3"},
+        {{}, {{"DEMO_VERBOSE", "1"}}, "verbose", "true"},
+        {{}, {{"DEMO_SCREEN", "720x1280"}}, "screen", "720x1280"},
+        {{"--screen=100x200"}, {{"DEMO_SCREEN", "720x1280"}}, "screen", "100x200"},
+        {{}, {{"DEMO_ANALYTICS_KEY", "k2"}}, "analytics-key", "k2"},
+        {{"--analytics-key=k3"}, {{"DEMO_ANALYTICS_KEY", "k2"}}, "analytics-key", "k3"},
         {{}, {{"LANG", "ru_RU.UTF-8"}}, "culture", "ru-RU"},
         {{}, {{"LANG", "C.UTF-8"}}, "culture", "en-US"},
         {{}, {{"LANG", "ru_RU.UTF-8"}, {"LC_ALL", "en_GB.UTF-8"}}, "culture", "en-GB"},
-        {{}, {{"LANG", "ru_RU.UTF-8"}, {"LUMETRIA_CULTURE", "en-US"}}, "culture", "en-US"},
-        {{}, {{"HOME", "/home/p"}}, "data-dir", "/home/p/.local/share/lumetria"},
-        {{}, {{"HOME", "/home/p"}, {"XDG_DATA_HOME", "/x"}}, "data-dir", "/x/lumetria"},
+        {{}, {{"LANG", "ru_RU.UTF-8"}, {"DEMO_CULTURE", "en-US"}}, "culture", "en-US"},
+        {{}, {{"HOME", "/home/p"}}, "data-dir", "/home/p/.local/share/demo"},
+        {{}, {{"HOME", "/home/p"}, {"XDG_DATA_HOME", "/x"}}, "data-dir", "/x/demo"},
+        {{}, {}, "data-dir", "./demo-data"},
+        // Only the program's own variables are read: not another prefix's, not the bare name.
+        {{}, {{"OTHER_SCREEN", "720x1280"}, {"SCREEN", "720x1280"}}, "screen", "1080x1920"},
         {{}, {}, "frames", "unset"},
         {{}, {}, "seed", "none"},
     };
@@ -129,12 +125,6 @@ TEST(OptionParser, RefusesBadInputNamingTheOptionOrTheVariable) {
         {{"--seed= 5"}, {}, "--seed expects"},
         {{"--culture=1"}, {}, "--culture expects a culture such as ru-RU, got \"1\""},
         {{"--culture=C.UTF-8"}, {}, "--culture expects"},
-        {{"--server=notaurl"}, {}, "--server expects an http or https address, got \"notaurl\""},
-        {{"--server", "ftp://game.example.org"}, {}, "--server expects"},
-        {{"--server=http://"}, {}, "--server expects"},
-        {{"--server=https://:8080/"}, {}, "--server expects"},
-        {{"--server=http://game.example.org/a b"}, {}, "--server expects"},
-        {{"--log-server=logs.example.org"}, {}, "--log-server expects an http or https address"},
         {{"--data-dir="}, {}, "--data-dir expects"},
         {{"--data-dir"}, {}, "--data-dir needs a value (--data-dir=PATH or --data-dir PATH)"},
         {{"--data-dir", "--headless"}, {}, "--data-dir needs a value"},
@@ -143,15 +133,13 @@ TEST(OptionParser, RefusesBadInputNamingTheOptionOrTheVariable) {
         {{"stray"}, {}, "unexpected argument \"stray\""},
         {{"--"}, {}, "unexpected argument \"--\""},
         {{"--headless", "-x"}, {}, "unexpected argument \"-x\""},
-        {{}, {{"LUMETRIA_SCREEN", "big"}}, "LUMETRIA_SCREEN expects WIDTHxHEIGHT"},
-        {{}, {{"LUMETRIA_SCREEN", "9000x10"}}, "LUMETRIA_SCREEN expects"},
-        {{}, {{"LUMETRIA_SEED", "-1"}}, "LUMETRIA_SEED expects a whole number"},
-        {{}, {{"LUMETRIA_CULTURE", "1"}}, "LUMETRIA_CULTURE expects a culture such as ru-RU, got \"1\""},
-        {{}, {{"LUMETRIA_VERBOSE", "yes"}}, "LUMETRIA_VERBOSE takes no value, or one of"},
-        {{}, {{"LUMETRIA_SERVER_URL", "notaurl"}}, "LUMETRIA_SERVER_URL expects an http or https address, got \"notaurl\""},
-        {{}, {{"LUMETRIA_LOG_SERVER_URL", "file:///tmp/log"}}, "LUMETRIA_LOG_SERVER_URL expects"},
+        {{}, {{"DEMO_SCREEN", "big"}}, "DEMO_SCREEN expects WIDTHxHEIGHT"},
+        {{}, {{"DEMO_SCREEN", "9000x10"}}, "DEMO_SCREEN expects"},
+        {{}, {{"DEMO_SEED", "-1"}}, "DEMO_SEED expects a whole number"},
+        {{}, {{"DEMO_CULTURE", "1"}}, "DEMO_CULTURE expects a culture such as ru-RU, got \"1\""},
+        {{}, {{"DEMO_VERBOSE", "yes"}}, "DEMO_VERBOSE takes no value, or one of"},
         // A bad variable is refused even when the command line would override it.
-        {{"--seed=3"}, {{"LUMETRIA_SEED", "x"}}, "LUMETRIA_SEED expects"},
+        {{"--seed=3"}, {{"DEMO_SEED", "x"}}, "DEMO_SEED expects"},
     };
     for (const Refused& c : cases) {
         std::string line;
@@ -172,7 +160,7 @@ TEST(OptionParser, RefusesBadInputNamingTheOptionOrTheVariable) {
 }
 
 TEST(OptionParser, HelpAndVersionAreRequestsThatNeedNoGoodEnvironment) {
-    const Environment bad = {{"LUMETRIA_SEED", "x"}};
+    const Environment bad = {{"DEMO_SEED", "x"}};
     EXPECT_EQ(parse({"--help"}, bad).request, OptionParser::Request::help);
     EXPECT_EQ(parse({"--headless", "--version"}, bad).request, OptionParser::Request::version);
     EXPECT_EQ(parse({"--version", "--help"}).request, OptionParser::Request::version);
@@ -181,7 +169,7 @@ TEST(OptionParser, HelpAndVersionAreRequestsThatNeedNoGoodEnvironment) {
 }
 
 TEST(OptionParser, GivenNamesWhatTheEnvironmentOrTheCommandLineSet) {
-    auto r = parse({"--seed", "3", "--headless"}, {{"LUMETRIA_SCREEN", "10x10"}, {"LANG", "ru_RU.UTF-8"}});
+    auto r = parse({"--seed", "3", "--headless"}, {{"DEMO_SCREEN", "10x10"}, {"LANG", "ru_RU.UTF-8"}});
     EXPECT_TRUE(r.isGiven("seed"));
     EXPECT_TRUE(r.isGiven("headless"));
     EXPECT_TRUE(r.isGiven("screen"));
@@ -191,14 +179,17 @@ TEST(OptionParser, GivenNamesWhatTheEnvironmentOrTheCommandLineSet) {
 
 TEST(OptionParser, UsageListsEveryOptionAndEveryVariable) {
     std::string usage = makeParser().usage();
-    EXPECT_EQ(usage.rfind("usage: lumetria ", 0), 0u) << usage;
+    EXPECT_EQ(usage.rfind("usage: demo ", 0), 0u) << usage;
     for (const char* text :
-         {"--headless", "--culture=CULTURE", "--screen=WxH", "--data-dir=PATH", "--resources-dir=PATH", "--server=URL",
-          "--log-server=URL", "--seed=N", "--frames=N", "--analytics-key=KEY", "--verbose", "--help", "--version",
-          "LUMETRIA_CULTURE", "LUMETRIA_SCREEN", "LUMETRIA_DATA_DIR", "LUMETRIA_RESOURCES_DIR", "LUMETRIA_SERVER_URL",
-          "LUMETRIA_LOG_SERVER_URL", "LUMETRIA_SEED", "LUMETRIA_ANALYTICS_KEY", "LUMETRIA_VERBOSE"}) {
+         {"--headless", "--culture=CULTURE", "--screen=WxH", "--data-dir=PATH", "--resources-dir=PATH",
+          "--seed=N", "--frames=N", "--analytics-key=KEY", "--verbose", "--help", "--version",
+          "$XDG_DATA_HOME/demo", "DEMO_CULTURE", "DEMO_SCREEN", "DEMO_DATA_DIR", "DEMO_RESOURCES_DIR", "DEMO_SEED", "DEMO_ANALYTICS_KEY", "DEMO_VERBOSE"}) {
         EXPECT_NE(usage.find(text), std::string::npos) << text << "\n" << usage;
     }
+}
+
+TEST(OptionParser, AProgramWithoutANameIsRefused) {
+    EXPECT_THROW(OptionParser("", "DEMO_"), std::logic_error);
 }
 
 TEST(OptionParser, ANameCanBeAddedOnce) {

@@ -1,17 +1,19 @@
 #include "data/Constants.h"
 
+#include "data/network/ServerSettings.h"
 #include "support/SettingsOverride.h"
 
 #include <gtest/gtest.h>
 
 using Korvalin::Lumetria::Game::Constants;
+using Korvalin::Lumetria::Game::Network::ServerSettings;
 
 namespace {
 
 TestSupport::SettingsOverride servers(std::string game, std::string log) {
     return TestSupport::SettingsOverride([&](Engine::Settings& s) {
-        s.gameServerUrl = game;
-        s.logServerUrl = log;
+        ServerSettings::setGameServerUrl(s, game);
+        ServerSettings::setLogServerUrl(s, log);
     });
 }
 

@@ -98,6 +98,15 @@ TEST_F(SdlWindowTest, OpensPhoneShapedByDefault) {
     EXPECT_NE(window->getRenderer(), nullptr);
 }
 
+TEST(SdlWindow, IsTitledAsItsOptionsSay) {
+    TestSupport::useHeadlessSdlDrivers();
+    SdlWindow::Options options;
+    options.title = "Demo";
+    auto window = SdlWindow::create(options);
+    ASSERT_TRUE(window);
+    EXPECT_STREQ(SDL_GetWindowTitle(window->getWindow()), "Demo");
+}
+
 TEST_F(SdlWindowTest, TheLoopCapsAFramesDeltaAtAThirdOfASecondAndScalesIt) {
     EXPECT_TRUE(loop->tick(10.0));
     EXPECT_TRUE(loop->tick(10.25));

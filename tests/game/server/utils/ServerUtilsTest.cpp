@@ -1,4 +1,5 @@
 #include "data/internaldata/Manager.h"
+#include "data/network/ServerSettings.h"
 #include "server/utils/ServerUtils.h"
 #include "support/LogCapture.h"
 #include "support/SettingsOverride.h"
@@ -33,16 +34,16 @@ TEST(ServerUtils, PlainHttpOnlyForThisMachine) {
 TEST(ServerUtils, TheApiAddressesFollowTheSettingsAndARefusedOneReadsEmpty) {
     {
         TestSupport::SettingsOverride settings([](Engine::Settings& s) {
-            s.gameServerUrl = "https://game.example.com/";
-            s.logServerUrl = "https://logs.example.com";
+            Game::Network::ServerSettings::setGameServerUrl(s, "https://game.example.com/");
+            Game::Network::ServerSettings::setLogServerUrl(s, "https://logs.example.com");
         });
         EXPECT_EQ(ServerUtils::getMainAddress(DeploymentType::temporary), "https://game.example.com/");
         EXPECT_EQ(ServerUtils::getMainAPIAddress(DeploymentType::temporary), "https://game.example.com/API/Games/Lumetria");
         EXPECT_EQ(ServerUtils::getLogsAPIAddress(DeploymentType::googlePlay), "https://logs.example.com/API/Games/Lumetria");
     }
     TestSupport::SettingsOverride refused([](Engine::Settings& s) {
-        s.gameServerUrl = "http://game.example.com";
-        s.logServerUrl = "";
+        Game::Network::ServerSettings::setGameServerUrl(s, "http://game.example.com");
+        Game::Network::ServerSettings::setLogServerUrl(s, "");
     });
     EXPECT_EQ(ServerUtils::getMainAPIAddress(DeploymentType::temporary), "");
     EXPECT_EQ(ServerUtils::getLogsAPIAddress(DeploymentType::temporary), "");
@@ -58,7 +59,7 @@ TEST(ServerUtils, WithoutAUsableAddressTheGamePlaysOffline) {
                           Case{"http://game.example.com:8080", false, "The game server address is refused"},
                           Case{"https://game.example.com", true, nullptr}}) {
         Game::Managers::InternalData::Manager model;
-        TestSupport::SettingsOverride settings([&](Engine::Settings& s) { s.gameServerUrl = c.address; });
+        TestSupport::SettingsOverride settings([&](Engine::Settings& s) { Game::Network::ServerSettings::setGameServerUrl(s, c.address); });
         TestSupport::LogCapture log;
         EXPECT_EQ(ServerUtils::applyAddressSettings(), c.isOnline) << c.address;
         EXPECT_EQ(model.getIsAlwaysOffline(), !c.isOnline);

@@ -1,4 +1,6 @@
 #include "server/network/http/server/getdata/Function.h"
+
+#include "data/network/ServerSettings.h"
 #include "server/network/http/server/setdata/Function.h"
 #include "support/ServerFixture.h"
 
@@ -114,7 +116,7 @@ TEST_F(GetDataFunction, TokenCodesAreNotReported) {
 
 TEST_F(GetDataFunction, AClosedServerIsANetworkErrorThatIsReported) {
     TestSupport::SettingsOverride closed([](Engine::Settings& s) {
-        s.gameServerUrl = "http://127.0.0.1:" + std::to_string(TestSupport::LocalHttpServer::closedPort());
+        Game::Network::ServerSettings::setGameServerUrl(s, "http://127.0.0.1:" + std::to_string(TestSupport::LocalHttpServer::closedPort()));
     });
     auto result = run(Server::GetData::Function::callAsync(0.0f));
     EXPECT_EQ(result.networkCode, Game::Network::Code::error);
@@ -124,7 +126,7 @@ TEST_F(GetDataFunction, AClosedServerIsANetworkErrorThatIsReported) {
 }
 
 TEST_F(GetDataFunction, NoGameServerAddressFailsCleanly) {
-    TestSupport::SettingsOverride none([](Engine::Settings& s) { s.gameServerUrl.clear(); });
+    TestSupport::SettingsOverride none([](Engine::Settings& s) { Game::Network::ServerSettings::setGameServerUrl(s, ""); });
     auto result = run(Server::GetData::Function::callAsync(0.0f));
     EXPECT_EQ(result.networkCode, Game::Network::Code::error);
     EXPECT_EQ(result.debugNetworkData, "No server address is set");

@@ -1,4 +1,6 @@
 #include "server/network/http/server/log/Function.h"
+
+#include "data/network/ServerSettings.h"
 #include "support/ServerFixture.h"
 
 #include <gtest/gtest.h>
@@ -44,10 +46,10 @@ TEST_F(LogFunction, AlwaysOfflineOrNoAddressSendsNothing) {
     auto offline = run(Server::Log::Function::callAsync(Game::Enums::LogType::network, "m", 0.0f));
     EXPECT_EQ(offline.debugNetworkData, "Always offline!");
     model.setIsAlwaysOffline(false);
-    TestSupport::SettingsOverride noLogServer([](Engine::Settings& s) { s.logServerUrl.clear(); });
+    TestSupport::SettingsOverride noLogServer([](Engine::Settings& s) { Game::Network::ServerSettings::setLogServerUrl(s, ""); });
     auto unset = run(Server::Log::Function::callAsync(Game::Enums::LogType::network, "m", 0.0f));
     EXPECT_EQ(unset.networkCode, Game::Network::Code::error);
-    TestSupport::SettingsOverride plain([](Engine::Settings& s) { s.logServerUrl = "http://logs.example.com"; });
+    TestSupport::SettingsOverride plain([](Engine::Settings& s) { Game::Network::ServerSettings::setLogServerUrl(s, "http://logs.example.com"); });
     auto refused = run(Server::Log::Function::callAsync(Game::Enums::LogType::network, "m", 0.0f));
     EXPECT_EQ(refused.networkCode, Game::Network::Code::error);
     EXPECT_TRUE(log.requests().empty());
