@@ -376,60 +376,54 @@ void Base::stepNamedAnimation(float deltaTime) {
     if (callback && *callback) (*callback)(*this, name, animationElapsedTime_, animationRequiredTime_);
 }
 
+template <typename T>
+void Base::startTween(Tween<T>& tween, T saved, T required, float time, bool isSkipEvent,
+                      typename Tween<T>::StartedHook startedHook) {
+    tween.start(saved, required, time, isSkipEvent);
+    tween.value = saved;
+    (this->*startedHook)(saved, required, time);
+    if (!isSkipEvent) raise(tween.startedEvent, *this, saved, required, time);
+}
+
+template <typename T>
+void Base::reportStep(const Tween<T>& tween, bool isEnded, typename Tween<T>::UpdateHook updateHook,
+                      typename Tween<T>::EndedHook endedHook) {
+    if (isEnded) {
+        (this->*endedHook)(tween.savedValue, tween.requiredValue, tween.requiredTime);
+        if (!tween.isSkipEvent) raise(tween.endedEvent, *this, tween.savedValue, tween.requiredValue, tween.requiredTime);
+        return;
+    }
+    (this->*updateHook)(tween.savedValue, tween.value, tween.requiredValue, tween.elapsedTime, tween.requiredTime);
+    if (!tween.isSkipEvent && tween.updateEvent) {
+        tween.updateEvent(*this, tween.savedValue, tween.value, tween.requiredValue, tween.elapsedTime, tween.requiredTime);
+    }
+}
+
 void Base::stepMove(float deltaTime, Vector2& base) {
-    if (move_.step(deltaTime)) {
+    const bool isEnded = move_.step(deltaTime);
+    if (isEnded) {
         // The finished move becomes part of the base.
         base += move_.value;
         move_.value = {};
-        onMoveAnimEndedEvent(move_.savedValue, move_.requiredValue, move_.requiredTime);
-        if (!move_.isSkipEvent) raise(moveEndedEvent_, *this, move_.savedValue, move_.requiredValue, move_.requiredTime);
-    } else {
-        onMoveAnimUpdateEvent(move_.savedValue, move_.value, move_.requiredValue, move_.elapsedTime, move_.requiredTime);
-        if (!move_.isSkipEvent && moveUpdateEvent_) {
-            moveUpdateEvent_(*this, move_.savedValue, move_.value, move_.requiredValue, move_.elapsedTime, move_.requiredTime);
-        }
     }
+    reportStep(move_, isEnded, &Base::onMoveAnimUpdateEvent, &Base::onMoveAnimEndedEvent);
 }
 
 void Base::stepScale(float deltaTime) {
-    bool isEnded = scale_.step(deltaTime);
+    const bool isEnded = scale_.step(deltaTime);
     setScale(scale_.value);
-    if (isEnded) {
-        onScaleAnimEndedEvent(scale_.savedValue, scale_.requiredValue, scale_.requiredTime);
-        if (!scale_.isSkipEvent) raise(scaleEndedEvent_, *this, scale_.savedValue, scale_.requiredValue, scale_.requiredTime);
-    } else {
-        onScaleAnimUpdateEvent(scale_.savedValue, scale_.value, scale_.requiredValue, scale_.elapsedTime, scale_.requiredTime);
-        if (!scale_.isSkipEvent && scaleUpdateEvent_) {
-            scaleUpdateEvent_(*this, scale_.savedValue, scale_.value, scale_.requiredValue, scale_.elapsedTime, scale_.requiredTime);
-        }
-    }
+    reportStep(scale_, isEnded, &Base::onScaleAnimUpdateEvent, &Base::onScaleAnimEndedEvent);
 }
 
 void Base::stepAlpha(float deltaTime) {
-    bool isEnded = alpha_.step(deltaTime);
+    const bool isEnded = alpha_.step(deltaTime);
     setAlpha(alpha_.value);
-    if (isEnded) {
-        onAlphaAnimEndedEvent(alpha_.savedValue, alpha_.requiredValue, alpha_.requiredTime);
-        if (!alpha_.isSkipEvent) raise(alphaEndedEvent_, *this, alpha_.savedValue, alpha_.requiredValue, alpha_.requiredTime);
-    } else {
-        onAlphaAnimUpdateEvent(alpha_.savedValue, alpha_.value, alpha_.requiredValue, alpha_.elapsedTime, alpha_.requiredTime);
-        if (!alpha_.isSkipEvent && alphaUpdateEvent_) {
-            alphaUpdateEvent_(*this, alpha_.savedValue, alpha_.value, alpha_.requiredValue, alpha_.elapsedTime, alpha_.requiredTime);
-        }
-    }
+    reportStep(alpha_, isEnded, &Base::onAlphaAnimUpdateEvent, &Base::onAlphaAnimEndedEvent);
 }
 
 void Base::stepColor(float deltaTime) {
-    bool isEnded = color_.step(deltaTime);
-    if (isEnded) {
-        onColorAnimEndedEvent(color_.savedValue, color_.requiredValue, color_.requiredTime);
-        if (!color_.isSkipEvent) raise(colorEndedEvent_, *this, color_.savedValue, color_.requiredValue, color_.requiredTime);
-    } else {
-        onColorAnimUpdateEvent(color_.savedValue, color_.value, color_.requiredValue, color_.elapsedTime, color_.requiredTime);
-        if (!color_.isSkipEvent && colorUpdateEvent_) {
-            colorUpdateEvent_(*this, color_.savedValue, color_.value, color_.requiredValue, color_.elapsedTime, color_.requiredTime);
-        }
-    }
+    const bool isEnded = color_.step(deltaTime);
+    reportStep(color_, isEnded, &Base::onColorAnimUpdateEvent, &Base::onColorAnimEndedEvent);
 }
 
 void Base::startMove(Vector2 offset, float time, bool isSkipEvent, bool isGlobal) {
@@ -441,11 +435,8 @@ void Base::startMove(Vector2 offset, float time, bool isSkipEvent, bool isGlobal
         saved = move_.value;
         target = offset + move_.value;
     }
-    move_.start(saved, target, time, isSkipEvent);
-    move_.value = saved;
     isMoveGlobal_ = isGlobal;
-    onMoveAnimStartedEvent(saved, target, time);
-    if (!isSkipEvent) raise(moveStartedEvent_, *this, saved, target, time);
+    startTween(move_, saved, target, time, isSkipEvent, &Base::onMoveAnimStartedEvent);
 }
 
 void Base::moveAnim(Vector2 offset, float time, bool isSkipEvent) { startMove(offset, time, isSkipEvent, false); }
@@ -453,30 +444,18 @@ void Base::globalMoveAnim(Vector2 offset, float time, bool isSkipEvent) { startM
 
 void Base::scaleAnim(Vector2 scale, float time, bool isSkipEvent) {
     if (!checkAlive("scaleAnim")) return;
-    Vector2 saved = scale_.isAnimating ? scale_.value : getScale();
-    scale_.start(saved, scale, time, isSkipEvent);
-    scale_.value = saved;
-    onScaleAnimStartedEvent(saved, scale, time);
-    if (!isSkipEvent) raise(scaleStartedEvent_, *this, saved, scale, time);
+    startTween(scale_, scale_.isAnimating ? scale_.value : getScale(), scale, time, isSkipEvent, &Base::onScaleAnimStartedEvent);
 }
 
 void Base::alphaAnim(float alpha, float time, bool isSkipEvent) {
     if (!checkAlive("alphaAnim")) return;
-    float saved = alpha_.isAnimating ? alpha_.value : getAlpha();
-    alpha_.start(saved, alpha, time, isSkipEvent);
-    alpha_.value = saved;
-    onAlphaAnimStartedEvent(saved, alpha, time);
-    if (!isSkipEvent) raise(alphaStartedEvent_, *this, saved, alpha, time);
+    startTween(alpha_, alpha_.isAnimating ? alpha_.value : getAlpha(), alpha, time, isSkipEvent, &Base::onAlphaAnimStartedEvent);
 }
 
 void Base::colorAnim(Color from, Color to, float time, bool isSkipEvent) {
     if (!checkAlive("colorAnim")) return;
     // A running change goes on from its current colour.
-    Color saved = color_.isAnimating ? color_.value : from;
-    color_.start(saved, to, time, isSkipEvent);
-    color_.value = saved;
-    onColorAnimStartedEvent(saved, to, time);
-    if (!isSkipEvent) raise(colorStartedEvent_, *this, saved, to, time);
+    startTween(color_, color_.isAnimating ? color_.value : from, to, time, isSkipEvent, &Base::onColorAnimStartedEvent);
 }
 
 void Base::quakeAnim(const Types::UI::Anim::QuakeParameters& parameters, bool isSkipEvent) {

@@ -125,21 +125,21 @@ public:
     void anEvent(const std::string& eventName) override;
     void anEnded() override;
 
-    void setMoveStartedEvent(MoveAnimStartedEvent callback) { moveStartedEvent_ = std::move(callback); }
-    void setMoveUpdateEvent(MoveAnimUpdateEvent callback) { moveUpdateEvent_ = std::move(callback); }
-    void setMoveEndedEvent(MoveAnimEndedEvent callback) { moveEndedEvent_ = std::move(callback); }
-    void setScaleStartedEvent(ScaleAnimStartedEvent callback) { scaleStartedEvent_ = std::move(callback); }
-    void setScaleUpdateEvent(ScaleAnimUpdateEvent callback) { scaleUpdateEvent_ = std::move(callback); }
-    void setScaleEndedEvent(ScaleAnimEndedEvent callback) { scaleEndedEvent_ = std::move(callback); }
-    void setAlphaStartedEvent(AlphaAnimStartedEvent callback) { alphaStartedEvent_ = std::move(callback); }
-    void setAlphaUpdateEvent(AlphaAnimUpdateEvent callback) { alphaUpdateEvent_ = std::move(callback); }
-    void setAlphaEndedEvent(AlphaAnimEndedEvent callback) { alphaEndedEvent_ = std::move(callback); }
+    void setMoveStartedEvent(MoveAnimStartedEvent callback) { move_.startedEvent = std::move(callback); }
+    void setMoveUpdateEvent(MoveAnimUpdateEvent callback) { move_.updateEvent = std::move(callback); }
+    void setMoveEndedEvent(MoveAnimEndedEvent callback) { move_.endedEvent = std::move(callback); }
+    void setScaleStartedEvent(ScaleAnimStartedEvent callback) { scale_.startedEvent = std::move(callback); }
+    void setScaleUpdateEvent(ScaleAnimUpdateEvent callback) { scale_.updateEvent = std::move(callback); }
+    void setScaleEndedEvent(ScaleAnimEndedEvent callback) { scale_.endedEvent = std::move(callback); }
+    void setAlphaStartedEvent(AlphaAnimStartedEvent callback) { alpha_.startedEvent = std::move(callback); }
+    void setAlphaUpdateEvent(AlphaAnimUpdateEvent callback) { alpha_.updateEvent = std::move(callback); }
+    void setAlphaEndedEvent(AlphaAnimEndedEvent callback) { alpha_.endedEvent = std::move(callback); }
     void setQuakeStartedEvent(QuakeAnimStartedEvent callback) { quakeStartedEvent_ = std::move(callback); }
     void setQuakeUpdateEvent(QuakeAnimUpdateEvent callback) { quakeUpdateEvent_ = std::move(callback); }
     void setQuakeEndedEvent(QuakeAnimEndedEvent callback) { quakeEndedEvent_ = std::move(callback); }
-    void setColorStartedEvent(ColorAnimStartedEvent callback) { colorStartedEvent_ = std::move(callback); }
-    void setColorUpdateEvent(ColorAnimUpdateEvent callback) { colorUpdateEvent_ = std::move(callback); }
-    void setColorEndedEvent(ColorAnimEndedEvent callback) { colorEndedEvent_ = std::move(callback); }
+    void setColorStartedEvent(ColorAnimStartedEvent callback) { color_.startedEvent = std::move(callback); }
+    void setColorUpdateEvent(ColorAnimUpdateEvent callback) { color_.updateEvent = std::move(callback); }
+    void setColorEndedEvent(ColorAnimEndedEvent callback) { color_.endedEvent = std::move(callback); }
 
     void moveAnim(Engine::Vector2 offset, float time, bool isSkipEvent);
     void globalMoveAnim(Engine::Vector2 offset, float time, bool isSkipEvent);
@@ -194,9 +194,18 @@ protected:
                                         float elapsedTime, float requiredTime);
     virtual void onColorAnimEndedEvent(Engine::Color savedColor, Engine::Color requiredColor, float requiredTime);
 
-    // One linear value animation: elapsed time held at the required one, progress 0 to 1.
+    // One linear value animation and its callbacks: elapsed time held at the required one,
+    // progress 0 to 1.
     template <typename T>
     struct Tween {
+        using StartedEvent = std::function<void(Base&, T savedValue, T requiredValue, float requiredTime)>;
+        using UpdateEvent = std::function<void(Base&, T savedValue, T currentValue, T requiredValue, float elapsedTime,
+                                               float requiredTime)>;
+        using EndedEvent = StartedEvent;
+        using StartedHook = void (Base::*)(T savedValue, T requiredValue, float requiredTime);
+        using UpdateHook = void (Base::*)(T savedValue, T currentValue, T requiredValue, float elapsedTime, float requiredTime);
+        using EndedHook = StartedHook;
+
         bool isAnimating = false;
         T value{};
         float elapsedTime = 0.0f;
@@ -206,6 +215,9 @@ protected:
         float progress = 0.0f;
         float timeFactor = 0.0f;
         bool isSkipEvent = false;
+        StartedEvent startedEvent{};
+        UpdateEvent updateEvent{};
+        EndedEvent endedEvent{};
 
         void start(T saved, T required, float time, bool isSkip);
         // True when it ran out in this step.
@@ -214,6 +226,14 @@ protected:
 
 private:
     void startMove(Engine::Vector2 offset, float time, bool isSkipEvent, bool isGlobal);
+    // Starts tween from saved, then the hook and, unless skipped, the callback hear of it.
+    template <typename T>
+    void startTween(Tween<T>& tween, T saved, T required, float time, bool isSkipEvent,
+                    typename Tween<T>::StartedHook startedHook);
+    // After a step of tween: the hook of its update or end, then the callback unless skipped.
+    template <typename T>
+    void reportStep(const Tween<T>& tween, bool isEnded, typename Tween<T>::UpdateHook updateHook,
+                    typename Tween<T>::EndedHook endedHook);
     void playStarting(const std::string& name, bool isSkipEvent);
     void stepNamedAnimation(float deltaTime);
     void stepMove(float deltaTime, Engine::Vector2& base);
@@ -256,17 +276,8 @@ private:
 
     Tween<Engine::Vector2> move_;
     bool isMoveGlobal_ = false;
-    MoveAnimStartedEvent moveStartedEvent_;
-    MoveAnimUpdateEvent moveUpdateEvent_;
-    MoveAnimEndedEvent moveEndedEvent_;
     Tween<Engine::Vector2> scale_;
-    ScaleAnimStartedEvent scaleStartedEvent_;
-    ScaleAnimUpdateEvent scaleUpdateEvent_;
-    ScaleAnimEndedEvent scaleEndedEvent_;
     Tween<float> alpha_;
-    AlphaAnimStartedEvent alphaStartedEvent_;
-    AlphaAnimUpdateEvent alphaUpdateEvent_;
-    AlphaAnimEndedEvent alphaEndedEvent_;
 
     bool isQuakeAnimating_ = false;
     Engine::Vector2 quakeOffset_;
@@ -289,10 +300,8 @@ private:
     QuakeAnimEndedEvent quakeEndedEvent_;
     bool isSkipQuakeEvent_ = false;
 
-    Tween<Engine::Color> color_{false, Engine::Color::clear(), 0.0f, 0.0f, Engine::Color::clear(), Engine::Color::clear()};
-    ColorAnimStartedEvent colorStartedEvent_;
-    ColorAnimUpdateEvent colorUpdateEvent_;
-    ColorAnimEndedEvent colorEndedEvent_;
+    Tween<Engine::Color> color_{
+        .value = Engine::Color::clear(), .savedValue = Engine::Color::clear(), .requiredValue = Engine::Color::clear()};
 
     bool isHiddenImmediatelyAndForever_ = false;
 };

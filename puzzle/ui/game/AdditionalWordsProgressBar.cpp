@@ -44,8 +44,7 @@ std::vector<IntermediateChestInfo> AdditionalWordsProgressBar::makeIntermediateC
     return infos;
 }
 
-void AdditionalWordsProgressBar::init(int current, int max, std::vector<IntermediateChestInfo> intermediateChestInfos,
-                                      Interfaces::Game::IAdditionalWordsIntermediateChestEvent* callback) {
+void AdditionalWordsProgressBar::init(int current, int max, std::vector<IntermediateChestInfo> intermediateChestInfos) {
     prevFoundAdditionalWordsCount_ = current;
     if (parts_.uiTextProgress) {
         auto* textRect = Engine::UI::RectTransform::of(parts_.uiTextProgress->getObject());
@@ -76,7 +75,7 @@ void AdditionalWordsProgressBar::init(int current, int max, std::vector<Intermed
         auto& rect = *Engine::UI::RectTransform::of(object);
         rect.setAnchorMin({info.progressBarPercent, rect.getAnchorMin().y});
         rect.setAnchorMax({info.progressBarPercent, rect.getAnchorMax().y});
-        chest->init(callback);
+        chest->init();
         info.uiChest = chest.get();
     }
 }

@@ -11,9 +11,6 @@ namespace Engine::UI {
 class RectTransform;
 class Text;
 } // namespace Engine::UI
-namespace Korvalin::Lumetria::Game::Interfaces::Game {
-class IAdditionalWordsIntermediateChestEvent;
-}
 
 namespace Korvalin::Lumetria::Game::UI::Game {
 
@@ -43,9 +40,8 @@ public:
     // The intermediate chests of a level with count hidden words, in their order on the bar.
     static std::vector<Types::Game::IntermediateChestInfo> makeIntermediateChestInfos(int count);
 
-    // Shows current of max; makes the chests above current, each reporting to callback.
-    void init(int current, int max, std::vector<Types::Game::IntermediateChestInfo> intermediateChestInfos,
-              Interfaces::Game::IAdditionalWordsIntermediateChestEvent* callback);
+    // Shows current of max; makes the chests above current.
+    void init(int current, int max, std::vector<Types::Game::IntermediateChestInfo> intermediateChestInfos);
     void setProgressLimit(int max);
     void setCurrentProgress(int current);
     // Runs the count to target over a second; the bar itself can be awaited until it ends.

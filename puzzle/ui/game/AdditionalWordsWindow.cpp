@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "frame/HeldFlow.h"
 #include "puzzle/interfaces/game/IAdditionalWordsWindow.h"
+#include "puzzle/ui/game/AdditionalWordsIntermediateChest.h"
 #include "puzzle/ui/game/AdditionalWordsMainChest.h"
 #include "puzzle/ui/game/AdditionalWordsProgressBar.h"
 #include "puzzle/ui/game/AdditionalWordsWord.h"
@@ -70,10 +71,11 @@ void AdditionalWordsWindow::init(const Common::LumetriaBase::Level& level,
     uiWords_.clear();
     prevWordsCount_ = static_cast<int>(openedAdditionalWords.size());
     if (parts_.uiProgressBar) {
-        parts_.uiProgressBar->init(prevWordsCount_, count, AdditionalWordsProgressBar::makeIntermediateChestInfos(count), this);
-        if (auto* chest = parts_.uiProgressBar->getUIMainChest()) {
-            chest->setGiftEvent(Engine::weakCallback(*this, [this] { onGiftMain(); }));
+        parts_.uiProgressBar->init(prevWordsCount_, count, AdditionalWordsProgressBar::makeIntermediateChestInfos(count));
+        for (const auto& info : parts_.uiProgressBar->getIntermediateChestInfos()) {
+            if (info.uiChest) info.uiChest->setGiftEvent(*this, [this] { onGift(); });
         }
+        if (auto* chest = parts_.uiProgressBar->getUIMainChest()) chest->setGiftEvent(*this, [this] { onGiftMain(); });
     } else {
         Engine::Log::error("UI::Game::AdditionalWordsWindow: no progress bar; found words pay nothing");
     }
@@ -217,21 +219,10 @@ Engine::Async<void> AdditionalWordsWindow::updateProgressAsync() {
 }
 
 void AdditionalWordsWindow::onGiftMain() {
-    if (!parts_.uiGiftScreen) {
-        Engine::Log::error("UI::Game::AdditionalWordsWindow: no gift screen; the main chest's gift is not shown");
-        onGiftMainClosed();
-        return;
-    }
     const bool isCoins = justEarnedCoinsCount_ > 0;
     const Types::GiftDesc prize = isCoins ? Types::GiftDesc{Enums::GiftType::coins, justEarnedCoinsCount_}
                                           : Types::GiftDesc{Enums::GiftType::lightHint, 1};
-    parts_.uiGiftScreen->pushClosedEvent(Engine::weakCallback(*this, [this] { onGiftMainClosed(); }));
-    try {
-        parts_.uiGiftScreen->show(Gift::GiftScreen::Type::additionalWords, prize, {Enums::GiftType::dailyWordLetter, 1});
-    } catch (const std::exception& error) {
-        Engine::Log::error(std::string("UI::Game::AdditionalWordsWindow: the main chest's gift cannot show: ") + error.what());
-        onGiftMainClosed();
-    }
+    showGift("the main chest", {prize, {Enums::GiftType::dailyWordLetter, 1}}, &AdditionalWordsWindow::onGiftMainClosed);
 }
 
 void AdditionalWordsWindow::onGiftMainClosed() {
@@ -251,18 +242,23 @@ Engine::Async<void> AdditionalWordsWindow::giftIntermediateAsync() {
     } catch (const std::exception& error) {
         Engine::Log::error(std::string("UI::Game::AdditionalWordsWindow: the chest's letter was not sent: ") + error.what());
     }
+    // One letter is shown even when none could open: the chest's prize is the letter.
+    showGift("the chest", {{Enums::GiftType::dailyWordLetter, 1}}, &AdditionalWordsWindow::onGiftIntermediateClosed);
+}
+
+void AdditionalWordsWindow::showGift(const std::string& chestName, std::vector<Types::GiftDesc> gifts,
+                                     void (AdditionalWordsWindow::*closed)()) {
     if (!parts_.uiGiftScreen) {
-        Engine::Log::error("UI::Game::AdditionalWordsWindow: no gift screen; the chest's gift is not shown");
-        onGiftIntermediateClosed();
-        co_return;
+        Engine::Log::error("UI::Game::AdditionalWordsWindow: no gift screen; " + chestName + "'s gift is not shown");
+        (this->*closed)();
+        return;
     }
-    parts_.uiGiftScreen->pushClosedEvent(Engine::weakCallback(*this, [this] { onGiftIntermediateClosed(); }));
+    parts_.uiGiftScreen->pushClosedEvent(Engine::weakCallback(*this, [this, closed] { (this->*closed)(); }));
     try {
-        // One letter is shown even when none could open: the chest's prize is the letter.
-        parts_.uiGiftScreen->show(Gift::GiftScreen::Type::additionalWords, Types::GiftDesc{Enums::GiftType::dailyWordLetter, 1});
+        parts_.uiGiftScreen->show(Gift::GiftScreen::Type::additionalWords, std::move(gifts));
     } catch (const std::exception& error) {
-        Engine::Log::error(std::string("UI::Game::AdditionalWordsWindow: the chest's gift cannot show: ") + error.what());
-        onGiftIntermediateClosed();
+        Engine::Log::error("UI::Game::AdditionalWordsWindow: " + chestName + "'s gift cannot show: " + error.what());
+        (this->*closed)();
     }
 }
 

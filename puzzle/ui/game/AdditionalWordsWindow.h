@@ -2,13 +2,14 @@
 
 #include "common/LetterString.h"
 #include "common/lumetriabase/Level.h"
+#include "data/types/GiftDesc.h"
 #include "engine/core/Async.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
-#include "puzzle/interfaces/game/IAdditionalWordsIntermediateChestEvent.h"
 #include "ui/anim/Window.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace Engine::UI {
@@ -40,7 +41,7 @@ class AdditionalWordsWord;
 // daily-word letter each, and the main chest pays its coins (or a light hint) once every word
 // is found. While a chest waits for its gift screen the window cannot be closed; the gift
 // screen's close hides it.
-class AdditionalWordsWindow final : public Anim::Window, public Interfaces::Game::IAdditionalWordsIntermediateChestEvent {
+class AdditionalWordsWindow final : public Anim::Window {
 public:
     static constexpr float showLayoutTime = 0.1f;
     static constexpr int coinsPerWord = 2;
@@ -81,9 +82,6 @@ public:
     // the opened letters; with no daily word nothing changes.
     static Engine::Async<void> openDailyWordLetter(int count);
 
-    // Interfaces::Game::IAdditionalWordsIntermediateChestEvent.
-    void onGift() override;
-
     const std::vector<AdditionalWordsWord*>& getUIWords() const { return uiWords_; }
     int getPrevWordsCount() const { return prevWordsCount_; }
     bool getIsCompleted() const { return isCompleted_; }
@@ -104,8 +102,13 @@ private:
     Engine::Async<void> updateProgressAsync();
     void onGiftMain();
     void onGiftMainClosed();
+    // An intermediate chest's gift.
+    void onGift();
     Engine::Async<void> giftIntermediateAsync();
     void onGiftIntermediateClosed();
+    // Shows a chest's gifts; closed runs when the gift screen closes, or at once when it
+    // cannot show them.
+    void showGift(const std::string& chestName, std::vector<Types::GiftDesc> gifts, void (AdditionalWordsWindow::*closed)());
     // Hides the window once no chest holds it open any more.
     void releaseWindow();
 

@@ -5,7 +5,6 @@
 #include "data/types/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Sprite.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -19,19 +18,8 @@ Engine::Template HintButtonLightForAdvertising::stockTemplate(std::shared_ptr<co
                                                               std::shared_ptr<const Engine::Sprite> advertisementMark,
                                                               float side) {
     return [icon = std::move(icon), mark = std::move(advertisementMark), side](const std::shared_ptr<Engine::Object>& root) {
-        auto& rect = *root->addComponent<Engine::UI::RectTransform>();
-        rect.setSizeDelta({side, side});
-        auto background = root->addComponent<Engine::UI::Image>();
-        background->setColor({0.2745f, 0.5882f, 0.8627f});
-        auto button = root->addComponent<Engine::UI::Button>();
-        button->setTargetGraphic(background);
-
-        auto iconObject = Engine::UI::RectTransform::createObject("Icon", root);
-        Engine::UI::RectTransform::of(iconObject)->setSizeDelta({side * 0.6f, side * 0.6f});
-        Engine::UI::RectTransform::of(iconObject)->setAnchoredPosition({0.0f, side * 0.1f});
-        auto iconImage = iconObject->addComponent<Engine::UI::Image>();
-        iconImage->setRaycastTarget(false);
-        iconImage->setSprite(icon);
+        const Face face = buildFace(root, icon, side);
+        Engine::UI::RectTransform::of(face.uiImageIcon->object())->setAnchoredPosition({0.0f, side * 0.1f});
 
         // The corner where a stock button shows its price: here the mark or the countdown.
         auto area = Engine::UI::RectTransform::createObject("CostIconArea", root);
@@ -61,28 +49,21 @@ Engine::Template HintButtonLightForAdvertising::stockTemplate(std::shared_ptr<co
         timer->setVerticalAlignment(Engine::TextLayout::VerticalAlignment::middle);
 
         Parts parts;
-        parts.uiButton = button.get();
-        parts.uiImageButtonBackground = background.get();
-        parts.uiImageButtonIcon = iconImage.get();
+        parts.uiImageButtonBackground = face.uiImageBackground;
+        parts.uiImageButtonIcon = face.uiImageIcon;
         parts.uiImageCostIconArea = areaImage.get();
         parts.uiRectTransformIndent = &indentRect;
-        parts.uiSpriteButtonBackgroundEnabled = background->getSprite();
-        parts.uiSpriteButtonIconEnabled = icon;
+        parts.uiSpriteButtonBackgroundEnabled = face.uiImageBackground->getSprite();
+        parts.uiSpriteButtonIconEnabled = face.uiImageIcon->getSprite();
         parts.uiSpriteCostIconAreaEnabled = areaImage->getSprite();
         parts.uiImageIcon = markImage.get();
         parts.uiTextTimer = timer.get();
-        Effect effect;
-        effect.emergenceAndDisappearanceAnimType = Enums::UI::Anim::EmergenceAndDisappearanceAnimType::scale;
-        root->addComponent<HintButtonLightForAdvertising>(std::move(parts), effect, Settings{});
+        root->addComponent<HintButtonLightForAdvertising>(face.uiButton, std::move(parts), popEffect(), Settings{});
     };
 }
 
-HintButtonLightForAdvertising::HintButtonLightForAdvertising(Parts parts, Effect effect, Settings settings)
-    : EmergenceAndDisappearance(std::move(effect), std::move(settings)), parts_(std::move(parts)) {}
-
 void HintButtonLightForAdvertising::onStart() {
-    EmergenceAndDisappearance::onStart();
-    if (parts_.uiButton) parts_.uiButton->getClickEvent().subscribe(*this, [this] { onClicked(); });
+    HintButtonBase::onStart();
     if (parts_.uiRectTransformIndent && parts_.uiTextTimer) {
         const float size = parts_.uiRectTransformIndent->getSize().y * timerFontHeightFactor / Constants::fontSizeFactor;
         parts_.uiTextTimer->setFontSizeMax(size);
@@ -159,14 +140,6 @@ void HintButtonLightForAdvertising::startTimer(int seconds) {
 
 void HintButtonLightForAdvertising::onTimerCompleted() { chooseState(); }
 
-void HintButtonLightForAdvertising::lockInput() {
-    if (parts_.uiButton) parts_.uiButton->setInteractable(false);
-}
-
-void HintButtonLightForAdvertising::unlockInput() {
-    if (parts_.uiButton) parts_.uiButton->setInteractable(true);
-}
-
 void HintButtonLightForAdvertising::onClicked() {
     if (clickedEvent_) clickedEvent_();
 }
@@ -198,17 +171,10 @@ void HintButtonLightForAdvertising::chooseState() {
 }
 
 void HintButtonLightForAdvertising::setLook(bool isEnabled) {
-    if (parts_.uiImageButtonBackground) {
-        parts_.uiImageButtonBackground->setSprite(isEnabled ? parts_.uiSpriteButtonBackgroundEnabled
-                                                            : parts_.uiSpriteButtonBackgroundDisabled);
-    }
-    if (parts_.uiImageButtonIcon) {
-        parts_.uiImageButtonIcon->setSprite(isEnabled ? parts_.uiSpriteButtonIconEnabled : parts_.uiSpriteButtonIconDisabled);
-    }
-    if (parts_.uiImageCostIconArea) {
-        parts_.uiImageCostIconArea->setSprite(isEnabled ? parts_.uiSpriteCostIconAreaEnabled
-                                                        : parts_.uiSpriteCostIconAreaDisabled);
-    }
+    showLook(parts_.uiImageButtonBackground, parts_.uiSpriteButtonBackgroundEnabled, parts_.uiSpriteButtonBackgroundDisabled,
+             isEnabled);
+    showLook(parts_.uiImageButtonIcon, parts_.uiSpriteButtonIconEnabled, parts_.uiSpriteButtonIconDisabled, isEnabled);
+    showLook(parts_.uiImageCostIconArea, parts_.uiSpriteCostIconAreaEnabled, parts_.uiSpriteCostIconAreaDisabled, isEnabled);
 }
 
 void HintButtonLightForAdvertising::updateTimerText() {

@@ -1,17 +1,12 @@
 #pragma once
 
-#include "engine/core/Object.h"
-#include "ui/anim/EmergenceAndDisappearance.h"
+#include "puzzle/ui/game/HintButtonBase.h"
 
 #include <functional>
 #include <memory>
+#include <string>
 
-namespace Engine {
-class Sprite;
-}
 namespace Engine::UI {
-class Button;
-class Image;
 class RectTransform;
 class Text;
 } // namespace Engine::UI
@@ -20,8 +15,9 @@ namespace Korvalin::Lumetria::Game::UI::Game {
 
 // The light hint paid by a rewarded advertisement: usable once an hour, and only while an
 // advertisement is ready. The hour counts down on frame time and is recomputed from the
-// stored time of last use when the application comes back to the foreground.
-class HintButtonLightForAdvertising final : public Anim::EmergenceAndDisappearance {
+// stored time of last use when the application comes back to the foreground. unlockInput
+// makes it clickable whatever the state; entering the timer or not-ready state locks it again.
+class HintButtonLightForAdvertising final : public HintButtonBase {
 public:
     using ClickedEvent = std::function<void()>;
 
@@ -29,7 +25,6 @@ public:
     static constexpr float timerFontHeightFactor = 0.75f;
 
     struct Parts {
-        Engine::UI::Button* uiButton = nullptr;
         Engine::UI::Image* uiImageButtonBackground = nullptr;
         Engine::UI::Image* uiImageButtonIcon = nullptr;
         Engine::UI::Image* uiImageCostIconArea = nullptr;
@@ -49,7 +44,8 @@ public:
     static Engine::Template stockTemplate(std::shared_ptr<const Engine::Sprite> icon,
                                           std::shared_ptr<const Engine::Sprite> advertisementMark, float side);
 
-    HintButtonLightForAdvertising(Parts parts, Effect effect, Settings settings);
+    HintButtonLightForAdvertising(Engine::UI::Button* uiButton, Parts parts, Effect effect, Settings settings)
+        : HintButtonBase(uiButton, std::move(effect), std::move(settings)), parts_(std::move(parts)) {}
 
     void onStart() override;
     void onUpdate(float deltaTime) override;
@@ -65,10 +61,7 @@ public:
     void startTimer(int seconds);
     void onTimerCompleted();
     void setClickedEvent(ClickedEvent callback) { clickedEvent_ = std::move(callback); }
-    // Clickable whatever the state; the timer and not-ready states lock it again when entered.
-    void lockInput();
-    void unlockInput();
-    void onClicked();
+    void onClicked() override;
 
     bool getIsAdvertisingShowReady() const { return isAdvertisingShowReady_; }
     bool getIsTimerEnabled() const { return isTimerEnabled_; }

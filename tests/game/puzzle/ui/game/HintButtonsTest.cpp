@@ -3,11 +3,10 @@
 #include "engine/core/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "puzzle/ui/game/HintBadge.h"
 #include "puzzle/ui/game/HintButton.h"
 #include "puzzle/ui/game/HintButtonHammer.h"
 #include "puzzle/ui/game/HintButtonLightForAdvertising.h"
-#include "puzzle/ui/game/HintCost.h"
-#include "puzzle/ui/game/HintCount.h"
 #include "support/UiScene.h"
 
 #include <gtest/gtest.h>
@@ -103,8 +102,8 @@ TEST_F(HintButtonsTest, ADisabledButtonIsLockedAndGreysItsTagsUntilEnabled) {
         return true;
     });
     button.disable();
-    auto* cost = scene.driver().find(path("lightHintButton/Cost"))->getComponent<Game::UI::Game::HintCost>().get();
-    auto* count = scene.driver().find(path("lightHintButton/Count"))->getComponent<Game::UI::Game::HintCount>().get();
+    auto* cost = scene.driver().find(path("lightHintButton/Cost"))->getComponent<Game::UI::Game::HintBadge>().get();
+    auto* count = scene.driver().find(path("lightHintButton/Count"))->getComponent<Game::UI::Game::HintBadge>().get();
     EXPECT_FALSE(button.getIsEnabled());
     EXPECT_FALSE(cost->getIsEnabled());
     EXPECT_FALSE(count->getIsEnabled());
