@@ -6,8 +6,8 @@
 #include "engine/resources/ResourceDatabase.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "puzzle/ui/game/Crossword.h"
-#include "puzzle/ui/game/CrosswordCell.h"
+#include "puzzle/ui/game/crossword/Crossword.h"
+#include "puzzle/ui/game/crossword/CrosswordCell.h"
 
 #include <benchmark/benchmark.h>
 

@@ -14,12 +14,12 @@
 #include "frame/sceneinit/Base.h"
 #include "frame/sceneinit/ManagerTemplates.h"
 #include "puzzle/scenecontrollers/Game.h"
-#include "puzzle/ui/game/Crossword.h"
+#include "puzzle/ui/game/crossword/Crossword.h"
 #include "puzzle/ui/tutorial/Controller.h"
 #include "puzzle/ui/tutorial/Element.h"
-#include "puzzle/ui/game/HintButton.h"
-#include "puzzle/ui/game/HintButtonHammer.h"
-#include "puzzle/ui/game/HintButtonLightForAdvertising.h"
+#include "puzzle/ui/game/hints/HintButton.h"
+#include "puzzle/ui/game/hints/HintButtonHammer.h"
+#include "puzzle/ui/game/hints/HintButtonLightForAdvertising.h"
 #include "data/types/DateTime.h"
 
 #include <benchmark/benchmark.h>

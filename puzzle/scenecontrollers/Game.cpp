@@ -14,7 +14,7 @@
 #include "engine/core/WeakCallback.h"
 #include "meta/dailyword/Manager.h"
 #include "meta/tournaments/Manager.h"
-#include "puzzle/ui/game/AdditionalWordsButton.h"
+#include "puzzle/ui/game/hiddenwords/AdditionalWordsButton.h"
 #include "server/connection/setdata/Function.h"
 #include "server/connection/statistics/FunAddCoins.h"
 #include "server/utils/LevelUtils.h"

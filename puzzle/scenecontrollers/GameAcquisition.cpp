@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/WeakCallback.h"
 #include "frame/HeldFlow.h"
-#include "puzzle/ui/game/AcquisitionAdditionalWordsWindow.h"
+#include "puzzle/ui/game/hiddenwords/AcquisitionAdditionalWordsWindow.h"
 #include "services/advertisement/Manager.h"
 
 namespace Korvalin::Lumetria::Game::SceneControllers {

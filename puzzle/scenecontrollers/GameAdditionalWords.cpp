@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/WeakCallback.h"
-#include "puzzle/ui/game/AdditionalWordsButton.h"
-#include "puzzle/ui/game/AdditionalWordsWindow.h"
+#include "puzzle/ui/game/hiddenwords/AdditionalWordsButton.h"
+#include "puzzle/ui/game/hiddenwords/AdditionalWordsWindow.h"
 #include "ui/DarknessScreen.h"
 #include "puzzle/ui/tutorial/Element.h"
 

@@ -2,10 +2,10 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "puzzle/ui/game/HintCellAnim.h"
-#include "puzzle/ui/game/HintHammerAnim.h"
-#include "puzzle/ui/game/HintLightAnim.h"
-#include "puzzle/ui/game/HintZipperAnim.h"
+#include "puzzle/ui/game/hints/HintCellAnim.h"
+#include "puzzle/ui/game/hints/HintHammerAnim.h"
+#include "puzzle/ui/game/hints/HintLightAnim.h"
+#include "puzzle/ui/game/hints/HintZipperAnim.h"
 #include "ui/DarknessScreen.h"
 #include "puzzle/ui/tutorial/HintWindow.h"
 

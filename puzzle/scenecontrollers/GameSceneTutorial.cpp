@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "puzzle/ui/game/Letters.h"
+#include "puzzle/ui/game/ring/Letters.h"
 #include "ui/ToolkitBuilder.h"
 #include "ui/anim/ElementClips.h"
 #include "puzzle/ui/tutorial/Controller.h"

@@ -12,7 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "frame/window/Manager.h"
-#include "puzzle/ui/game/HintButton.h"
+#include "puzzle/ui/game/hints/HintButton.h"
 #include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryButtons.h"
 #include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryTab.h"
 #include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryTabs.h"

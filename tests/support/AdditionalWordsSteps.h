@@ -4,7 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Driver.h"
 #include "engine/ui/RectTransform.h"
-#include "puzzle/ui/game/AdditionalWordsWindow.h"
+#include "puzzle/ui/game/hiddenwords/AdditionalWordsWindow.h"
 #include "support/AsyncWait.h"
 #include "ui/gift/GiftScreen.h"
 

@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "puzzle/ui/game/HintExperience.h"
+#include "puzzle/ui/game/hints/HintExperience.h"
 
 #include <algorithm>
 

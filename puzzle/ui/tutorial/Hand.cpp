@@ -3,8 +3,8 @@
 #include "data/awaiters/TimeTaskAwaiter.h"
 #include "data/time/Manager.h"
 #include "engine/core/Log.h"
-#include "puzzle/ui/game/Letter.h"
-#include "puzzle/ui/game/Letters.h"
+#include "puzzle/ui/game/ring/Letter.h"
+#include "puzzle/ui/game/ring/Letters.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "frame/scenecontrollers/Placeholder.h"
 #include "frame/sceneinit/Base.h"
 #include "puzzle/scenecontrollers/Game.h"
-#include "puzzle/ui/game/AdditionalWordsWindow.h"
+#include "puzzle/ui/game/hiddenwords/AdditionalWordsWindow.h"
 #include "data/localization/Manager.h"
 #include "frame/scenecontrollers/Base.h"
 #include "services/audio/Channel.h"

@@ -3,7 +3,7 @@
 #include "data/internaldata/Manager.h"
 #include "engine/core/WeakCallback.h"
 #include "puzzle/interfaces/game/worddescriptiondictionary/IWordDescriptionDictionaryButtonsEvent.h"
-#include "puzzle/ui/game/HintButton.h"
+#include "puzzle/ui/game/hints/HintButton.h"
 
 namespace Korvalin::Lumetria::Game::UI::Game::WordDescriptionDictionary {
 

@@ -8,7 +8,7 @@
 #include "engine/core/WeakCallback.h"
 #include "frame/HeldFlow.h"
 #include "puzzle/interfaces/game/worddescriptiondictionary/IWordDescriptionDictionaryShop.h"
-#include "puzzle/ui/game/HintButton.h"
+#include "puzzle/ui/game/hints/HintButton.h"
 #include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryButtons.h"
 #include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryTabs.h"
 #include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryWords.h"

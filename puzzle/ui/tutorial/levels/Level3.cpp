@@ -4,8 +4,8 @@
 #include "data/internaldata/Manager.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "puzzle/ui/game/Letters.h"
-#include "puzzle/ui/game/WordArea.h"
+#include "puzzle/ui/game/ring/Letters.h"
+#include "puzzle/ui/game/wordarea/WordArea.h"
 #include "puzzle/ui/tutorial/Element.h"
 
 #include <algorithm>

@@ -2,9 +2,9 @@
 
 #include "data/Constants.h"
 #include "puzzle/scenecontrollers/Victory.h"
-#include "puzzle/ui/game/AcquisitionAdditionalWordsButtons.h"
-#include "puzzle/ui/game/AcquisitionAdditionalWordsNotFoundWordsTable.h"
-#include "puzzle/ui/game/AcquisitionAdditionalWordsWindow.h"
+#include "puzzle/ui/game/hiddenwords/AcquisitionAdditionalWordsButtons.h"
+#include "puzzle/ui/game/hiddenwords/AcquisitionAdditionalWordsNotFoundWordsTable.h"
+#include "puzzle/ui/game/hiddenwords/AcquisitionAdditionalWordsWindow.h"
 #include "services/amplitudeanalytics/Manager.h"
 #include "engine/ui/Text.h"
 #include "ui/UniversalButton.h"

@@ -3,7 +3,7 @@
 #include "puzzle/interfaces/game/worddescriptiondictionary/IWordDescriptionDictionaryShop.h"
 #include "puzzle/scenecontrollers/GameSceneBoard.h"
 #include "puzzle/scenecontrollers/GameSceneWordDescriptionDictionary.h"
-#include "puzzle/ui/game/HintButton.h"
+#include "puzzle/ui/game/hints/HintButton.h"
 #include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryButtons.h"
 #include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryWindow.h"
 #include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryWords.h"

@@ -6,8 +6,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "puzzle/scenecontrollers/Game.h"
-#include "puzzle/ui/game/Crossword.h"
-#include "puzzle/ui/game/CrosswordCell.h"
+#include "puzzle/ui/game/crossword/Crossword.h"
+#include "puzzle/ui/game/crossword/CrosswordCell.h"
 #include "support/StartUpScenes.h"
 
 #include <gtest/gtest.h>

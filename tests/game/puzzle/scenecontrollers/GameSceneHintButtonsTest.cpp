@@ -2,9 +2,9 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Driver.h"
 #include "puzzle/scenecontrollers/GameSceneBoard.h"
-#include "puzzle/ui/game/HintButton.h"
-#include "puzzle/ui/game/HintButtonHammer.h"
-#include "puzzle/ui/game/HintButtonLightForAdvertising.h"
+#include "puzzle/ui/game/hints/HintButton.h"
+#include "puzzle/ui/game/hints/HintButtonHammer.h"
+#include "puzzle/ui/game/hints/HintButtonLightForAdvertising.h"
 
 #include <gtest/gtest.h>
 

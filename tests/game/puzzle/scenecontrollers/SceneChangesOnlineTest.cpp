@@ -1,7 +1,7 @@
 #include "puzzle/scenecontrollers/Game.h"
 
 #include "data/internaldata/Manager.h"
-#include "puzzle/ui/game/Letters.h"
+#include "puzzle/ui/game/ring/Letters.h"
 #include "support/GameSceneFixture.h"
 #include "support/StartUpScenes.h"
 #include "ui/UniversalButton.h"

@@ -1,7 +1,7 @@
 #include "data/save/FileUtils.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "puzzle/ui/game/WordArea.h"
+#include "puzzle/ui/game/wordarea/WordArea.h"
 #include "support/GameSceneFixture.h"
 #include "puzzle/ui/tutorial/Controller.h"
 #include "puzzle/ui/tutorial/Element.h"

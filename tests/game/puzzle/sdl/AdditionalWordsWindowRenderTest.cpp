@@ -1,9 +1,9 @@
 #include "puzzle/scenecontrollers/Game.h"
-#include "puzzle/ui/game/AdditionalWordsButton.h"
-#include "puzzle/ui/game/AdditionalWordsIntermediateChest.h"
-#include "puzzle/ui/game/AdditionalWordsMainChest.h"
-#include "puzzle/ui/game/AdditionalWordsProgressBar.h"
-#include "puzzle/ui/game/AdditionalWordsWindow.h"
+#include "puzzle/ui/game/hiddenwords/AdditionalWordsButton.h"
+#include "puzzle/ui/game/hiddenwords/AdditionalWordsIntermediateChest.h"
+#include "puzzle/ui/game/hiddenwords/AdditionalWordsMainChest.h"
+#include "puzzle/ui/game/hiddenwords/AdditionalWordsProgressBar.h"
+#include "puzzle/ui/game/hiddenwords/AdditionalWordsWindow.h"
 #include "support/GameRenderScene.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "puzzle/scenecontrollers/Game.h"
 #include "puzzle/scenecontrollers/GameSceneWordDescriptionDictionary.h"
-#include "puzzle/ui/game/Letter.h"
-#include "puzzle/ui/game/Letters.h"
+#include "puzzle/ui/game/ring/Letter.h"
+#include "puzzle/ui/game/ring/Letters.h"
 #include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryWindow.h"
 #include "support/GameRenderScene.h"
 

@@ -1,8 +1,8 @@
 #include "puzzle/scenecontrollers/Game.h"
-#include "puzzle/ui/game/Crossword.h"
-#include "puzzle/ui/game/CrosswordCell.h"
-#include "puzzle/ui/game/Letter.h"
-#include "puzzle/ui/game/Letters.h"
+#include "puzzle/ui/game/crossword/Crossword.h"
+#include "puzzle/ui/game/crossword/CrosswordCell.h"
+#include "puzzle/ui/game/ring/Letter.h"
+#include "puzzle/ui/game/ring/Letters.h"
 #include "support/GameRenderScene.h"
 
 #include <gtest/gtest.h>

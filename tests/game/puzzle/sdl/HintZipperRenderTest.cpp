@@ -1,4 +1,4 @@
-#include "puzzle/ui/game/HintZipperAnim.h"
+#include "puzzle/ui/game/hints/HintZipperAnim.h"
 #include "support/GameRenderScene.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "puzzle/ui/game/LettersLines.h"
+#include "puzzle/ui/game/ring/LettersLines.h"
 #include "support/LogCapture.h"
 #include "support/TutorialScene.h"
 #include "puzzle/ui/tutorial/levels/Level1.h"
