@@ -1,7 +1,7 @@
 #include "app/GameScenes.h"
 
 #include "app/RenderTestScene.h"
-#include "frame/sceneinit/ManagerTemplates.h"
+#include "frame/base/sceneinit/ManagerTemplates.h"
 
 #include <cstdio>
 #include <utility>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Host.h"
-#include "frame/SceneList.h"
+#include "frame/scenes/SceneList.h"
 
 #include <string>
 #include <vector>

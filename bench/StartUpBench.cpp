@@ -9,9 +9,9 @@
 #include "engine/core/Worker.h"
 #include "engine/core/World.h"
 #include "engine/resources/ResourceDatabase.h"
-#include "frame/SceneList.h"
-#include "frame/sceneinit/Base.h"
-#include "frame/sceneinit/ManagerTemplates.h"
+#include "frame/scenes/SceneList.h"
+#include "frame/base/sceneinit/Base.h"
+#include "frame/base/sceneinit/ManagerTemplates.h"
 
 #include <benchmark/benchmark.h>
 

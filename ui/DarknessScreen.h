@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/window/DarknessScreen.h"
+#include "frame/base/window/DarknessScreen.h"
 
 namespace Korvalin::Lumetria::Game::UI {
 

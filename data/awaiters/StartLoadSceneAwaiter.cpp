@@ -1,6 +1,6 @@
 #include "data/awaiters/StartLoadSceneAwaiter.h"
 
-#include "frame/scene/Manager.h"
+#include "frame/base/scene/Manager.h"
 
 #include <stdexcept>
 #include <utility>

@@ -5,7 +5,7 @@
 #include "data/internaldata/Manager.h"
 #include "data/updatedata/IUpdateData.h"
 #include "engine/core/Async.h"
-#include "frame/scenecontrollers/Base.h"
+#include "frame/base/scenecontrollers/Base.h"
 #include "meta/tournaments/TournamentType.h"
 #include "puzzle/interfaces/game/IAcquisitionAdditionalWordsWindow.h"
 #include "puzzle/interfaces/game/IAdditionalWordsWindow.h"

@@ -3,7 +3,7 @@
 #include "data/localization/Manager.h"
 #include "engine/core/Log.h"
 #include "engine/core/WeakCallback.h"
-#include "frame/HeldFlow.h"
+#include "frame/base/HeldFlow.h"
 #include "puzzle/ui/game/hiddenwords/AcquisitionAdditionalWordsWindow.h"
 #include "services/advertisement/Manager.h"
 

@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "frame/window/Manager.h"
+#include "frame/base/window/Manager.h"
 #include "puzzle/ui/game/hiddenwords/AcquisitionAdditionalWordsWindow.h"
 #include "puzzle/ui/game/crossword/Crossword.h"
 #include "puzzle/ui/game/crossword/CrosswordCell.h"

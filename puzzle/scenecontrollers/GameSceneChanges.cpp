@@ -4,7 +4,7 @@
 #include "data/time/Manager.h"
 #include "engine/core/Log.h"
 #include "engine/core/WeakCallback.h"
-#include "frame/LanguageChangeUtils.h"
+#include "frame/base/LanguageChangeUtils.h"
 #include "services/shop/ShopScreen.h"
 
 #include <exception>

@@ -2,7 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
-#include "frame/window/Manager.h"
+#include "frame/base/window/Manager.h"
 #include "ui/ToolkitBuilder.h"
 #include "ui/UniversalButton.h"
 #include "ui/language/LanguageWindow.h"

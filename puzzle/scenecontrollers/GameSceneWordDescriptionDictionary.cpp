@@ -11,7 +11,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "frame/window/Manager.h"
+#include "frame/base/window/Manager.h"
 #include "puzzle/ui/game/hints/HintButton.h"
 #include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryButtons.h"
 #include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryTab.h"

@@ -4,7 +4,7 @@
 #include "data/types/victory/PrizeSprite.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Signal.h"
-#include "frame/scenecontrollers/Base.h"
+#include "frame/base/scenecontrollers/Base.h"
 
 #include <map>
 #include <memory>

@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # Holds the layers: the engine knows no game, the engine core includes no SDL, curl or backend,
-# and game code includes no SDL, curl or backend. app/, tests/, bench/ and fuzz/ wire backends
-# and are not checked. Every offending include is reported as file:line.
+# game code includes no SDL, curl or backend, and the game's rooms include only their own room
+# and the rooms below it. app/, tests/, bench/ and fuzz/ wire backends and are not checked.
+# Every offending include is reported as file:line.
 # Usage: check-layers.sh [SOURCE_ROOT]
 set -euo pipefail
 root="$(cd "${1:-$(dirname "$0")/../..}" && pwd)"
 cd "$root"
 
 game_folders=(data server frame ui puzzle meta services)
+# The game's rooms from the lowest up. frame/ has two: the bases every screen stands on (scene
+# switching, the window stack, the controller and initialiser bases) and the scenes themselves.
+rooms=(common data server services meta frame/base ui puzzle frame/scenes)
 # Includes that break a rule today and are being removed, as "file -> included header".
 exceptions_file="$root/tests/layers/known-exceptions.txt"
 
@@ -36,6 +40,16 @@ is_game_header() {
     [ "$top" = "$folder" ] && return 0
   done
   return 1
+}
+
+# Prints the index of the room that holds a path, or nothing.
+room_of() {
+  local i
+  for i in "${!rooms[@]}"; do
+    case "$1" in
+      "${rooms[$i]}"/*) echo "$i"; return ;;
+    esac
+  done
 }
 
 is_platform_header() {
@@ -78,7 +92,15 @@ while IFS= read -r hit; do
       fi
       ;;
     *)
-      is_platform_header "$header" && reason="game code includes SDL, curl or a backend"
+      if is_platform_header "$header"; then
+        reason="game code includes SDL, curl or a backend"
+      else
+        from="$(room_of "$file")"
+        to="$(room_of "$header")"
+        if [ -n "$from" ] && [ -n "$to" ] && [ "$to" -gt "$from" ]; then
+          reason="${rooms[$from]} includes the higher room ${rooms[$to]}"
+        fi
+      fi
       ;;
   esac
   [ -n "$reason" ] || continue

@@ -4,7 +4,7 @@
 #include "data/utils/SceneUtils.h"
 #include "engine/core/Host.h"
 #include "engine/core/Object.h"
-#include "frame/scene/Manager.h"
+#include "frame/base/scene/Manager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/window/Manager.h"
+#include "frame/base/window/Manager.h"
 #include "puzzle/scenecontrollers/GameSceneBoard.h"
 #include "puzzle/scenecontrollers/GameSceneTutorial.h"
 #include "puzzle/ui/game/hints/HintButton.h"

@@ -4,7 +4,7 @@
 #include "data/localization/Manager.h"
 #include "engine/core/Log.h"
 #include "engine/core/WeakCallback.h"
-#include "frame/HeldFlow.h"
+#include "frame/base/HeldFlow.h"
 #include "server/connection/setdata/Function.h"
 #include "ui/UniversalButton.h"
 

@@ -8,7 +8,7 @@
 #include "engine/core/Settings.h"
 #include "engine/core/WeakCallback.h"
 #include "engine/ui/Text.h"
-#include "frame/HeldFlow.h"
+#include "frame/base/HeldFlow.h"
 #include "server/connection/setdata/Function.h"
 #include "ui/ToolkitBuilder.h"
 #include "ui/UniversalButton.h"

@@ -7,13 +7,12 @@
 #include "data/updatedata/Manager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "frame/window/Manager.h"
+#include "frame/base/window/Manager.h"
 #include "meta/dailyword/Manager.h"
 #include "meta/tournaments/Manager.h"
 #include "server/connection/Manager.h"
 #include "services/advertisement/Manager.h"
 #include "services/amplitudeanalytics/Manager.h"
-#include "puzzle/ui/tutorial/Controller.h"
 #include "ui/universalwindow/UniversalWindow.h"
 
 #include <stdexcept>

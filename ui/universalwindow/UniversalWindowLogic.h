@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "ui/interfaces/universalwindow/IWindowWatcher.h"
 
 #include <functional>
 #include <memory>
@@ -23,10 +24,6 @@ namespace Save { class Manager; }
 namespace AmplitudeAnalytics { class Manager; }
 namespace Window { class Manager; }
 } // namespace Korvalin::Lumetria::Game::Managers
-
-namespace Korvalin::Lumetria::Game::UI::Tutorial {
-class Controller;
-}
 
 namespace Korvalin::Lumetria::Game::UI::UniversalWindow {
 
@@ -70,7 +67,7 @@ public:
     bool getIsCantCloseWindow() const { return isCantCloseWindow_; }
     void setIsDontShowParentWindow(bool isDont) { isDontShowParentWindow_ = isDont; }
     bool getIsDontShowParentWindow() const { return isDontShowParentWindow_; }
-    void setTutorialController(Tutorial::Controller* controller) { tutorialController_ = controller; }
+    void setTutorialController(Interfaces::UniversalWindow::IWindowWatcher* controller) { tutorialController_ = controller; }
     UniversalWindow* getParentWindow() const { return uiParentWindow_; }
 
     void setShowStartedEvent(ShowStartedEvent callback) { showStartedEvent_ = std::move(callback); }
@@ -123,7 +120,7 @@ private:
     HideEndedEvent hideEndedEvent_;
     bool isCantCloseWindow_ = false;
     bool isShowPostStartedCalled_ = false;
-    Tutorial::Controller* tutorialController_ = nullptr;
+    Interfaces::UniversalWindow::IWindowWatcher* tutorialController_ = nullptr;
 };
 
 } // namespace Korvalin::Lumetria::Game::UI::UniversalWindow

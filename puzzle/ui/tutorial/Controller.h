@@ -5,6 +5,7 @@
 #include "puzzle/interfaces/tutorial/IScreenToController.h"
 #include "puzzle/interfaces/tutorial/IWindowToController.h"
 #include "puzzle/ui/tutorial/levels/LevelBase.h"
+#include "ui/interfaces/universalwindow/IWindowWatcher.h"
 
 #include <memory>
 #include <vector>
@@ -31,7 +32,8 @@ class Window;
 class Controller final : public Engine::Component,
                          public Interfaces::Tutorial::IScreenToController,
                          public Interfaces::Tutorial::IWindowToController,
-                         public Interfaces::Tutorial::ILevelToController {
+                         public Interfaces::Tutorial::ILevelToController,
+                         public Interfaces::UniversalWindow::IWindowWatcher {
 public:
     using LevelPtr = std::shared_ptr<Levels::LevelBase>;
 
@@ -49,8 +51,8 @@ public:
     // 0.25 s after the scene's elements began to show, only when init returned true.
     void onSceneShown();
     void onElementInteracted(Element& element);
-    void onWindowShown(UniversalWindow::UniversalWindowLogic& window);
-    void onWindowHidden(UniversalWindow::UniversalWindowLogic& window);
+    void onWindowShown(UniversalWindow::UniversalWindowLogic& window) override;
+    void onWindowHidden(UniversalWindow::UniversalWindowLogic& window) override;
     // The scene leaves (a scene change or the victory): every tutorial ends, none is dropped.
     void onSceneEnd();
 

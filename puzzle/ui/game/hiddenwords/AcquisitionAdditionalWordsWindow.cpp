@@ -14,7 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "frame/HeldFlow.h"
+#include "frame/base/HeldFlow.h"
 #include "meta/tournaments/Manager.h"
 #include "puzzle/interfaces/game/IAcquisitionAdditionalWordsWindow.h"
 #include "puzzle/ui/game/hiddenwords/AcquisitionAdditionalWordsButtons.h"

@@ -12,7 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "frame/HeldFlow.h"
+#include "frame/base/HeldFlow.h"
 #include "puzzle/interfaces/game/IAdditionalWordsWindow.h"
 #include "puzzle/ui/game/hiddenwords/AdditionalWordsIntermediateChest.h"
 #include "puzzle/ui/game/hiddenwords/AdditionalWordsMainChest.h"

@@ -6,7 +6,7 @@
 #include "data/updatedata/Manager.h"
 #include "engine/core/Log.h"
 #include "engine/core/WeakCallback.h"
-#include "frame/HeldFlow.h"
+#include "frame/base/HeldFlow.h"
 #include "puzzle/interfaces/game/worddescriptiondictionary/IWordDescriptionDictionaryShop.h"
 #include "puzzle/ui/game/hints/HintButton.h"
 #include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryButtons.h"

@@ -19,6 +19,9 @@ class IWordDescriptionDictionaryWindowEvent;
 namespace Korvalin::Lumetria::Game::UI::Game {
 class HintButton;
 }
+namespace Korvalin::Lumetria::Game::UI::Tutorial {
+class Controller;
+}
 namespace Korvalin::Lumetria::Game::UI::Notification {
 class NotificationController;
 }

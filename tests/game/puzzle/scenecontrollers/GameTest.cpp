@@ -10,7 +10,7 @@
 #include "data/save/Entity.h"
 #include "data/save/FileUtils.h"
 #include "data/save/Manager.h"
-#include "frame/sceneinit/Game.h"
+#include "frame/scenes/sceneinit/Game.h"
 #include "puzzle/ui/game/crossword/Crossword.h"
 #include "puzzle/ui/game/crossword/CrosswordCell.h"
 #include "puzzle/ui/game/hints/HintExperience.h"

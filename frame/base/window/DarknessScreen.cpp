@@ -1,0 +1,33 @@
+#include "frame/base/window/DarknessScreen.h"
+
+#include "engine/core/Object.h"
+
+namespace Korvalin::Lumetria::Game::Managers::Window {
+
+bool DarknessScreen::checkShowPossibility() const { return object() && !object()->isActiveSelf(); }
+
+bool DarknessScreen::checkHidePossibility() const { return object() && object()->isActiveSelf(); }
+
+void DarknessScreen::show() {
+    if (auto owner = getObject(); owner && owner->checkAlive("DarknessScreen::show")) owner->setActive(true);
+}
+
+void DarknessScreen::show(ClickedEvent clickedEvent) {
+    clickedEvent_ = std::move(clickedEvent);
+    show();
+}
+
+void DarknessScreen::hide() {
+    clickedEvent_ = nullptr;
+    if (auto owner = getObject(); owner && owner->checkAlive("DarknessScreen::hide")) owner->setActive(false);
+}
+
+void DarknessScreen::onPointerClick(const Engine::UI::PointerEvent& event) {
+    (void)event;
+    if (!clickedEvent_) return;
+    // A copy: the handler may close the window or hide the layer, which resets it.
+    ClickedEvent running = clickedEvent_;
+    running();
+}
+
+} // namespace Korvalin::Lumetria::Game::Managers::Window

@@ -1,0 +1,129 @@
+#include "frame/scenes/StartUpUtils.h"
+
+#include "data/backgrounds/Manager.h"
+#include "data/internaldata/Manager.h"
+#include "data/localization/Manager.h"
+#include "data/notificationlocalization/Manager.h"
+#include "data/save/Manager.h"
+#include "meta/dailyword/Manager.h"
+#include "meta/tournaments/Manager.h"
+#include "server/connection/getdata/Function.h"
+#include "server/connection/getlanguageid/Function.h"
+#include "server/connection/login/Function.h"
+#include "server/utils/DailyWordUtils.h"
+#include "server/utils/LevelUtils.h"
+#include "services/advertisement/Manager.h"
+#include "services/purchase/Manager.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace Korvalin::Lumetria::Game::Utils::StartUpUtils {
+namespace {
+
+template <typename T>
+T& require(const char* name) {
+    T* manager = T::getIsCreated() ? T::getInstance() : nullptr;
+    if (!manager) throw std::logic_error(std::string("StartUpUtils: the manager ") + name + " does not exist");
+    return *manager;
+}
+
+Managers::InternalData::Manager& model() { return require<Managers::InternalData::Manager>("InternalData"); }
+
+} // namespace
+
+void applyDataFromSaveManager() {
+    auto& saves = require<Managers::Save::Manager>("Save");
+    auto& internalData = model();
+    const auto& common = saves.getCommonEntity();
+    if (!common) throw std::logic_error("StartUpUtils.applyDataFromSaveManager(): the save files are not loaded");
+    internalData.setLanguageID(saves.normalizeLanguageID());
+    internalData.setDeploymentType(Managers::InternalData::DeploymentType::temporary);
+    internalData.setDeploymentInitParameters("{}");
+    saves.applyAll();
+}
+
+void applyPlayerData(const Network::Http::Server::GetData::Data& data, LevelVariant levelVariant) {
+    auto& m = model();
+    m.setIsSoundsEnabled(data.getIsSounds());
+    m.setIsMusicEnabled(data.getIsMusic());
+    m.setExperienceCount(data.getExperience());
+    m.setUsername(data.getUsername());
+    m.setCoinsCount(data.getCoins());
+    m.setStarsCount(data.getStars());
+    m.setPrevStarsCount(data.getStars());
+    m.setHintLightCount(data.getLightHints());
+    m.setHintHammerCount(data.getHammerHints());
+    m.setHintZipperCount(data.getZipperHints());
+    m.setHintCrosswordWordDescsCount(data.getCrosswordWordDescsHints());
+    m.setHintAdditionalWordDescsCount(data.getAdditionalWordDescsHints());
+    m.setShopCoinsForAdvertisingLastUsedTime(data.getShopCoinsForAdvertisingLastUsedTime());
+    m.setLightHintForAdvertisingLastUsedTime(data.getLightHintForAdvertisingLastUsedTime());
+    switch (levelVariant) {
+    case LevelVariant::setLevel:
+        LevelUtils::setLevel(data);
+        break;
+    case LevelVariant::keepSavedLevel:
+        m.setMaxLevelNumber(m.getLevelNumber());
+        break;
+    case LevelVariant::none:
+        break;
+    }
+    m.setIsTutorialPlayPassed(data.getIsTutorialPlayPassed());
+    m.setIsTutorialDailyWordPassed(data.getIsTutorialDailyWordPassed());
+    m.setIsTutorialBackgroundsPassed(data.getIsTutorialBackgroundsPassed());
+    m.setIsTutorialTournamentPassed(data.getIsTutorialTournamentPassed());
+    m.setIsTutorialLevel1Passed(data.getIsTutorialLevel1Passed());
+    m.setIsTutorialLevel2Passed(data.getIsTutorialLevel2Passed());
+    m.setIsTutorialLevel3Passed(data.getIsTutorialLevel3Passed());
+    m.setIsTutorialLevel4Passed(data.getIsTutorialLevel4Passed());
+    m.setIsTutorialLevel5Passed(data.getIsTutorialLevel5Passed());
+    m.setIsTutorialLevel6Passed(data.getIsTutorialLevel6Passed());
+    m.setIsTutorialLevel7Passed(data.getIsTutorialLevel7Passed());
+    m.setIsTutorialLevel8Passed(data.getIsTutorialLevel8Passed());
+    m.setIsTutorialDictionaryPassed(data.getIsTutorialDictionaryPassed());
+    m.setIsTutorialDictionaryHintPassed(data.getIsTutorialDictionaryHintPassed());
+    DailyWordUtils::setDailyWord(data);
+}
+
+Engine::Async<void> runCompactAsync(CompactVariant variant) {
+    auto& saves = require<Managers::Save::Manager>("Save");
+    saves.init();
+    co_await saves.loadAsync();
+    applyDataFromSaveManager();
+
+    auto& internalData = model();
+    auto& localization = require<Managers::Localization::Manager>("Localization");
+    auto& dailyWords = require<Managers::DailyWord::Manager>("DailyWord");
+    auto login = co_await Managers::Connection::Login::Function::callAsync(0.0f, false);
+    if (login.checkSuccess() && login.data) {
+        internalData.setLoginData(std::make_shared<Network::Http::Server::Login::Data>(*login.data));
+        co_await internalData.setAndSaveLoginDataInSaveManager();
+        if (variant.isLanguageFetch) {
+            auto language = co_await Managers::Connection::GetLanguageID::Function::callAsync(0.0f);
+            if (language.checkSuccess() && language.data) internalData.setLanguageID(language.data->getLanguageID());
+        }
+        co_await localization.loadAsync();
+        co_await require<Managers::NotificationLocalization::Manager>("NotificationLocalization").loadAsync();
+        dailyWords.init();
+        co_await dailyWords.loadAsync();
+        auto data = co_await Managers::Connection::GetData::Function::callAsync(0.0f);
+        if (data.checkSuccess() && data.data) applyPlayerData(*data.data, variant.levelVariant);
+        require<Managers::Purchase::Manager>("Purchase").init();
+    } else {
+        co_await localization.loadAsync();
+        dailyWords.init();
+        co_await dailyWords.loadAsync();
+    }
+    if (variant.isTestPrizes) {
+        internalData.clearVictoryPrizes();
+        internalData.addVictoryPrizes(Enums::Victory::PrizeType::coins, 10);
+        internalData.addVictoryPrizes(Enums::Victory::PrizeType::additionalWords, 20);
+    }
+    require<Managers::Advertisement::Manager>("Advertisement").init();
+    co_await require<Managers::Backgrounds::Manager>("Backgrounds").loadAsync();
+    co_await require<Managers::Tournaments::Manager>("Tournaments").initAsync();
+}
+
+} // namespace Korvalin::Lumetria::Game::Utils::StartUpUtils

@@ -1,0 +1,100 @@
+#include "frame/scenes/scenecontrollers/MainMenu.h"
+
+#include "data/backgrounds/Manager.h"
+#include "data/internaldata/Manager.h"
+#include "data/localization/Manager.h"
+#include "data/time/Manager.h"
+#include "data/awaiters/TimeTaskAwaiter.h"
+#include "engine/audio/Clip.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/WeakCallback.h"
+#include "frame/base/HeldFlow.h"
+#include "frame/base/LanguageChangeUtils.h"
+#include "meta/dailyword/Manager.h"
+#include "services/audio/Manager.h"
+#include "ui/UniversalButton.h"
+#include "ui/background/Controller.h"
+#include "ui/gift/GiftScreen.h"
+#include "ui/language/LanguageWindow.h"
+#include "ui/settings/SettingsWindow.h"
+
+#include <exception>
+#include <optional>
+
+namespace Korvalin::Lumetria::Game::SceneControllers {
+
+std::string MainMenu::getPlayCaption(const std::string& levelText, int levelNumber, bool isLevelsPassed) {
+    return isLevelsPassed ? levelText : levelText + " " + std::to_string(levelNumber);
+}
+
+void MainMenu::onElementsBuilt(const std::shared_ptr<Engine::Object>& canvas) {
+    const auto& model = *managers_.internalDataManager;
+    playButton_ = &addGroupButton(canvas, "buttonPlay",
+                                  getPlayCaption(managers_.localizationManager->getText("mainMenu.level"),
+                                                 model.getLevelNumber(), model.getIsLevelsPassed()),
+                                  {0.5f, 0.3f}, {640, 170}, false);
+    playButton_->setClickedEvent(
+        Engine::weakCallback(*this, [this](UI::UniversalButton&) { runHeldFlow(*this, onButtonPlayClicked()); }));
+
+    auto& giftButton = addGroupButton(canvas, "ButtonDeveloperGift", "mainMenu.gift", {0.25f, 0.07f}, {420, 120});
+    auto& backgroundButton = addGroupButton(canvas, "ButtonDeveloperBackground", "mainMenu.background", {0.75f, 0.07f}, {420, 120});
+    giftButton.setClickedEvent(Engine::weakCallback(*this, [this](UI::UniversalButton&) {
+        giftScreen_->pushClosedEvent([] { Engine::Log::info("MainMenu: the test prizes were picked up"); });
+        giftScreen_->show(UI::Gift::GiftScreen::Type::chest, {Enums::GiftType::coins, 30}, {Enums::GiftType::experience, 150});
+    }));
+    backgroundButton.setClickedEvent(Engine::weakCallback(*this, [this](UI::UniversalButton& button) {
+        // A background element plays one change in its scene.
+        button.setIsLock(true);
+        runHeldFlow(*this, playBackgroundChangeAsync());
+    }));
+
+    music_ = Engine::Audio::Clip::load("Music/MainMenu");
+    managers_.audioManager->stopAllMusic();
+    if (music_) managers_.audioManager->playMusic(music_, std::nullopt, std::nullopt, true);
+}
+
+void MainMenu::onOverlaysBuilt(const std::shared_ptr<Engine::Object>& canvas) {
+    getSettingsWindow()->getLanguageWindow()->setChangedLanguageEvent(
+        Engine::weakCallback(*this, [this] { runHeldFlow(*this, onLanguageChanged()); }));
+    giftScreen_ = UI::Gift::GiftScreen::create(canvas).get();
+    giftScreen_->init();
+}
+
+bool MainMenu::beginSceneChange() {
+    if (isLeaving_) return false;
+    isLeaving_ = true;
+    hideGroup();
+    return true;
+}
+
+Engine::Async<void> MainMenu::onButtonPlayClicked() {
+    if (!beginSceneChange()) co_return;
+    co_await managers_.timeManager->addTask(sceneChangeDelay);
+    managers_.audioManager->stopAllMusic();
+    co_await loadSceneAsync("Game");
+}
+
+Engine::Async<void> MainMenu::onLanguageChanged() {
+    if (!beginSceneChange()) co_return;
+    co_await managers_.timeManager->addTask(sceneChangeDelay);
+    try {
+        co_await managers_.dailyWordManager->loadAsync();
+    } catch (const std::exception& error) {
+        Engine::Log::error(std::string("SceneControllers.MainMenu: the daily words did not load: ") + error.what());
+    }
+    co_await Utils::LanguageChangeUtils::takeNewLanguageProgressAsync("SceneControllers.MainMenu");
+    co_await loadSceneAsync("MainMenu");
+}
+
+Engine::Async<void> MainMenu::playBackgroundChangeAsync() {
+    auto* catalogue = Managers::Backgrounds::Manager::getInstance();
+    auto* background = getBackgroundController();
+    if (!catalogue || !background) co_return;
+    co_await catalogue->loadNextBackgroundSpriteAsync();
+    // Past the last background the current one slides in again.
+    auto sprite = catalogue->getNextBackgroundSprite() ? catalogue->getNextBackgroundSprite() : catalogue->getCurrentBackgroundSprite();
+    background->changeBackground(sprite, [] { Engine::Log::info("MainMenu: the background change ended"); });
+}
+
+} // namespace Korvalin::Lumetria::Game::SceneControllers

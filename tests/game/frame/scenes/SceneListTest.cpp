@@ -1,0 +1,214 @@
+#include "frame/scenes/SceneList.h"
+
+#include "common/LetterString.h"
+#include "data/utils/SceneUtils.h"
+#include "frame/scenes/scenecontrollers/Placeholder.h"
+#include "frame/base/sceneinit/Base.h"
+#include "puzzle/scenecontrollers/Game.h"
+#include "puzzle/ui/game/hiddenwords/AdditionalWordsWindow.h"
+#include "data/localization/Manager.h"
+#include "frame/base/scenecontrollers/Base.h"
+#include "services/audio/Channel.h"
+#include "services/audio/Manager.h"
+#include "support/AsyncWait.h"
+#include "support/LogCapture.h"
+#include "support/GameScenes.h"
+#include "support/TempDir.h"
+
+#include "engine/core/Worker.h"
+
+#include "engine/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace Game = Korvalin::Lumetria::Game;
+
+namespace {
+
+using SceneList = TestSupport::GameScenes;
+
+// The scene captions: the texts straight under a canvas root (a button's caption or a
+// window's label sits deeper).
+std::vector<std::string> captions(Engine::World& world) {
+    std::vector<std::string> found;
+    for (const auto& text : world.findObjectsOfType<Engine::UI::Text>()) {
+        auto* parent = text->object()->parent();
+        if (parent && !parent->parent()) found.push_back(text->getText());
+    }
+    return found;
+}
+
+// Every text in the world, however deep: the game board's ring letters sit inside its tiles.
+std::vector<std::string> texts(Engine::World& world) {
+    std::vector<std::string> found;
+    for (const auto& text : world.findObjectsOfType<Engine::UI::Text>()) found.push_back(text->getText());
+    return found;
+}
+
+struct ProgramRun {
+    int exitCode = -1;
+    std::string output;
+};
+
+// Runs the game's program with arguments and collects what it prints on both streams.
+ProgramRun runGame(const std::string& arguments) {
+    ProgramRun run;
+    std::string command = std::string(LUMETRIA_APP) + " " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 512> buffer{};
+    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) run.output += buffer.data();
+    int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+} // namespace
+
+TEST_F(SceneList, TheFirstSceneGoesOnThroughStartToTheGameOfANewPlayerWhichShowsItsRing) {
+    registerGameScenes();
+    ASSERT_TRUE(host.world().loadScene(Game::SceneList::firstSceneName));
+    EXPECT_TRUE(host.runUntil(
+        [&] {
+            TestSupport::waitForBackgroundWork();
+            return host.world().getActiveSceneName() == "Game";
+        },
+        1.0f / 60.0f, 900));
+    host.step(1.0f / 60.0f);
+    EXPECT_EQ(activated, (std::vector<std::string>{"PreStart", "Start", "Game"}));
+    // Level 1's ring: "tae".
+    auto shown = texts(host.world());
+    for (const char* letter : {"T", "A", "E"}) {
+        EXPECT_NE(std::find(shown.begin(), shown.end(), letter), shown.end()) << letter;
+    }
+}
+
+TEST_F(SceneList, EveryPlaceholderSceneShowsItsNameAndStaysThere) {
+    registerGameScenes();
+    for (const char* name : {"Backgrounds"}) {
+        SCOPED_TRACE(name);
+        activated.clear();
+        ASSERT_TRUE(host.world().loadScene(name));
+        // The first of them starts the game itself before its controller shows the name.
+        host.runUntil(
+            [&] {
+                TestSupport::waitForBackgroundWork();
+                return captions(host.world()) == std::vector<std::string>{name};
+            },
+            1.0f / 60.0f, 600);
+        EXPECT_EQ(activated, std::vector<std::string>{name});
+        EXPECT_EQ(captions(host.world()), std::vector<std::string>{name});
+    }
+}
+
+// Started directly, a scene's elements wait for the start-up: none starts before the texts are
+// in, so nothing fails and the hidden-words window reads from the table.
+TEST_F(SceneList, EveryScenesFirstStartFindsItsTextsLoaded) {
+    registerGameScenes();
+    for (const char* name : {"Game", "Victory", "MainMenu", "Backgrounds"}) {
+        SCOPED_TRACE(name);
+        Game::Utils::SceneUtils::reset();
+        Game::SceneInit::Base::releasePlainManagers();
+        TestSupport::LogCapture log;
+        ASSERT_TRUE(host.world().loadScene(name));
+        host.runUntil(
+            [&] {
+                TestSupport::waitForBackgroundWork();
+                auto controllers = host.world().findObjectsOfType<Game::SceneControllers::Base>();
+                return controllers.size() == 1 && controllers.front()->getIsControllerStarted();
+            },
+            1.0f / 60.0f, 600);
+        host.runFor(1.0f, 1.0f / 60.0f);
+        EXPECT_EQ(log.count(Engine::Log::Type::exception), 0u);
+        if (std::string(name) == "Game") {
+            auto windows = host.world().findObjectsOfType<Game::UI::Game::AdditionalWordsWindow>();
+            ASSERT_EQ(windows.size(), 1u);
+            auto* localization = Game::Managers::Localization::Manager::getInstance();
+            ASSERT_TRUE(localization);
+            EXPECT_EQ(windows.front()->getParts().uiTextDescription1->getText(),
+                      localization->getText("game.additionalWords.description1"));
+        }
+    }
+}
+
+TEST_F(SceneList, TheGameSceneStaysWithTheFirstLevelsRingOnScreen) {
+    registerGameScenes();
+    Game::Utils::SceneUtils::assumeEnteredFrom("MainMenu");
+    ASSERT_TRUE(host.world().loadScene("Game"));
+    host.runFor(0.5f, 1.0f / 60.0f);
+    EXPECT_EQ(activated, std::vector<std::string>{"Game"});
+    EXPECT_EQ(host.world().getActiveSceneName(), "Game");
+    // Its music loops.
+    auto* audio = Game::Managers::Audio::Manager::getInstance();
+    ASSERT_TRUE(audio);
+    const auto& music = audio->getMusicChannels();
+    EXPECT_EQ(std::count_if(music.begin(), music.end(), [](const auto* channel) { return channel->getIsPlaying(); }), 1);
+    // Level 1's ring: "tae".
+    auto shown = texts(host.world());
+    for (const char* letter : {"T", "A", "E"}) {
+        EXPECT_NE(std::find(shown.begin(), shown.end(), letter), shown.end()) << letter;
+    }
+    // Judged words sound: a word of the level, then a word that is none.
+    auto game = host.world().findObjectsOfType<Game::SceneControllers::Game>();
+    ASSERT_EQ(game.size(), 1u);
+    const auto& sounds = audio->getSoundChannels();
+    auto playing = [&] {
+        return std::count_if(sounds.begin(), sounds.end(), [](const auto* channel) { return channel->getIsPlaying(); });
+    };
+    EXPECT_EQ(playing(), 0);
+    game.front()->check(Korvalin::Common::LetterString("tea"));
+    EXPECT_EQ(playing(), 1);
+    game.front()->check(Korvalin::Common::LetterString("eta"));
+    EXPECT_EQ(playing(), 2);
+}
+
+std::optional<std::string> savedValue(const std::filesystem::path& dataDir, const char* file, const char* key) {
+    std::ifstream in(dataDir / "Saved" / file);
+    std::string line;
+    const std::string prefix = std::string(key) + "=";
+    while (std::getline(in, line)) {
+        if (line.rfind(prefix, 0) == 0) return line.substr(prefix.size());
+    }
+    return std::nullopt;
+}
+
+// Offline (no server address): the start-up runs from the files and a new player goes on to
+// the game; each run of the same day counts one more login.
+TEST(SceneListProgram, TheHeadlessRunStartsTheGameOfflineAndCountsTheLoginsOfTheDay) {
+    TestSupport::TempDir dir;
+    for (const char* loginsCount : {"1", "2"}) {
+        SCOPED_TRACE(loginsCount);
+        ProgramRun run = runGame("--headless --data-dir=" + dir.path().string() + " --frames 900");
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(run.output.rfind("scene \"PreStart\" active at frame 0\n"
+                                   "scene \"Start\" active at frame 4\n"
+                                   "scene \"Game\" active at frame ",
+                                   0),
+                  0u)
+            << run.output;
+        EXPECT_EQ(savedValue(dir.path(), "Login.txt", "loginsCount"), loginsCount);
+    }
+}
+
+TEST(SceneListProgram, ADirectStartOpensTheNamedSceneAndAnUnknownNameIsRefused) {
+    TestSupport::TempDir dir;
+    ProgramRun victory = runGame("--headless --data-dir=" + dir.path().string() + " --frames 60 --scene=Victory");
+    EXPECT_EQ(victory.exitCode, 0) << victory.output;
+    EXPECT_EQ(victory.output, "scene \"Victory\" active at frame 0\n");
+
+    ProgramRun unknown = runGame("--headless --frames 10 --scene=Nowhere");
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_NE(unknown.output.find("no scene \"Nowhere\"; the scenes are: PreStart Start MainMenu Game Victory Backgrounds"),
+              std::string::npos)
+        << unknown.output;
+}

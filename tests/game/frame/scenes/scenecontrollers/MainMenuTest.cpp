@@ -1,0 +1,122 @@
+#include "frame/scenes/scenecontrollers/MainMenu.h"
+
+#include "engine/ui/Text.h"
+#include "support/LevelRoad.h"
+#include "ui/UniversalButton.h"
+#include "ui/gift/GiftScreen.h"
+#include "ui/settings/SettingsWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using namespace TestSupport::GameSceneTypes;
+using MainMenuController = Game::SceneControllers::MainMenu;
+
+class MainMenuRoad : public TestSupport::LevelRoad, public ::testing::WithParamInterface<const char*> {
+protected:
+    // The menu's title: the text straight under its canvas.
+    std::string title() {
+        auto caption = Engine::UI::Driver(host).find("Canvas/Caption");
+        auto text = caption ? caption->getComponent<Engine::UI::Text>() : nullptr;
+        return text ? text->getText() : std::string();
+    }
+};
+
+// A new player wins level 1, continues to the menu, which names the next level on its Play in
+// the player's language, and Play opens level 2 with the game's music instead of the menu's.
+TEST_P(MainMenuRoad, Level1sVictoryContinuesToTheMenuWhosePlayOpensLevel2) {
+    const std::string languageID = GetParam();
+    prepare(languageID, 1);
+    markLessonsPassed();
+    registerGameScenes();
+    Engine::UI::Driver driver(host);
+    Game::Utils::SceneUtils::assumeEnteredFrom("Start");
+    ASSERT_TRUE(host.world().loadScene("Game"));
+    ASSERT_TRUE(winLevel(driver));
+    ASSERT_TRUE(pressContinue(driver));
+    ASSERT_TRUE(runUntilActive("MainMenu"));
+    host.runFor(0.5f, frameTime);
+
+    auto* menu = findOneRaw<MainMenuController>();
+    ASSERT_TRUE(menu && menu->getPlayButton());
+    EXPECT_EQ(title(), localization->getText("mainMenu.title"));
+    EXPECT_EQ(menu->getPlayButton()->getObject()->getName(), "buttonPlay");
+    EXPECT_EQ(menu->getPlayButton()->getCaption(), localization->getText("mainMenu.level") + " 2");
+    const auto menuMusic = playingMusic();
+    EXPECT_TRUE(menuMusic);
+
+    tap(driver, *menu->getPlayButton());
+    ASSERT_TRUE(runUntilActive("Game"));
+    host.runFor(1.0f, frameTime);
+    auto* game = findOneRaw<GameController>();
+    ASSERT_TRUE(game && game->getIsLevelLoaded());
+    EXPECT_EQ(model->getLevelNumber(), 2);
+    const auto gameMusic = playingMusic();
+    EXPECT_TRUE(gameMusic);
+    EXPECT_NE(gameMusic, menuMusic);
+    // The next level plays on: its first word opens.
+    auto* ring = findOneRaw<Game::UI::Game::Letters>();
+    ASSERT_TRUE(ring);
+    TestSupport::dragWord(driver, *ring, game->getLevel().getCrossword().getWords().front().getWord());
+    host.runFor(1.0f, frameTime);
+    EXPECT_EQ(game->getOpenedWords().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MainMenuRoad, ::testing::Values("en", "ru"));
+
+class MainMenuScene : public TestSupport::LevelRoad {
+protected:
+    MainMenuController& open(int levelNumber, bool isLevelsPassed) {
+        prepare("en", levelNumber);
+        model->setIsLevelsPassed(isLevelsPassed);
+        registerGameScenes();
+        Game::Utils::SceneUtils::assumeEnteredFrom("Victory");
+        EXPECT_TRUE(host.world().loadScene("MainMenu"));
+        host.runFor(1.0f, frameTime);
+        auto* menu = findOneRaw<MainMenuController>();
+        EXPECT_TRUE(menu);
+        return *menu;
+    }
+};
+
+struct PlayCaptionCase {
+    int levelNumber;
+    bool isLevelsPassed;
+    const char* caption;
+};
+
+class MainMenuPlayCaption : public MainMenuScene, public ::testing::WithParamInterface<PlayCaptionCase> {};
+
+TEST_P(MainMenuPlayCaption, NamesTheLevelUnlessEveryLevelIsPassed) {
+    const auto& c = GetParam();
+    EXPECT_EQ(open(c.levelNumber, c.isLevelsPassed).getPlayButton()->getCaption(), c.caption);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, MainMenuPlayCaption,
+                         ::testing::Values(PlayCaptionCase{12, false, "Level 12"}, PlayCaptionCase{40, true, "Level"}));
+
+// Under the open settings window every menu button is dimmed: a tap on Play lands on the
+// window, and one on the gift button only closes it.
+TEST_F(MainMenuScene, TheSettingsWindowsDimmingTakesTheTapsMeantForTheMenu) {
+    auto& menu = open(5, false);
+    Engine::UI::Driver driver(host);
+    auto* settings = findOneRaw<Game::UI::Settings::SettingsWindow>();
+    ASSERT_TRUE(settings);
+    ASSERT_TRUE(driver.click("Canvas/ButtonSettings"));
+    host.runFor(1.0f, frameTime);
+    ASSERT_TRUE(settings->getObject()->isActiveInHierarchy());
+    ASSERT_TRUE(driver.click("Canvas/buttonPlay"));
+    host.runFor(1.0f, frameTime);
+    EXPECT_TRUE(settings->getObject()->isActiveInHierarchy());
+    EXPECT_EQ(host.world().getActiveSceneName(), "MainMenu");
+    ASSERT_TRUE(driver.click("Canvas/ButtonDeveloperGift"));
+    host.runFor(1.0f, frameTime);
+    EXPECT_FALSE(settings->getObject()->isActiveInHierarchy());
+    EXPECT_FALSE(menu.getGiftScreen()->getIsShown());
+    EXPECT_EQ(host.world().getActiveSceneName(), "MainMenu");
+}
+
+} // namespace

@@ -1,0 +1,318 @@
+#include "frame/scenes/scenecontrollers/Start.h"
+
+#include "data/internaldata/Manager.h"
+#include "data/save/AtomicFile.h"
+#include "data/save/FileUtils.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonData.h"
+#include "meta/dailyword/Manager.h"
+#include "data/localization/Manager.h"
+#include "server/connection/Manager.h"
+#include "services/purchase/Manager.h"
+#include "support/LogCapture.h"
+#include "support/StartUpScenes.h"
+#include "ui/start/ProgressBar.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace Game = Korvalin::Lumetria::Game;
+using Game::SceneControllers::Start;
+using Stage = Start::LoadingStage;
+using TestSupport::ServerDouble;
+
+TEST(StartLoadingStages, ScalingLaysTheStagesOutAsTheTableSays) {
+    struct Row {
+        Stage stage;
+        float start;
+        float end;
+    };
+    const Row rows[] = {
+        {Stage::login, 0.0f, 0.3f},
+        {Stage::setAndSaveLoginDataInSaveManager, 0.3f, 0.30833f},
+        {Stage::getLanguage, 0.30833f, 0.39167f},
+        {Stage::localization, 0.39167f, 0.4f},
+        {Stage::notificationLocalization, 0.4f, 0.40833f},
+        {Stage::dailyWord, 0.40833f, 0.41667f},
+        {Stage::sync, 0.41667f, 0.5f},
+        {Stage::getData, 0.5f, 0.58333f},
+        {Stage::getShopProducts, 0.58333f, 0.66667f},
+        {Stage::saveLogin, 0.66667f, 0.675f},
+        {Stage::backgrounds, 0.675f, 0.68333f},
+        {Stage::tournaments, 0.68333f, 0.69167f},
+        {Stage::notification, 0.69167f, 0.7f},
+        {Stage::nextScene, 0.7f, 1.0f},
+    };
+    auto descs = Start::makeLoadingStageDescs();
+    // Scaling again, as each start of the loading screen does, changes nothing.
+    for (int pass = 0; pass < 2; ++pass) {
+        Start::scaleLoadingStageDescs(descs);
+        ASSERT_EQ(descs.size(), std::size(rows));
+        for (const Row& row : rows) {
+            SCOPED_TRACE(static_cast<int>(row.stage));
+            const auto& desc = descs.at(row.stage);
+            EXPECT_NEAR(desc.startingProgress, row.start, 1e-5f);
+            EXPECT_NEAR(desc.endingProgress, row.end, 1e-5f);
+            EXPECT_NEAR(desc.progress, row.end - row.start, 1e-5f);
+        }
+        EXPECT_EQ(descs.at(Stage::nextScene).endingProgress, 1.0f);
+    }
+    EXPECT_FLOAT_EQ(descs.at(Stage::login).speed, 1.5f);
+    EXPECT_FLOAT_EQ(descs.at(Stage::getData).speed, 15.0f);
+    EXPECT_FLOAT_EQ(descs.at(Stage::nextScene).speed, 1.0f);
+}
+
+TEST(StartLoadingStages, FixedSharesOfOneOrMoreAreRefused) {
+    struct Case {
+        float login;
+        float nextScene;
+        const char* message;
+    };
+    const Case cases[] = {
+        {0.5f, 0.5f, "Not scalabre progress is greater than or equal to 1 (1)!"},
+        {0.9f, 0.6f, "Not scalabre progress is greater than or equal to 1 (1.5)!"},
+    };
+    for (const Case& c : cases) {
+        auto descs = Start::makeLoadingStageDescs();
+        descs.at(Stage::login).progress = c.login;
+        descs.at(Stage::nextScene).progress = c.nextScene;
+        try {
+            Start::scaleLoadingStageDescs(descs);
+            ADD_FAILURE() << "no exception for " << c.login + c.nextScene;
+        } catch (const std::logic_error& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    }
+}
+
+class StartUp : public TestSupport::StartUpScenes {
+protected:
+    Game::Managers::InternalData::Manager& model() { return *Game::Managers::InternalData::Manager::getInstance(); }
+
+    // A returning player of this device: the login save holds the account's deployment id.
+    ServerDouble::Account returningPlayer(const std::string& savedLanguage = "en") {
+        auto account = game.addAccount("device-abc");
+        writeSaved("Login.txt", "deploymentType=temporary\ndeploymentUserID=device-abc\nsupportID=" + account.supportID);
+        writeSaved("Common.txt", "languageID=" + savedLanguage);
+        return account;
+    }
+
+    // Runs the start-up to the next scene, noting on the way each animation the logo shows and,
+    // at the activation, how far the bar and the logo's last animation had got.
+    void runToNextScene(const std::string& nextScene) {
+        std::shared_ptr<Engine::Anim::TrackEntry> lastEntry;
+        std::shared_ptr<Game::UI::Start::ProgressBar> bar;
+        activatedEvent = [&](const std::string& name) {
+            if (name != nextScene) return;
+            barAtActivation = bar ? bar->getProgress() : -1.0f;
+            endAtActivation = lastEntry && lastEntry->isComplete() ? lastEntry->getAnimationName() : "";
+        };
+        bool isActive = runUntilActive(nextScene, 1500, [&] {
+            auto logo = findOne<Engine::Anim::SkeletonAnimation>();
+            if (!bar) bar = findOne<Game::UI::Start::ProgressBar>();
+            if (!logo) return;
+            auto entry = logo->getCurrent(0);
+            if (entry && entry != lastEntry) {
+                if (logoAnimations.empty() || logoAnimations.back() != entry->getAnimationName()) {
+                    logoAnimations.push_back(entry->getAnimationName());
+                }
+                lastEntry = entry;
+            }
+        });
+        activatedEvent = nullptr;
+        ASSERT_TRUE(isActive) << "active: " << http.host().world().getActiveSceneName();
+        settle();
+    }
+
+    std::vector<std::string> functions() {
+        std::vector<std::string> names;
+        for (const auto& request : game.requests()) names.push_back(request.function);
+        return names;
+    }
+    bool wasCalled(const std::string& function) { return !game.requests(function).empty(); }
+
+    std::vector<std::string> logoAnimations;
+    float barAtActivation = -1.0f;
+    std::string endAtActivation;
+};
+
+TEST_F(StartUp, AReturningPlayerGetsTheServersLanguageAndTheLogoEndsInIt) {
+    auto account = returningPlayer("en");
+    game.changeDocument(account.userID, [](nlohmann::json& d) { d["languageID"] = "ru"; });
+    start("PreStart");
+    runToNextScene("Game");
+
+    EXPECT_EQ(activated, (std::vector<std::string>{"PreStart", "Start", "Game"}));
+    EXPECT_TRUE(wasCalled("getLanguageID"));
+    EXPECT_EQ(model().getLanguageID(), "ru");
+    EXPECT_EQ(logoAnimations, (std::vector<std::string>{"ENStart", "ENIdle", "RUEnd"}));
+    EXPECT_EQ(endAtActivation, "RUEnd");
+    EXPECT_FLOAT_EQ(barAtActivation, 1.0f);
+    EXPECT_EQ(amplitude->calls,
+              (std::vector<std::string>{"start " + std::to_string(account.userID), "Session start count=1"}));
+    EXPECT_EQ(firebase->calls, (std::vector<std::string>{"check " + std::to_string(account.userID), "session_start"}));
+    EXPECT_TRUE(Game::Managers::Purchase::Manager::getInstance()->getIsInitStarted());
+    // As shipped, the scheduled notifications stay.
+    EXPECT_EQ(notifications->calls, std::vector<std::string>{"initialize"});
+}
+
+class NewPlayer : public StartUp, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(NewPlayer, IsRegisteredWithoutALanguageFetchAndTheEventClientOnlyWhenItStarted) {
+    firebase->isReady = GetParam();
+    start("PreStart");
+    runToNextScene("Game");
+    EXPECT_FALSE(wasCalled("getLanguageID"));
+    ASSERT_TRUE(model().getLoginData());
+    EXPECT_TRUE(model().getLoginData()->getIsNewUser());
+    const std::string user = std::to_string(model().getLoginData()->getUserID());
+    EXPECT_NE(user, "0");
+    EXPECT_EQ(amplitude->calls, (std::vector<std::string>{"start " + user, "Launch first time", "Session start count=1"}));
+    std::vector<std::string> expected{"check " + user};
+    if (GetParam()) expected.push_back("first_session_start");
+    EXPECT_EQ(firebase->calls, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(EventClient, NewPlayer, ::testing::Bool(),
+                         [](const auto& test) { return test.param ? "Ready" : "NotReady"; });
+
+TEST_F(StartUp, ALoginRefusedWithHttp500LoadsOnlyTheTextsAndTheDailyWord) {
+    returningPlayer();
+    writeSaved("LevelEn.txt", "pool=8\nnumber=5");
+    game.setFault("login", ServerDouble::Fault::http(500, "down"));
+    start("PreStart");
+    runToNextScene("MainMenu");
+
+    for (const char* skipped : {"getLanguageID", "setData", "getData", "getShopProducts"}) {
+        EXPECT_FALSE(wasCalled(skipped)) << skipped;
+    }
+    EXPECT_EQ(model().getLevelNumber(), 5);
+    EXPECT_FALSE(Game::Managers::Purchase::Manager::getInstance()->getIsInitStarted());
+    EXPECT_FALSE(Game::Managers::DailyWord::Manager::getInstance()->getDescriptions().empty());
+    EXPECT_FALSE(Game::Managers::Localization::Manager::getInstance()->getText("tutorial.ok").empty());
+    // The login record comes from the save: analytics start with user 0.
+    EXPECT_EQ(amplitude->calls, (std::vector<std::string>{"start 0", "Session start count=1"}));
+}
+
+TEST_F(StartUp, ALoginWithoutAnAnswerWithinTheTimeOutGoesOnOfflineFromTheFiles) {
+    returningPlayer();
+    game.setFault("login", ServerDouble::Fault::of(ServerDouble::FaultKind::neverAnswer));
+    start("PreStart");
+    runToNextScene("Game");
+
+    EXPECT_FALSE(Game::Managers::Connection::Manager::getInstance()->getIsOnline());
+    // Offline, every later front answers from the files.
+    EXPECT_EQ(functions(), std::vector<std::string>{"login"});
+    EXPECT_EQ(amplitude->calls, (std::vector<std::string>{"start 0", "Session start count=1"}));
+    EXPECT_EQ(firebase->calls, (std::vector<std::string>{"check 0", "session_start"}));
+    EXPECT_TRUE(Game::Managers::Purchase::Manager::getInstance()->getIsInitStarted());
+}
+
+TEST_F(StartUp, AnOwedUploadIsSentBeforeTheDataAreFetched) {
+    returningPlayer();
+    writeSaved("Network.txt", "isNeedSync=true");
+    start("PreStart");
+    runToNextScene("Game");
+
+    auto called = functions();
+    auto setData = std::find(called.begin(), called.end(), "setData");
+    auto getData = std::find(called.begin(), called.end(), "getData");
+    ASSERT_NE(setData, called.end());
+    ASSERT_NE(getData, called.end());
+    EXPECT_LT(setData, getData);
+    EXPECT_EQ(saved("Network.txt", "isNeedSync"), "false");
+}
+
+struct LoginCase {
+    const char* name;
+    const char* savedLogin;
+    const char* savedLevel;
+    const char* next;
+    const char* loginsCount;
+};
+
+class LoginCount : public StartUp, public ::testing::WithParamInterface<LoginCase> {};
+
+// The clock stands at 18 December 2026, 10:30 UTC.
+TEST_P(LoginCount, LoginsAreCountedOnUtcDaysAndTheLevelChoosesTheNextScene) {
+    const LoginCase& c = GetParam();
+    auto account = returningPlayer();
+    if (*c.savedLogin) {
+        writeSaved("Login.txt", std::string("deploymentType=temporary\ndeploymentUserID=device-abc\n") + c.savedLogin);
+    }
+    // The player's level is the server's: the data fetch applies it.
+    const int level = *c.savedLevel ? std::stoi(c.savedLevel) : 1;
+    game.changeDocument(account.userID, [&](nlohmann::json& d) { d["levelEn"]["number"] = level; });
+    start("PreStart");
+    runToNextScene(c.next);
+
+    EXPECT_EQ(model().getLevelNumber(), level);
+    EXPECT_EQ(saved("Login.txt", "loginsCount"), c.loginsCount);
+    EXPECT_EQ(saved("Login.txt", "lastLoginTime"), "2026 12 18 10 30 0");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LoginCount,
+    ::testing::Values(LoginCase{"FirstStartEver", "", "", "Game", "1"},
+                      LoginCase{"SameUtcDay", "loginsCount=1\nlastLoginTime=2026 12 18 0 5 0", "1", "Game", "2"},
+                      LoginCase{"NextUtcDay", "loginsCount=4\nlastLoginTime=2026 12 17 23 59 59", "2", "MainMenu", "1"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(StartUp, ResettingNotificationsHappensOnceAndClearsTheSetting) {
+    returningPlayer();
+    start("PreStart", Start::Settings{true});
+    std::shared_ptr<Start> controller;
+    bool wasSet = false;
+    ASSERT_TRUE(runUntilActive("Start", 60));
+    controller = findOne<Start>();
+    ASSERT_TRUE(controller);
+    wasSet = controller->getIsNeedResetNotifications();
+    runToNextScene("Game");
+    EXPECT_TRUE(wasSet);
+    EXPECT_FALSE(controller->getIsNeedResetNotifications());
+    EXPECT_EQ(notifications->calls, (std::vector<std::string>{"initialize", "removeAllNotifications"}));
+}
+
+// A disk that refuses the login count stops nothing: the failure is logged and the file keeps
+// what it held, whole.
+TEST_F(StartUp, ALoginCountThatCannotBeSavedIsLoggedAndTheStartUpGoesOn) {
+    returningPlayer();
+    game.setFault("login", ServerDouble::Fault::of(ServerDouble::FaultKind::neverAnswer));
+    const auto login = Game::Managers::Save::FileUtils::getFullLoginFileName();
+    const std::string before = TestSupport::readBytes(login);
+    // A folder where the write's temporary file goes: every save of the file fails.
+    std::filesystem::create_directory(Game::Managers::Save::AtomicFile::temporaryPath(login));
+    TestSupport::LogCapture logs;
+    start("PreStart");
+    runToNextScene("Game");
+
+    EXPECT_TRUE(logs.contains("saving the login count failed", Engine::Log::Type::error));
+    EXPECT_EQ(TestSupport::readBytes(login), before);
+    EXPECT_EQ(model().getLoginsCount(), 1);
+}
+
+// A logo that cannot play the language's opening or closing animation stalls nothing.
+TEST_F(StartUp, ALogoWithoutItsAnimationsIsLoggedAndTheStartUpGoesOn) {
+    returningPlayer();
+    TestSupport::LogCapture logs;
+    activatedEvent = [&](const std::string& name) {
+        if (name != "Start") return;
+        auto controller = findOne<Start>();
+        ASSERT_TRUE(controller);
+        controller->getLogo()->setSkeletonData(Engine::Anim::SkeletonData::parse(
+            R"({"width": 600, "height": 300, "animations": [{"name": "ENIdle", "duration": 1}]})", "Bare"));
+    };
+    start("PreStart");
+    ASSERT_TRUE(runUntilActive("Game", 600));
+    EXPECT_TRUE(logs.contains("the logo cannot play \"ENStart\"", Engine::Log::Type::error));
+    EXPECT_TRUE(logs.contains("the logo cannot play \"ENEnd\"", Engine::Log::Type::error));
+}
+
+} // namespace
