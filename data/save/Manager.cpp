@@ -3,6 +3,7 @@
 #include "common/extensions/StringExtensions.h"
 #include "data/Constants.h"
 #include "data/internaldata/Manager.h"
+#include "data/internaldata/PlayerFields.h"
 #include "data/save/AtomicFile.h"
 #include "data/save/FileUtils.h"
 #include "data/save/Reader.h"
@@ -21,6 +22,7 @@
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <type_traits>
 #include <vector>
 
 #include <sys/stat.h>
@@ -365,29 +367,12 @@ void Manager::setDefaultCommonEntityValues() {
     }
     if (!entityCommon_) entityCommon_ = Entity::create();
     Entity& e = *entityCommon_;
-    const std::string advertisingTime =
-        Utils::TimeUtils::toCrossTimeStampString(*Types::DateTime::fromParts(2021, 8, 8, 0, 0, 0));
     e.addOrUpdate("languageID", model->getLanguageID());
-    e.addOrUpdate("isSounds", true);
-    e.addOrUpdate("isMusic", true);
-    e.addOrUpdate("experience", 0);
-    e.addOrUpdate("username", "");
-    e.addOrUpdate("coins", Constants::defaultCoinsCount);
-    e.addOrUpdate("stars", 0);
-    e.addOrUpdate("shopCoinsForAdvertisingLastUsedTime", advertisingTime);
-    e.addOrUpdate("lightHints", Constants::defaultHintLightCount);
-    e.addOrUpdate("hammerHints", Constants::defaultHintHammerCount);
-    e.addOrUpdate("zipperHints", Constants::defaultHintZipperCount);
-    e.addOrUpdate("lightHintForAdvertisingLastUsedTime", advertisingTime);
-    e.addOrUpdate("crosswordWordDescsHints", Constants::defaultHintCrosswordWordDescsCount);
-    e.addOrUpdate("additionalWordDescsHints", Constants::defaultHintAdditionalWordDescsCount);
-    for (const char* key : {"isTutorialPlayPassed", "isTutorialDailyWordPassed", "isTutorialBackgroundsPassed",
-                            "isTutorialTournamentPassed", "isTutorialLevel1Passed", "isTutorialLevel2Passed",
-                            "isTutorialLevel3Passed", "isTutorialLevel4Passed", "isTutorialLevel5Passed",
-                            "isTutorialLevel6Passed", "isTutorialLevel7Passed", "isTutorialLevel8Passed",
-                            "isTutorialDictionaryPassed", "isTutorialDictionaryHintPassed"}) {
-        e.addOrUpdate(key, false);
-    }
+    InternalData::PlayerFields::forEach([&e](const auto& field) {
+        if (field.file == InternalData::PlayerFields::File::common) {
+            e.addOrUpdate(field.key, InternalData::PlayerFields::toText(field.start()));
+        }
+    });
 }
 
 void Manager::setDefaultStrJsonShopProducts() { strJsonShopProducts_.clear(); }
@@ -562,46 +547,17 @@ void Manager::applyCommonEntityValues() {
     InternalData::Manager& m = requireModel("applyCommonEntityValues()");
     const std::string_view file = Constants::saveCommonFilename;
     m.setLanguageID(normalizeLanguageID());
-    applyBool(e, "isSounds", [&](bool value) { m.setIsSoundsEnabled(value); });
-    applyBool(e, "isMusic", [&](bool value) { m.setIsMusicEnabled(value); });
-    applyInt(e, "experience", [&](int value) { m.setExperienceCount(value); });
-    applyString(e, "username", [&](const std::string& value) { m.setUsername(value); });
-    applyInt(e, "coins", [&](int value) { m.setCoinsCount(value); });
-    applyInt(e, "stars", [&](int value) {
-        m.setStarsCount(value);
-        m.setPrevStarsCount(value);
+    InternalData::PlayerFields::forEach([&](const auto& field) {
+        if (field.file != InternalData::PlayerFields::File::common) return;
+        using T = typename std::decay_t<decltype(field)>::Type;
+        auto set = [&m, &field](T value) { field.set(m, std::move(value)); };
+        if constexpr (std::is_same_v<T, bool>) applyBool(e, field.key, set);
+        else if constexpr (std::is_same_v<T, int>) applyInt(e, field.key, set);
+        else if constexpr (std::is_same_v<T, std::string>) applyString(e, field.key, set);
+        else applyTime(e, file, field.key, set);
     });
-    applyTime(e, file, "shopCoinsForAdvertisingLastUsedTime",
-              [&](const Types::DateTime& time) { m.setShopCoinsForAdvertisingLastUsedTime(time); });
-    applyInt(e, "lightHints", [&](int value) { m.setHintLightCount(value); });
-    applyInt(e, "hammerHints", [&](int value) { m.setHintHammerCount(value); });
-    applyInt(e, "zipperHints", [&](int value) { m.setHintZipperCount(value); });
-    applyTime(e, file, "lightHintForAdvertisingLastUsedTime",
-              [&](const Types::DateTime& time) { m.setLightHintForAdvertisingLastUsedTime(time); });
-    applyInt(e, "crosswordWordDescsHints", [&](int value) { m.setHintCrosswordWordDescsCount(value); });
-    applyInt(e, "additionalWordDescsHints", [&](int value) { m.setHintAdditionalWordDescsCount(value); });
-    using Setter = void (InternalData::Manager::*)(bool);
-    const std::pair<const char*, Setter> tutorials[] = {
-        {"isTutorialPlayPassed", &InternalData::Manager::setIsTutorialPlayPassed},
-        {"isTutorialDailyWordPassed", &InternalData::Manager::setIsTutorialDailyWordPassed},
-        {"isTutorialBackgroundsPassed", &InternalData::Manager::setIsTutorialBackgroundsPassed},
-        {"isTutorialTournamentPassed", &InternalData::Manager::setIsTutorialTournamentPassed},
-        {"isTutorialLevel1Passed", &InternalData::Manager::setIsTutorialLevel1Passed},
-        {"isTutorialLevel2Passed", &InternalData::Manager::setIsTutorialLevel2Passed},
-        {"isTutorialLevel3Passed", &InternalData::Manager::setIsTutorialLevel3Passed},
-        {"isTutorialLevel4Passed", &InternalData::Manager::setIsTutorialLevel4Passed},
-        {"isTutorialLevel5Passed", &InternalData::Manager::setIsTutorialLevel5Passed},
-        {"isTutorialLevel6Passed", &InternalData::Manager::setIsTutorialLevel6Passed},
-        {"isTutorialLevel7Passed", &InternalData::Manager::setIsTutorialLevel7Passed},
-        {"isTutorialLevel8Passed", &InternalData::Manager::setIsTutorialLevel8Passed},
-        {"isTutorialDictionaryPassed", &InternalData::Manager::setIsTutorialDictionaryPassed},
-        {"isTutorialDictionaryHintPassed", &InternalData::Manager::setIsTutorialDictionaryHintPassed},
-    };
-    // No structured binding in the lambda: clang 14 cannot capture one.
-    for (const auto& tutorial : tutorials) {
-        auto setter = tutorial.second;
-        applyBool(e, tutorial.first, [&m, setter](bool value) { (m.*setter)(value); });
-    }
+    // The victory counts up from the stars the player came back with.
+    if (e.checkDeep("stars")) m.setPrevStarsCount(m.getStarsCount());
 }
 
 void Manager::applyStrJsonShopProducts() {

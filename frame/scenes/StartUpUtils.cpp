@@ -2,6 +2,7 @@
 
 #include "data/backgrounds/Manager.h"
 #include "data/internaldata/Manager.h"
+#include "data/internaldata/PlayerFields.h"
 #include "data/localization/Manager.h"
 #include "data/notificationlocalization/Manager.h"
 #include "data/save/Manager.h"
@@ -46,20 +47,10 @@ void applyDataFromSaveManager() {
 
 void applyPlayerData(const Network::Http::Server::GetData::Data& data, LevelVariant levelVariant) {
     auto& m = model();
-    m.setIsSoundsEnabled(data.getIsSounds());
-    m.setIsMusicEnabled(data.getIsMusic());
-    m.setExperienceCount(data.getExperience());
-    m.setUsername(data.getUsername());
-    m.setCoinsCount(data.getCoins());
-    m.setStarsCount(data.getStars());
+    Managers::InternalData::PlayerFields::forEach(
+        [&m, &data](const auto& field) { field.set(m, data.getFieldValues().*field.value); });
+    // The victory counts up from the stars the player came back with.
     m.setPrevStarsCount(data.getStars());
-    m.setHintLightCount(data.getLightHints());
-    m.setHintHammerCount(data.getHammerHints());
-    m.setHintZipperCount(data.getZipperHints());
-    m.setHintCrosswordWordDescsCount(data.getCrosswordWordDescsHints());
-    m.setHintAdditionalWordDescsCount(data.getAdditionalWordDescsHints());
-    m.setShopCoinsForAdvertisingLastUsedTime(data.getShopCoinsForAdvertisingLastUsedTime());
-    m.setLightHintForAdvertisingLastUsedTime(data.getLightHintForAdvertisingLastUsedTime());
     switch (levelVariant) {
     case LevelVariant::setLevel:
         LevelUtils::setLevel(data);
@@ -70,20 +61,6 @@ void applyPlayerData(const Network::Http::Server::GetData::Data& data, LevelVari
     case LevelVariant::none:
         break;
     }
-    m.setIsTutorialPlayPassed(data.getIsTutorialPlayPassed());
-    m.setIsTutorialDailyWordPassed(data.getIsTutorialDailyWordPassed());
-    m.setIsTutorialBackgroundsPassed(data.getIsTutorialBackgroundsPassed());
-    m.setIsTutorialTournamentPassed(data.getIsTutorialTournamentPassed());
-    m.setIsTutorialLevel1Passed(data.getIsTutorialLevel1Passed());
-    m.setIsTutorialLevel2Passed(data.getIsTutorialLevel2Passed());
-    m.setIsTutorialLevel3Passed(data.getIsTutorialLevel3Passed());
-    m.setIsTutorialLevel4Passed(data.getIsTutorialLevel4Passed());
-    m.setIsTutorialLevel5Passed(data.getIsTutorialLevel5Passed());
-    m.setIsTutorialLevel6Passed(data.getIsTutorialLevel6Passed());
-    m.setIsTutorialLevel7Passed(data.getIsTutorialLevel7Passed());
-    m.setIsTutorialLevel8Passed(data.getIsTutorialLevel8Passed());
-    m.setIsTutorialDictionaryPassed(data.getIsTutorialDictionaryPassed());
-    m.setIsTutorialDictionaryHintPassed(data.getIsTutorialDictionaryHintPassed());
     DailyWordUtils::setDailyWord(data);
 }
 

@@ -27,9 +27,9 @@ enum class LevelVariant : std::uint8_t {
 // save file into the player model. Needs the save files loaded.
 void applyDataFromSaveManager();
 
-// A successful data fetch into the player model: audio flags (through the model, so the audio
-// manager hears them), experience, name, coins, stars, hints, the two advertising times, the
-// level by variant, the tutorial flags and the daily word. The reply's language is not taken.
+// A successful data fetch into the player model: every field of the player table (the audio
+// flags through the model, so the audio manager hears them; the stars as the previous stars
+// too), the level by variant and the daily word. The reply's language is not taken.
 void applyPlayerData(const Network::Http::Server::GetData::Data& data, LevelVariant levelVariant);
 
 // How a first scene other than the loading screen starts the game.

@@ -1,14 +1,15 @@
 #include "server/utils/SyncUtils.h"
 
 #include "data/internaldata/Manager.h"
+#include "data/internaldata/PlayerFields.h"
 #include "data/save/Manager.h"
 #include "data/utils/StrUtils.h"
 #include "data/utils/TimeUtils.h"
 #include "engine/core/Log.h"
 #include "server/connection/Front.h"
 #include "server/connection/setdata/Function.h"
+#include "server/connection/setdata/ValueTable.h"
 
-#include <array>
 #include <cstdint>
 #include <exception>
 #include <optional>
@@ -57,23 +58,11 @@ std::shared_ptr<Managers::Save::Entity> requireEntity(std::shared_ptr<Managers::
     return entity;
 }
 
-using ModelFlag = bool (Model::*)() const;
-constexpr std::array<std::pair<const char*, ModelFlag>, 14> tutorialFlags{{
-    {"isTutorialPlayPassed", &Model::getIsTutorialPlayPassed},
-    {"isTutorialDailyWordPassed", &Model::getIsTutorialDailyWordPassed},
-    {"isTutorialBackgroundsPassed", &Model::getIsTutorialBackgroundsPassed},
-    {"isTutorialTournamentPassed", &Model::getIsTutorialTournamentPassed},
-    {"isTutorialLevel1Passed", &Model::getIsTutorialLevel1Passed},
-    {"isTutorialLevel2Passed", &Model::getIsTutorialLevel2Passed},
-    {"isTutorialLevel3Passed", &Model::getIsTutorialLevel3Passed},
-    {"isTutorialLevel4Passed", &Model::getIsTutorialLevel4Passed},
-    {"isTutorialLevel5Passed", &Model::getIsTutorialLevel5Passed},
-    {"isTutorialLevel6Passed", &Model::getIsTutorialLevel6Passed},
-    {"isTutorialLevel7Passed", &Model::getIsTutorialLevel7Passed},
-    {"isTutorialLevel8Passed", &Model::getIsTutorialLevel8Passed},
-    {"isTutorialDictionaryPassed", &Model::getIsTutorialDictionaryPassed},
-    {"isTutorialDictionaryHintPassed", &Model::getIsTutorialDictionaryHintPassed},
-}};
+void addFields(SyncUtils::Parameters& values, const Model& m, Managers::InternalData::PlayerFields::Section section) {
+    Managers::InternalData::PlayerFields::forEach(section, [&values, &m](const auto& field) {
+        values.emplace_back(field.serverName, Managers::InternalData::PlayerFields::toText(field.get(m)));
+    });
+}
 
 void addLevel(SyncUtils::Parameters& values, const Managers::Save::Entity& level, const std::string& ending) {
     values.emplace_back("levelPool" + ending, StrUtils::toString(level.getInt("pool")));
@@ -120,26 +109,12 @@ SyncUtils::Parameters SyncUtils::buildParameters() {
     auto dailyWordRu = requireEntity(saves->getDailyWordEntity("ru"));
 
     Parameters values;
-    values.reserve(52);
+    values.reserve(Managers::Connection::SetData::ValueTable::count);
     values.emplace_back("languageID", m.getLanguageID());
-    values.emplace_back("isSounds", StrUtils::toString(m.getIsSoundsEnabled()));
-    values.emplace_back("isMusic", StrUtils::toString(m.getIsMusicEnabled()));
-    values.emplace_back("experience", StrUtils::toString(m.getExperienceCount()));
-    values.emplace_back("username", m.getUsermame());
-    values.emplace_back("coins", StrUtils::toString(m.getCoinsCount()));
-    values.emplace_back("stars", StrUtils::toString(m.getStarsCount()));
-    values.emplace_back("shopCoinsForAdvertisingLastUsedTime",
-                        TimeUtils::toCrossTimeStampString(m.getShopCoinsForAdvertisingLastUsedTime()));
-    values.emplace_back("lightHints", StrUtils::toString(m.getHintLightCount()));
-    values.emplace_back("hammerHints", StrUtils::toString(m.getHintHammerCount()));
-    values.emplace_back("zipperHints", StrUtils::toString(m.getHintZipperCount()));
-    values.emplace_back("lightHintForAdvertisingLastUsedTime",
-                        TimeUtils::toCrossTimeStampString(m.getLightHintForAdvertisingLastUsedTime()));
-    values.emplace_back("crosswordWordDescsHints", StrUtils::toString(m.getHintCrosswordWordDescsCount()));
-    values.emplace_back("additionalWordDescsHints", StrUtils::toString(m.getHintAdditionalWordDescsCount()));
+    addFields(values, m, Managers::InternalData::PlayerFields::Section::profile);
     addLevel(values, *levelEn, "En");
     addLevel(values, *levelRu, "Ru");
-    for (const auto& [name, get] : tutorialFlags) values.emplace_back(name, StrUtils::toString((m.*get)()));
+    addFields(values, m, Managers::InternalData::PlayerFields::Section::tutorials);
     addDailyWord(values, *dailyWordEn, "En");
     addDailyWord(values, *dailyWordRu, "Ru");
     return values;

@@ -8,7 +8,7 @@
 
 namespace Korvalin::Lumetria::Game::Utils {
 
-// The full upload: the whole progress of the player, all 52 values of the setData table for
+// The full upload: the whole progress of the player, all the values of the setData table for
 // both languages, in one "setData" call through the setData front (which also saves them on
 // the device first). It runs when the connection returns and at start-up when "Network.txt"
 // says an upload is owed ("isNeedSync"); an upload that reached the server clears the mark.
@@ -32,9 +32,10 @@ public:
     static Engine::Async<bool> syncAsync(bool isWithoutSyncMark);
     static bool getIsRunning();
 
-    // The 52 names and values in the order of the upload: 14 common values of the player model,
-    // the 9 "En" and the 9 "Ru" values of the level files, the 14 tutorial flags of the model,
-    // then the 3 "En" and the 3 "Ru" values of the daily-word files. Integers are decimal
+    // The names and values of the setData table in the order of the upload: the language id
+    // and the player table's profile values from the player model, the 9 "En" and the 9 "Ru"
+    // values of the level files, the player table's tutorial flags from the model, then the 3
+    // "En" and the 3 "Ru" values of the daily-word files. Integers are decimal
     // text, flags "true" or "false", dates cross time stamps (a stored daily-word time is read
     // and written out again; one that does not read is logged and sent as the earliest date).
     static Parameters buildParameters();

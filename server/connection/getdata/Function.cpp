@@ -1,5 +1,6 @@
 #include "server/connection/getdata/Function.h"
 
+#include "data/internaldata/PlayerFields.h"
 #include "data/save/Manager.h"
 #include "data/save/Writer.h"
 #include "data/utils/StrUtils.h"
@@ -12,6 +13,7 @@
 #include <array>
 #include <exception>
 #include <stdexcept>
+#include <type_traits>
 
 namespace Korvalin::Lumetria::Game::Managers::Connection::GetData {
 namespace {
@@ -21,6 +23,7 @@ using Server::GetData::DailyWord;
 using Server::GetData::Data;
 using Server::GetData::DataLevel;
 using SetData::ValueTable;
+namespace PlayerFields = InternalData::PlayerFields;
 constexpr const char* caller = "Managers.Connection.GetData.Function.callAsync()";
 
 template <typename Record, typename Value>
@@ -35,41 +38,6 @@ struct RefField {
     const Value& (Record::*get)() const;
     void (Record::*set)(Value);
 };
-
-constexpr std::array<Field<Data, int>, 8> commonInts{{
-    {"experience", &Data::getExperience, &Data::setExperience},
-    {"coins", &Data::getCoins, &Data::setCoins},
-    {"stars", &Data::getStars, &Data::setStars},
-    {"lightHints", &Data::getLightHints, &Data::setLightHints},
-    {"hammerHints", &Data::getHammerHints, &Data::setHammerHints},
-    {"zipperHints", &Data::getZipperHints, &Data::setZipperHints},
-    {"crosswordWordDescsHints", &Data::getCrosswordWordDescsHints, &Data::setCrosswordWordDescsHints},
-    {"additionalWordDescsHints", &Data::getAdditionalWordDescsHints, &Data::setAdditionalWordDescsHints},
-}};
-constexpr std::array<Field<Data, bool>, 16> commonFlags{{
-    {"isSounds", &Data::getIsSounds, &Data::setIsSounds},
-    {"isMusic", &Data::getIsMusic, &Data::setIsMusic},
-    {"isTutorialPlayPassed", &Data::getIsTutorialPlayPassed, &Data::setIsTutorialPlayPassed},
-    {"isTutorialDailyWordPassed", &Data::getIsTutorialDailyWordPassed, &Data::setIsTutorialDailyWordPassed},
-    {"isTutorialBackgroundsPassed", &Data::getIsTutorialBackgroundsPassed, &Data::setIsTutorialBackgroundsPassed},
-    {"isTutorialTournamentPassed", &Data::getIsTutorialTournamentPassed, &Data::setIsTutorialTournamentPassed},
-    {"isTutorialLevel1Passed", &Data::getIsTutorialLevel1Passed, &Data::setIsTutorialLevel1Passed},
-    {"isTutorialLevel2Passed", &Data::getIsTutorialLevel2Passed, &Data::setIsTutorialLevel2Passed},
-    {"isTutorialLevel3Passed", &Data::getIsTutorialLevel3Passed, &Data::setIsTutorialLevel3Passed},
-    {"isTutorialLevel4Passed", &Data::getIsTutorialLevel4Passed, &Data::setIsTutorialLevel4Passed},
-    {"isTutorialLevel5Passed", &Data::getIsTutorialLevel5Passed, &Data::setIsTutorialLevel5Passed},
-    {"isTutorialLevel6Passed", &Data::getIsTutorialLevel6Passed, &Data::setIsTutorialLevel6Passed},
-    {"isTutorialLevel7Passed", &Data::getIsTutorialLevel7Passed, &Data::setIsTutorialLevel7Passed},
-    {"isTutorialLevel8Passed", &Data::getIsTutorialLevel8Passed, &Data::setIsTutorialLevel8Passed},
-    {"isTutorialDictionaryPassed", &Data::getIsTutorialDictionaryPassed, &Data::setIsTutorialDictionaryPassed},
-    {"isTutorialDictionaryHintPassed", &Data::getIsTutorialDictionaryHintPassed, &Data::setIsTutorialDictionaryHintPassed},
-}};
-constexpr std::array<RefField<Data, Types::DateTime>, 2> commonTimes{{
-    {"shopCoinsForAdvertisingLastUsedTime", &Data::getShopCoinsForAdvertisingLastUsedTime,
-     &Data::setShopCoinsForAdvertisingLastUsedTime},
-    {"lightHintForAdvertisingLastUsedTime", &Data::getLightHintForAdvertisingLastUsedTime,
-     &Data::setLightHintForAdvertisingLastUsedTime},
-}};
 
 // Level fields by their name without the language ending.
 constexpr std::array<Field<DataLevel, int>, 3> levelInts{{
@@ -131,15 +99,24 @@ Types::DateTime readTime(std::string_view name) {
     }
 }
 
+template <typename T>
+T readValue(std::string_view name) {
+    if constexpr (std::is_same_v<T, bool>) return readBool(name);
+    else if constexpr (std::is_same_v<T, int>) return readInt(name);
+    else if constexpr (std::is_same_v<T, std::string>) return readText(name);
+    else return readTime(name);
+}
+
 } // namespace
 
 Data Function::readFiles() {
     Data data;
     data.setLanguageID(readLanguageID());
-    data.setUsername(readText("username"));
-    for (const auto& field : commonInts) (data.*field.set)(readInt(field.name));
-    for (const auto& field : commonFlags) (data.*field.set)(readBool(field.name));
-    for (const auto& field : commonTimes) (data.*field.set)(readTime(field.name));
+    PlayerFields::Values fields;
+    PlayerFields::forEach([&fields](const auto& field) {
+        fields.*field.value = readValue<typename std::decay_t<decltype(field)>::Type>(field.serverName);
+    });
+    data.setFieldValues(std::move(fields));
     for (const Language& language : languages) {
         const std::string ending = language.ending;
         DataLevel level;
@@ -160,12 +137,9 @@ std::vector<std::pair<std::string, std::string>> Function::toParameters(const Da
     std::vector<std::pair<std::string, std::string>> values;
     values.reserve(ValueTable::count);
     values.emplace_back("languageID", data.getLanguageID());
-    values.emplace_back("username", data.getUsername());
-    for (const auto& field : commonInts) values.emplace_back(field.name, Utils::StrUtils::toString((data.*field.get)()));
-    for (const auto& field : commonFlags) values.emplace_back(field.name, Utils::StrUtils::toString((data.*field.get)()));
-    for (const auto& field : commonTimes) {
-        values.emplace_back(field.name, Utils::TimeUtils::toCrossTimeStampString((data.*field.get)()));
-    }
+    PlayerFields::forEach([&](const auto& field) {
+        values.emplace_back(field.serverName, PlayerFields::toText(data.getFieldValues().*field.value));
+    });
     for (const Language& language : languages) {
         const std::string ending = language.ending;
         const DataLevel& level = (data.*language.getLevel)();

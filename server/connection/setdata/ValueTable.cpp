@@ -9,35 +9,15 @@ namespace {
 
 using Target = ValueTable::Target;
 
-constexpr std::array<ValueTable::Place, ValueTable::count> places{{
-    {"languageID", Target::common, "languageID"},
-    {"isSounds", Target::common, "isSounds"},
-    {"isMusic", Target::common, "isMusic"},
-    {"experience", Target::common, "experience"},
-    {"username", Target::common, "username"},
-    {"coins", Target::common, "coins"},
-    {"stars", Target::common, "stars"},
-    {"shopCoinsForAdvertisingLastUsedTime", Target::common, "shopCoinsForAdvertisingLastUsedTime"},
-    {"lightHints", Target::common, "lightHints"},
-    {"hammerHints", Target::common, "hammerHints"},
-    {"zipperHints", Target::common, "zipperHints"},
-    {"lightHintForAdvertisingLastUsedTime", Target::common, "lightHintForAdvertisingLastUsedTime"},
-    {"crosswordWordDescsHints", Target::common, "crosswordWordDescsHints"},
-    {"additionalWordDescsHints", Target::common, "additionalWordDescsHints"},
-    {"isTutorialPlayPassed", Target::common, "isTutorialPlayPassed"},
-    {"isTutorialDailyWordPassed", Target::common, "isTutorialDailyWordPassed"},
-    {"isTutorialBackgroundsPassed", Target::common, "isTutorialBackgroundsPassed"},
-    {"isTutorialTournamentPassed", Target::common, "isTutorialTournamentPassed"},
-    {"isTutorialLevel1Passed", Target::common, "isTutorialLevel1Passed"},
-    {"isTutorialLevel2Passed", Target::common, "isTutorialLevel2Passed"},
-    {"isTutorialLevel3Passed", Target::common, "isTutorialLevel3Passed"},
-    {"isTutorialLevel4Passed", Target::common, "isTutorialLevel4Passed"},
-    {"isTutorialLevel5Passed", Target::common, "isTutorialLevel5Passed"},
-    {"isTutorialLevel6Passed", Target::common, "isTutorialLevel6Passed"},
-    {"isTutorialLevel7Passed", Target::common, "isTutorialLevel7Passed"},
-    {"isTutorialLevel8Passed", Target::common, "isTutorialLevel8Passed"},
-    {"isTutorialDictionaryPassed", Target::common, "isTutorialDictionaryPassed"},
-    {"isTutorialDictionaryHintPassed", Target::common, "isTutorialDictionaryHintPassed"},
+constexpr Target targetOf(InternalData::PlayerFields::File file) {
+    switch (file) {
+    case InternalData::PlayerFields::File::common: return Target::common;
+    }
+    return Target::common;
+}
+
+// The level and daily-word values of both languages, after the player table's.
+constexpr std::array<ValueTable::Place, ValueTable::perLanguageCount> perLanguagePlaces{{
     {"levelPoolEn", Target::levelEn, "pool"},
     {"levelPoolRu", Target::levelRu, "pool"},
     {"levelEn", Target::levelEn, "number"},
@@ -63,6 +43,17 @@ constexpr std::array<ValueTable::Place, ValueTable::count> places{{
     {"dailyWordOpenedLettersEn", Target::dailyWordEn, "openedLetters"},
     {"dailyWordOpenedLettersRu", Target::dailyWordRu, "openedLetters"},
 }};
+
+constexpr std::array<ValueTable::Place, ValueTable::count> places = [] {
+    std::array<ValueTable::Place, ValueTable::count> list{};
+    std::size_t next = 0;
+    list[next++] = {"languageID", Target::common, "languageID"};
+    InternalData::PlayerFields::forEach([&list, &next](const auto& field) {
+        list[next++] = {field.serverName, targetOf(field.file), field.key};
+    });
+    for (const ValueTable::Place& place : perLanguagePlaces) list[next++] = place;
+    return list;
+}();
 
 Save::Manager& saveManager() {
     auto* saves = Save::Manager::getInstance();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/internaldata/PlayerFields.h"
 #include "data/save/Entity.h"
 #include "engine/core/Async.h"
 
@@ -12,10 +13,11 @@
 
 namespace Korvalin::Lumetria::Game::Managers::Connection::SetData {
 
-// The 52 names of the player's progress on the server, each with the save file and key it
-// lives under on the device: the common values in "Common.txt" under their own names, the
-// level values of each language in its level file and the daily-word values in its
-// daily-word file. The setData and getData fronts and the full upload all go through it.
+// The names of the player's progress on the server, each with the save file and key it lives
+// under on the device: the language id and the player table's values in "Common.txt" under
+// their own names, the level values of each language in its level file and the daily-word
+// values in its daily-word file. The setData and getData fronts and the full upload all go
+// through it.
 class ValueTable {
 public:
     enum class Target : std::uint8_t { common, levelEn, levelRu, dailyWordEn, dailyWordRu };
@@ -26,7 +28,9 @@ public:
         std::string_view key;
     };
 
-    static constexpr std::size_t count = 52;
+    // Nine level values and three daily-word values for each of the two languages.
+    static constexpr std::size_t perLanguageCount = 2 * (9 + 3);
+    static constexpr std::size_t count = 1 + InternalData::PlayerFields::count + perLanguageCount;
 
     ValueTable() = delete;
 

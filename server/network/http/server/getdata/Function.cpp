@@ -41,37 +41,12 @@ DailyWord toDailyWord(const JsonDailyWord& json, const std::string& member) {
 }
 
 Data toData(const Json& json) {
+    if (!json.badTimeField.empty()) throw PayloadError("member \"" + json.badTimeField + "\" is not a cross time stamp");
     Data data;
     data.setLanguageID(json.languageID);
-    data.setIsSounds(json.isSounds);
-    data.setIsMusic(json.isMusic);
-    data.setExperience(json.experience);
-    data.setUsername(json.username);
-    data.setCoins(json.coins);
-    data.setStars(json.stars);
-    data.setShopCoinsForAdvertisingLastUsedTime(readTime(json.shopCoinsForAdvertisingLastUsedTime, "shopCoinsForAdvertisingLastUsedTime"));
-    data.setLightHints(json.lightHints);
-    data.setHammerHints(json.hammerHints);
-    data.setZipperHints(json.zipperHints);
-    data.setLightHintForAdvertisingLastUsedTime(readTime(json.lightHintForAdvertisingLastUsedTime, "lightHintForAdvertisingLastUsedTime"));
-    data.setCrosswordWordDescsHints(json.crosswordWordDescsHints);
-    data.setAdditionalWordDescsHints(json.additionalWordDescsHints);
+    data.setFieldValues(json.fields);
     data.setLevelEn(toDataLevel(json.levelEn));
     data.setLevelRu(toDataLevel(json.levelRu));
-    data.setIsTutorialPlayPassed(json.isTutorialPlayPassed);
-    data.setIsTutorialDailyWordPassed(json.isTutorialDailyWordPassed);
-    data.setIsTutorialBackgroundsPassed(json.isTutorialBackgroundsPassed);
-    data.setIsTutorialTournamentPassed(json.isTutorialTournamentPassed);
-    data.setIsTutorialLevel1Passed(json.isTutorialLevel1Passed);
-    data.setIsTutorialLevel2Passed(json.isTutorialLevel2Passed);
-    data.setIsTutorialLevel3Passed(json.isTutorialLevel3Passed);
-    data.setIsTutorialLevel4Passed(json.isTutorialLevel4Passed);
-    data.setIsTutorialLevel5Passed(json.isTutorialLevel5Passed);
-    data.setIsTutorialLevel6Passed(json.isTutorialLevel6Passed);
-    data.setIsTutorialLevel7Passed(json.isTutorialLevel7Passed);
-    data.setIsTutorialLevel8Passed(json.isTutorialLevel8Passed);
-    data.setIsTutorialDictionaryPassed(json.isTutorialDictionaryPassed);
-    data.setIsTutorialDictionaryHintPassed(json.isTutorialDictionaryHintPassed);
     data.setDailyWordEn(toDailyWord(json.dailyWordEn, "dailyWordEn"));
     data.setDailyWordRu(toDailyWord(json.dailyWordRu, "dailyWordRu"));
     return data;
