@@ -17,16 +17,6 @@ trap 'rm -rf "$data_dir" "$log" "$out"' EXIT
 # The ring places its letters at random; this seed puts them where the drag below expects them.
 start_game --data-dir="$data_dir" --culture=en-US --seed=7 >"$out"
 
-fail() {
-  echo "$1"
-  stop_game "$game"
-  echo "game exited with $status; its output:"
-  cat "$out"
-  echo "its log:"
-  cat "$log"
-  exit 1
-}
-
 window="$(find_window "$game")" || fail "no window appeared"
 xdotool getwindowgeometry "$window"
 # The loading screen takes a few hundred frames; a sanitized build on a busy machine is slow.

@@ -15,16 +15,6 @@ out="$data_dir.out"
 trap 'rm -rf "$data_dir" "$log" "$out"' EXIT
 start_game --data-dir="$data_dir" --culture=en-US --scene=MainMenu >"$out"
 
-fail() {
-  echo "$1"
-  stop_game "$game"
-  echo "game exited with $status; its output:"
-  cat "$out"
-  echo "its log:"
-  cat "$log"
-  exit 1
-}
-
 window="$(find_window "$game")" || fail "no window appeared"
 xdotool getwindowgeometry "$window"
 # The menu starts the game first: its buttons come once the start-up has read the saves.

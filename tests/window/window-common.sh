@@ -52,3 +52,15 @@ stop_game() {
   kill -TERM "$1" 2>/dev/null || true
   wait "$1" || status=$?
 }
+
+# Ends the game and the test, showing what the game printed (`out`) and logged (`log`).
+# Usage: fail MESSAGE
+fail() {
+  echo "$1"
+  stop_game "$game"
+  echo "game exited with $status; its output:"
+  cat "$out"
+  echo "its log:"
+  cat "$log"
+  exit 1
+}

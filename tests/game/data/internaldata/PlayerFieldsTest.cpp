@@ -1,6 +1,6 @@
 #include "data/internaldata/PlayerFields.h"
 
-#include "frame/StartUpUtils.h"
+#include "frame/scenes/StartUpUtils.h"
 #include "server/connection/getdata/Function.h"
 #include "server/utils/SyncUtils.h"
 #include "support/FrontsFixture.h"
