@@ -2,7 +2,7 @@
 
 #include "data/Constants.h"
 #include "data/awaiters/TimeTaskAwaiter.h"
-#include "data/localization/Manager.h"
+#include "data/localization/LocalizationTextComponent.h"
 #include "data/time/Manager.h"
 #include "data/updatedata/Manager.h"
 #include "data/utils/ScreenUtils.h"
@@ -109,8 +109,6 @@ std::shared_ptr<GiftScreen> GiftScreen::create(const std::shared_ptr<Engine::Obj
     settings.animations = Anim::ElementClips::animations();
     using AnimType = Enums::UI::Anim::EmergenceAndDisappearanceAnimType;
 
-    auto* localization = Managers::Localization::Manager::getInstance();
-    if (localization && !localization->getIsInitialized()) localization = nullptr;
     auto& raysContainer = Builder::rect("RaysContainer", root.getObject(), {0.5f, 0.6056f}, {0.5f, 0.6056f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     parts.uiRaysContainer = &raysContainer;
     parts.uiRaysTemplate = Engine::Anim::SkeletonData::load("Skeletons/Rays");
@@ -130,7 +128,8 @@ std::shared_ptr<GiftScreen> GiftScreen::create(const std::shared_ptr<Engine::Obj
 
     auto& messageHolder = Builder::rect("Message", root.getObject(), {0.05f, 0.26055f}, {0.95f, 0.30285f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     auto& messageText = Builder::text(Builder::stretched("Text", messageHolder.getObject()), Engine::Color::white());
-    messageText.setText(localization ? localization->getText("gift.title") : std::string("gift.title"));
+    // Filled when it starts and again after a language change.
+    messageText.getObject()->addComponent<Managers::Localization::LocalizationTextComponent>("gift.title");
     // One line that shrinks to the width when the language's words are long.
     messageText.setIsWordWrapping(false);
     messageText.setIsAutoSizing(true);

@@ -1,12 +1,14 @@
 #include "ui/gift/GiftScreen.h"
 
 #include "data/internaldata/Manager.h"
+#include "data/localization/Manager.h"
 #include "data/time/Manager.h"
 #include "data/updatedata/Manager.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
 #include "services/advertisement/Manager.h"
+#include "support/HostLoads.h"
 #include "support/LogCapture.h"
 #include "support/UiScene.h"
 #include "ui/shareblock/ShareController.h"
@@ -46,6 +48,10 @@ protected:
 
     bool slotOn(std::size_t index) const { return screen->getSlot(index).uiImagePrize->getObject()->isActiveSelf(); }
     std::string countOf(std::size_t index) const { return screen->getSlot(index).uiTextCount->getText(); }
+    std::string title() {
+        auto text = scene.driver().find("Canvas/GiftScreen/Message/Text")->getComponent<Engine::UI::Text>();
+        return text ? text->getText() : std::string();
+    }
     void clickPickUp() { ASSERT_TRUE(scene.driver().click("Canvas/GiftScreen/ButtonPickUp")); }
     void run(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60.0f + 0.5f); ++i) scene.host().step(1.0f / 60.0f);
@@ -170,6 +176,20 @@ TEST_F(GiftScreenTest, TheShareBlockTogglesTheModelsChoiceAndIsOffOnEveryShowing
     }
     screen->show(GiftScreen::Type::chest, GiftDesc{GiftType::coins, 1});
     EXPECT_FALSE(block->isActiveSelf());
+}
+
+// The title is the interface text of the player's language, and follows a change of it.
+TEST_F(GiftScreenTest, TheTitleFollowsTheLanguage) {
+    Game::Managers::Localization::Manager localization;
+    model.setLanguageID("en");
+    TestSupport::finishOnHost(scene.host(), localization.loadAsync());
+    screen->show(GiftScreen::Type::chest, {GiftType::coins, 30}, {GiftType::experience, 150});
+    run(1.0f);
+    EXPECT_EQ(title(), "A gift for you!");
+    model.setLanguageID("ru");
+    TestSupport::finishOnHost(scene.host(), localization.loadAsync());
+    scene.step();
+    EXPECT_EQ(title(), "Подарок для вас!");
 }
 
 } // namespace
