@@ -20,6 +20,7 @@
 #include <cerrno>
 #include <csignal>
 #include <stdexcept>
+#include <atomic>
 #include <string>
 #include <system_error>
 #include <type_traits>
@@ -142,7 +143,11 @@ void Manager::checkFolderIsWritable(const fs::path& dir) {
     createFolder(dir);
     // Written the way every save is, and larger than the files of a new player, so that a
     // file size limit or a full disk shows here and not at the first save.
-    const fs::path probe = dir / writeCheckFilename;
+    // A name of its own for every check: two games starting on one folder must not take each
+    // other's file.
+    static std::atomic<unsigned> checks{0};
+    const fs::path probe =
+        dir / (std::string(writeCheckFilename) + "-" + std::to_string(::getpid()) + "-" + std::to_string(++checks));
     AtomicFile::write(probe, std::string(writeCheckSize, '\n'));
     fs::remove(probe);
 }

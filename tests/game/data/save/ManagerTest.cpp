@@ -336,6 +336,34 @@ TEST_F(SaveManagerTest, CheckingTheFolderCreatesItAndLeavesNothingInIt) {
     EXPECT_TRUE(savedFiles().empty());
 }
 
+// Two games started on one folder check it at the same time.
+TEST_F(SaveManagerTest, ChecksOfGamesStartingAtOnceOnOneFolderAllPass) {
+    const fs::path dir = FileUtils::getFullDir(dir_ / "data");
+    std::vector<pid_t> children;
+    for (int c = 0; c < 4; ++c) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int failures = 0;
+            for (int i = 0; i < 200; ++i) {
+                try {
+                    Game::Managers::Save::Manager::checkFolderIsWritable(dir);
+                } catch (const std::exception&) {
+                    ++failures;
+                }
+            }
+            ::_exit(failures == 0 ? 0 : 1);
+        }
+        children.push_back(child);
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a check failed beside another";
+    }
+    EXPECT_TRUE(savedFiles().empty());
+}
+
 TEST_F(SaveManagerTest, CheckingAFolderTakenByAFileFailsNamingThePath) {
     TestSupport::writeBytes(dir_ / "file", "not a folder");
     for (const fs::path& data : {dir_ / "file", dir_ / "file" / "below"}) {
