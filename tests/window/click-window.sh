@@ -10,9 +10,10 @@ game_exe="${1:?usage: click-window.sh GAME_EXECUTABLE}"
 # shellcheck source=window-common.sh
 . "$here/window-common.sh"
 
-log="$(mktemp)"
-trap 'rm -f "$log"' EXIT
-start_game --scene=RenderTest
+data_dir="$(mktemp -d)"
+log="$data_dir.log"
+trap 'rm -rf "$data_dir" "$log"' EXIT
+start_game --scene=RenderTest --data-dir="$data_dir"
 if ! window="$(find_window "$game")"; then
   echo "no window appeared"
   stop_game "$game"
