@@ -100,11 +100,16 @@ Engine::Async<std::vector<std::string>> Manager::loadSequenceAsync() {
         Engine::Log::error(owner + "The pack sequence file has no content! No background packs are available.");
         co_return names;
     }
-    for (std::string_view line : splitAt(asset->getText(), lineSeparators)) {
+    co_return readSequence(asset->getText());
+}
+
+std::vector<std::string> Manager::readSequence(std::string_view text) {
+    std::vector<std::string> names;
+    for (std::string_view line : splitAt(text, lineSeparators)) {
         // The name is the line as written: a trailing blank is part of it.
         if (!isBlank(line)) names.emplace_back(line);
     }
-    co_return names;
+    return names;
 }
 
 Engine::Async<std::optional<PackDescription>> Manager::loadPackDescriptionAsync(std::string name) {

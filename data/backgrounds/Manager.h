@@ -103,12 +103,17 @@ public:
     static std::string getMiniBackgroundSpritePath(std::string_view packName, int backgroundNumber);
     static std::string getStandardBackgroundSpritePath(std::string_view packName, int backgroundNumber);
 
+    // The readers of the sequence and of one pack's description, without the files. The
+    // sequence gives its names in order, as written; a description gives its pack (no range
+    // yet) or none when the pack cannot be used (logged).
+    static std::vector<std::string> readSequence(std::string_view text);
+    static std::optional<PackDescription> readPackDescription(const std::string& name, std::string_view text);
+
 private:
     // Empty when the sequence cannot be used (logged).
     static Engine::Async<std::vector<std::string>> loadSequenceAsync();
     // None when the pack cannot be used (logged).
     static Engine::Async<std::optional<PackDescription>> loadPackDescriptionAsync(std::string name);
-    static std::optional<PackDescription> readPackDescription(const std::string& name, std::string_view text);
 
     bool isValidPackIndex(int packIndex) const { return packIndex >= 0 && packIndex < getPacksCount(); }
     const PackDescription* findPack(int packIndex) const;

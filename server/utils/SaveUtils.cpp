@@ -1,5 +1,6 @@
 #include "server/utils/SaveUtils.h"
 
+#include "common/extensions/StringExtensions.h"
 #include "common/io/IntegerParser.h"
 #include "data/internaldata/Manager.h"
 #include "engine/core/Log.h"
@@ -48,9 +49,10 @@ std::vector<std::string_view> splitDropEmpty(std::string_view text, char separat
 
 std::vector<std::string_view> splitFields(std::string_view text) { return splitDropEmpty(text, fieldSeparator.front()); }
 
+// The piece comes from a file or the server, so its control bytes never reach the log.
 void logInvalid(std::string_view reader, std::string_view what, std::string_view piece) {
     Engine::Log::error("SaveUtils::" + std::string(reader) + "(): Invalid " + std::string(what) + " index \"" +
-                       std::string(piece) + "\"!");
+                       Common::Extensions::StringExtensions::replaceControlCharacters(piece) + "\"!");
 }
 
 // The indices of the text that fall inside the list, in the text's order.

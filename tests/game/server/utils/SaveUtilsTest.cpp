@@ -87,6 +87,28 @@ TEST(SaveUtils, ReadsLetterPairsSkippingWhatIsNotInTheLevel) {
     }
 }
 
+TEST(SaveUtils, LogsABadSavedValueWithoutItsControlCharacters) {
+    struct Case {
+        std::string text;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"0 \x1b[31m 2", "SaveUtils::getOpenedWords(): Invalid word index \" [31m\"!"},
+        {"1\n2\r 3", "SaveUtils::getOpenedWords(): Invalid word index \"1 2 \"!"},
+        {"\xc2\x9b" "2J\x7f", "SaveUtils::getOpenedWords(): Invalid word index \" 2J \"!"},
+    };
+    for (const Case& c : cases) {
+        TestSupport::LogCapture log;
+        (void)SaveUtils::getOpenedWords(level(), c.text);
+        ASSERT_EQ(log.entries().size(), 1u) << c.message;
+        EXPECT_EQ(log.entries()[0].message, c.message);
+    }
+    TestSupport::LogCapture log;
+    EXPECT_EQ(SaveUtils::getOpenedLetters(level(), "1-\x1b[2J 2-0"), (std::vector<SaveUtils::OpenedLetters>{{"emu", {0}}}));
+    ASSERT_EQ(log.entries().size(), 1u);
+    EXPECT_EQ(log.entries()[0].message, "SaveUtils::getOpenedLetters(): Invalid letter index \"1- [2J\"!");
+}
+
 TEST(SaveUtils, EncodesIndicesInTheLevelsOrder) {
     const Words crossword{"cat", "dog", "emu", "fox", "gnu"};
     EXPECT_EQ(SaveUtils::toIndexList(crossword, {}), "");
