@@ -30,7 +30,7 @@ int runHeadless(const Engine::Settings& settings, const std::string& sceneName, 
     const auto framePeriod = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<double>(static_cast<double>(frameTime)));
     auto nextFrame = std::chrono::steady_clock::now();
-    for (int i = 0; i < frames; ++i) {
+    auto beforeFrame = [&] {
         if (isPaced) {
             nextFrame += framePeriod;
             std::this_thread::sleep_until(nextFrame);
@@ -39,9 +39,14 @@ int runHeadless(const Engine::Settings& settings, const std::string& sceneName, 
         // the same frames whatever the disk's speed.
         Engine::Worker::io().waitIdle();
         Engine::ResourceDatabase::waitForPendingLoads();
+    };
+    for (int i = 0; i < frames; ++i) {
+        beforeFrame();
         host.step(frameTime);
         if (startUp.isFailed()) break;
     }
+    // The last frame quits as a closed window does: the saves under way are finished first.
+    if (!startUp.isFailed()) host.finishBeforeQuit(frameTime, beforeFrame);
     host.shutdown();
     return startUp.isFailed() ? startUp.report() : 0;
 }

@@ -12,6 +12,7 @@
 #include "data/utils/TimeUtils.h"
 #include "server/network/http/server/getshopproducts/JsonProductsRoot.h"
 #include "server/utils/LevelUtils.h"
+#include "engine/core/Host.h"
 #include "engine/core/Log.h"
 #include "engine/core/Worker.h"
 #include "services/notification/NotificationID.h"
@@ -98,6 +99,18 @@ std::string describeLines(const std::vector<std::size_t>& lines, std::string_vie
         text += std::to_string(lines[i]);
     }
     return text + " " + std::string(many);
+}
+
+// Counted from the call until the write has finished and handed back its result: a flow that
+// goes on to its next save at once never lets the count fall to zero in between.
+Engine::Async<void> countWhileSaving(std::shared_ptr<int> count, Engine::Async<void> saving) {
+    struct Release {
+        int& count;
+        ~Release() { --count; }
+    };
+    ++*count;
+    Release release{*count};
+    co_await saving;
 }
 
 Engine::Async<void> notLoaded(const char* operation) {
@@ -276,9 +289,18 @@ std::shared_ptr<Entity> Manager::getDailyWordEntity(std::string_view languageID)
     return nullptr;
 }
 
+Manager::Manager() {
+    if (auto* host = Engine::Host::current()) {
+        host->addQuitWait([count = std::weak_ptr<int>(savesUnderWay_)] {
+            auto saving = count.lock();
+            return saving && *saving > 0;
+        });
+    }
+}
+
 Engine::Async<void> Manager::saveEntityAsync(const std::shared_ptr<Entity>& entity, const fs::path& path) {
     if (!entity) return notLoaded(("saving " + path.filename().string()).c_str());
-    return entity->saveAsync(path);
+    return countWhileSaving(savesUnderWay_, entity->saveAsync(path));
 }
 
 Engine::Async<void> Manager::saveNetworkAsync() { return saveEntityAsync(entityNetwork_, FileUtils::getFullNetworkFileName()); }
@@ -297,7 +319,8 @@ Engine::Async<void> Manager::saveNotificationsAsync() {
 }
 
 Engine::Async<void> Manager::saveStrJsonShopProductsAsync() {
-    return AtomicFile::writeAsync(FileUtils::getFullShopFileName(), strJsonShopProducts_);
+    return countWhileSaving(savesUnderWay_,
+                            AtomicFile::writeAsync(FileUtils::getFullShopFileName(), strJsonShopProducts_));
 }
 
 Engine::Async<void> Manager::saveOrLogAsync(Engine::Async<void> saving, std::string what) {

@@ -27,7 +27,11 @@ public:
     using ApplyFloatEvent = std::function<void(float value)>;
     using ApplyStringEvent = std::function<void(const std::string& value)>;
 
-    Manager() = default;
+    // Gives the current host, when there is one, a quit wait that holds while a save is under way.
+    Manager();
+
+    // The saves of this manager started and not finished yet.
+    int getSavesUnderWayCount() const { return *savesUnderWay_; }
 
     // Creates the save folder (mode 0700) and any missing parent of it; an existing folder of
     // the player's gets mode 0700 too. Throws std::filesystem::filesystem_error naming the path
@@ -140,7 +144,7 @@ private:
     };
     static Engine::Async<LoadedEntity> loadEntityAsync(std::filesystem::path path);
     static Engine::Async<std::string> loadTextAsync(std::filesystem::path path);
-    static Engine::Async<void> saveEntityAsync(const std::shared_ptr<Entity>& entity, const std::filesystem::path& path);
+    Engine::Async<void> saveEntityAsync(const std::shared_ptr<Entity>& entity, const std::filesystem::path& path);
     static void setDefaultLevelValues(Entity& entity, int pool);
     static void setDefaultDailyWordValues(Entity& entity);
     // A cross time stamp key into the model; a stamp that does not parse is logged and skipped.
@@ -148,6 +152,8 @@ private:
                           const std::function<void(const Types::DateTime&)>& event);
     static const Entity& requireLoaded(const std::shared_ptr<Entity>& entity, std::string_view operation);
 
+    // Shared with the host's quit wait, which may outlive the manager.
+    std::shared_ptr<int> savesUnderWay_ = std::make_shared<int>(0);
     std::shared_ptr<Entity> entityNetwork_;
     std::shared_ptr<Entity> entityLogin_;
     std::shared_ptr<Entity> entityCommon_;

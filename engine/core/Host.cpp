@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 
@@ -149,7 +150,7 @@ void Host::step(float deltaTime) {
     // 0. Flows waiting for this frame or for a delay that ran out, before anything else moves.
     resumeWaits();
     // 1. Input first, so this frame's handlers see this frame's touches.
-    platform_->pollInput(world_);
+    if (isTakingInput_) platform_->pollInput(world_);
     runStage(Stage::input, deltaTime);
     // 2. Starts of everything created since the last frame, then the kept managers; the frame
     //    timer is one of them, so timer continuations run before any scene element moves.
@@ -196,6 +197,43 @@ void Host::reportFlowFailure(std::string message, std::shared_ptr<Object> object
     flowFailedEvent_.emit(FlowFailure{std::move(message), std::move(object)});
 }
 
+Host::Token Host::addQuitWait(QuitWait isPending) {
+    Token token = nextToken_++;
+    quitWaits_.emplace_back(token, std::move(isPending));
+    return token;
+}
+
+void Host::removeQuitWait(Token token) {
+    std::erase_if(quitWaits_, [token](const auto& wait) { return wait.first == token; });
+}
+
+bool Host::hasPendingQuitWait() const {
+    return std::any_of(quitWaits_.begin(), quitWaits_.end(), [](const auto& wait) { return wait.second(); });
+}
+
+bool Host::finishBeforeQuit(float deltaTime, const std::function<void()>& beforeFrame, float maxSeconds) {
+    if (isShutDown_) return true;
+    // A frame time of zero would never reach the bound: count it in frames of the usual length.
+    const double frameSeconds = std::isfinite(deltaTime) && deltaTime > 0.0f ? deltaTime : 1.0 / 60.0;
+    const auto maxFrames = static_cast<std::uint64_t>(std::ceil(std::max(maxSeconds, 0.0f) / frameSeconds));
+    isTakingInput_ = false;
+    std::uint64_t frames = 0;
+    bool isPending = hasPendingQuitWait();
+    while (isPending && frames < maxFrames && !isShutDown_) {
+        if (beforeFrame) beforeFrame();
+        step(deltaTime);
+        ++frames;
+        isPending = hasPendingQuitWait();
+    }
+    isTakingInput_ = true;
+    if (isPending && !isShutDown_) {
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%g", static_cast<double>(maxSeconds));
+        Log::warning(std::string("Engine: quitting with work still under way after waiting ") + seconds + " s");
+    }
+    return !isPending;
+}
+
 void Host::setFocus(bool hasFocus) { world_.notifyFocus(hasFocus); }
 
 void Host::shutdown() {
@@ -203,8 +241,8 @@ void Host::shutdown() {
     isShutDown_ = true;
     world_.notifyQuit();
     world_.destroyAll();
-    if (auto* dispatcher = services_.find<Dispatcher>()) dispatcher->drain();
     addedDuringPass_.clear();
+    quitWaits_.clear();
     if (passDepth_ > 0) {
         // Shut down from inside a handler: the running one stays allocated until its pass ends.
         for (Entry& entry : handlers_) entry.isRemoved = true;
@@ -218,6 +256,9 @@ void Host::shutdown() {
     frameWaiters_.clear();
     resumingFrames_.clear();
     CoroutineFrames::destroyAll();
+    // After the frames: a completion already handed back must not resume a flow whose objects
+    // and managers have just been destroyed.
+    if (auto* dispatcher = services_.find<Dispatcher>()) dispatcher->drain();
     // Last: a worker joins here and finishes its queue (nothing written is lost); what it hands
     // back has no frame left to resume and is dropped with the dispatcher.
     services_.close();

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -77,6 +78,20 @@ public:
     // Called by the flows themselves.
     void reportFlowFailure(std::string message, std::shared_ptr<Object> object);
 
+    // Work that a clean quit lets finish first (saves under way): the check is true while some
+    // goes on. Only finishBeforeQuit asks; a normal frame never does.
+    using QuitWait = std::function<bool()>;
+    static constexpr float quitWaitSeconds = 2.0f;
+    Token addQuitWait(QuitWait isPending);
+    void removeQuitWait(Token token);
+    bool hasPendingQuitWait() const;
+    // For a clean quit, before shutdown: steps frames of deltaTime, taking no input, until no quit
+    // wait holds, at most maxSeconds of frame time (a line is logged when that runs out).
+    // beforeFrame runs ahead of each frame: the caller's pacing, or its wait for the file worker.
+    // True when nothing was left pending.
+    bool finishBeforeQuit(float deltaTime, const std::function<void()>& beforeFrame = {},
+                          float maxSeconds = quitWaitSeconds);
+
     void setFocus(bool hasFocus);
     // Quit notices, then every object destroyed, every outstanding coroutine frame freed and
     // the host's services gone.
@@ -99,6 +114,8 @@ private:
     Settings settings_;
     World world_;
     std::vector<Entry> handlers_;
+    std::vector<std::pair<Token, QuitWait>> quitWaits_;
+    bool isTakingInput_ = true;
     HostServices services_;
     // Handlers added while a pass runs wait here, so the running one never moves.
     std::vector<Entry> addedDuringPass_;

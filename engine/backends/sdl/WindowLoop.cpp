@@ -35,6 +35,12 @@ bool WindowLoop::tick(double at) {
     return true;
 }
 
+void WindowLoop::pace(double started) {
+    // Without vsync (a software renderer) keep to about 60 frames a second.
+    double spent = now() - started;
+    if (spent < firstFrameDelta) SDL_Delay(static_cast<Uint32>((firstFrameDelta - spent) * 1000.0));
+}
+
 int WindowLoop::run() {
     while (!window_.isQuitRequested() && !host_.isShutDown()) {
         if (window_.isMinimized()) {
@@ -45,10 +51,14 @@ int WindowLoop::run() {
         }
         double started = now();
         tick(started);
-        // Without vsync (a software renderer) keep to about 60 frames a second.
-        double spent = now() - started;
-        if (spent < firstFrameDelta) SDL_Delay(static_cast<Uint32>((firstFrameDelta - spent) * 1000.0));
+        pace(started);
     }
+    // A closed window or SIGTERM: what is being saved gets its frames, at the usual pace.
+    std::optional<double> started;
+    host_.finishBeforeQuit(static_cast<float>(firstFrameDelta), [&] {
+        if (started) pace(*started);
+        started = now();
+    });
     return 0;
 }
 

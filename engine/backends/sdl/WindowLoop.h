@@ -25,10 +25,14 @@ public:
     // One pass at now (seconds of a monotonic clock): takes the window's events, then runs a
     // frame unless minimised. True when a frame ran.
     bool tick(double now);
-    // Until the window closes or the game quits; returns the process exit code.
+    // Until the window closes or the game quits, then through the host's wait for the work a
+    // quit lets finish; returns the process exit code.
     int run();
 
 private:
+    // Sleeps out the rest of a frame begun at started.
+    static void pace(double started);
+
     Host& host_;
     SdlWindow& window_;
     std::optional<double> lastFrame_;

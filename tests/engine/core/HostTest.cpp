@@ -1,10 +1,12 @@
 #include "engine/core/Dispatcher.h"
 #include "engine/core/Host.h"
 #include "engine/core/Object.h"
+#include "engine/core/Platform.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -215,3 +217,69 @@ INSTANTIATE_TEST_SUITE_P(
                       withAdded({"first", "second", "third", "fourth"}, "r", 20),
                       withAdded(withAdded({"first", "second", "third", "fourth"}, "n", 20), "r", 20)}),
     [](const ::testing::TestParamInfo<StageEditCase>& edit) { return std::string(edit.param.name); });
+
+namespace {
+
+// Counts what the host asks of a window: the polls for input and the frames drawn.
+class CountingPlatform final : public Engine::Platform {
+public:
+    CountingPlatform(int& polls, int& renders) : polls_(polls), renders_(renders) {}
+    void pollInput(Engine::World&) override { ++polls_; }
+    void render(Engine::World&) override { ++renders_; }
+    bool isQuitRequested() const override { return false; }
+
+private:
+    int& polls_;
+    int& renders_;
+};
+
+Engine::Async<void> finishAfter(Engine::Host& host, float seconds, bool& isDone) {
+    co_await host.delay(seconds);
+    isDone = true;
+}
+
+} // namespace
+
+// A quit lets a flow waiting between its writes go on, frame by frame without input, until
+// the work it registered is done; then it stops at once and logs nothing.
+TEST(Host, FinishBeforeQuitRunsFramesWithoutInputUntilTheWorkIsDone) {
+    int polls = 0;
+    int renders = 0;
+    Engine::Host host(std::make_unique<CountingPlatform>(polls, renders));
+    bool isDone = false;
+    Engine::forget(finishAfter(host, 0.5f, isDone));
+    host.addQuitWait([&] { return !isDone; });
+    host.addQuitWait([] { return false; });
+    int paced = 0;
+    TestSupport::LogCapture log;
+
+    EXPECT_TRUE(host.finishBeforeQuit(1.0f / 60.0f, [&] { ++paced; }));
+
+    EXPECT_TRUE(isDone);
+    EXPECT_EQ(renders, 30);
+    EXPECT_EQ(paced, 30);
+    EXPECT_EQ(polls, 0);
+    EXPECT_EQ(log.count(Engine::Log::Type::warning), 0u);
+    host.step(1.0f / 60.0f);
+    EXPECT_EQ(polls, 1);
+}
+
+// Work that never ends holds a quit for the bound only, in frames of the usual length even
+// when the frame time is zero, with one line in the log.
+TEST(Host, FinishBeforeQuitGivesUpAfterTheBoundWithOneLoggedLine) {
+    for (float deltaTime : {1.0f / 60.0f, 0.0f}) {
+        Engine::Host host;
+        const auto token = host.addQuitWait([] { return true; });
+        TestSupport::LogCapture log;
+
+        EXPECT_FALSE(host.finishBeforeQuit(deltaTime));
+
+        EXPECT_EQ(host.world().getFrameCount(), 120u) << deltaTime;
+        EXPECT_EQ(log.count(Engine::Log::Type::warning), 1u) << deltaTime;
+        EXPECT_TRUE(log.contains("quitting with work still under way after waiting 2 s", Engine::Log::Type::warning));
+        host.removeQuitWait(token);
+        EXPECT_FALSE(host.hasPendingQuitWait());
+        EXPECT_TRUE(host.finishBeforeQuit(deltaTime));
+        EXPECT_EQ(host.world().getFrameCount(), 120u);
+    }
+}

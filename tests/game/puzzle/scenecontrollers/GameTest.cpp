@@ -20,6 +20,7 @@
 #include "support/AdditionalWordsSteps.h"
 #include "support/AsyncWait.h"
 #include "support/GameScenes.h"
+#include "support/LevelRoad.h"
 #include "support/LogCapture.h"
 #include "support/SettingsOverride.h"
 #include "support/TempDir.h"
@@ -642,3 +643,51 @@ TEST_F(GameScene, ASingleLetterOpenedOnTheGridEarnsItsLabelAndIsSaved) {
     host.runFor(2.0f, frameTime);
     EXPECT_TRUE(host.world().findObjectsOfType<Game::UI::Game::HintExperience>().empty());
 }
+
+namespace {
+
+class GameQuitRoad : public TestSupport::LevelRoad, public ::testing::WithParamInterface<const char*> {};
+
+} // namespace
+
+// The window closed right as the last word wins the level: the quit lets the victory's saves
+// run to their end, so the disk holds the next level with nothing found on it, and the coins
+// the victory paid.
+TEST_P(GameQuitRoad, AQuitRightAfterTheLastWordKeepsTheNextLevelOnDisk) {
+    const std::string languageID = GetParam();
+    prepare(languageID, 1);
+    markLessonsPassed();
+    registerGameScenes();
+    Engine::UI::Driver driver(host);
+    Game::Utils::SceneUtils::assumeEnteredFrom("Start");
+    ASSERT_TRUE(host.world().loadScene("Game"));
+    host.runFor(1.0f, frameTime);
+    auto* game = findOneRaw<GameController>();
+    auto* ring = findOneRaw<Game::UI::Game::Letters>();
+    ASSERT_TRUE(game && ring && game->getIsLevelLoaded());
+    const auto words = game->getLevel().getCrossword().getWords();
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (i > 0) host.runFor(1.0f, frameTime);
+        dragWord(driver, *ring, words[i].getWord());
+    }
+    ASSERT_TRUE(host.runUntil([&] { return game->getIsVictoryLocked(); }, frameTime, 60));
+
+    // As the app quits: frames go on until the saves are done, then the host shuts down.
+    TestSupport::LogCapture log;
+    EXPECT_TRUE(host.finishBeforeQuit(frameTime, [] { TestSupport::waitForBackgroundWork(); }));
+    host.shutdown();
+
+    EXPECT_FALSE(log.contains("work still under way", Engine::Log::Type::warning));
+    const auto levelFile = (languageID == "ru" ? Game::Managers::Save::FileUtils::getFullLevelRuFileName()
+                                               : Game::Managers::Save::FileUtils::getFullLevelEnFileName())
+                               .filename()
+                               .string();
+    EXPECT_EQ(savedLevelValue(levelFile, "number"), "2");
+    EXPECT_EQ(savedLevelValue(levelFile, "openedWords"), "");
+    EXPECT_EQ(savedLevelValue(levelFile, "earnedCoins"), "0");
+    const auto commonFile = Game::Managers::Save::FileUtils::getFullCommonFileName().filename().string();
+    EXPECT_EQ(savedLevelValue(commonFile, "coins"), std::to_string(model->getCoinsCount()));
+    EXPECT_GT(model->getCoinsCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, GameQuitRoad, ::testing::Values("en", "ru"));
