@@ -12,6 +12,7 @@
 #include <optional>
 #include <poll.h>
 #include <spawn.h>
+#include <csignal>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -107,6 +108,9 @@ inline ChildResult runChildWithFileSizeLimit(const std::string& program, const s
     }
     const pid_t child = ::fork();
     if (child == 0) {
+        // Ignored from before the exec: a sanitizer's runtime may write a file before the
+        // game's main has ignored the signal itself.
+        ::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{fileSizeLimit, fileSizeLimit};
         if (::setrlimit(RLIMIT_FSIZE, &limit) != 0 || ::dup2(out[1], 1) < 0 || ::dup2(err[1], 2) < 0 ||
             ::chdir(where.c_str()) != 0) {
