@@ -211,14 +211,15 @@ std::unique_ptr<GameSceneBoard> GameSceneBoard::build() {
     board->banner_ = banner->addComponent<UI::Notification::NotificationController>(addText(banner, 60.0f), bannerSettings)
                          .get();
     board->hintLayer_ = GameSceneHintLayer::build(canvas, *crossword);
-    board->windows_.buildWindows(canvas);
     board->wordDescriptionDictionary_ = GameSceneWordDescriptionDictionary::build(canvas, board->banner_);
     // The banner tells of advertisement outcomes over the open window too.
     banner->setSiblingIndex(canvas->getChildren().size() - 1);
     // Over the whole play area, the banner included.
     board->additionalWords_.buildLayers(canvas);
-    // Last: the lessons cover everything above.
+    // The lessons cover the play and the dictionary they teach.
     board->tutorial_ = GameSceneTutorial::build(canvas, *board->letters_, *board->letters_->getParts().uiButtonShuffle);
+    // Last: the settings and language windows interrupt a lesson and cover it.
+    board->windows_.buildWindows(canvas);
     return board;
 }
 

@@ -28,6 +28,7 @@ void Manager::pushUILogic(UILogic& uiLogic) {
     if (uiLogics_.size() == 1 && uiDarknessScreen_ && uiDarknessScreen_->checkShowPossibility()) {
         uiDarknessScreen_->show(Engine::weakCallback(*this, [this] { onDarknessScreenClicked(); }));
     }
+    placeDarknessUnder(uiLogic.object());
 }
 
 void Manager::popUILogic() {
@@ -37,6 +38,22 @@ void Manager::popUILogic() {
     }
     uiLogics_.pop_back();
     if (uiLogics_.empty() && uiDarknessScreen_ && uiDarknessScreen_->checkHidePossibility()) uiDarknessScreen_->hide();
+    if (UILogic* top = getTop()) placeDarknessUnder(top->object());
+}
+
+void Manager::placeDarknessUnder(Engine::Object* window) {
+    Engine::Object* darkness = uiDarknessScreen_ ? uiDarknessScreen_->object() : nullptr;
+    if (!darkness || !window || darkness == window) return;
+    const auto layer = darkness->getParent();
+    // The window may stand deeper in the scene: its ancestor beside the layer is what it covers.
+    Engine::Object* beside = window;
+    while (beside && beside->getParent() != layer) beside = beside->getParent().get();
+    if (!beside || !layer) return;
+    // Everything drawn before the window is dimmed, whatever was built after the layer.
+    const std::size_t index = beside->getSiblingIndex();
+    const std::size_t own = darkness->getSiblingIndex();
+    if (own + 1 == index) return;
+    darkness->setSiblingIndex(own < index ? index - 1 : index);
 }
 
 Manager::UILogic* Manager::getTop() const {

@@ -48,6 +48,8 @@ private:
     };
 
     void onDarknessScreenClicked();
+    // Moves the dimming screen just under the window, so it covers everything drawn before it.
+    void placeDarknessUnder(Engine::Object* window);
 
     DarknessScreen* uiDarknessScreen_;
     std::vector<Entry> uiLogics_;

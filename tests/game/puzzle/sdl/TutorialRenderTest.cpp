@@ -6,7 +6,14 @@
 #include "puzzle/ui/tutorial/Element.h"
 #include "puzzle/ui/tutorial/Hand.h"
 #include "puzzle/ui/tutorial/levels/Level1.h"
+#include "frame/base/window/DarknessScreen.h"
+#include "frame/base/window/Manager.h"
+#include "puzzle/ui/tutorial/Screen.h"
+#include "puzzle/ui/tutorial/Window.h"
 #include "support/GameRenderScene.h"
+#include "ui/UniversalButton.h"
+#include "ui/language/LanguageWindow.h"
+#include "ui/settings/SettingsWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -123,4 +130,47 @@ TEST_F(TutorialLevel4RenderTest, TheLightHintButtonIsFramedAboveTheDarkScene) {
     const Color rim = at({centre.x - halfWidth * 1.03f, centre.y});
     EXPECT_TRUE(near(rim, Game::SceneControllers::GameSceneTutorial::frameColor, 0.3f))
         << rim.r << " " << rim.g << " " << rim.b;
+}
+
+namespace {
+
+// The canvas child an object stands under: its place in the drawing order.
+std::size_t drawnAt(const Engine::Object& object) {
+    const Engine::Object* child = &object;
+    while (child->getParent() && child->getParent()->getParent()) child = child->getParent().get();
+    return child->getSiblingIndex();
+}
+
+} // namespace
+
+// The settings window opened while level 1's lesson holds the scene: the window and its
+// dimming stand over the hand, the lesson's window and its screen, and the window's own
+// buttons take the taps, so its language window opens.
+TEST_F(TutorialRenderTest, TheSettingsWindowOpenedOverTheLessonCoversItAndTakesTheTaps) {
+    run(2.5f);
+    auto tutorial = findOne<Game::UI::Tutorial::Controller>();
+    auto hand = findOne<Game::UI::Tutorial::Hand>();
+    auto settings = findOne<Game::UI::Settings::SettingsWindow>();
+    ASSERT_TRUE(tutorial && hand && settings);
+    ASSERT_TRUE(tutorial->getIsAnyTutorialRunning());
+    settings->showAnim();
+    run(1.0f);
+    ASSERT_TRUE(draw("tutorial-level1-under-settings.png"));
+
+    auto* stack = Game::Managers::Window::Manager::getInstance();
+    ASSERT_TRUE(stack && stack->getDarknessScreen());
+    const std::size_t dimming = drawnAt(*stack->getDarknessScreen()->object());
+    EXPECT_LT(dimming, drawnAt(*settings->object()));
+    EXPECT_LT(drawnAt(*hand->object()), dimming);
+    EXPECT_LT(drawnAt(*findOne<Game::UI::Tutorial::Window>()->object()), dimming);
+    EXPECT_LT(drawnAt(*findOne<Game::UI::Tutorial::Screen>()->object()), dimming);
+
+    Engine::UI::Driver driver(*host);
+    driver.clickAt(centreOf(*settings->getParts().uiButtonLanguage->object()));
+    run(1.0f);
+    auto* language = settings->getLanguageWindow();
+    ASSERT_TRUE(language);
+    EXPECT_TRUE(language->getObject()->isActiveInHierarchy());
+    EXPECT_EQ(stack->getTop(), language);
+    EXPECT_LT(drawnAt(*hand->object()), drawnAt(*stack->getDarknessScreen()->object()));
 }

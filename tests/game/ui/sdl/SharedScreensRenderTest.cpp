@@ -16,6 +16,7 @@
 #include "support/SdlTestDrivers.h"
 #include "support/SettingsOverride.h"
 #include "support/TempDir.h"
+#include "ui/UniversalButton.h"
 #include "ui/gift/GiftScreen.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +113,33 @@ TEST_F(SharedScreensRenderTest, TheSettingsWindowShowsOverTheDimmedMenu) {
     ASSERT_TRUE(frame);
     const Color inside = at(*frame, {-frame->getRect().width * 0.5f + 100.0f, 0.0f});
     EXPECT_TRUE(near(inside, Color{0.98f, 0.96f, 0.93f}, 0.08f)) << text(inside);
+}
+
+// Under the open settings window the menu's lower buttons are dimmed like the rest, and a tap
+// on one only closes the window: no gift screen, no background change.
+TEST_F(SharedScreensRenderTest, TheMenusLowerButtonsAreDimmedAndDeadUnderTheSettingsWindow) {
+    for (const char* path : {"Canvas/ButtonDeveloperGift", "Canvas/ButtonDeveloperBackground"}) {
+        SCOPED_TRACE(path);
+        auto* rect = driver->findRect(path);
+        ASSERT_TRUE(rect);
+        draw("shared-menu-before-settings.png");
+        const Color before = at(*rect);
+        ASSERT_TRUE(driver->click("Canvas/ButtonSettings"));
+        run(1.0f);
+        draw("shared-menu-under-settings.png");
+        const Color under = at(*rect);
+        EXPECT_LT(brightness(under), brightness(before) * 0.6f) << text(before) << " " << text(under);
+        ASSERT_TRUE(driver->click(path));
+        run(1.0f);
+        EXPECT_EQ(Game::Managers::Window::Manager::getInstance()->getCount(), 0u);
+        auto screens = host->world().findObjectsOfType<Game::UI::Gift::GiftScreen>();
+        ASSERT_EQ(screens.size(), 1u);
+        EXPECT_FALSE(screens.front()->getIsShown());
+        auto button = driver->find(path)->getComponent<Game::UI::UniversalButton>();
+        ASSERT_TRUE(button);
+        // The background button locks itself while its change plays.
+        EXPECT_FALSE(button->getIsLock());
+    }
 }
 
 TEST_F(SharedScreensRenderTest, TheSettingsWindowsSoundsAndMusicRowsHaveIconsOfTheirOwn) {
