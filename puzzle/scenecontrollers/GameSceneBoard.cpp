@@ -321,6 +321,7 @@ void GameSceneBoard::initElements() {
     hintButtons_.initElements();
     windows_.initElements();
     additionalWords_.initElements();
+    wordDescriptionDictionaryButton_->init();
 }
 void GameSceneBoard::showElements() {
     shopControlPanel_->showAnim();
@@ -342,6 +343,7 @@ void GameSceneBoard::showElementsButShopControlPanel() {
     hintButtons_.showElements();
     windows_.showElements();
     additionalWords_.getButton()->showAnim();
+    wordDescriptionDictionaryButton_->showAnim();
 }
 void GameSceneBoard::hideElementsButShopControlPanel() {
     starsProgressBar_->hideAnim();
@@ -349,6 +351,7 @@ void GameSceneBoard::hideElementsButShopControlPanel() {
     hintButtons_.hideElements();
     windows_.hideElements();
     additionalWords_.getButton()->hideAnim();
+    wordDescriptionDictionaryButton_->hideAnim();
 }
 
 void GameSceneBoard::lockHintButtons() {

@@ -2,7 +2,9 @@
 
 #include "data/extensions/RectTransformExtensions.h"
 #include "data/utils/ScreenUtils.h"
+#include "engine/core/Object.h"
 #include "engine/core/Settings.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Korvalin::Lumetria::Game::UI::Anim {
@@ -37,6 +39,11 @@ Vector2 EmergenceAndDisappearance::signs() const {
     return {scale.x < 0.0f ? -1.0f : 1.0f, scale.y < 0.0f ? -1.0f : 1.0f};
 }
 
+void EmergenceAndDisappearance::fadeWithChildren() {
+    if (getCanvasGroup() || !object()) return;
+    object()->addComponent<Engine::UI::CanvasGroup>();
+}
+
 void EmergenceAndDisappearance::init() {
     if (!checkAlive("init")) return;
     if (effect_.emergenceAndDisappearanceAnimType != AnimType::move) return;
@@ -46,10 +53,12 @@ void EmergenceAndDisappearance::init() {
     float fx = Utils::ScreenUtils::getScreenFactor().x;
     float y = getGlobalY();
     float sizingWidth = Extensions::RectTransformExtensions::getWidth(sizing);
+    // Off the edge whatever the pivot: a centred one goes half its width beyond it.
+    const float pivotX = getRectTransform().getPivot().x;
     if (effect_.emergenceAndDisappearanceMoveEdge == MoveEdge::left) {
-        hiddenPos_ = {-0.5f * sizingWidth / fx, y};
+        hiddenPos_ = {-(1.0f - pivotX) * sizingWidth / fx, y};
     } else {
-        float x = static_cast<float>(Engine::Settings::get().screenWidth) + 0.5f * getWidth() / fx;
+        float x = static_cast<float>(Engine::Settings::get().screenWidth) + pivotX * getWidth() / fx;
         if (effect_.emergenceAndDisappearanceName == shopControlPanelName) x += sizingWidth / fx;
         hiddenPos_ = {x, y};
     }
@@ -95,6 +104,7 @@ void EmergenceAndDisappearance::showAnim() {
     case AnimType::scale: {
         Vector2 s = signs();
         float overshoot = popOvershoot();
+        fadeWithChildren();
         setAlpha(0.0f);
         setScale(popSmallScale * s.x, popSmallScale * s.y);
         setScaleEndedEvent([this, s, overshoot](Base&, Vector2, Vector2, float) {
@@ -152,6 +162,7 @@ void EmergenceAndDisappearance::hideAnim() {
     case AnimType::scale: {
         Vector2 s = signs();
         float overshoot = popOvershoot();
+        fadeWithChildren();
         setAlpha(1.0f);
         setScale(s);
         setScaleEndedEvent([this, s](Base&, Vector2, Vector2, float) {

@@ -64,6 +64,8 @@ protected:
 private:
     float popOvershoot() const;
     Engine::Vector2 signs() const;
+    // A pop fades the element with everything on it, not its own picture alone.
+    void fadeWithChildren();
 
     Effect effect_;
     Engine::Vector2 hiddenPos_;

@@ -7,11 +7,15 @@
 #include "puzzle/ui/game/hiddenwords/AcquisitionAdditionalWordsNotFoundWordsHiddenWord.h"
 #include "puzzle/ui/game/hiddenwords/AcquisitionAdditionalWordsNotFoundWordsTable.h"
 #include "puzzle/ui/game/hiddenwords/AcquisitionAdditionalWordsWindow.h"
+#include "engine/ui/CanvasGroup.h"
 #include "ui/UniversalButton.h"
+#include "ui/anim/EmergenceAndDisappearance.h"
 #include "ui/universalwindow/UniversalWindow.h"
 #include "support/GameRenderScene.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 
 namespace Game = Korvalin::Lumetria::Game;
@@ -67,4 +71,53 @@ TEST_F(AcquisitionRenderTest, TheOfferStandsOverTheWonLevelWithItsCirclesAndBuyB
     const Engine::Vector3 middle = circle.localToWorld({side * 0.5f, side * 0.5f, 0.0f});
     const Color middleColor = at(Vector2{middle.x, middle.y});
     EXPECT_TRUE(differs(middleColor, ringColor));
+}
+
+// Behind the offer the level's elements have finished the hide the level's end ordered: each
+// has left the screen or faded out with everything on it, the meanings button included.
+TEST_F(AcquisitionRenderTest, TheSceneBehindTheOfferHasFinishedItsHide) {
+    auto ring = findOne<Game::UI::Game::Letters>();
+    auto window = findOne<Game::UI::Game::AcquisitionAdditionalWordsWindow>();
+    ASSERT_TRUE(ring && window);
+    for (const char* word : {"tea", "ate"}) {
+        dragOnRing(*ring, word);
+        run(1.0f);
+    }
+    ASSERT_TRUE(host->runUntil(
+        [&] {
+            Engine::ResourceDatabase::waitForPendingLoads();
+            Engine::Worker::io().waitIdle();
+            return window->getIsTimerEnabled();
+        },
+        frameTime, 600));
+    run(1.0f);
+    ASSERT_TRUE(draw("game-acquisition-behind.png"));
+    const Engine::Object* offer = window->getObject().get();
+    int checked = 0;
+    for (const auto& element : host->world().findObjectsOfType<Game::UI::Anim::EmergenceAndDisappearance>()) {
+        const Engine::Object* object = element->object();
+        if (!object->isActiveInHierarchy()) continue;
+        bool isOffer = false;
+        for (const Engine::Object* o = object; o; o = o->getParent().get()) isOffer = isOffer || o == offer;
+        if (isOffer) continue;
+        SCOPED_TRACE(object->getName());
+        ++checked;
+        float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+        for (const auto& corner : Engine::UI::RectTransform::of(object)->getWorldCorners()) {
+            left = std::min(left, corner.x);
+            right = std::max(right, corner.x);
+            bottom = std::min(bottom, corner.y);
+            top = std::max(top, corner.y);
+        }
+        // Half a pixel: an edge just at the screen's edge draws nothing.
+        const bool isOffScreen =
+            right <= 0.5f || left >= static_cast<float>(width) - 0.5f || top <= 0.5f || bottom >= static_cast<float>(height) - 0.5f;
+        const float alpha = Engine::UI::CanvasGroup::alphaAt(object);
+        EXPECT_TRUE(isOffScreen || alpha < 0.01f) << "from x " << left << " to " << right << ", alpha " << alpha;
+    }
+    EXPECT_GT(checked, 5);
+    // The top bar's corner shows the dimmed scene, not a piece of the stars bar.
+    const Color corner = platform->getPixel(40, 60);
+    const Color edge = platform->getPixel(5, height / 2);
+    EXPECT_FALSE(differs(corner, edge)) << corner.r << " " << corner.g << " " << corner.b;
 }
