@@ -34,6 +34,7 @@
 #include "ui/victory/VictoryPrize.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 namespace Korvalin::Lumetria::Game::SceneControllers {
@@ -45,6 +46,15 @@ using Builder = UI::ToolkitBuilder;
 using UI::Anim::EmergenceAndDisappearance;
 
 constexpr Vector2 prizeTileSize{240.0f, 290.0f};
+constexpr Vector2 titlePlaceSize{900.0f, 330.0f};
+constexpr Vector2 textTitleSize{1000.0f, 130.0f};
+constexpr Vector2 nextButtonSize{480.0f, 150.0f};
+// The smallest room between two lines, and the shares of what room is left over that go above
+// the title, between the lines and below Next: the title keeps its text close.
+constexpr float linesMinGap = 16.0f;
+constexpr float linesGapWeights[] = {1.0f, 0.3f, 0.6f, 0.6f, 1.5f, 1.0f};
+// Below this the scene's own lines would be too small to read: every line shrinks instead.
+constexpr float ownLinesMinFactor = 0.5f;
 constexpr Engine::Color titleColor{1.0f, 0.95f, 0.8f, 1.0f};
 
 EmergenceAndDisappearance::Effect popEffect() {
@@ -85,14 +95,15 @@ void Victory::onCreate() {
     uiBackground_ = UI::Background::Controller::create(canvas).get();
 
     uiRectTransformPlaceTitle_ =
-        &Builder::rect("PlaceTitle", canvas, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -380.0f}, {900.0f, 330.0f});
+        &Builder::rect("PlaceTitle", canvas, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -380.0f}, titlePlaceSize);
     uiEADSkeletonTitle_ = &popElement(*uiRectTransformPlaceTitle_);
     auto& skeleton = Builder::stretched("SkeletonTitle", uiRectTransformPlaceTitle_->getObject());
     uiSkeletonTitle_ = skeleton.getObject()->addComponent<Engine::Anim::SkeletonAnimation>().get();
     uiSkeletonTitle_->setSkeletonData(Engine::Anim::SkeletonData::load("Skeletons/VictoryTitle"));
 
     auto& textTitle =
-        Builder::rect("TextTitle", canvas, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -640.0f}, {1000.0f, 130.0f});
+        Builder::rect("TextTitle", canvas, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -640.0f}, textTitleSize);
+    uiRectTransformTextTitle_ = &textTitle;
     uiEADTextTitle_ = &popElement(textTitle);
     uiTextTitle_ = &Builder::text(textTitle, titleColor);
     // Before the title's fitting, which scales it with the skeleton.
@@ -102,6 +113,7 @@ void Victory::onCreate() {
     const float experienceWidth = experienceWidthPercent / 100.0f * 1080.0f;
     auto& experience = Builder::rect("Experience", canvas, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -790.0f},
                                      {experienceWidth, experienceWidth / experienceRation});
+    uiRectTransformExperience_ = &experience;
     uiEADExperience_ = &popElement(experience);
     auto group = experience.getObject()->addComponent<Engine::UI::HorizontalLayoutGroup>();
     group->setChildControlWidth(false);
@@ -131,9 +143,10 @@ void Victory::onCreate() {
     // Sharing is not offered yet: the block keeps its place and stays hidden.
     auto& share = Builder::rect("Share", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -480.0f},
                                 {800.0f, 120.0f});
+    uiRectTransformShare_ = &share;
     uiEADShare_ = &popElement(share);
 
-    uiButtonNext_ = &Builder::universalButton(canvas, "ButtonNext", {0.0f, -720.0f}, {480.0f, 150.0f}, "victory.continue");
+    uiButtonNext_ = &Builder::universalButton(canvas, "ButtonNext", {0.0f, -720.0f}, nextButtonSize, "victory.continue");
 
     auto& banner = Builder::rect("Banner", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 300.0f},
                                  {1000.0f, 120.0f});
@@ -161,6 +174,8 @@ Engine::Async<void> Victory::startController() {
     uiBackground_->init();
 
     uiButtonNext_->setClickedEvent(Engine::weakCallback(*this, [this](UI::UniversalButton&) { onButtonNextClicked(); }));
+    // Before the elements take their sizes in their initialisation.
+    applyLinesLayout();
 
     for (auto* element : {uiEADSkeletonTitle_, uiEADTextTitle_, uiEADExperience_, uiEADLinePrizes_, uiEADShare_}) {
         element->init();
@@ -197,7 +212,8 @@ void Victory::fitTitle() {
 }
 
 void Victory::fillExperience(int count) {
-    const float width = static_cast<float>(Utils::ScreenUtils::getSizeInReferenceSpace().x);
+    // Only a screen too short for every line at its size shrinks the line.
+    const float width = static_cast<float>(Utils::ScreenUtils::getSizeInReferenceSpace().x) * linesLayout_.allFactor;
     uiHorizontalLayoutGroupExperience_->setSpacing(experienceSpacingPercent / 100.0f * width);
     const float iconHeight = experienceWidthPercent / 100.0f * width / experienceRation;
     const float textHeight = experienceTextHeightPercentOfIcon / 100.0f * iconHeight;
@@ -235,10 +251,73 @@ void Victory::buildPrizes() {
     uiRectTransformPlacePrazes_->setSizeDelta({length + 2.0f * gap, tile.y + 2.0f * gap});
 
     const float heightShare = (tile.y + 2.0f * gap) / static_cast<float>(referenceSize.y);
-    if (heightShare > prizesMaxHeightShare) {
-        const float scale = prizesMaxHeightShare / heightShare;
-        uiRectTransformLinePrazes_->setLocalScale({scale, scale, uiRectTransformLinePrazes_->getLocalScale().z});
+    float scale = heightShare > prizesMaxHeightShare ? prizesMaxHeightShare / heightShare : 1.0f;
+    scale *= linesLayout_.allFactor;
+    if (scale != 1.0f) uiRectTransformLinePrazes_->setLocalScale({scale, scale, uiRectTransformLinePrazes_->getLocalScale().z});
+}
+
+Victory::LinesLayout Victory::layOutLines(float referenceHeight, bool isExperience, float prizesHeight) {
+    const float experienceHeight = isExperience ? experienceWidthPercent / 100.0f * 1080.0f / experienceRation : 0.0f;
+    const float own[] = {titlePlaceSize.y, textTitleSize.y, nextButtonSize.y};
+    const float ownHeight = own[0] + own[1] + own[2];
+    float weights = 0.0f;
+    for (float weight : linesGapWeights) weights += weight;
+    const float gaps = linesMinGap * static_cast<float>(std::size(linesGapWeights) - 1);
+
+    LinesLayout layout;
+    const float natural = ownHeight + experienceHeight + prizesHeight + gaps;
+    if (natural > referenceHeight) {
+        layout.ownFactor = (referenceHeight - experienceHeight - prizesHeight - gaps) / ownHeight;
+        if (layout.ownFactor < ownLinesMinFactor) {
+            layout.allFactor = referenceHeight / (ownLinesMinFactor * ownHeight + experienceHeight + prizesHeight + gaps);
+            layout.ownFactor = ownLinesMinFactor * layout.allFactor;
+        }
     }
+    const float k = layout.allFactor;
+    const float heights[] = {own[0] * layout.ownFactor, own[1] * layout.ownFactor, experienceHeight * k, prizesHeight * k,
+                             own[2] * layout.ownFactor};
+    float used = gaps * k;
+    for (float height : heights) used += height;
+    const float spare = std::max(0.0f, referenceHeight - used);
+    float* centres[] = {&layout.titleY, &layout.textTitleY, &layout.experienceY, &layout.prizesY, &layout.nextY};
+    // The top edge of the next line; the gaps between lines hold their least room plus their share.
+    float y = spare * linesGapWeights[0] / weights;
+    for (std::size_t i = 0; i < std::size(heights); ++i) {
+        if (i > 0) y += linesMinGap * k + spare * linesGapWeights[i] / weights;
+        *centres[i] = y + heights[i] / 2.0f;
+        y += heights[i];
+    }
+    return layout;
+}
+
+void Victory::applyLinesLayout() {
+    const float height = static_cast<float>(Utils::ScreenUtils::getSizeInReferenceSpace().y);
+    const auto& prizes = managers_.internalDataManager->getVictoryPrizes();
+    const bool isExperience = std::any_of(prizes.begin(), prizes.end(), [](const auto& prize) {
+        return prize.first == Enums::Victory::PrizeType::experience;
+    });
+    const bool isTile = std::any_of(prizes.begin(), prizes.end(), [](const auto& prize) {
+        return prize.first != Enums::Victory::PrizeType::experience;
+    });
+    // The row as the prize building will size it, its own limit on short screens applied.
+    float prizesHeight = isTile ? prizeTileSize.y * (1.0f + 2.0f * prizesGapFactor) : 0.0f;
+    prizesHeight = std::min(prizesHeight, prizesMaxHeightShare * height);
+    linesLayout_ = layOutLines(height, isExperience, prizesHeight);
+
+    const float own = linesLayout_.ownFactor;
+    uiRectTransformPlaceTitle_->setSizeDelta(titlePlaceSize * own);
+    uiRectTransformPlaceTitle_->setAnchoredPosition({0.0f, -linesLayout_.titleY});
+    uiRectTransformTextTitle_->setSizeDelta(textTitleSize * own);
+    uiRectTransformTextTitle_->setAnchoredPosition({0.0f, -linesLayout_.textTitleY});
+    uiRectTransformExperience_->setSizeDelta(uiRectTransformExperience_->getSizeDelta() * linesLayout_.allFactor);
+    uiRectTransformExperience_->setAnchoredPosition({0.0f, -linesLayout_.experienceY});
+    // The row, the share block and Next hang from the middle of the screen.
+    const float middle = height / 2.0f;
+    RectTransform::of(uiEADLinePrizes_->getObject())->setAnchoredPosition({0.0f, middle - linesLayout_.prizesY});
+    uiRectTransformShare_->setAnchoredPosition({0.0f, middle - (linesLayout_.prizesY + linesLayout_.nextY) / 2.0f});
+    auto& next = uiButtonNext_->getRectTransform();
+    next.setSizeDelta(nextButtonSize * own);
+    next.setAnchoredPosition({0.0f, middle - linesLayout_.nextY});
 }
 
 UI::Victory::VictoryPrize& Victory::addPrize(Enums::Victory::PrizeType type, int count) {

@@ -63,6 +63,9 @@ public:
     Engine::UI::Text& getTextExperience() const { return *uiTextExperience_; }
     Engine::UI::RectTransform& getLinePrizes() const { return *uiRectTransformLinePrazes_; }
     Engine::UI::RectTransform& getPlacePrizes() const { return *uiRectTransformPlacePrazes_; }
+    Engine::UI::RectTransform& getPlaceTitle() const { return *uiRectTransformPlaceTitle_; }
+    Engine::UI::Text& getTextTitle() const { return *uiTextTitle_; }
+    Engine::UI::RectTransform& getExperience() const { return *uiRectTransformExperience_; }
     bool getIsNextButtonShown() const { return isNextButtonShown_; }
     bool getIsSceneShown() const { return isSceneShown_; }
     // The prizes held an experience line.
@@ -75,6 +78,22 @@ protected:
     void onSceneShown() override;
 
 private:
+    // Where the lines stand, top to bottom, for the screen's height in reference space: the
+    // centre of each from the top and the factors that shrink them when the screen is short.
+    struct LinesLayout {
+        float titleY = 0.0f;
+        float textTitleY = 0.0f;
+        float experienceY = 0.0f;
+        float prizesY = 0.0f;
+        float nextY = 0.0f;
+        // The scene's own lines (title, its text, Next).
+        float ownFactor = 1.0f;
+        // Every line, the experience and the prize row included.
+        float allFactor = 1.0f;
+    };
+    static LinesLayout layOutLines(float referenceHeight, bool isExperience, float prizesHeight);
+    void applyLinesLayout();
+
     void fitTitle();
     void buildPrizes();
     void fillExperience(int count);
@@ -92,6 +111,9 @@ private:
     UI::Anim::EmergenceAndDisappearance* uiEADLinePrizes_ = nullptr;
     UI::Anim::EmergenceAndDisappearance* uiEADShare_ = nullptr;
     Engine::UI::RectTransform* uiRectTransformPlaceTitle_ = nullptr;
+    Engine::UI::RectTransform* uiRectTransformTextTitle_ = nullptr;
+    Engine::UI::RectTransform* uiRectTransformExperience_ = nullptr;
+    Engine::UI::RectTransform* uiRectTransformShare_ = nullptr;
     Engine::Anim::SkeletonAnimation* uiSkeletonTitle_ = nullptr;
     Engine::UI::Text* uiTextTitle_ = nullptr;
     Engine::UI::HorizontalLayoutGroup* uiHorizontalLayoutGroupExperience_ = nullptr;
@@ -115,6 +137,7 @@ private:
     int sceneChangesCount_ = 0;
     bool isSceneShown_ = false;
     bool isExperiencePrize_ = false;
+    LinesLayout linesLayout_;
 };
 
 } // namespace Korvalin::Lumetria::Game::SceneControllers

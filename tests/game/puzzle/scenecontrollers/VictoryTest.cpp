@@ -140,6 +140,57 @@ TEST_F(VictoryScene, ARowTooTallForAWideScreenIsScaledDownAsAWhole) {
     }
 }
 
+// The lines of a victory with experience and a tournament's third tile, once every one has
+// popped in: on the phone sizes, a wide screen and a very flat one, each line stands on the
+// screen and no two overlap, top to bottom in their order.
+TEST_F(VictoryScene, TheLinesStandApartOnEveryScreenShape) {
+    struct Screen {
+        int width;
+        int height;
+    };
+    for (const Screen screen : {Screen{540, 960}, Screen{1080, 1920}, Screen{1920, 1080}, Screen{4096, 512}}) {
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+        TestSupport::SettingsOverride size([&](Engine::Settings& s) {
+            s.screenWidth = screen.width;
+            s.screenHeight = screen.height;
+        });
+        auto victory = open({{PrizeType::experience, 120}, {PrizeType::coins, 15}, {PrizeType::additionalWords, 4},
+                             {PrizeType::stars, 3}});
+        ASSERT_TRUE(victory);
+        host.runUntil([&] { return victory->getIsNextButtonShown(); }, frame, 300);
+        host.runFor(1.0f, frame);
+        ASSERT_TRUE(victory->getButtonNext().getObject()->isActiveInHierarchy());
+        ASSERT_TRUE(victory->getExperience().getObject()->isActiveInHierarchy());
+
+        struct Line {
+            const char* name;
+            const Engine::UI::RectTransform* rect;
+        };
+        const Line lines[] = {{"title", &victory->getPlaceTitle()},
+                              {"title text", Engine::UI::RectTransform::of(victory->getTextTitle().object())},
+                              {"experience", &victory->getExperience()},
+                              {"prizes", &victory->getPlacePrizes()},
+                              {"next", &victory->getButtonNext().getRectTransform()}};
+        float previousBottom = static_cast<float>(screen.height);
+        for (const Line& line : lines) {
+            SCOPED_TRACE(line.name);
+            const auto corners = line.rect->getWorldCorners();
+            float bottom = corners[0].y;
+            float top = corners[0].y;
+            for (const auto& corner : corners) {
+                bottom = std::min(bottom, corner.y);
+                top = std::max(top, corner.y);
+                EXPECT_GE(corner.x, -0.5f);
+                EXPECT_LE(corner.x, static_cast<float>(screen.width) + 0.5f);
+            }
+            EXPECT_GT(top - bottom, 0.0f);
+            EXPECT_LE(top, previousBottom + 0.5f);
+            EXPECT_GE(bottom, -0.5f);
+            previousBottom = bottom;
+        }
+    }
+}
+
 TEST_F(VictoryScene, TwoStarsPlayTheirAppearingThenLoopTheirIdleAndShowNext) {
     auto victory = open({{PrizeType::coins, 15}, {PrizeType::additionalWords, 4}}, 2);
     ASSERT_TRUE(victory);
