@@ -4,10 +4,12 @@
 #include "support/LevelRoad.h"
 #include "ui/UniversalButton.h"
 #include "ui/gift/GiftScreen.h"
+#include "ui/language/LanguageWindow.h"
 #include "ui/settings/SettingsWindow.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -117,6 +119,44 @@ TEST_F(MainMenuScene, TheSettingsWindowsDimmingTakesTheTapsMeantForTheMenu) {
     EXPECT_FALSE(settings->getObject()->isActiveInHierarchy());
     EXPECT_FALSE(menu.getGiftScreen()->getIsShown());
     EXPECT_EQ(host.world().getActiveSceneName(), "MainMenu");
+}
+
+// Russian picked in the settings' language window: the menu comes again with its title and
+// every button in Russian.
+TEST_F(MainMenuScene, ALanguageChangeBringsTheMenuBackWithEveryCaptionInTheNewLanguage) {
+    open(5, false);
+    Engine::UI::Driver driver(host);
+    ASSERT_TRUE(driver.click("Canvas/ButtonSettings"));
+    host.runFor(1.0f, frameTime);
+    auto* settings = findOneRaw<Game::UI::Settings::SettingsWindow>();
+    ASSERT_TRUE(settings);
+    tap(driver, *settings->getParts().uiButtonLanguage);
+    host.runFor(1.0f, frameTime);
+    auto russian = driver.find("Canvas/LanguageWindow/Content/Russian/Button");
+    ASSERT_TRUE(russian);
+    tap(driver, *russian->getComponent<Game::UI::UniversalButton>());
+    ASSERT_TRUE(host.runUntil(
+        [&] {
+            TestSupport::waitForBackgroundWork();
+            return std::count(activated.begin(), activated.end(), "MainMenu") == 2;
+        },
+        frameTime, 1200));
+    host.runFor(1.0f, frameTime);
+    ASSERT_EQ(model->getLanguageID(), "ru");
+
+    ASSERT_TRUE(findOneRaw<MainMenuController>());
+    auto caption = [&](const char* path) {
+        auto object = driver.find(path);
+        auto button = object ? object->getComponent<Game::UI::UniversalButton>() : nullptr;
+        return button ? button->getCaption() : std::string("(no button ") + path + ")";
+    };
+    auto title = driver.find("Canvas/Caption");
+    ASSERT_TRUE(title && title->getComponent<Engine::UI::Text>());
+    EXPECT_EQ(title->getComponent<Engine::UI::Text>()->getText(), "Главное меню");
+    EXPECT_EQ(caption("Canvas/ButtonSettings"), "Настройки");
+    EXPECT_EQ(caption("Canvas/buttonPlay"), "Уровень 1");
+    EXPECT_EQ(caption("Canvas/ButtonDeveloperGift"), "Подарок");
+    EXPECT_EQ(caption("Canvas/ButtonDeveloperBackground"), "Новый фон");
 }
 
 } // namespace
