@@ -150,7 +150,8 @@ UI::Game::WordDescriptionDictionary::WordDescriptionDictionaryTab* tab(const std
     parts.uiButton = button.get();
     parts.uiImageActive = &Builder::image(Builder::stretched("Active", rect.getObject()), tabActiveColor);
     parts.uiImageInactive = &Builder::image(Builder::stretched("Inactive", rect.getObject()), tabInactiveColor);
-    auto& text = Builder::text(Builder::stretched("Text", rect.getObject()), Color::white());
+    // Dark on both the active orange and the inactive grey.
+    auto& text = Builder::text(Builder::stretched("Text", rect.getObject()), Builder::textColor);
     text.setIsAutoSizing(true);
     text.setFontSizeMin(10.0f);
     text.setFontSize(48.0f);

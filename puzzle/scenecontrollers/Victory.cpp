@@ -56,6 +56,8 @@ constexpr float linesGapWeights[] = {1.0f, 0.3f, 0.6f, 0.6f, 1.5f, 1.0f};
 // Below this the scene's own lines would be too small to read: every line shrinks instead.
 constexpr float ownLinesMinFactor = 0.5f;
 constexpr Engine::Color titleColor{1.0f, 0.95f, 0.8f, 1.0f};
+// A veil under the light lines: the player's background picture may be light itself.
+constexpr Engine::Color lineVeilColor{0.0f, 0.0f, 0.0f, 0.45f};
 
 EmergenceAndDisappearance::Effect popEffect() {
     EmergenceAndDisappearance::Effect effect;
@@ -105,7 +107,8 @@ void Victory::onCreate() {
         Builder::rect("TextTitle", canvas, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -640.0f}, textTitleSize);
     uiRectTransformTextTitle_ = &textTitle;
     uiEADTextTitle_ = &popElement(textTitle);
-    uiTextTitle_ = &Builder::text(textTitle, titleColor);
+    Builder::image(Builder::stretched("Veil", textTitle.getObject()), lineVeilColor).setRaycastTarget(false);
+    uiTextTitle_ = &Builder::text(Builder::stretched("Text", textTitle.getObject()), titleColor);
     // Before the title's fitting, which scales it with the skeleton.
     uiTextTitle_->setFontSize(64.0f);
     uiTextTitle_->setIsWordWrapping(false);
@@ -115,15 +118,17 @@ void Victory::onCreate() {
                                      {experienceWidth, experienceWidth / experienceRation});
     uiRectTransformExperience_ = &experience;
     uiEADExperience_ = &popElement(experience);
-    auto group = experience.getObject()->addComponent<Engine::UI::HorizontalLayoutGroup>();
+    Builder::image(Builder::stretched("Veil", experience.getObject()), lineVeilColor).setRaycastTarget(false);
+    auto& experienceLine = Builder::stretched("Line", experience.getObject());
+    auto group = experienceLine.getObject()->addComponent<Engine::UI::HorizontalLayoutGroup>();
     group->setChildControlWidth(false);
     group->setChildControlHeight(false);
     group->setChildAlignment(Engine::UI::LayoutGroup::Alignment::middleCenter);
     uiHorizontalLayoutGroupExperience_ = group.get();
-    auto& experienceIcon = Builder::rect("ImageExperience", experience.getObject(), {0.0f, 0.5f}, {0.0f, 0.5f},
+    auto& experienceIcon = Builder::rect("ImageExperience", experienceLine.getObject(), {0.0f, 0.5f}, {0.0f, 0.5f},
                                          {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
     uiImageExperience_ = &Builder::image(experienceIcon, Engine::Color::white(), prizeSpritePath(Enums::Victory::PrizeType::experience));
-    auto& experienceText = Builder::rect("TextExperience", experience.getObject(), {0.0f, 0.5f}, {0.0f, 0.5f},
+    auto& experienceText = Builder::rect("TextExperience", experienceLine.getObject(), {0.0f, 0.5f}, {0.0f, 0.5f},
                                          {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
     uiTextExperience_ = &Builder::text(experienceText, Engine::Color::white());
     uiTextExperience_->setIsWordWrapping(false);

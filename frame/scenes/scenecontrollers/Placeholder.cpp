@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/WeakCallback.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/ToolkitBuilder.h"
@@ -31,6 +32,10 @@ Engine::Async<void> Placeholder::startController() {
     auto canvas = Engine::UI::Canvas::create("Canvas");
     backgroundController_ = UI::Background::Controller::create(canvas).get();
     backgroundController_->init();
+    // A veil under the title: the background picture may be light where it stands.
+    auto& veil = UI::ToolkitBuilder::rect("CaptionVeil", canvas, {0.5f, 0.62f}, {0.5f, 0.62f}, {0.5f, 0.5f}, {0.0f, 0.0f},
+                                          {1000.0f, 200.0f});
+    UI::ToolkitBuilder::image(veil, {0.0f, 0.0f, 0.0f, 0.4f}).setRaycastTarget(false);
     auto caption = Engine::UI::RectTransform::createObject("Caption", canvas);
     auto& captionRect = *Engine::UI::RectTransform::of(caption);
     captionRect.setAnchors({0.5f, 0.62f}, {0.5f, 0.62f});

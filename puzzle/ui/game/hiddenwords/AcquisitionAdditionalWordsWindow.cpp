@@ -57,7 +57,8 @@ constexpr float timerHeightPercent = 5.0f;
 constexpr Vector2 buttonSize{400.0f, 110.0f};
 constexpr Vector2 sideButtonSize{300.0f, 110.0f};
 constexpr Engine::Color tableColor{0.93f, 0.9f, 0.84f, 1.0f};
-constexpr Engine::Color accentColor{0.85f, 0.42f, 0.1f, 1.0f};
+// Dark enough to read on the window's cream at the timer's size.
+constexpr Engine::Color accentColor{0.66f, 0.29f, 0.04f, 1.0f};
 
 RectTransform& blockRect(RectTransform& content, const std::string& name) {
     return Builder::rect(name, content.getObject(), {0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 0.5f}, {0, 0}, {100, 100});
