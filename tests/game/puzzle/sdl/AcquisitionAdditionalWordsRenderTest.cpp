@@ -27,27 +27,34 @@ namespace {
 // Level 1 of a new English player in the "Game" scene drawn headless by the software
 // renderer: both crossword words dragged on the ring with the hidden word left unfound, so
 // the end-of-level offer stands on the screen when the picture is taken.
-class AcquisitionRenderTest : public TestSupport::GameRenderScene {};
+class AcquisitionRenderTest : public TestSupport::GameRenderScene {
+protected:
+    // Drags both words; true once the victory's saves have gone and the offer's timer runs.
+    bool winIntoTheOffer(Game::UI::Game::AcquisitionAdditionalWordsWindow& window) {
+        auto ring = findOne<Game::UI::Game::Letters>();
+        if (!ring) return false;
+        for (const char* word : {"tea", "ate"}) {
+            dragOnRing(*ring, word);
+            run(1.0f);
+        }
+        return host->runUntil(
+            [&] {
+                Engine::ResourceDatabase::waitForPendingLoads();
+                Engine::Worker::io().waitIdle();
+                return window.getIsTimerEnabled();
+            },
+            frameTime, 600);
+    }
+};
 
 } // namespace
 
 TEST_F(AcquisitionRenderTest, TheOfferStandsOverTheWonLevelWithItsCirclesAndBuyButton) {
-    auto ring = findOne<Game::UI::Game::Letters>();
     auto window = findOne<Game::UI::Game::AcquisitionAdditionalWordsWindow>();
-    ASSERT_TRUE(ring && window);
+    ASSERT_TRUE(window);
     const Color background = platform->getPixel(5, height / 2);
-    for (const char* word : {"tea", "ate"}) {
-        dragOnRing(*ring, word);
-        run(1.0f);
-    }
     // The victory's saves go first; then the offer shows and settles.
-    ASSERT_TRUE(host->runUntil(
-        [&] {
-            Engine::ResourceDatabase::waitForPendingLoads();
-            Engine::Worker::io().waitIdle();
-            return window->getIsTimerEnabled();
-        },
-        frameTime, 600));
+    ASSERT_TRUE(winIntoTheOffer(*window));
     run(1.5f);
     const auto* table = window->getParts().uiNotFoundWordsTable;
     ASSERT_EQ(table->getUIHiddenWords().size(), 1u);
@@ -76,20 +83,9 @@ TEST_F(AcquisitionRenderTest, TheOfferStandsOverTheWonLevelWithItsCirclesAndBuyB
 // Behind the offer the level's elements have finished the hide the level's end ordered: each
 // has left the screen or faded out with everything on it, the meanings button included.
 TEST_F(AcquisitionRenderTest, TheSceneBehindTheOfferHasFinishedItsHide) {
-    auto ring = findOne<Game::UI::Game::Letters>();
     auto window = findOne<Game::UI::Game::AcquisitionAdditionalWordsWindow>();
-    ASSERT_TRUE(ring && window);
-    for (const char* word : {"tea", "ate"}) {
-        dragOnRing(*ring, word);
-        run(1.0f);
-    }
-    ASSERT_TRUE(host->runUntil(
-        [&] {
-            Engine::ResourceDatabase::waitForPendingLoads();
-            Engine::Worker::io().waitIdle();
-            return window->getIsTimerEnabled();
-        },
-        frameTime, 600));
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(winIntoTheOffer(*window));
     run(1.0f);
     ASSERT_TRUE(draw("game-acquisition-behind.png"));
     const Engine::Object* offer = window->getObject().get();
