@@ -1,10 +1,12 @@
 #include "meta/tournaments/Manager.h"
 
+#include "data/localization/Manager.h"
 #include "data/save/AtomicFile.h"
 #include "data/utils/TimeUtils.h"
 #include "engine/core/Object.h"
 #include "engine/core/Settings.h"
 #include "meta/tournaments/Bot.h"
+#include "meta/tournaments/ITournamentWindow.h"
 #include "meta/tournaments/Utils.h"
 #include "support/FrontsFixture.h"
 #include "tests/support/LogCapture.h"
@@ -368,4 +370,37 @@ TEST_F(TournamentsScenario, ARemovedCallbackIsNotCalledAndATwiceAddedOneTwice) {
     goOffline();
     EXPECT_EQ(online, 0);
     EXPECT_THROW(manager->removeTimePauseEvent("de", 1), std::out_of_range);
+}
+
+TEST_F(TournamentsScenario, AFailedRefreshIsLoggedAndTheClockStartsAgain) {
+    writeFile("en", fileText("2026 3 14 12 0 0", 0, false, false, 5, 3700));
+    EXPECT_TRUE(run(manager->initAsync()));
+    // The opponent's game falls due, but its save cannot be written.
+    game.setCurrentTime("2026 3 14 13 5 0");
+    std::filesystem::remove_all(TournamentFiles::Utils::getFullDir());
+    TestSupport::LogCapture captured;
+    seconds(30);
+    EXPECT_TRUE(until([&] { return captured.contains("the opponents' refresh failed", Engine::Log::Type::error); }));
+    EXPECT_TRUE(until([&] { return manager->getIsTimerBotsEnabled(); }));
+    EXPECT_EQ(manager->getTimerBotsRemainingSeconds(), 30);
+}
+
+TEST_F(TournamentsScenario, TheWindowGetsTheLanguagesRankingOnlyWhenItHasATournament) {
+    struct Window : TournamentFiles::ITournamentWindow {
+        void setData(TournamentType, bool isEnded, const std::vector<Game::Types::MainMenu::TournamentPlayer>& given) override {
+            ended = isEnded;
+            rows = given;
+        }
+        bool ended = false;
+        std::vector<Game::Types::MainMenu::TournamentPlayer> rows;
+    } window;
+    Game::Managers::Localization::Manager localization;
+    run(localization.loadAsync());
+    writeFile("en", fileText("2026 3 14 12 0 0", 0, false, false, 5, 90000));
+    EXPECT_TRUE(run(manager->initAsync()));
+    EXPECT_FALSE(manager->setDataForTournamentWindow("ru", window));
+    EXPECT_TRUE(window.rows.empty());
+    EXPECT_TRUE(manager->setDataForTournamentWindow("en", window));
+    EXPECT_FALSE(window.ended);
+    EXPECT_EQ(window.rows, (std::vector<Game::Types::MainMenu::TournamentPlayer>{{true, 1, "You", 5}, {false, 2, "Bob", 0}}));
 }
