@@ -84,8 +84,9 @@ Engine::Async<bool> Manager::initAsync() {
             co_await loading;
             if (isDestroyed()) co_return false;
         }
-    } else {
-        std::filesystem::create_directories(dir);
+    } else if (!std::filesystem::create_directories(dir, error) && error) {
+        // The saves will fail and say so; the tournaments still run in memory.
+        Engine::Log::error("Managers.Tournaments.Manager: cannot create \"" + dir.string() + "\": " + error.message());
     }
 
     isInitialized_ = true;
