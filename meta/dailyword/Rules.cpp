@@ -1,7 +1,9 @@
 #include "meta/dailyword/Rules.h"
 
 #include "data/Constants.h"
+#include "data/awaiters/TimeTaskAwaiter.h"
 #include "data/internaldata/Manager.h"
+#include "data/time/Manager.h"
 #include "data/utils/TimeUtils.h"
 #include "meta/dailyword/Manager.h"
 #include "server/connection/setdata/Function.h"
@@ -14,6 +16,8 @@
 
 namespace Korvalin::Lumetria::Game::Managers::DailyWord {
 namespace {
+
+constexpr float countdownOverWait = 0.25f;
 
 InternalData::Manager& model() {
     auto* model = InternalData::Manager::getInstance();
@@ -94,6 +98,14 @@ Engine::Async<int> Rules::doNewWordAsync() {
         co_await taking;
     }
     co_return getCountdown(now);
+}
+
+Engine::Async<int> Rules::doTimeIsOverAsync() {
+    auto* timer = Time::Manager::getInstance();
+    if (!timer) throw std::logic_error("Managers.DailyWord.Rules: no frame timer to wait with");
+    co_await timer->addTask(countdownOverWait);
+    auto renewing = doNewWordAsync();
+    co_return co_await renewing;
 }
 
 Engine::Async<int> Rules::doPrizeAsync() {

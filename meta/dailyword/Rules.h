@@ -30,9 +30,12 @@ public:
     // At the window's start: a first word when there is none, a replacement for an unfinished
     // word whose day is over; completes with the countdown.
     static Engine::Async<int> doStartAsync();
-    // After the prize (Next) and when the countdown is over: any other word, dated now;
-    // completes with the countdown (86399 when a word was taken).
+    // After the prize (Next): any other word, dated now; completes with the countdown (86399
+    // when a word was taken).
     static Engine::Async<int> doNewWordAsync();
+    // When the menu's countdown is over: the same after 0.25 s of frame time. Throws
+    // std::logic_error without the frame timer.
+    static Engine::Async<int> doTimeIsOverAsync();
     // Pays 10 experience and 10 coins a letter and saves them; completes with that amount.
     static Engine::Async<int> doPrizeAsync();
     static Enums::MainMenu::DailyWordProgressStatus checkProgress();

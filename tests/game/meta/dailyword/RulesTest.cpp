@@ -1,6 +1,8 @@
 #include "meta/dailyword/Rules.h"
 
+#include "data/time/Manager.h"
 #include "data/utils/TimeUtils.h"
+#include "engine/core/Object.h"
 #include "meta/dailyword/Manager.h"
 #include "server/utils/DailyWordUtils.h"
 #include "support/FrontsFixture.h"
@@ -173,4 +175,18 @@ TEST_F(DailyWordRules, TheStatusTellsWhatTheMenuButtonShows) {
         EXPECT_EQ(Rules::checkProgress(), c.status);
         EXPECT_EQ(Rules::checkIsAvailable(), c.level > 2);
     }
+}
+
+TEST_F(DailyWordRules, WhenTheCountdownIsOverAnotherWordComesAQuarterSecondLater) {
+    Engine::Object::create("Time")->addComponent<Game::Managers::Time::Manager>();
+    hold("moon", at(nowStamp).addSeconds(-86400), "0");
+    TestSupport::ScriptedRandom random({3});
+    auto renewing = Rules::doTimeIsOverAsync();
+    host.step(0.2f);
+    EXPECT_EQ(model.getDailyWord().toString(), "moon");
+    EXPECT_EQ(run(renewing), 86399);
+    // Any word but "moon": apple, book, kiwi, tree.
+    EXPECT_EQ(model.getDailyWord().toString(), "tree");
+    EXPECT_EQ(model.getDailyWordTime(), at(nowStamp));
+    EXPECT_EQ(random.draws(), (std::vector<TestSupport::ScriptedRandom::Draw>{{0, 4}}));
 }
