@@ -48,7 +48,4 @@ private:
     Types::DateTime lastTime_;
 };
 
-// The human player; every tournament has exactly one.
-class Player final : public Participant {};
-
 } // namespace Korvalin::Lumetria::Game::Managers::Tournaments

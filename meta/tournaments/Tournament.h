@@ -4,6 +4,7 @@
 #include "data/types/DateTime.h"
 #include "engine/core/Async.h"
 #include "meta/tournaments/Participant.h"
+#include "meta/tournaments/Player.h"
 #include "meta/tournaments/TournamentPlayer.h"
 #include "meta/tournaments/TournamentType.h"
 
