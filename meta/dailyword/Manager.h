@@ -4,7 +4,9 @@
 #include "engine/core/Async.h"
 #include "server/utils/DailyWordUtils.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace Korvalin::Lumetria::Game::Managers::DailyWord {
 
@@ -21,7 +23,16 @@ public:
     // content; throws std::logic_error when the player model does not exist.
     Engine::Async<void> loadAsync();
 
+    // A player's first word: one of the four-letter words, drawn with Common::Random in list
+    // order. None, with a logged error, when the list has no such word.
+    std::optional<Common::LetterString> getRandomFirstWord() const;
+    // Any listed word but excludedWord. None, with a logged error, when there is no other.
+    std::optional<Common::LetterString> getRandomWordWithExcluded(const Common::LetterString& excludedWord) const;
+    // None for a word the list lacks (one stored by another edition of the content).
+    std::optional<std::string> getDescription(const Common::LetterString& word) const;
+
     const Utils::DailyWordUtils::WordList& getDescriptions() const { return descriptions_; }
+    void setDescriptions(Utils::DailyWordUtils::WordList descriptions) { descriptions_ = std::move(descriptions); }
 
 private:
     Utils::DailyWordUtils::WordList descriptions_;

@@ -2,14 +2,19 @@
 
 #include "common/lumetriabase/TournamentLevelsInfo.h"
 #include "data/MonoSingleton.h"
+#include "data/types/CallbackList.h"
 #include "data/types/DateTime.h"
 #include "engine/core/Async.h"
+#include "meta/tournaments/Tournament.h"
 #include "meta/tournaments/TournamentType.h"
 
+#include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Korvalin::Lumetria::Game::Managers::Connection {
@@ -18,40 +23,51 @@ class Manager;
 
 namespace Korvalin::Lumetria::Game::Managers::Tournaments {
 
-// Runs the tournaments of both languages for the whole process. This form loads what every
-// tournament is built from (the level counts and the opponent names of "en" and "ru"), reads
-// the server's time, follows the connection state and keeps the per-scene listener lists that
-// the scene switch empties. Kept across scenes.
+class ITournamentWindow;
+
+// Runs the tournaments of both languages for the whole process: loads their files at
+// start-up, ticks their clocks every second of frame time, credits the opponents every 30
+// seconds while online, takes each won level's score and saves. All tournament time is the
+// server's; without it at start-up the manager stays inert for good. Kept across scenes.
 class Manager : public MonoSingleton<Manager> {
 public:
-    using OnlineEvent = std::function<void(bool isOnline)>;
+    using OnlineEventList = Types::CallbackList<bool>;
+    using OnlineEvent = OnlineEventList::Callback;
     // (languageID, remaining seconds).
-    using TimeEvent = std::function<void(const std::string& languageID, int remainingTime)>;
+    using TimeEventList = Types::CallbackList<const std::string&, int>;
+    using TimeEvent = TimeEventList::Callback;
+    using Token = OnlineEventList::Token;
 
-    // The two languages that have tournaments.
     static constexpr const char* languageIDs[] = {"en", "ru"};
+    static constexpr int botsRefreshSeconds = 30;
 
     // Registers the instance, keeps the object across scenes, takes the connection manager
     // and makes the per-language lists. Without a connection manager it throws
     // std::logic_error and does not register.
     void onCreate() override;
+    // The two clocks: at most one tick and one refresh second a frame.
+    void onUpdate(float deltaTime) override;
 
-    // Loads both languages' level counts and names, asks the server's time and, when it came,
-    // takes the connection manager's state callback and its current state. Completes with
-    // whether the server's time came; without it the manager stays uninitialised for good.
-    // Content errors fail the task. Run once per process.
+    // Loads the level counts and names, asks the server's time and, when it came, loads the
+    // tournament files ("EN.txt", "RU.txt"; a damaged one is set aside as "<name>.bad"),
+    // starts the clocks, credits the opponents when online and passes on the connection
+    // state. Completes with whether the server's time came. Run once per process.
     Engine::Async<bool> initAsync();
 
-    // Installed as the connection manager's one state callback: stores the state and passes it
-    // to every online listener in order.
+    // Installed as the connection manager's one state callback: holds the refresh clock
+    // while offline and passes the state to every online callback.
     void onConnectionStateChanged(bool isOnline);
 
-    void addOnlineEvent(OnlineEvent onlineEvent);
+    // Tokens remove what their add registered; adding a callback twice calls it twice. The
+    // time lists exist for "en" and "ru" only: another language throws std::out_of_range.
+    Token addOnlineEvent(OnlineEvent onlineEvent);
+    bool removeOnlineEvent(Token token);
     void clearAllOnlineEvents();
-    // languageID "en" or "ru"; any other throws std::out_of_range.
-    void addTimeEndEvent(const std::string& languageID, TimeEvent timeEvent);
+    Token addTimeEndEvent(const std::string& languageID, TimeEvent timeEvent);
+    bool removeTimeEndEvent(const std::string& languageID, Token token);
     void clearAllTimeEndEvents(const std::string& languageID);
-    void addTimePauseEvent(const std::string& languageID, TimeEvent timeEvent);
+    Token addTimePauseEvent(const std::string& languageID, TimeEvent timeEvent);
+    bool removeTimePauseEvent(const std::string& languageID, Token token);
     void clearAllTimePauseEvents(const std::string& languageID);
 
     std::size_t getOnlineEventsCount() const { return onlineEvents_.size(); }
@@ -60,33 +76,81 @@ public:
         return timePauseEvents_.at(languageID).size();
     }
 
+    // Replaces the language's tournament by a new one dated back up to 2 hours. False, the
+    // old one kept, when uninitialised or without the server's time. Throws
+    // std::invalid_argument for a language other than "en" or "ru".
+    Engine::Async<bool> createTournament(std::string languageID, TournamentType type);
+    // Adds a won level's result of the tournament's kind and saves; offline too.
+    Engine::Async<void> addPlayerScoreAsync(std::string languageID, int starsCount, int openedCrosswordLettersCount,
+                                            int foundAdditionalWordsCount);
+    // Marks an ended tournament's result seen and starts the pause; without the server's time
+    // the device's UTC time stands in, so a paid prize is never shown again.
+    Engine::Async<bool> setIsTournamentViewedAfterEnded(std::string languageID);
+    Engine::Async<bool> endTournament(std::string languageID, bool isCalcToEnd);
+    // Recomputes the clock from the server's time (after background time).
+    void recalcTournamentTime(const std::string& languageID);
+    // One opponent refresh now.
+    void recalcBots();
+
+    bool setDataForTournamentWindow(const std::string& languageID, ITournamentWindow& window) const;
+    bool checkIsTournamentExists(const std::string& languageID) const;
+    bool checkIsTournamentAvailable(const std::string& languageID) const;
+    bool checkIsTournamentViewedAfterEnded(const std::string& languageID) const;
+    // Throws std::out_of_range when the language has no tournament.
+    TournamentType getTournamentType(const std::string& languageID) const;
+    Types::DateTime getTournamentBeginTime(const std::string& languageID) const;
+    int getTournamentRemainingTime(const std::string& languageID) const;
+    int getTournamentPlayerPlace(const std::string& languageID) const;
+    int getTournamentPlayerScore(const std::string& languageID) const;
+    std::pair<int, int> getTournamentPlayerPlaceAndScore(const std::string& languageID) const;
+    // Throws std::out_of_range for a language or level not in the data.
+    const Common::LumetriaBase::TournamentLevelsInfo::Info& getLevelInfo(const std::string& languageID,
+                                                                          int levelNumber) const;
+    // Throws std::out_of_range for another language, std::invalid_argument for no names.
+    const std::string& getRandomBotName(const std::string& languageID) const;
+    // What new opponents of the language are planned from.
+    BotContext getBotContext(const std::string& languageID) const;
+
     Connection::Manager* getConnectionManager() const { return connectionManager_; }
     bool getIsOnline() const { return isOnline_; }
     bool getIsInitialized() const { return isInitialized_; }
     // The server's time read by initAsync; none before it came.
     const std::optional<Types::DateTime>& getServerTime() const { return serverTime_; }
-    // Throws std::out_of_range for a language other than "en" or "ru".
     const Common::LumetriaBase::TournamentLevelsInfo& getLevelsInfo(const std::string& languageID) const {
         return tournamentLevelsInfos_.at(languageID);
     }
     const std::vector<std::string>& getBotNames(const std::string& languageID) const { return botNames_.at(languageID); }
-
-    // This form holds no tournament records yet: no language has a running tournament, so
-    // every query answers as if there were none and a won level's score is ignored.
-    bool checkIsTournamentAvailable(const std::string& languageID) const;
-    // The language has no tournament here: always std::out_of_range.
-    TournamentType getTournamentType(const std::string& languageID) const;
-    Engine::Async<void> addPlayerScoreAsync(std::string languageID, int starsCount, int openedCrosswordLettersCount,
-                                            int foundAdditionalWordsCount);
+    // None when the language has none.
+    const Tournament* getTournament(const std::string& languageID) const;
+    bool getIsTimerBotsEnabled() const { return isTimerBotsEnabled_; }
+    bool getIsTimerBotsPaused() const { return isTimerBotsPaused_; }
+    int getTimerBotsRemainingSeconds() const { return timerBotsRemainingSeconds_; }
 
 private:
+    Tournament* find(const std::string& languageID) const;
+    Engine::Async<void> loadTournamentFileAsync(std::filesystem::path path, Types::DateTime currentTime);
+    Engine::Async<void> creditBotsAsync(Types::DateTime currentTime);
+    Engine::Async<void> onTimerBotsCompleted();
+    Engine::Async<void> recalcTournamentTimeAsync(std::string languageID);
+    Engine::Flow runRefresh();
+    void tick();
+    void restartTimerBots();
+    void callTimeEvents(std::map<std::string, TimeEventList>& events, const std::string& languageID, int time);
+
     Connection::Manager* connectionManager_ = nullptr;
+    std::map<std::string, std::unique_ptr<Tournament>> tournaments_;
     bool isInitialized_ = false;
     bool isOnline_ = true;
+    bool isTimerSecondsEnabled_ = false;
+    float timerSecondsProgress_ = 0.0f;
+    bool isTimerBotsEnabled_ = false;
+    bool isTimerBotsPaused_ = false;
+    float timerBotsProgress_ = 0.0f;
+    int timerBotsRemainingSeconds_ = botsRefreshSeconds;
     std::optional<Types::DateTime> serverTime_;
-    std::vector<OnlineEvent> onlineEvents_;
-    std::map<std::string, std::vector<TimeEvent>> timeEndEvents_;
-    std::map<std::string, std::vector<TimeEvent>> timePauseEvents_;
+    OnlineEventList onlineEvents_{"Managers.Tournaments.Manager online callback"};
+    std::map<std::string, TimeEventList> timeEndEvents_;
+    std::map<std::string, TimeEventList> timePauseEvents_;
     std::map<std::string, Common::LumetriaBase::TournamentLevelsInfo> tournamentLevelsInfos_;
     std::map<std::string, std::vector<std::string>> botNames_;
 };

@@ -40,6 +40,20 @@ Managers::InternalData::Manager& model() {
 
 } // namespace
 
+bool WordList::add(Common::LetterString word, std::string meaning) {
+    if (!index_.try_emplace(word, entries_.size()).second) return false;
+    entries_.emplace_back(std::move(word), std::move(meaning));
+    return true;
+}
+
+const std::string& WordList::at(const Common::LetterString& word) const {
+    auto found = index_.find(word);
+    if (found == index_.end()) {
+        throw std::out_of_range("Utils.DailyWordUtils.WordList.at(): no word \"" + word.toString() + "\"");
+    }
+    return entries_[found->second].second;
+}
+
 Engine::Async<WordList> loadFromDatabaseAsync(std::string path) {
     auto request = Engine::ResourceDatabase::loadAsync<Engine::TextAsset>(path);
     co_await Awaiters::ResourceRequestExtensions::getAwaiter(request);
@@ -60,7 +74,7 @@ WordList readList(std::string_view text) {
         }
         std::string_view word = Common::Extensions::StringExtensions::trim(pieces[0]);
         std::string_view meaning = Common::Extensions::StringExtensions::trim(pieces[1]);
-        if (!words.try_emplace(Common::LetterString(word), meaning).second) {
+        if (!words.add(Common::LetterString(word), std::string(meaning))) {
             throw Common::FormatException(std::string(loader) + ": Repeated word \"" + std::string(word) +
                                           "\" on line " + number + "!");
         }

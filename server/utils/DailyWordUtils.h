@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace Korvalin::Lumetria::Game::Utils::DailyWordUtils {
 
@@ -18,8 +20,27 @@ namespace Korvalin::Lumetria::Game::Utils::DailyWordUtils {
 
 inline constexpr std::string_view openedLetterSeparator = " ";
 
-// The words the daily word is drawn from, each with its meaning.
-using WordList = std::unordered_map<Common::LetterString, std::string>;
+// The words the daily word is drawn from, each with its meaning, in the resource's line order
+// (the picks index into it).
+class WordList {
+public:
+    using Entry = std::pair<Common::LetterString, std::string>;
+
+    // False, adding nothing, for a word already listed.
+    bool add(Common::LetterString word, std::string meaning);
+    bool contains(const Common::LetterString& word) const { return index_.contains(word); }
+    // Throws std::out_of_range for a word not listed.
+    const std::string& at(const Common::LetterString& word) const;
+    std::size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+    const std::vector<Entry>& getEntries() const { return entries_; }
+    std::vector<Entry>::const_iterator begin() const { return entries_.begin(); }
+    std::vector<Entry>::const_iterator end() const { return entries_.end(); }
+
+private:
+    std::vector<Entry> entries_;
+    std::unordered_map<Common::LetterString, std::size_t> index_;
+};
 
 // Loads the list at path (see ResourcePathUtils::getDailyWordsPath) in the background and reads
 // it on the main thread. The task fails with std::runtime_error for a missing resource and

@@ -1,9 +1,16 @@
 #include "meta/tournaments/Manager.h"
 
+#include "data/localization/Manager.h"
+#include "data/save/AtomicFile.h"
+#include "data/utils/TimeUtils.h"
 #include "engine/core/Object.h"
 #include "engine/core/Settings.h"
+#include "meta/tournaments/Bot.h"
+#include "meta/tournaments/ITournamentWindow.h"
+#include "meta/tournaments/Utils.h"
 #include "support/FrontsFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -97,4 +104,303 @@ TEST_F(TournamentsManager, WithoutATournamentEveryQueryAnswersNoneAndAScoreIsIgn
         adding.result();
     }
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(Engine::Settings::get().persistentDataPath) / "Tournaments"));
+}
+
+namespace {
+
+using Game::Managers::Tournaments::TournamentType;
+using Game::Types::DateTime;
+namespace TournamentFiles = Game::Managers::Tournaments;
+
+constexpr const char* serverNow = "2026 3 14 13 0 0";
+
+DateTime at(const char* stamp) { return Game::Utils::TimeUtils::fromCrossTimeStampString(stamp); }
+
+// A tournament file: the header and one opponent with one game due at gameTime s.
+std::string fileText(const char* begin, int pauseTime, bool isEnded, bool isViewed, int playerScore, int gameTime = 600) {
+    return std::string("\xEF\xBB\xBF") + "1\n1\n" + begin + "\n" + std::to_string(pauseTime) + "\n" +
+           (isEnded ? "true" : "false") + "\n" + (isViewed ? "true" : "false") + "\n" + std::to_string(playerScore) +
+           "\n1 1 1 0 0 0\n2\nBob\n\n0\n1\nfalse\n" + std::to_string(gameTime) + "\n7\n" + begin + "\n";
+}
+
+class TournamentsScenario : public TournamentsManager {
+protected:
+    void SetUp() override {
+        TournamentsManager::SetUp();
+        game.setCurrentTime(serverNow);
+        model.setLevelNumber(40);
+    }
+
+    static std::filesystem::path file(const char* languageID) {
+        return TournamentFiles::Utils::getFullFilename(languageID);
+    }
+    static void writeFile(const char* languageID, const std::string& text) {
+        std::filesystem::create_directories(TournamentFiles::Utils::getFullDir());
+        TestSupport::writeBytes(file(languageID), text);
+    }
+    static std::string fileOf(const char* languageID) {
+        Game::Managers::Save::AtomicFile::waitForPendingWrites();
+        return TestSupport::readBytes(file(languageID));
+    }
+    // (languageID, time) of every end and pause call.
+    void listen() {
+        for (const char* id : {"en", "ru"}) {
+            manager->addTimeEndEvent(id, [this](const std::string& l, int t) { ends.emplace_back(l, t); });
+            manager->addTimePauseEvent(id, [this](const std::string& l, int t) { pauses.emplace_back(l, t); });
+        }
+    }
+    void seconds(int count) {
+        for (int i = 0; i < count; ++i) host.step(1.0f);
+    }
+
+    std::vector<std::pair<std::string, int>> ends;
+    std::vector<std::pair<std::string, int>> pauses;
+};
+
+} // namespace
+
+TEST_F(TournamentsScenario, AnOfflineStartStaysInertEvenAfterTheConnectionReturns) {
+    writeFile("en", fileText("2026 3 14 12 0 0", 0, false, false, 5));
+    listen();
+    goOffline();
+    EXPECT_FALSE(run(manager->initAsync()));
+    connection().setIsOnline(true, false);
+    settle();
+    for (const char* id : {"en", "ru"}) EXPECT_FALSE(manager->checkIsTournamentExists(id));
+    run(manager->addPlayerScoreAsync("en", 3, 12, 2));
+    EXPECT_FALSE(run(manager->createTournament("en", TournamentType::stars)));
+    EXPECT_FALSE(run(manager->setIsTournamentViewedAfterEnded("en")));
+    EXPECT_FALSE(run(manager->endTournament("en", true)));
+    manager->recalcTournamentTime("en");
+    manager->recalcBots();
+    seconds(3);
+    EXPECT_EQ(fileOf("en"), fileText("2026 3 14 12 0 0", 0, false, false, 5));
+    EXPECT_TRUE(ends.empty());
+    EXPECT_TRUE(game.requests("getCurrentTime").size() <= 1u);
+}
+
+TEST_F(TournamentsScenario, AStaleFileLoadsEndedAndCallsNothing) {
+    const auto stale = fileText("2026 3 12 9 0 0", 0, false, false, 5);
+    writeFile("en", stale);
+    listen();
+    EXPECT_TRUE(run(manager->initAsync()));
+    ASSERT_TRUE(manager->checkIsTournamentExists("en"));
+    EXPECT_FALSE(manager->checkIsTournamentAvailable("en"));
+    EXPECT_EQ(manager->getTournamentRemainingTime("en"), 0);
+    EXPECT_EQ(manager->getTournamentPlayerPlaceAndScore("en"), (std::pair<int, int>{1, 5}));
+    seconds(3);
+    EXPECT_TRUE(ends.empty());
+    EXPECT_TRUE(pauses.empty());
+    // The opponent's game was not credited, and nothing was saved.
+    EXPECT_EQ(fileOf("en"), stale);
+    // A won level in an ended tournament adds nothing either.
+    run(manager->addPlayerScoreAsync("en", 3, 12, 2));
+    EXPECT_EQ(manager->getTournamentPlayerScore("en"), 5);
+}
+
+TEST_F(TournamentsScenario, TheStartUpCreditsARunningTournamentsOpponentsAndSavesIt) {
+    writeFile("en", fileText("2026 3 14 12 0 0", 0, false, false, 5, 600));
+    EXPECT_TRUE(run(manager->initAsync()));
+    ASSERT_TRUE(manager->checkIsTournamentAvailable("en"));
+    EXPECT_EQ(manager->getTournamentRemainingTime("en"), 82800);
+    EXPECT_EQ(manager->getTournamentPlayerPlaceAndScore("en"), (std::pair<int, int>{2, 5}));
+    EXPECT_NE(fileOf("en").find("\ntrue\n600\n7\n" + std::string(serverNow) + "\n"), std::string::npos);
+    EXPECT_FALSE(manager->checkIsTournamentExists("ru"));
+}
+
+TEST_F(TournamentsScenario, ACreatedTournamentHasTwentyTwoToTwentyFourHoursAndIsSaved) {
+    listen();
+    EXPECT_TRUE(run(manager->initAsync()));
+    EXPECT_TRUE(std::filesystem::is_directory(TournamentFiles::Utils::getFullDir()));
+    EXPECT_TRUE(run(manager->createTournament("en", TournamentType::crosswordWordLetters)));
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0].first, "en");
+    EXPECT_GE(ends[0].second, 79200);
+    EXPECT_LE(ends[0].second, 86400);
+    EXPECT_TRUE(manager->checkIsTournamentAvailable("en"));
+    EXPECT_EQ(manager->getTournamentType("en"), TournamentType::crosswordWordLetters);
+    ASSERT_NE(manager->getTournament("en"), nullptr);
+    EXPECT_EQ(manager->getTournament("en")->getParticipants().size(), 50u);
+    EXPECT_EQ(fileOf("en"), manager->getTournament("en")->toText());
+
+    run(manager->addPlayerScoreAsync("en", 3, 12, 2));
+    EXPECT_EQ(manager->getTournamentPlayerScore("en"), 12);
+    EXPECT_EQ(fileOf("en"), manager->getTournament("en")->toText());
+    EXPECT_THROW((void)run(manager->createTournament("de", TournamentType::stars)), std::invalid_argument);
+}
+
+TEST_F(TournamentsScenario, WithoutTheServerTimeCreationKeepsTheOldTournament) {
+    const auto running = fileText("2026 3 14 12 0 0", 0, false, false, 5, 90000);
+    writeFile("en", running);
+    EXPECT_TRUE(run(manager->initAsync()));
+    game.setFault("getCurrentTime", TestSupport::ServerDouble::Fault::http(500, "down"));
+    EXPECT_FALSE(run(manager->createTournament("en", TournamentType::stars)));
+    EXPECT_TRUE(manager->checkIsTournamentAvailable("en"));
+    EXPECT_EQ(manager->getTournamentPlayerScore("en"), 5);
+    EXPECT_EQ(fileOf("en"), running);
+}
+
+TEST_F(TournamentsScenario, OfflineTheClockTicksOnAndTheRefreshHoldsUntilOnline) {
+    writeFile("en", fileText("2026 3 14 12 0 0", 0, false, false, 5, 90000));
+    listen();
+    EXPECT_TRUE(run(manager->initAsync()));
+    seconds(2);
+    EXPECT_EQ(manager->getTimerBotsRemainingSeconds(), 28);
+    goOffline();
+    ends.clear();
+    seconds(4);
+    EXPECT_EQ(ends, (std::vector<std::pair<std::string, int>>{{"en", 82797}, {"en", 82796}, {"en", 82795}, {"en", 82794}}));
+    EXPECT_TRUE(manager->getIsTimerBotsPaused());
+    EXPECT_EQ(manager->getTimerBotsRemainingSeconds(), 28);
+
+    connection().setIsOnline(true, false);
+    EXPECT_FALSE(manager->getIsTimerBotsPaused());
+    game.clearRequests();
+    seconds(27);
+    EXPECT_TRUE(game.requests("getCurrentTime").empty());
+    seconds(1);
+    EXPECT_TRUE(until([&] { return game.requests("getCurrentTime").size() == 1u && manager->getIsTimerBotsEnabled(); }));
+    EXPECT_EQ(manager->getTimerBotsRemainingSeconds(), 30);
+}
+
+TEST_F(TournamentsScenario, RecalculationAfterBackgroundTimeEndsTheDay) {
+    writeFile("en", fileText("2026 3 14 12 0 0", 0, false, false, 5, 90000));
+    listen();
+    EXPECT_TRUE(run(manager->initAsync()));
+    game.setCurrentTime("2026 3 15 12 0 1");
+    manager->recalcTournamentTime("en");
+    EXPECT_TRUE(until([&] { return !ends.empty(); }));
+    EXPECT_EQ(ends, (std::vector<std::pair<std::string, int>>{{"en", 0}}));
+    EXPECT_FALSE(manager->checkIsTournamentAvailable("en"));
+    // Ended and unseen: nothing to recompute any more.
+    manager->recalcTournamentTime("en");
+    settle();
+    EXPECT_EQ(ends.size(), 1u);
+}
+
+TEST_F(TournamentsScenario, AfterTheResultIsSeenThePauseCountsToZeroAndStops) {
+    writeFile("en", fileText("2026 3 13 9 0 0", 0, false, false, 5));
+    listen();
+    EXPECT_TRUE(run(manager->initAsync()));
+    ASSERT_FALSE(manager->checkIsTournamentAvailable("en"));
+    EXPECT_TRUE(run(manager->setIsTournamentViewedAfterEnded("en")));
+    EXPECT_TRUE(manager->checkIsTournamentViewedAfterEnded("en"));
+    const auto* t = manager->getTournament("en");
+    EXPECT_EQ(t->getBeginTime(), at(serverNow));
+    EXPECT_EQ(t->getRemainingTime(), t->getPauseTime());
+    EXPECT_EQ(fileOf("en"), t->toText());
+
+    // A pause nearly over, from its file.
+    writeFile("ru", "1\n0\n2026 3 14 0 0 0\n46802\ntrue\ntrue\n0\n1 1 1 0 0 0\n");
+    Engine::Object::destroy(manager->getObject());
+    manager.reset();
+    host.step();
+    manager = Engine::Object::create("Tournaments2")->addComponent<Tournaments>();
+    listen();
+    EXPECT_TRUE(run(manager->initAsync()));
+    EXPECT_EQ(manager->getTournamentRemainingTime("ru"), 2);
+    pauses.clear();
+    seconds(4);
+    std::vector<std::pair<std::string, int>> ruPauses;
+    for (const auto& p : pauses) {
+        if (p.first == "ru") ruPauses.push_back(p);
+    }
+    EXPECT_EQ(ruPauses, (std::vector<std::pair<std::string, int>>{{"ru", 1}, {"ru", 0}}));
+}
+
+TEST_F(TournamentsScenario, MarkingWithoutTheServerTimeUsesTheDeviceClockAndSaves) {
+    writeFile("en", fileText("2026 3 13 9 0 0", 0, false, false, 5));
+    EXPECT_TRUE(run(manager->initAsync()));
+    goOffline();
+    const auto before = DateTime::utcNow();
+    EXPECT_TRUE(run(manager->setIsTournamentViewedAfterEnded("en")));
+    EXPECT_GE(manager->getTournamentBeginTime("en"), before);
+    EXPECT_TRUE(manager->checkIsTournamentViewedAfterEnded("en"));
+    EXPECT_EQ(fileOf("en"), manager->getTournament("en")->toText());
+}
+
+TEST_F(TournamentsScenario, ARunningTournamentIsNotMarkedSeen) {
+    writeFile("en", fileText("2026 3 14 12 0 0", 0, false, false, 5, 90000));
+    EXPECT_TRUE(run(manager->initAsync()));
+    EXPECT_FALSE(run(manager->setIsTournamentViewedAfterEnded("en")));
+    EXPECT_FALSE(manager->checkIsTournamentViewedAfterEnded("en"));
+}
+
+TEST_F(TournamentsScenario, ADamagedFileIsMovedAsideWhileTheOtherLanguageLoads) {
+    writeFile("en", "1\n7\n2026 3 14 12 0 0\n0\nfalse\nfalse\n5\n1 1 1 0 0 0\n");
+    writeFile("ru", fileText("2026 3 14 12 0 0", 0, false, false, 5, 90000));
+    TestSupport::writeBytes(TournamentFiles::Utils::getFullDir() / "DE.txt", "1\n");
+    TestSupport::LogCapture captured;
+    EXPECT_TRUE(run(manager->initAsync()));
+    EXPECT_FALSE(manager->checkIsTournamentExists("en"));
+    EXPECT_TRUE(manager->checkIsTournamentAvailable("ru"));
+    EXPECT_FALSE(std::filesystem::exists(file("en")));
+    EXPECT_TRUE(std::filesystem::exists(TournamentFiles::Utils::getFullDir() / "EN.txt.bad"));
+    EXPECT_TRUE(std::filesystem::exists(TournamentFiles::Utils::getFullDir() / "DE.txt"));
+    EXPECT_TRUE(std::any_of(captured.entries().begin(), captured.entries().end(), [](const auto& entry) {
+        return entry.message.find("moved aside as \"EN.txt.bad\"") != std::string::npos;
+    }));
+    // The tick meets only the known languages.
+    seconds(2);
+}
+
+TEST_F(TournamentsScenario, ARemovedCallbackIsNotCalledAndATwiceAddedOneTwice) {
+    writeFile("en", fileText("2026 3 14 12 0 0", 0, false, false, 5, 90000));
+    EXPECT_TRUE(run(manager->initAsync()));
+    int kept = 0, removed = 0, selfRemoving = 0;
+    auto counting = [&](const std::string&, int) { ++kept; };
+    manager->addTimeEndEvent("en", counting);
+    manager->addTimeEndEvent("en", counting);
+    const auto token = manager->addTimeEndEvent("en", [&](const std::string&, int) { ++removed; });
+    Tournaments::Token self = 0;
+    self = manager->addTimeEndEvent("en", [&](const std::string&, int) {
+        ++selfRemoving;
+        manager->removeTimeEndEvent("en", self);
+    });
+    EXPECT_TRUE(manager->removeTimeEndEvent("en", token));
+    EXPECT_FALSE(manager->removeTimeEndEvent("en", token));
+    seconds(2);
+    EXPECT_EQ(kept, 4);
+    EXPECT_EQ(removed, 0);
+    EXPECT_EQ(selfRemoving, 1);
+
+    int online = 0;
+    const auto onlineToken = manager->addOnlineEvent([&](bool) { ++online; });
+    EXPECT_TRUE(manager->removeOnlineEvent(onlineToken));
+    goOffline();
+    EXPECT_EQ(online, 0);
+    EXPECT_THROW(manager->removeTimePauseEvent("de", 1), std::out_of_range);
+}
+
+TEST_F(TournamentsScenario, AFailedRefreshIsLoggedAndTheClockStartsAgain) {
+    writeFile("en", fileText("2026 3 14 12 0 0", 0, false, false, 5, 3700));
+    EXPECT_TRUE(run(manager->initAsync()));
+    // The opponent's game falls due, but its save cannot be written.
+    game.setCurrentTime("2026 3 14 13 5 0");
+    std::filesystem::remove_all(TournamentFiles::Utils::getFullDir());
+    TestSupport::LogCapture captured;
+    seconds(30);
+    EXPECT_TRUE(until([&] { return captured.contains("the opponents' refresh failed", Engine::Log::Type::error); }));
+    EXPECT_TRUE(until([&] { return manager->getIsTimerBotsEnabled(); }));
+    EXPECT_EQ(manager->getTimerBotsRemainingSeconds(), 30);
+}
+
+TEST_F(TournamentsScenario, TheWindowGetsTheLanguagesRankingOnlyWhenItHasATournament) {
+    struct Window : TournamentFiles::ITournamentWindow {
+        void setData(TournamentType, bool isEnded, const std::vector<Game::Types::MainMenu::TournamentPlayer>& given) override {
+            ended = isEnded;
+            rows = given;
+        }
+        bool ended = false;
+        std::vector<Game::Types::MainMenu::TournamentPlayer> rows;
+    } window;
+    Game::Managers::Localization::Manager localization;
+    run(localization.loadAsync());
+    writeFile("en", fileText("2026 3 14 12 0 0", 0, false, false, 5, 90000));
+    EXPECT_TRUE(run(manager->initAsync()));
+    EXPECT_FALSE(manager->setDataForTournamentWindow("ru", window));
+    EXPECT_TRUE(window.rows.empty());
+    EXPECT_TRUE(manager->setDataForTournamentWindow("en", window));
+    EXPECT_FALSE(window.ended);
+    EXPECT_EQ(window.rows, (std::vector<Game::Types::MainMenu::TournamentPlayer>{{true, 1, "You", 5}, {false, 2, "Bob", 0}}));
 }

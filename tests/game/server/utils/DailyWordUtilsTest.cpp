@@ -140,3 +140,12 @@ TEST(DailyWordUtils, ServerDailyWordOfTheCurrentLanguageReachesTheModel) {
     Utils::DailyWordUtils::setDailyWord(data);
     EXPECT_EQ(game.model->getDailyWord(), Korvalin::Common::LetterString("river"));
 }
+
+TEST(DailyWordUtils, ListKeepsTheWordsInTheOrderOfTheirLines) {
+    const auto list = Utils::DailyWordUtils::readList("tree=A plant\r\napple=A fruit\n\nbook=Pages\n");
+    std::vector<std::string> order;
+    for (const auto& [word, meaning] : list) order.push_back(word.toString());
+    EXPECT_EQ(order, (std::vector<std::string>{"tree", "apple", "book"}));
+    EXPECT_EQ(list.at(Korvalin::Common::LetterString("apple")), "A fruit");
+    EXPECT_THROW((void)list.at(Korvalin::Common::LetterString("pear")), std::out_of_range);
+}
