@@ -111,13 +111,6 @@ def write_sprites():
     # Prize mark: a blue ribbon disc.
     png(os.path.join(ui, "Prize.png"), 64, 64, shape((66, 133, 244), lambda x, y: math.hypot(x + 0.5 - 32, y + 0.5 - 32) - 30))
     png(os.path.join(ui, "TimerBackground.png"), 240, 64, shape((52, 58, 72), lambda x, y: rounded_box(x, y, 240, 64, 32)))
-    # Title icon: an amber shield-like badge.
-    def title(x, y):
-        d = rounded_box(x, y, 160, 160, 48)
-        inner = rounded_box(x - 20, y - 20, 120, 120, 32)
-        c = (255, 214, 102) if inner < 0 else (232, 150, 40)
-        return (*c, round(255 * coverage(d)))
-    png(os.path.join(ui, "TitleIcon.png"), 160, 160, title)
 
 
 def write_skeletons():
