@@ -65,7 +65,7 @@ Engine::UI::Text& ToolkitBuilder::text(RectTransform& r, Color color) {
 
 UniversalButton& ToolkitBuilder::universalButton(const std::shared_ptr<Engine::Object>& parent, const std::string& name,
                                                  Vector2 position, Vector2 size, const std::string& captionID,
-                                                 bool isLocalization) {
+                                                 bool isLocalization, const char* iconPath) {
     auto& root = rect(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
     root.getObject()->addComponent<Engine::Anim::Animator>()->setController(StockClips::elementController());
     image(root, Color::clear());
@@ -87,6 +87,7 @@ UniversalButton& ToolkitBuilder::universalButton(const std::shared_ptr<Engine::O
     auto& area = rect("PlaceTextAndIcon", root.getObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-96, -40});
     auto& captionRect = rect("Caption", area.getObject(), {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0});
     auto& captionText = text(captionRect, Color::white());
+    captionText.setFontStyle(Engine::FontStyle::bold);
     captionText.setIsWordWrapping(false);
     auto fitter = captionRect.getObject()->addComponent<Engine::UI::ContentSizeFitter>();
     fitter->setHorizontalFit(Engine::UI::ContentSizeFitter::FitMode::preferredSize);
@@ -105,6 +106,7 @@ UniversalButton& ToolkitBuilder::universalButton(const std::shared_ptr<Engine::O
     parts.uiLayoutElementMaxTextWidth = limit.get();
     parts.uiImage = &iconImage;
     parts.uiAspectRatioFitter = iconFitter.get();
+    if (iconPath) parts.uiSpriteIcon = Engine::ResourceDatabase::loadSprite(iconPath);
     parts.isLocalization = isLocalization;
     if (isLocalization) parts.localizationID = captionID;
     else parts.caption = captionID;

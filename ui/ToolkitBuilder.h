@@ -45,10 +45,11 @@ public:
     static Engine::UI::Text& text(Engine::UI::RectTransform& rect, Engine::Color color);
 
     // A button of the given size at position under parent, its caption the interface text of
-    // that id (kept in the player's language), or the caption as it is when not localised.
+    // that id (kept in the player's language), or the caption as it is when not localised; the
+    // icon, when given, beside the caption (alone with an empty one).
     static UniversalButton& universalButton(const std::shared_ptr<Engine::Object>& parent, const std::string& name,
                                             Engine::Vector2 position, Engine::Vector2 size, const std::string& captionID,
-                                            bool isLocalization = true);
+                                            bool isLocalization = true, const char* iconPath = nullptr);
 
     // The dimming screen (under everything made after it, off) and the window stack.
     static Managers::Window::Manager& windowStack(const std::shared_ptr<Engine::Object>& canvas);

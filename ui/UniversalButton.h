@@ -5,6 +5,7 @@
 #include "engine/ui/PointerEnterHandler.h"
 #include "engine/ui/PointerExitHandler.h"
 #include "engine/ui/PointerUpHandler.h"
+#include "ui/Style.h"
 #include "ui/anim/EmergenceAndDisappearance.h"
 
 #include <functional>
@@ -61,14 +62,14 @@ public:
         Engine::UI::Image* uiImage = nullptr;
         Engine::UI::AspectRatioFitter* uiAspectRatioFitter = nullptr;
         bool isStrColor = false;
-        Engine::Color outColor{0.4117f, 0.8313f, 0.4666f, 1.0f};
-        Engine::Color overColor{0.4705f, 0.898f, 0.5294f, 1.0f};
-        Engine::Color downColor{0.3098f, 0.6235f, 0.3529f, 1.0f};
-        Engine::Color disableColor{0.6274f, 0.6352f, 0.6392f, 1.0f};
-        std::string strOutColor = "#69D477";
-        std::string strOverColor = "#78E587";
-        std::string strDownColor = "#4F9F5A";
-        std::string strDisableColor = "#A0A2A3";
+        Engine::Color outColor = Style::button;
+        Engine::Color overColor = Style::buttonOver;
+        Engine::Color downColor = Style::buttonDown;
+        Engine::Color disableColor = Style::buttonDisabled;
+        std::string strOutColor = "#1E8339";
+        std::string strOverColor = "#269945";
+        std::string strDownColor = "#176B2E";
+        std::string strDisableColor = "#737678";
         bool isSetCaption = true;
         std::string caption = "Button";
         float textAndIconHeightFactor = 1.0f;

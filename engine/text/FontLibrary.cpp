@@ -26,7 +26,11 @@ FontLibrary::~FontLibrary() {
     if (library_) FT_Done_FreeType(static_cast<FT_Library>(library_));
 }
 
-std::unique_ptr<Font> FontLibrary::loadOrFallback(const char* file) {
+std::unique_ptr<Font> FontLibrary::loadOrFallback(const std::string& facePath, const char* file) {
+    if (!facePath.empty()) {
+        if (auto own = Font::load(library_, facePath)) return own;
+        Log::error("Engine.FontLibrary: cannot load the font \"" + facePath + "\"; " + file + " stands in for it");
+    }
     auto font = Font::load(library_, directory_ + "/" + file);
     if (font) return font;
     Log::error(std::string("Engine.FontLibrary: ") + file + " missing from \"" + directory_ + "\"; text uses fallback metrics");
@@ -35,7 +39,7 @@ std::unique_ptr<Font> FontLibrary::loadOrFallback(const char* file) {
 
 const Font& FontLibrary::font(FontStyle style) {
     auto& slot = style == FontStyle::bold ? bold_ : regular_;
-    if (!slot) slot = loadOrFallback(style == FontStyle::bold ? boldFile : regularFile);
+    if (!slot) slot = loadOrFallback(getFaceFile(style), style == FontStyle::bold ? boldFile : regularFile);
     return *slot;
 }
 
@@ -43,6 +47,16 @@ void FontLibrary::setDirectory(std::string directory) {
     directory_ = std::move(directory);
     regular_.reset();
     bold_.reset();
+}
+
+void FontLibrary::setFaceFile(FontStyle style, std::string path) {
+    if (style == FontStyle::bold) {
+        boldPath_ = std::move(path);
+        bold_.reset();
+    } else {
+        regularPath_ = std::move(path);
+        regular_.reset();
+    }
 }
 
 } // namespace Engine

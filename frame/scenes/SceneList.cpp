@@ -2,6 +2,7 @@
 
 #include "engine/audio/Clip.h"
 #include "engine/core/Object.h"
+#include "engine/text/FontLibrary.h"
 #include "frame/scenes/scenecontrollers/Backgrounds.h"
 #include "frame/scenes/scenecontrollers/MainMenu.h"
 #include "frame/scenes/scenecontrollers/PreStart.h"
@@ -16,6 +17,7 @@
 #include "frame/base/sceneinit/WaitObject.h"
 #include "puzzle/scenecontrollers/Game.h"
 #include "puzzle/scenecontrollers/GameSceneBoard.h"
+#include "ui/Style.h"
 
 #include <memory>
 #include <utility>
@@ -67,6 +69,7 @@ const std::vector<std::string>& SceneList::getSceneNames() {
 
 void SceneList::registerScenes(Engine::World& world, const SceneInit::ManagerTemplates& templates,
                                ActivatedEvent activatedEvent, SceneControllers::Start::Settings startSettings) {
+    Engine::FontLibrary::get().setFaceFile(Engine::FontStyle::bold, UI::Style::displayFontFile);
     world.registerScene(firstSceneName, makeBuilder<SceneControllers::PreStart, SceneInit::PreStart>(
                                             firstSceneName, templates, activatedEvent));
     world.registerScene("Start",

@@ -20,6 +20,7 @@
 #include "puzzle/ui/game/hiddenwords/AdditionalWordsWindow.h"
 #include "puzzle/ui/game/hiddenwords/AdditionalWordsWord.h"
 #include "ui/DarknessScreen.h"
+#include "ui/Style.h"
 #include "ui/ToolkitBuilder.h"
 #include "ui/anim/ElementClips.h"
 #include "ui/gift/GiftScreen.h"
@@ -44,7 +45,7 @@ Engine::UI::Text& description(const std::shared_ptr<Engine::Object>& window, con
     auto& text = Builder::text(rect, Builder::textColor);
     text.setIsWordWrapping(false);
     text.setIsAutoSizing(true);
-    text.setFontSizeMin(1.0f);
+    text.setFontSizeMin(UI::Style::minBodyTextSize);
     // Filled when it starts, after the start-up has read the table.
     rect.getObject()->addComponent<Managers::Localization::LocalizationTextComponent>(textID);
     text.setRaycastTarget(false);

@@ -4,6 +4,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/resources/ResourceDatabase.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasRenderer.h"
@@ -33,6 +34,7 @@
 #include "services/shop/ShopControlPanel.h"
 #include "services/shop/ShopScreen.h"
 #include "ui/Base.h"
+#include "ui/Style.h"
 #include "ui/ToolkitBuilder.h"
 #include "ui/anim/ElementClips.h"
 #include "ui/notification/NotificationController.h"
@@ -59,24 +61,34 @@ std::shared_ptr<Engine::Object> makeRect(const std::string& name, const std::sha
 Engine::UI::Text* addText(const std::shared_ptr<Engine::Object>& object, float fontSize) {
     auto text = object->addComponent<Engine::UI::Text>();
     text->setFontSize(fontSize);
+    text->setFontStyle(Engine::FontStyle::bold);
     text->setColor(Engine::Color::white());
     text->setHorizontalAlignment(Engine::TextLayout::HorizontalAlignment::center);
     text->setVerticalAlignment(Engine::TextLayout::VerticalAlignment::middle);
     return text.get();
 }
 
+Engine::UI::Image* addImage(const std::shared_ptr<Engine::Object>& object, Engine::Color color, const char* spritePath) {
+    auto image = object->addComponent<Engine::UI::Image>();
+    image->setColor(color);
+    image->setSprite(Engine::ResourceDatabase::loadSprite(spritePath));
+    return image.get();
+}
+
+// A round button of the style's colour with a white icon in its middle.
 Engine::UI::Button* makeButton(const std::string& name, const std::shared_ptr<Engine::Object>& parent,
-                               Engine::Vector2 position, Engine::Vector2 size, const std::string& caption) {
+                               Engine::Vector2 position, float side, const char* iconPath,
+                               Engine::Color color = UI::Style::accent) {
     auto object = RectTransform::createObject(name, parent);
     auto& rect = *RectTransform::of(object);
     rect.setAnchoredPosition(position);
-    rect.setSizeDelta(size);
-    object->addComponent<Engine::UI::Image>()->setColor({0.898f, 0.5843f, 0.1725f});
+    rect.setSizeDelta({side, side});
+    addImage(object, color, UI::Style::roundButtonSprite);
     auto button = object->addComponent<Engine::UI::Button>();
-    auto label = RectTransform::createObject("Text", object);
-    RectTransform::of(label)->setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    RectTransform::of(label)->setSizeDelta({0.0f, 0.0f});
-    addText(label, size.y * 0.5f)->setText(caption);
+    auto icon = RectTransform::createObject("Icon", object);
+    RectTransform::of(icon)->setAnchoredPosition({0.0f, side * 0.03f});
+    RectTransform::of(icon)->setSizeDelta({side * 0.56f, side * 0.56f});
+    addImage(icon, Engine::Color::white(), iconPath)->setRaycastTarget(false);
     return button.get();
 }
 
@@ -94,7 +106,7 @@ std::unique_ptr<GameSceneBoard> GameSceneBoard::build() {
     board->canvas_ = canvas;
 
     auto background = makeRect("Background", canvas, {0.0f, 0.0f}, {1.0f, 1.0f});
-    background->addComponent<Engine::UI::Image>()->setColor({0.1f, 0.12f, 0.2f});
+    background->addComponent<Engine::UI::Image>()->setColor(UI::Style::background);
 
     // Top bar: coins on the right, the stars bar on the left, the back and settings buttons between.
     board->shopControlPanel_ = GameSceneShop::buildControlPanel(canvas);
@@ -105,10 +117,9 @@ std::unique_ptr<GameSceneBoard> GameSceneBoard::build() {
     RectTransform::of(stars)->setPivot({0.0f, 1.0f});
     RectTransform::of(stars)->setAnchoredPosition({30.0f, -30.0f});
     RectTransform::of(stars)->setSizeDelta({500.0f, 100.0f});
-    stars->addComponent<Engine::UI::Image>()->setColor({0.2f, 0.22f, 0.32f});
+    addImage(stars, Engine::Color::white(), UI::Style::panelSprite);
     auto fill = makeRect("Fill", stars, {0.0f, 0.0f}, {1.0f, 1.0f});
-    auto fillImage = fill->addComponent<Engine::UI::Image>();
-    fillImage->setColor({0.98f, 0.8f, 0.2f});
+    auto fillImage = addImage(fill, UI::Style::gold, UI::Style::pillSprite);
     std::array<UI::Game::StarsProgressBarStar*, 3> starParts{};
     for (std::size_t i = 0; i < starParts.size(); ++i) {
         // The stars at half, three quarters and the end of the bar.
@@ -118,13 +129,13 @@ std::unique_ptr<GameSceneBoard> GameSceneBoard::build() {
         RectTransform::of(star)->setAnchoredPosition({share >= 1.0f ? -40.0f : 0.0f, 0.0f});
         RectTransform::of(star)->setSizeDelta({70.0f, 70.0f});
         auto off = makeRect("Off", star, {0.0f, 0.0f}, {1.0f, 1.0f});
-        off->addComponent<Engine::UI::Image>()->setColor({0.45f, 0.45f, 0.5f});
+        addImage(off, UI::Style::panelEdge, UI::Style::starIcon);
         auto on = makeRect("On", star, {0.0f, 0.0f}, {1.0f, 1.0f});
-        on->addComponent<Engine::UI::Image>()->setColor({1.0f, 0.95f, 0.55f});
+        addImage(on, UI::Style::gold, UI::Style::starIcon);
         on->setActive(false);
         starParts[i] = star->addComponent<UI::Game::StarsProgressBarStar>(off.get(), on.get()).get();
     }
-    board->starsProgressBar_ = stars->addComponent<UI::Game::StarsProgressBar>(fillImage.get(), starParts).get();
+    board->starsProgressBar_ = stars->addComponent<UI::Game::StarsProgressBar>(fillImage, starParts).get();
 
     // The grid fills the upper half below the top bar.
     auto crossword = makeRect("Crossword", canvas, {0.05f, 0.47f}, {0.95f, 0.9f});
@@ -148,6 +159,9 @@ std::unique_ptr<GameSceneBoard> GameSceneBoard::build() {
     RectTransform::of(ring)->setAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
     RectTransform::of(ring)->setAnchoredPosition({0.0f, 480.0f});
     RectTransform::of(ring)->setSizeDelta({700.0f, 700.0f});
+    // The normal letters are dark on a clear circle: they read on this light plate.
+    auto plate = makeRect("Plate", ring, {0.0f, 0.0f}, {1.0f, 1.0f});
+    addImage(plate, Engine::Color::white(), UI::Style::ringPlateSprite)->setRaycastTarget(false);
     auto lines = makeRect("LettersLines", ring, {0.0f, 0.0f}, {1.0f, 1.0f});
     lines->addComponent<Engine::UI::CanvasRenderer>();
     auto container = makeRect("LettersContainer", ring, {0.0f, 0.0f}, {1.0f, 1.0f});
@@ -155,9 +169,9 @@ std::unique_ptr<GameSceneBoard> GameSceneBoard::build() {
     parts.uiLetterTemplate = GameSceneTutorial::withLetterElement(UI::Game::Letters::stockLetterTemplate());
     parts.uiLettersContainer = container->addComponent<UI::Game::LettersContainer>().get();
     parts.uiLettersLines = lines->addComponent<UI::Game::LettersLines>().get();
-    parts.uiButtonShuffle = makeButton("Shuffle", ring, {0.0f, 0.0f}, {140.0f, 140.0f}, "~");
-    auto ok = makeButton("Ok", ring, {330.0f, 330.0f}, {140.0f, 100.0f}, "OK");
-    auto cancel = makeButton("Cancel", ring, {-330.0f, 330.0f}, {140.0f, 100.0f}, "X");
+    parts.uiButtonShuffle = makeButton("Shuffle", ring, {0.0f, 0.0f}, 120.0f, UI::Style::shuffleIcon);
+    auto ok = makeButton("Ok", ring, {330.0f, 330.0f}, 120.0f, UI::Style::okIcon, UI::Style::good);
+    auto cancel = makeButton("Cancel", ring, {-330.0f, 330.0f}, 120.0f, UI::Style::cancelIcon, UI::Style::bad);
     parts.uiButtonOk = ok->getObject()->addComponent<UI::Game::LetterButton>(ok).get();
     parts.uiButtonCancel = cancel->getObject()->addComponent<UI::Game::LetterButton>(cancel).get();
     parts.uiButtonOk->hide();
@@ -167,7 +181,8 @@ std::unique_ptr<GameSceneBoard> GameSceneBoard::build() {
     board->additionalWords_ = GameSceneAdditionalWords::build(canvas);
     board->extraButton_ = board->additionalWords_.getButton()->getObject();
     GameSceneTutorial::markElement(*board->extraButton_, GameSceneTutorial::additionalWordsButtonID);
-    auto* dictionaryButton = makeButton("wordDescriptionDictionaryButton", canvas, {420.0f, -560.0f}, {120.0f, 120.0f}, "?");
+    auto* dictionaryButton = makeButton("wordDescriptionDictionaryButton", canvas, {420.0f, -560.0f}, 120.0f,
+                                         UI::Style::dictionaryIcon, UI::Style::hint);
     board->dictionaryButton_ = dictionaryButton->getObject();
     board->wordDescriptionDictionaryButton_ =
         board->dictionaryButton_

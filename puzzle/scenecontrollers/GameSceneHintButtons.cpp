@@ -1,10 +1,12 @@
 #include "puzzle/scenecontrollers/GameSceneHintButtons.h"
 
 #include "engine/core/Object.h"
+#include "engine/resources/ResourceDatabase.h"
 #include "engine/ui/RectTransform.h"
 #include "puzzle/ui/game/hints/HintButton.h"
 #include "puzzle/ui/game/hints/HintButtonHammer.h"
 #include "puzzle/ui/game/hints/HintButtonLightForAdvertising.h"
+#include "ui/Style.h"
 
 #include <initializer_list>
 
@@ -19,6 +21,8 @@ T* place(const Engine::Template& objectTemplate, const char* name, const std::sh
     return object->getComponent<T>().get();
 }
 
+std::shared_ptr<const Engine::Sprite> icon(const char* path) { return Engine::ResourceDatabase::loadSprite(path); }
+
 } // namespace
 
 GameSceneHintButtons GameSceneHintButtons::build(const std::shared_ptr<Engine::Object>& canvas) {
@@ -27,14 +31,14 @@ GameSceneHintButtons GameSceneHintButtons::build(const std::shared_ptr<Engine::O
     constexpr float upperY = -380.0f;
     constexpr float lowerY = -740.0f;
     GameSceneHintButtons buttons;
-    buttons.light_ = place<UI::Game::HintButton>(UI::Game::HintButton::stockTemplate(nullptr, buttonSide),
+    buttons.light_ = place<UI::Game::HintButton>(UI::Game::HintButton::stockTemplate(icon(UI::Style::lightHintIcon), buttonSide),
                                                  lightHintButtonName, canvas, {-x, upperY});
     buttons.lightForAdvertising_ = place<UI::Game::HintButtonLightForAdvertising>(
-        UI::Game::HintButtonLightForAdvertising::stockTemplate(nullptr, nullptr, buttonSide),
+        UI::Game::HintButtonLightForAdvertising::stockTemplate(icon(UI::Style::rewardedLightHintIcon), icon(UI::Style::advertisementIcon), buttonSide),
         lightForAdvertisingHintButtonName, canvas, {-x, lowerY});
-    buttons.hammer_ = place<UI::Game::HintButtonHammer>(UI::Game::HintButtonHammer::stockTemplate(nullptr, buttonSide),
+    buttons.hammer_ = place<UI::Game::HintButtonHammer>(UI::Game::HintButtonHammer::stockTemplate(icon(UI::Style::hammerHintIcon), buttonSide),
                                                         hammerHintButtonName, canvas, {x, upperY});
-    buttons.zipper_ = place<UI::Game::HintButton>(UI::Game::HintButton::stockTemplate(nullptr, buttonSide),
+    buttons.zipper_ = place<UI::Game::HintButton>(UI::Game::HintButton::stockTemplate(icon(UI::Style::zipperHintIcon), buttonSide),
                                                   zipperHintButtonName, canvas, {x, lowerY});
     return buttons;
 }

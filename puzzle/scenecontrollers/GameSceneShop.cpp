@@ -8,6 +8,7 @@
 #include "services/shop/ExclamationMark.h"
 #include "services/shop/ShopControlPanel.h"
 #include "services/shop/ShopScreen.h"
+#include "ui/Style.h"
 #include "ui/ToolkitBuilder.h"
 #include "ui/UniversalButton.h"
 #include "ui/anim/ElementClips.h"
@@ -17,9 +18,7 @@ namespace {
 
 using Builder = UI::ToolkitBuilder;
 
-constexpr Engine::Color panelColor{0.2f, 0.22f, 0.32f, 1.0f};
-constexpr Engine::Color shopButtonColor{0.898f, 0.5843f, 0.1725f, 1.0f};
-constexpr Engine::Color markColor{0.92f, 0.2f, 0.2f, 1.0f};
+constexpr Engine::Color markColor = UI::Style::bad;
 constexpr Engine::Color screenColor{0.13f, 0.1f, 0.24f, 1.0f};
 constexpr Engine::Color contentColor{0.18f, 0.15f, 0.32f, 1.0f};
 
@@ -34,21 +33,21 @@ Engine::UI::Text& centredText(Engine::UI::RectTransform& rect, float fontSize) {
 UI::Shop::ShopControlPanel* GameSceneShop::buildControlPanel(const std::shared_ptr<Engine::Object>& parent) {
     auto& panel = Builder::rect(shopControlPanelObjectName, parent, {1.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 1.0f},
                                 {-30.0f, -30.0f}, {260.0f, 100.0f});
-    Builder::image(panel, panelColor);
+    Builder::image(panel, Engine::Color::white(), UI::Style::panelSprite);
     UI::Shop::ShopControlPanel::Parts parts;
     parts.uiButtonAll = panel.getObject()->addComponent<Engine::UI::Button>().get();
     // The coins on the right, the shop button on the left of the panel.
     auto& coins = Builder::rect("Coins", panel.getObject(), {0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {50.0f, 0.0f},
                                 {-100.0f, 0.0f});
     parts.uiTextCoins = &centredText(coins, 60.0f);
+    parts.uiTextCoins->setFontStyle(Engine::FontStyle::bold);
     auto& shop = Builder::rect(shopButtonName, panel.getObject(), {0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.5f},
                                {10.0f, 0.0f}, {80.0f, 80.0f});
-    Builder::image(shop, shopButtonColor);
-    centredText(Builder::stretched("Text", shop.getObject()), 60.0f).setText("+");
+    Builder::image(shop, Engine::Color::white(), UI::Style::addCoinsIcon);
     parts.uiButtonShop = shop.getObject()->addComponent<Engine::UI::Button>().get();
     auto& mark = Builder::rect(exclamationMarkName, shop.getObject(), {1.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 0.5f},
                                {0.0f, 0.0f}, {36.0f, 36.0f});
-    Builder::image(mark, markColor);
+    Builder::image(mark, markColor, UI::Style::letterCircleSprite);
     centredText(Builder::stretched("Text", mark.getObject()), 30.0f).setText("!");
     parts.uiExclamationMark = mark.getObject()->addComponent<UI::Shop::ExclamationMark>().get();
     mark.getObject()->setActive(false);
@@ -71,7 +70,8 @@ UI::Shop::ShopScreen* GameSceneShop::buildScreen(const std::shared_ptr<Engine::O
     Builder::image(content, contentColor);
     parts.uiContent = &content;
     parts.uiShopControlPanel = buildControlPanel(root.getObject());
-    auto& back = Builder::universalButton(root.getObject(), shopBackButtonName, {0.0f, 0.0f}, {100.0f, 100.0f}, "<", false);
+    auto& back = Builder::universalButton(root.getObject(), shopBackButtonName, {0.0f, 0.0f}, {100.0f, 100.0f}, "", false,
+                                              UI::Style::backIcon);
     auto& backRect = *Engine::UI::RectTransform::of(back.getObject());
     backRect.setAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
     backRect.setAnchoredPosition({80.0f, -80.0f});

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "puzzle/ui/game/ring/Letters.h"
+#include "ui/Style.h"
 #include "ui/ToolkitBuilder.h"
 #include "ui/anim/ElementClips.h"
 #include "puzzle/ui/tutorial/Controller.h"
@@ -75,9 +76,8 @@ GameSceneTutorial GameSceneTutorial::build(const std::shared_ptr<Engine::Object>
     auto& frames = Builder::stretched("Frames", screenObject);
     auto& elements = Builder::stretched("Elements", screenObject);
 
-    auto& handRect = Builder::rect("Hand", screenObject, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f},
-                                   {handSide, handSide});
-    Builder::image(handRect, handColor).setRaycastTarget(false);
+    auto& handRect = Builder::rect("Hand", screenObject, {0.5f, 0.5f}, {0.5f, 0.5f}, handPivot, {0.0f, 0.0f}, handSize);
+    Builder::image(handRect, handColor, UI::Style::handSprite).setRaycastTarget(false);
     UI::Anim::ElementClips::addAnimator(handRect.getObject());
     auto hand = handRect.getObject()->addComponent<UI::Tutorial::Hand>(hiddenSettings());
 
@@ -94,18 +94,19 @@ GameSceneTutorial GameSceneTutorial::build(const std::shared_ptr<Engine::Object>
     auto& windowRect = Builder::rect("TutorialWindow", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
                                      {0.0f, -150.0f}, {900.0f, 380.0f});
     auto windowObject = windowRect.getObject();
-    Builder::image(windowRect, {0.96f, 0.95f, 0.9f, 1.0f});
+    Builder::image(windowRect, UI::Style::plate, "Sprites/UI/WindowFrame");
     auto& textRect = Builder::rect("Text", windowObject, {0.0f, 0.35f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f},
                                    {-60.0f, -30.0f});
     auto& text = Builder::text(textRect, Builder::textColor);
     text.setFontSize(48.0f);
     auto& buttonRect = Builder::rect("Button", windowObject, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 30.0f},
                                      {360.0f, 100.0f});
-    Builder::image(buttonRect, {0.4117f, 0.8313f, 0.4666f, 1.0f});
+    Builder::image(buttonRect, UI::Style::button, UI::Style::pillSprite);
     auto button = buttonRect.getObject()->addComponent<Engine::UI::Button>();
     auto& captionRect = Builder::stretched("Text", buttonRect.getObject());
     auto& caption = Builder::text(captionRect, Engine::Color::white());
     caption.setFontSize(50.0f);
+    caption.setFontStyle(Engine::FontStyle::bold);
     UI::Anim::ElementClips::addAnimator(windowObject);
     UI::Tutorial::Window::Parts windowParts{&text, button.get(), &caption};
     tutorial.window_ = windowObject->addComponent<UI::Tutorial::Window>(windowParts, hiddenSettings()).get();

@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
 #include "frame/base/window/Manager.h"
+#include "ui/Style.h"
 #include "ui/ToolkitBuilder.h"
 #include "ui/UniversalButton.h"
 #include "ui/language/LanguageWindow.h"
@@ -13,10 +14,10 @@ namespace {
 
 // A square button of the top bar, its centre x from the screen's left edge.
 UI::UniversalButton& topBarButton(const std::shared_ptr<Engine::Object>& canvas, const char* name, float x,
-                                  const char* caption) {
+                                  const char* iconPath) {
     constexpr float side = 100.0f;
     constexpr float topMargin = 30.0f;
-    auto& button = UI::ToolkitBuilder::universalButton(canvas, name, {0.0f, 0.0f}, {side, side}, caption, false);
+    auto& button = UI::ToolkitBuilder::universalButton(canvas, name, {0.0f, 0.0f}, {side, side}, "", false, iconPath);
     auto& rect = *Engine::UI::RectTransform::of(button.getObject());
     rect.setAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
     rect.setAnchoredPosition({x, -topMargin - side * 0.5f});
@@ -28,8 +29,8 @@ UI::UniversalButton& topBarButton(const std::shared_ptr<Engine::Object>& canvas,
 GameSceneWindows GameSceneWindows::buildButtons(const std::shared_ptr<Engine::Object>& canvas) {
     GameSceneWindows windows;
     // In the gap between the stars bar (to x 530) and the coin panel (from x 790).
-    windows.backButton_ = &topBarButton(canvas, backButtonName, 600.0f, "<");
-    windows.settingsButton_ = &topBarButton(canvas, settingsButtonName, 720.0f, "=");
+    windows.backButton_ = &topBarButton(canvas, backButtonName, 600.0f, UI::Style::backIcon);
+    windows.settingsButton_ = &topBarButton(canvas, settingsButtonName, 720.0f, UI::Style::settingsIcon);
     return windows;
 }
 

@@ -20,9 +20,11 @@
 #include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryWords.h"
 #include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryWordsGroup.h"
 #include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryWordsGroupItem.h"
+#include "ui/Style.h"
 #include "ui/ToolkitBuilder.h"
 #include "ui/universalwindow/UniversalWindow.h"
 
+#include <algorithm>
 #include <string>
 
 namespace Korvalin::Lumetria::Game::SceneControllers {
@@ -33,8 +35,8 @@ using Engine::Color;
 using Engine::UI::RectTransform;
 using Item = UI::Game::WordDescriptionDictionary::WordDescriptionDictionaryWordsGroupItem;
 
-constexpr Color tabActiveColor{0.898f, 0.5843f, 0.1725f, 1.0f};
-constexpr Color tabInactiveColor{0.78f, 0.78f, 0.8f, 1.0f};
+constexpr Color tabActiveColor = UI::Style::accent;
+constexpr Color tabInactiveColor = UI::Style::panelEdge;
 constexpr Color circleColor{0.55f, 0.62f, 0.78f, 1.0f};
 constexpr Color placeholderColor{0.8f, 0.81f, 0.84f, 1.0f};
 constexpr Color meaningColor{0.25f, 0.25f, 0.3f, 1.0f};
@@ -91,7 +93,7 @@ Engine::Template itemTemplate(Engine::Vector2 block) {
         const float rowHeight = block.y * Item::closedDescriptionHeightPercent / 100.0f;
         auto& place = Builder::rect("Advertisement", root, {1.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 0.0f},
                                     {-0.03f * block.x, block.y * Item::bottomMarginPercent / 100.0f},
-                                    {0.36f * block.x, rowHeight});
+                                    {0.5f * block.x, rowHeight});
         const float buttonWidth = 0.12f * block.x;
         auto& button = Builder::universalButton(place.getObject(), "Button", {0.0f, 0.0f}, {buttonWidth, rowHeight}, "", false);
         auto* buttonRect = RectTransform::of(button.getObject());
@@ -104,8 +106,8 @@ Engine::Template itemTemplate(Engine::Vector2 block) {
         auto& text = leftText(textRect, meaningColor);
         text.setIsWordWrapping(true);
         text.setIsAutoSizing(true);
-        text.setFontSizeMin(10.0f);
-        text.setFontSize(rowHeight * 0.4f);
+        text.setFontSizeMin(UI::Style::minBodyTextSize);
+        text.setFontSize(std::max(rowHeight * 0.4f, UI::Style::bodyTextSize));
         parts.uiAdvertisementButton = place.getObject().get();
         parts.uiButtonAdvertisement = &button;
         parts.uiTextAdvertisement = &text;
@@ -143,18 +145,22 @@ UI::Game::WordDescriptionDictionary::WordDescriptionDictionaryWordsGroup* wordsG
 UI::Game::WordDescriptionDictionary::WordDescriptionDictionaryTab* tab(const std::shared_ptr<Engine::Object>& block,
                                                                         const std::string& name, float anchorX) {
     auto& rect = Builder::rect(name, block, {anchorX, 0.0f}, {anchorX + 0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f},
-                               {-12.0f, -8.0f});
+                               {-28.0f, -12.0f});
     Builder::image(rect, Color::clear());
     auto button = rect.getObject()->addComponent<Engine::UI::Button>();
     UI::Game::WordDescriptionDictionary::WordDescriptionDictionaryTab::Parts parts;
     parts.uiButton = button.get();
-    parts.uiImageActive = &Builder::image(Builder::stretched("Active", rect.getObject()), tabActiveColor);
-    parts.uiImageInactive = &Builder::image(Builder::stretched("Inactive", rect.getObject()), tabInactiveColor);
+    parts.uiImageActive = &Builder::image(Builder::stretched("Active", rect.getObject()), tabActiveColor, UI::Style::pillSprite);
+    parts.uiImageInactive =
+        &Builder::image(Builder::stretched("Inactive", rect.getObject()), tabInactiveColor, UI::Style::pillSprite);
     // Dark on both the active orange and the inactive grey.
     auto& text = Builder::text(Builder::stretched("Text", rect.getObject()), Builder::textColor);
+    text.setFontStyle(Engine::FontStyle::bold);
     text.setIsAutoSizing(true);
-    text.setFontSizeMin(10.0f);
-    text.setFontSize(48.0f);
+    text.setFontSizeMin(UI::Style::minBodyTextSize);
+    text.setFontSize(40.0f);
+    // Clear of the pill's round ends.
+    text.setMargins({24.0f, 0.0f, 24.0f, 0.0f});
     text.setRaycastTarget(false);
     parts.uiText = &text;
     return rect.getObject()->addComponent<UI::Game::WordDescriptionDictionary::WordDescriptionDictionaryTab>(parts).get();

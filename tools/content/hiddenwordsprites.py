@@ -7,39 +7,16 @@ Skeletons/AdditionalWordsButton.json ("idle", "find"). Plain Python: PNGs are wr
 uisprites.png."""
 
 import json
-import math
 import os
 
-from uisprites import RES, coverage, png, rounded_box
+from uisprites import RES
 
 CHEST_W, CHEST_H = 160, 140
 BUTTON = 120
 
 
-def chest_pixel(frame, lx, y, body_colour, lid_colour, band_colour):
-    # Frame 0 closed, 1 the lid lifting with a glint, 2 open with its light.
-    lift = (0, 10, 30)[frame]
-    body = rounded_box(lx - 12, y - 62, CHEST_W - 24, 70, 10)
-    lid = rounded_box(lx - 8, y - 24 + lift, CHEST_W - 16, 46, 16)
-    band = rounded_box(lx - CHEST_W / 2 + 12, y - 58, 24, 78, 4)
-    glow = math.hypot(lx + 0.5 - CHEST_W / 2, y + 0.5 - 62) - (0, 26, 46)[frame]
-    if band < 0 and body < 0:
-        return (*band_colour, 255)
-    if body < 0.5:
-        return (*body_colour, round(255 * coverage(body)))
-    if lid < 0.5:
-        return (*lid_colour, round(255 * coverage(lid)))
-    if frame and glow < 0:
-        return (255, 236, 140, round(255 * min(1.0, -glow / 12)))
-    return (0, 0, 0, 0)
-
-
-def write_chest(name, body_colour, lid_colour, band_colour):
+def write_chest(name):
     frames = 3
-    def pixel(x, y):
-        frame, lx = divmod(x, CHEST_W)
-        return chest_pixel(frame, lx, y, body_colour, lid_colour, band_colour)
-    png(os.path.join(RES, "Sprites", "Game", name + ".png"), frames * CHEST_W, CHEST_H, pixel)
     animations = [
         {"name": "idle", "duration": 1.0, "frames": [0, 0]},
         {"name": "OnExtraCollect", "duration": 0.4, "frames": [0, 1]},
@@ -52,17 +29,6 @@ def write_chest(name, body_colour, lid_colour, band_colour):
 
 def write_button():
     frames = 2
-    def pixel(x, y):
-        frame, lx = divmod(x, BUTTON)
-        d = math.hypot(lx + 0.5 - BUTTON / 2, y + 0.5 - BUTTON / 2) - (54 if frame else 50)
-        bar_h = rounded_box(lx - 30, y - 52, 60, 16, 6)
-        bar_v = rounded_box(lx - 52, y - 30, 16, 60, 6)
-        if min(bar_h, bar_v) < 0.5:
-            a = coverage(min(bar_h, bar_v))
-            return (255, 255, 255, 255) if a >= 1 else (255, 255, 255, round(255 * max(a, coverage(d))))
-        colour = (255, 180, 64) if frame else (229, 149, 44)
-        return (*colour, round(255 * coverage(d)))
-    png(os.path.join(RES, "Sprites", "Game", "AdditionalWordsButton.png"), frames * BUTTON, BUTTON, pixel)
     animations = [
         {"name": "idle", "duration": 1.0, "frames": [0, 0]},
         {"name": "find", "duration": 0.5, "frames": [0, 1]},
@@ -79,6 +45,6 @@ def write_descriptor(name, width, height, sprite, frames, animations):
 
 
 if __name__ == "__main__":
-    write_chest("ChestIntermediate", (150, 92, 40), (196, 128, 52), (120, 120, 135))
-    write_chest("ChestMain", (176, 104, 34), (232, 164, 48), (250, 206, 80))
+    write_chest("ChestIntermediate")
+    write_chest("ChestMain")
     write_button()

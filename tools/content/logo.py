@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the loading screen's logo descriptor, Skeletons/Logo.json: for each language a
-"Start", a looping "Idle" and an "End" animation of about a second. It has no sprite strip, so
-the engine draws its labelled placeholder of the skeleton's size."""
+"Start", a looping "Idle" and an "End" animation of about a second, each showing its
+language's frame of the strip Sprites/UI/Logo.png (the game's name in the display font beside
+its mark, drawn from svg/Logo.svg by svgsprites.py)."""
 
 import json
 import os
@@ -15,14 +16,17 @@ LANGS = ["EN", "RU"]
 # name suffix, seconds
 ANIMATIONS = [("Start", 1.0), ("Idle", 1.0), ("End", 1.0)]
 WIDTH, HEIGHT = 600, 300
+SPRITE = "Sprites/UI/Logo"
 
 
 def descriptor():
     return {
         "width": WIDTH,
         "height": HEIGHT,
-        "animations": [{"name": f"{lang}{suffix}", "duration": seconds}
-                       for lang in LANGS for suffix, seconds in ANIMATIONS],
+        "sprite": SPRITE,
+        "frameCount": len(LANGS),
+        "animations": [{"name": f"{lang}{suffix}", "duration": seconds, "frames": [frame, frame]}
+                       for frame, lang in enumerate(LANGS) for suffix, seconds in ANIMATIONS],
     }
 
 

@@ -95,38 +95,8 @@ def shape(colour, distance):
 WHITE = (255, 255, 255)
 
 
-def cap(side):
-    # The left or right third of a pill 96 high: the middle stretches between them.
-    w, h = 48, 96
-    def d(x, y):
-        cx = x if side == "left" else w - 1 - x
-        return rounded_box(cx, y, 2 * w, h, 40)
-    return w, h, shape(WHITE, d)
-
-
 def write_sprites():
     ui = os.path.join(RES, "Sprites", "UI")
-    for side in ("left", "right"):
-        w, h, p = cap(side)
-        png(os.path.join(ui, f"Button{side.capitalize()}.png"), w, h, p)
-    png(os.path.join(ui, "ButtonMiddle.png"), 8, 96, lambda x, y: (255, 255, 255, 255))
-    # Window frame: a light rounded panel with a darker rim.
-    def frame(x, y):
-        d = rounded_box(x, y, 128, 128, 36)
-        a = coverage(d)
-        rim = coverage(d + 6)
-        c = (250, 246, 238) if rim >= 1.0 else (214, 200, 178)
-        return (*c, round(255 * a))
-    png(os.path.join(ui, "WindowFrame.png"), 128, 128, frame)
-    # Close button: a red disc with a white cross.
-    def close(x, y):
-        cx, cy = x + 0.5 - 48, y + 0.5 - 48
-        a = coverage(math.hypot(cx, cy) - 46)
-        u, v = (cx + cy) / math.sqrt(2), (cx - cy) / math.sqrt(2)
-        cross = min(max(abs(u) - 24, abs(v) - 5), max(abs(v) - 24, abs(u) - 5))
-        c = (255, 255, 255) if cross < 0 else (226, 74, 74)
-        return (*c, round(255 * a))
-    png(os.path.join(ui, "ButtonClose.png"), 96, 96, close)
     png(os.path.join(ui, "CheckBoxOn.png"), 160, 80, shape((104, 212, 119), lambda x, y: rounded_box(x, y, 160, 80, 40)))
     png(os.path.join(ui, "CheckBoxOff.png"), 160, 80, shape((190, 190, 196), lambda x, y: rounded_box(x, y, 160, 80, 40)))
     png(os.path.join(ui, "CheckBoxLever.png"), 72, 72, shape(WHITE, lambda x, y: math.hypot(x + 0.5 - 36, y + 0.5 - 36) - 34))
@@ -138,33 +108,9 @@ def write_sprites():
         radius = 14 + 16 * k
         return (250, 196, 40, round(255 * coverage(math.hypot(cx, cy) - radius)))
     png(os.path.join(ui, "Counter.png"), 64, 64, star)
-    # The settings window's row icons, drawn at the row's 80 px: a speaker with two sound waves
-    # for the sounds, two beamed notes for the music. Blue reads on the window's light panel.
-    icon = (52, 112, 214)
-    def speaker(x, y):
-        body = rounded_box(x - 10, y - 28, 14, 24, 3)
-        cone = polygon(x, y, [(22, 30), (40, 14), (40, 66), (22, 50)])
-        waves = min(arc(x, y, 38, 40, 14, math.pi / 4, 7), arc(x, y, 38, 40, 27, math.pi / 4, 7))
-        return min(body, cone, waves)
-    png(os.path.join(ui, "Sounds.png"), 80, 80, shape(icon, speaker))
-    def notes(x, y):
-        tilt = -math.radians(25)
-        heads = min(ellipse(x, y, 23, 60, 10, 7, tilt), ellipse(x, y, 55, 52, 10, 7, tilt))
-        stems = min(polygon(x, y, [(27.5, 16), (32.5, 16), (32.5, 59), (27.5, 59)]),
-                    polygon(x, y, [(59.5, 8), (64.5, 8), (64.5, 51), (59.5, 51)]))
-        beam = polygon(x, y, [(27.5, 16), (64.5, 8), (64.5, 19), (27.5, 27)])
-        return min(heads, stems, beam)
-    png(os.path.join(ui, "Music.png"), 80, 80, shape(icon, notes))
     # Prize mark: a blue ribbon disc.
     png(os.path.join(ui, "Prize.png"), 64, 64, shape((66, 133, 244), lambda x, y: math.hypot(x + 0.5 - 32, y + 0.5 - 32) - 30))
     png(os.path.join(ui, "TimerBackground.png"), 240, 64, shape((52, 58, 72), lambda x, y: rounded_box(x, y, 240, 64, 32)))
-    # Title icon: an amber shield-like badge.
-    def title(x, y):
-        d = rounded_box(x, y, 160, 160, 48)
-        inner = rounded_box(x - 20, y - 20, 120, 120, 32)
-        c = (255, 214, 102) if inner < 0 else (232, 150, 40)
-        return (*c, round(255 * coverage(d)))
-    png(os.path.join(ui, "TitleIcon.png"), 160, 160, title)
 
 
 def write_skeletons():
@@ -186,21 +132,8 @@ def write_skeletons():
         json.dump({"width": size, "height": size, "sprite": "Sprites/UI/TableLoading", "frameCount": frames,
                    "animations": [{"name": "loop", "duration": 0.8, "frames": [0, frames - 1]}]}, f, indent=1)
         f.write("\n")
-    # Chest: two frames, closed and open.
+    # Chest: two frames, closed and open, drawn by svgsprites.py.
     w, h = 120, 100
-    def chest(x, y):
-        f, lx = divmod(x, w)
-        body = rounded_box(lx, y - 40, w - 8, 56, 8)
-        lid = rounded_box(lx, y - (0 if f else 14), w - 4, 40, 12)
-        if body < 0:
-            return (150, 92, 40, round(255 * coverage(body)))
-        if lid < 0:
-            return (196, 128, 52, round(255 * coverage(lid)))
-        glow = math.hypot(lx + 0.5 - w / 2, y + 0.5 - 36) - 20
-        if f and glow < 0:
-            return (255, 230, 120, 255)
-        return (0, 0, 0, 0)
-    png(os.path.join(RES, "Sprites", "UI", "TournamentChest.png"), 2 * w, h, chest)
     with open(os.path.join(skeletons, "TournamentChest.json"), "w") as f:
         json.dump({"width": w, "height": h, "sprite": "Sprites/UI/TournamentChest", "frameCount": 2,
                    "animations": [{"name": "idle", "duration": 1.0, "frames": [0, 0]},

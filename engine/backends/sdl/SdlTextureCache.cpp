@@ -49,6 +49,8 @@ SDL_Texture* SdlTextureCache::sprite(const Sprite& sprite) {
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    // Sprites are drawn at the reference width's size and scaled to the screen's: smooth, not blocky.
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     sprites_.emplace(key, texture);
     return texture;
 }

@@ -2,6 +2,7 @@
 
 #include "data/Constants.h"
 #include "engine/ui/Button.h"
+#include "engine/resources/ResourceDatabase.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -34,19 +35,9 @@ Engine::Template HintWindow::stockTemplate(Engine::Vector2 size) {
         closeRect.setPivot({1.0f, 1.0f});
         closeRect.setSizeDelta({side, side});
         auto closeImage = closeObject->addComponent<Engine::UI::Image>();
-        closeImage->setColor({0.898f, 0.5843f, 0.1725f});
+        closeImage->setSprite(Engine::ResourceDatabase::loadSprite("Sprites/UI/ButtonClose"));
         auto close = closeObject->addComponent<Engine::UI::Button>();
         close->setTargetGraphic(closeImage);
-        auto cross = Engine::UI::RectTransform::createObject("Text", closeObject);
-        Engine::UI::RectTransform::of(cross)->setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-        Engine::UI::RectTransform::of(cross)->setSizeDelta({0.0f, 0.0f});
-        auto crossText = cross->addComponent<Engine::UI::Text>();
-        crossText->setRaycastTarget(false);
-        crossText->setColor(Engine::Color::white());
-        crossText->setFontSize(side * 0.6f / Constants::fontSizeFactor);
-        crossText->setHorizontalAlignment(Engine::TextLayout::HorizontalAlignment::center);
-        crossText->setVerticalAlignment(Engine::TextLayout::VerticalAlignment::middle);
-        crossText->setText("X");
 
         Settings settings;
         settings.animations = Anim::ElementClips::animations();

@@ -19,7 +19,7 @@ struct Rgb {
 };
 
 // The loading screen during its stages, as the headless screenshot command draws it from an
-// empty data folder: the logo (the labelled placeholder of its skeleton, framed) and the bar
+// empty data folder: the logo (its drawn strip: the mark and the game's name) and the bar
 // part-filled. Offline the file stages follow each other within frames, each moving the bar
 // on towards its end in 15 s, so the fill is a short piece at the left.
 TEST(StartScreenshot, TheLoadingScreenShowsTheLogoAndTheBarPartFilled) {
@@ -59,16 +59,17 @@ TEST(StartScreenshot, TheLoadingScreenShowsTheLogoAndTheBarPartFilled) {
     const Rgb background{26, 31, 51};
     const Rgb bar{56, 64, 92};
     const Rgb fill{250, 199, 66};
-    const Rgb white{255, 255, 255};
+    const Rgb plate{247, 240, 224};
+    const Rgb star{199, 133, 13};
 
     // The screen's background far from everything.
     EXPECT_TRUE(near(at(40, 40), background));
-    // The logo: 900 x 450 centred 250 above the middle; its frame is drawn in full.
-    EXPECT_TRUE(near(at(540 - 445, 710), white));
-    EXPECT_TRUE(near(at(540 + 445, 710), white));
-    // Inside it the translucent box is lighter than the background.
-    Rgb inside = at(540 - 300, 710 - 150);
-    EXPECT_GT(inside.r, background.r + 40);
+    // The logo: its strip's frame, 900 x 450 centred 250 above the middle. The mark on its
+    // left is a light plate with the star in the middle; no placeholder frame around it.
+    EXPECT_TRUE(near(at(240, 770), plate));
+    EXPECT_TRUE(near(at(240, 710), star));
+    EXPECT_TRUE(near(at(540 - 445, 710), background));
+    EXPECT_TRUE(near(at(540 + 445, 900), background));
     // The bar: 840 wide, 30 high (the bar keeps its height at a 28th of its width), 450 below
     // the middle; filled from the left, not to the end.
     const int barY = 960 + 450;

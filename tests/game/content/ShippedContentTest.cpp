@@ -348,6 +348,12 @@ TEST(ShippedMedia, TheLogoPlaysStartIdleAndEndInBothLanguages) {
     ASSERT_TRUE(logo);
     EXPECT_GT(logo->getWidth(), 0.0f);
     EXPECT_GT(logo->getHeight(), 0.0f);
+    // A drawn strip, one frame per language, not the engine's labelled placeholder.
+    auto strip = Engine::ResourceDatabase::loadSprite(logo->getSpritePath());
+    ASSERT_TRUE(strip) << logo->getSpritePath();
+    EXPECT_EQ(logo->getFrameCount(), 2);
+    EXPECT_EQ(static_cast<float>(strip->getWidth()), logo->getWidth() * static_cast<float>(logo->getFrameCount()));
+    int frame = 0;
     for (const char* language : {"EN", "RU"}) {
         for (const char* part : {"Start", "Idle", "End"}) {
             const std::string name = std::string(language) + part;
@@ -355,6 +361,9 @@ TEST(ShippedMedia, TheLogoPlaysStartIdleAndEndInBothLanguages) {
             ASSERT_NE(animation, nullptr) << name;
             EXPECT_GE(animation->duration, 0.5f) << name;
             EXPECT_LE(animation->duration, 2.0f) << name;
+            EXPECT_EQ(animation->firstFrame, frame) << name;
+            EXPECT_EQ(animation->lastFrame, frame) << name;
         }
+        ++frame;
     }
 }

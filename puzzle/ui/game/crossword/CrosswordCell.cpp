@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/Style.h"
 #include "puzzle/interfaces/game/IHintsState.h"
 #include "puzzle/interfaces/game/ILetterOpened.h"
 #include "ui/StockClips.h"
@@ -53,7 +54,8 @@ Engine::Template CrosswordCell::stockTemplate(std::shared_ptr<const Engine::Spri
         letterRect.setSizeDelta({0.0f, 0.0f});
         auto text = letter->addComponent<Engine::UI::Text>();
         text->setRaycastTarget(false);
-        text->setColor(Engine::Color{0.25f, 0.2f, 0.15f, 1.0f});
+        text->setColor(Style::cellLetter);
+        text->setFontStyle(Engine::FontStyle::bold);
         text->setFontSize(size.y * 0.7f);
         text->setHorizontalAlignment(Engine::TextLayout::HorizontalAlignment::center);
         text->setVerticalAlignment(Engine::TextLayout::VerticalAlignment::middle);

@@ -4,6 +4,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/Style.h"
 
 namespace Korvalin::Lumetria::Game::UI::Game {
 
@@ -21,7 +22,8 @@ Engine::Template AdditionalWordsWord::stockTemplate() {
         text->setVerticalAlignment(Engine::TextLayout::VerticalAlignment::middle);
         text->setIsWordWrapping(false);
         text->setIsAutoSizing(true);
-        text->setFontSizeMin(1.0f);
+        // Shrinks to fit, never below what reads.
+        text->setFontSizeMin(Style::minBodyTextSize);
         root->addComponent<AdditionalWordsWord>(text.get());
     };
 }

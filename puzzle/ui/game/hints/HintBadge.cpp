@@ -1,7 +1,9 @@
 #include "puzzle/ui/game/hints/HintBadge.h"
 
 #include "data/Constants.h"
+#include "engine/resources/ResourceDatabase.h"
 #include "engine/resources/Sprite.h"
+#include "ui/Style.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -12,17 +14,19 @@ namespace Korvalin::Lumetria::Game::UI::Game {
 
 const HintBadge::Style HintBadge::costStyle{.plateName = "PriceTag",
                                            .anchor = {0.5f, 0.0f},
-                                           .sizeFactor = {0.8f, 0.3f},
-                                           .color = {0.9803f, 0.7843f, 0.1960f},
+                                           .sizeFactor = {0.9f, 0.36f},
+                                           .color = UI::Style::goldDark,
+                                           .sprite = UI::Style::panelSprite,
                                            .textAnchorMin = {0.0f, 0.0f},
                                            .textAnchorMax = {1.0f, 1.0f},
                                            .isSizedByPlate = true,
-                                           .fontHeightFactor = 0.5f,
+                                           .fontHeightFactor = 0.62f,
                                            .textXPercent = -5.0f};
 
 const HintBadge::Style HintBadge::countStyle{.anchor = {1.0f, 1.0f},
                                             .sizeFactor = {0.35f, 0.35f},
-                                            .color = {0.8627f, 0.2352f, 0.2352f},
+                                            .color = UI::Style::bad,
+                                            .sprite = UI::Style::letterCircleSprite,
                                             .textAnchorMin = {0.15f, 0.15f},
                                             .textAnchorMax = {0.85f, 0.85f}};
 
@@ -40,6 +44,7 @@ Engine::Template HintBadge::stockTemplate(const Style& style, float buttonSide) 
         }
         auto background = plate->addComponent<Engine::UI::Image>();
         background->setColor(style.color);
+        if (style.sprite) background->setSprite(Engine::ResourceDatabase::loadSprite(style.sprite));
         background->setRaycastTarget(false);
         auto textObject = Engine::UI::RectTransform::createObject("Text", plate);
         auto& textRect = *Engine::UI::RectTransform::of(textObject);
@@ -48,11 +53,13 @@ Engine::Template HintBadge::stockTemplate(const Style& style, float buttonSide) 
         auto text = textObject->addComponent<Engine::UI::Text>();
         text->setRaycastTarget(false);
         text->setColor(Engine::Color::white());
+        text->setFontStyle(Engine::FontStyle::bold);
         text->setHorizontalAlignment(Engine::TextLayout::HorizontalAlignment::center);
         text->setVerticalAlignment(Engine::TextLayout::VerticalAlignment::middle);
         Parts parts;
         parts.uiRectTransformSize = style.isSizedByPlate ? Engine::UI::RectTransform::of(plate) : &textRect;
         parts.uiImageBackground = background.get();
+        parts.spriteEnabledBackground = background->getSprite();
         parts.uiText = text.get();
         root->addComponent<HintBadge>(std::move(parts), style);
     };
@@ -83,7 +90,9 @@ void HintBadge::setIsEnabled(bool isEnabled) {
     if (isEnabled_ == isEnabled) return;
     isEnabled_ = isEnabled;
     if (parts_.uiImageBackground) {
-        parts_.uiImageBackground->setSprite(isEnabled ? parts_.spriteEnabledBackground : parts_.spriteDisabledBackground);
+        // Without a sprite of its own the disabled plate keeps the enabled one.
+        const bool isOwnLook = isEnabled || !parts_.spriteDisabledBackground;
+        parts_.uiImageBackground->setSprite(isOwnLook ? parts_.spriteEnabledBackground : parts_.spriteDisabledBackground);
     }
 }
 

@@ -29,6 +29,8 @@ public:
         // Of the button's side.
         Engine::Vector2 sizeFactor;
         Engine::Color color;
+        // The plate's sprite; none: a plain fill.
+        const char* sprite = nullptr;
         Engine::Vector2 textAnchorMin;
         Engine::Vector2 textAnchorMax;
         // The font's height and the text's horizontal offset follow the plate's box, or else

@@ -4,6 +4,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/resources/ResourceDatabase.h"
+#include "ui/Style.h"
 
 namespace Korvalin::Lumetria::Game::UI::Game {
 
@@ -12,12 +14,13 @@ HintButtonBase::Face HintButtonBase::buildFace(const std::shared_ptr<Engine::Obj
     auto& rect = *root->addComponent<Engine::UI::RectTransform>();
     rect.setSizeDelta({side, side});
     auto background = root->addComponent<Engine::UI::Image>();
-    background->setColor({0.2745f, 0.5882f, 0.8627f});
+    background->setColor(Style::hint);
+    background->setSprite(Engine::ResourceDatabase::loadSprite(Style::roundButtonSprite));
     auto button = root->addComponent<Engine::UI::Button>();
     button->setTargetGraphic(background);
 
     auto iconObject = Engine::UI::RectTransform::createObject("Icon", root);
-    Engine::UI::RectTransform::of(iconObject)->setSizeDelta({side * 0.6f, side * 0.6f});
+    Engine::UI::RectTransform::of(iconObject)->setSizeDelta({side * 0.62f, side * 0.62f});
     auto iconImage = iconObject->addComponent<Engine::UI::Image>();
     iconImage->setRaycastTarget(false);
     iconImage->setSprite(std::move(icon));
@@ -32,7 +35,12 @@ HintButtonBase::Effect HintButtonBase::popEffect() {
 
 void HintButtonBase::showLook(Engine::UI::Image* image, const std::shared_ptr<const Engine::Sprite>& enabled,
                               const std::shared_ptr<const Engine::Sprite>& disabled, bool isEnabled) {
-    if (image) image->setSprite(isEnabled ? enabled : disabled);
+    if (!image) return;
+    // Without a sprite of its own the disabled look is the enabled one faded.
+    image->setSprite(isEnabled || !disabled ? enabled : disabled);
+    Engine::Color color = image->getColor();
+    color.a = isEnabled || disabled ? 1.0f : disabledAlpha;
+    image->setColor(color);
 }
 
 void HintButtonBase::onStart() {

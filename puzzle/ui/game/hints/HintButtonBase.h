@@ -38,6 +38,7 @@ protected:
     static Face buildFace(const std::shared_ptr<Engine::Object>& root, std::shared_ptr<const Engine::Sprite> icon, float side);
     // Hint buttons pop in and out.
     static Effect popEffect();
+    static constexpr float disabledAlpha = 0.5f;
     // The enabled or the disabled sprite on image, when there is an image.
     static void showLook(Engine::UI::Image* image, const std::shared_ptr<const Engine::Sprite>& enabled,
                          const std::shared_ptr<const Engine::Sprite>& disabled, bool isEnabled);

@@ -1,8 +1,9 @@
 #include "puzzle/ui/game/hints/HintButtonHammer.h"
 
+#include "engine/resources/ResourceDatabase.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "ui/Style.h"
 
 namespace Korvalin::Lumetria::Game::UI::Game {
 
@@ -13,14 +14,10 @@ Engine::Template HintButtonHammer::stockTemplate(std::shared_ptr<const Engine::S
         auto cancel = Engine::UI::RectTransform::createObject("Cancel", root);
         auto& cancelRect = *Engine::UI::RectTransform::of(cancel);
         cancelRect.setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-        cancelRect.setSizeDelta({0.0f, 0.0f});
-        auto cross = cancel->addComponent<Engine::UI::Text>();
+        cancelRect.setSizeDelta({-side * 0.4f, -side * 0.4f});
+        auto cross = cancel->addComponent<Engine::UI::Image>();
         cross->setRaycastTarget(false);
-        cross->setText("X");
-        cross->setFontSize(side * 0.6f);
-        cross->setColor(Engine::Color::white());
-        cross->setHorizontalAlignment(Engine::TextLayout::HorizontalAlignment::center);
-        cross->setVerticalAlignment(Engine::TextLayout::VerticalAlignment::middle);
+        cross->setSprite(Engine::ResourceDatabase::loadSprite(Style::cancelIcon));
 
         const StockParts stock = buildStock(root, face.uiImageIcon, side);
         root->addComponent<HintButtonHammer>(face.uiButton, stock, cancel.get(), popEffect(), Settings{});

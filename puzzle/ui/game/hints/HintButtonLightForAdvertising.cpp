@@ -4,7 +4,9 @@
 #include "data/internaldata/Manager.h"
 #include "data/types/DateTime.h"
 #include "engine/core/Log.h"
+#include "engine/resources/ResourceDatabase.h"
 #include "engine/resources/Sprite.h"
+#include "ui/Style.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -27,7 +29,8 @@ Engine::Template HintButtonLightForAdvertising::stockTemplate(std::shared_ptr<co
         areaRect.setAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
         areaRect.setSizeDelta({side * 0.8f, side * 0.3f});
         auto areaImage = area->addComponent<Engine::UI::Image>();
-        areaImage->setColor({0.9803f, 0.7843f, 0.1960f});
+        areaImage->setColor(Style::goldDark);
+        areaImage->setSprite(Engine::ResourceDatabase::loadSprite(Style::pillSprite));
         areaImage->setRaycastTarget(false);
         auto indent = Engine::UI::RectTransform::createObject("Indent", area);
         auto& indentRect = *Engine::UI::RectTransform::of(indent);
@@ -45,6 +48,7 @@ Engine::Template HintButtonLightForAdvertising::stockTemplate(std::shared_ptr<co
         auto timer = timerObject->addComponent<Engine::UI::Text>();
         timer->setRaycastTarget(false);
         timer->setColor(Engine::Color::white());
+        timer->setFontStyle(Engine::FontStyle::bold);
         timer->setHorizontalAlignment(Engine::TextLayout::HorizontalAlignment::center);
         timer->setVerticalAlignment(Engine::TextLayout::VerticalAlignment::middle);
 

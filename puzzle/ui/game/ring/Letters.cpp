@@ -18,7 +18,9 @@
 #include "puzzle/ui/game/ring/LetterImage.h"
 #include "puzzle/ui/game/ring/LettersContainer.h"
 #include "puzzle/ui/game/ring/LettersLines.h"
+#include "engine/resources/ResourceDatabase.h"
 #include "ui/ImageColorChanger.h"
+#include "ui/Style.h"
 #include "ui/TextColorChanger.h"
 #include "ui/anim/ElementClips.h"
 
@@ -41,6 +43,7 @@ Engine::Template Letters::stockLetterTemplate() {
         circleRect.setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
         circleRect.setSizeDelta({0.0f, 0.0f});
         auto image = circle->addComponent<Engine::UI::Image>();
+        image->setSprite(Engine::ResourceDatabase::loadSprite(Style::letterCircleSprite));
         auto imageChanger = circle->addComponent<ImageColorChanger>(image.get());
         auto letterImage = circle->addComponent<LetterImage>();
 
@@ -50,6 +53,7 @@ Engine::Template Letters::stockLetterTemplate() {
         labelRect.setSizeDelta({0.0f, 0.0f});
         auto text = label->addComponent<Engine::UI::Text>();
         text->setRaycastTarget(false);
+        text->setFontStyle(Engine::FontStyle::bold);
         text->setHorizontalAlignment(Engine::TextLayout::HorizontalAlignment::center);
         text->setVerticalAlignment(Engine::TextLayout::VerticalAlignment::middle);
         auto textChanger = label->addComponent<TextColorChanger>(text.get());

@@ -36,6 +36,7 @@ Engine::Template WordArea::stockLetterTemplate(float fontSize) {
         auto text = root->addComponent<Engine::UI::Text>();
         text->setRaycastTarget(false);
         text->setFontSize(fontSize);
+        text->setFontStyle(Engine::FontStyle::bold);
         text->setHorizontalAlignment(Engine::TextLayout::HorizontalAlignment::center);
         text->setVerticalAlignment(Engine::TextLayout::VerticalAlignment::middle);
         auto fitter = root->addComponent<Engine::UI::ContentSizeFitter>();

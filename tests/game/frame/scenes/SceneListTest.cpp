@@ -17,7 +17,9 @@
 
 #include "engine/core/Worker.h"
 
+#include "engine/text/FontLibrary.h"
 #include "engine/ui/Text.h"
+#include "ui/Style.h"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +93,15 @@ TEST_F(SceneList, TheFirstSceneGoesOnThroughStartToTheGameOfANewPlayerWhichShows
     for (const char* letter : {"T", "A", "E"}) {
         EXPECT_NE(std::find(shown.begin(), shown.end(), letter), shown.end()) << letter;
     }
+}
+
+TEST_F(SceneList, TheGamesDisplayFontSetsTheCaptionsAndTheLetters) {
+    registerGameScenes();
+    auto& fonts = Engine::FontLibrary::get();
+    EXPECT_EQ(fonts.getFaceFile(Engine::FontStyle::bold), Game::UI::Style::displayFontFile);
+    EXPECT_EQ(fonts.font(Engine::FontStyle::bold).getPath(), Game::UI::Style::displayFontFile);
+    // Body text keeps DejaVu Sans.
+    EXPECT_TRUE(fonts.getFaceFile(Engine::FontStyle::regular).empty());
 }
 
 TEST_F(SceneList, EveryPlaceholderSceneShowsItsNameAndStaysThere) {

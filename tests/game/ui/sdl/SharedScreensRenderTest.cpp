@@ -16,6 +16,7 @@
 #include "support/SdlTestDrivers.h"
 #include "support/SettingsOverride.h"
 #include "support/TempDir.h"
+#include "ui/Style.h"
 #include "ui/UniversalButton.h"
 #include "ui/gift/GiftScreen.h"
 
@@ -146,20 +147,21 @@ TEST_F(SharedScreensRenderTest, TheSettingsWindowsSoundsAndMusicRowsHaveIconsOfT
     ASSERT_TRUE(driver->click("Canvas/ButtonSettings"));
     run(1.0f);
     draw("shared-settings-icons.png");
-    // Points of the 80 px pictures, from their top left: the speaker's box and its inner wave,
-    // the notes' left head and their beam. Each picture leaves the other's points bare.
-    using Points = std::array<Engine::Vector2, 2>;
-    const Points speaker = {{{17, 40}, {52, 40}}};
-    const Points notes = {{{23, 60}, {46, 17}}};
+    // Points of the 80 px pictures, from their top left: the speaker's box, the notes' left head
+    // and the top of the disc behind them. Each picture is white at its own point, its disc's
+    // colour at the other's, and the two discs differ.
+    const Engine::Vector2 speaker{19, 40};
+    const Engine::Vector2 notes{26, 55};
+    const Engine::Vector2 disc{40, 8};
     struct Row {
         const char* path;
-        Points drawn;
-        Points bare;
+        Engine::Vector2 own;
+        Engine::Vector2 other;
+        Color disc;
     };
-    const Row rows[] = {{"Canvas/SettingsWindow/Content/CheckBoxSounds/Icon", speaker, notes},
-                        {"Canvas/SettingsWindow/Content/CheckBoxMusic/Icon", notes, speaker}};
-    const Color blue{52 / 255.0f, 112 / 255.0f, 214 / 255.0f};
-    const Color panel{0.98f, 0.96f, 0.93f};
+    const Row rows[] = {{"Canvas/SettingsWindow/Content/CheckBoxSounds/Icon", speaker, notes, Game::UI::Style::hint},
+                        {"Canvas/SettingsWindow/Content/CheckBoxMusic/Icon", notes, speaker, Game::UI::Style::accent}};
+    const Color white{1.0f, 1.0f, 1.0f};
     for (const Row& row : rows) {
         auto* icon = driver->findRect(row.path);
         ASSERT_TRUE(icon) << row.path;
@@ -167,13 +169,11 @@ TEST_F(SharedScreensRenderTest, TheSettingsWindowsSoundsAndMusicRowsHaveIconsOfT
         auto point = [&](Engine::Vector2 p) {
             return Engine::Vector2{r.x + (p.x + 0.5f) / 80.0f * r.width, r.y + r.height - (p.y + 0.5f) / 80.0f * r.height};
         };
-        for (Engine::Vector2 p : row.drawn) {
+        const Color own = at(*icon, point(row.own));
+        EXPECT_TRUE(near(own, white, 0.08f)) << row.path << " own: " << text(own);
+        for (Engine::Vector2 p : {row.other, disc}) {
             const Color c = at(*icon, point(p));
-            EXPECT_TRUE(near(c, blue, 0.08f)) << row.path << " at " << p.x << "," << p.y << ": " << text(c);
-        }
-        for (Engine::Vector2 p : row.bare) {
-            const Color c = at(*icon, point(p));
-            EXPECT_TRUE(near(c, panel, 0.08f)) << row.path << " at " << p.x << "," << p.y << ": " << text(c);
+            EXPECT_TRUE(near(c, row.disc, 0.08f)) << row.path << " at " << p.x << "," << p.y << ": " << text(c);
         }
     }
 }

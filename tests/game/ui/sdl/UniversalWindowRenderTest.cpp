@@ -11,6 +11,7 @@
 #include "support/SdlTestDrivers.h"
 #include "support/SettingsOverride.h"
 #include "support/UniversalWindowScene.h"
+#include "ui/Style.h"
 
 #include <gtest/gtest.h>
 
@@ -114,9 +115,10 @@ TEST_F(UniversalWindowRenderTest, DrawsTheWindowOverTheDimmedScene) {
     float half = window.frame->getWindowHeight() * 0.5f;
     Color inside = at(frame, {-400, -half + 20});
     EXPECT_TRUE(near(inside, Scene::frameColor, 0.03f)) << text(inside);
-    // The title icon's amber rim at its place's middle column, near its top.
-    Color icon = at(*window.titlePlace, {0, -8});
-    EXPECT_TRUE(near(icon, {232 / 255.0f, 150 / 255.0f, 40 / 255.0f}, 0.05f)) << text(icon);
+    // The title icon's orange disc at its place's middle column, between its white edge and
+    // the light plate in its middle.
+    Color icon = at(*window.titlePlace, {0, -24});
+    EXPECT_TRUE(near(icon, Game::UI::Style::accent, 0.05f)) << text(icon);
     // The switch was set on by the show: its green face, beside the lever at the right.
     Color face = at(*box.on, {-50, 0});
     EXPECT_TRUE(near(face, {104 / 255.0f, 212 / 255.0f, 119 / 255.0f}, 0.05f)) << text(face);

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/ui/Canvas.h"
+
+namespace Korvalin::Lumetria::Game::UI {
+
+// The game's one look: its palette, the sprites its builders draw with, the display font and
+// text sizes. tools/content/svgsprites.py reads the colours and shapes below (names in
+// lowerCamelCase become the SVG sources' {{snake_case}} tokens), so the art and the code
+// agree. Text sizes are factors of the screen width; canvas units are 1/1080 of it.
+struct Style {
+    Style() = delete;
+
+    // Palette.
+    static constexpr Engine::Color background{0.1f, 0.12f, 0.2f, 1.0f};
+    static constexpr Engine::Color panel{0.2f, 0.22f, 0.32f, 1.0f};
+    static constexpr Engine::Color panelEdge{0.33f, 0.36f, 0.5f, 1.0f};
+    static constexpr Engine::Color accent{0.898f, 0.5843f, 0.1725f, 1.0f};
+    static constexpr Engine::Color accentDark{0.66f, 0.38f, 0.06f, 1.0f};
+    static constexpr Engine::Color hint{0.2745f, 0.5882f, 0.8627f, 1.0f};
+    static constexpr Engine::Color hintDark{0.15f, 0.38f, 0.62f, 1.0f};
+    static constexpr Engine::Color plate{0.97f, 0.94f, 0.88f, 1.0f};
+    static constexpr Engine::Color plateEdge{0.86f, 0.8f, 0.7f, 1.0f};
+    static constexpr Engine::Color cell{1.0f, 1.0f, 1.0f, 1.0f};
+    static constexpr Engine::Color cellEdge{0.8f, 0.8f, 0.82f, 1.0f};
+    static constexpr Engine::Color cellLetter{0.25f, 0.2f, 0.15f, 1.0f};
+    static constexpr Engine::Color gold{0.99f, 0.78f, 0.2f, 1.0f};
+    static constexpr Engine::Color goldDark{0.78f, 0.52f, 0.05f, 1.0f};
+    static constexpr Engine::Color good{0.3f, 0.69f, 0.31f, 1.0f};
+    static constexpr Engine::Color bad{0.92f, 0.3f, 0.26f, 1.0f};
+    // The text buttons' face: white captions read on it.
+    static constexpr Engine::Color button{0.118f, 0.514f, 0.224f, 1.0f};
+    static constexpr Engine::Color buttonOver{0.149f, 0.6f, 0.271f, 1.0f};
+    static constexpr Engine::Color buttonDown{0.09f, 0.42f, 0.18f, 1.0f};
+    static constexpr Engine::Color buttonDisabled{0.451f, 0.463f, 0.471f, 1.0f};
+    static constexpr Engine::Color captionLight{1.0f, 1.0f, 1.0f, 1.0f};
+    static constexpr Engine::Color captionDark{0.12f, 0.12f, 0.16f, 1.0f};
+    static constexpr Engine::Color shadow{0.0f, 0.0f, 0.0f, 0.3f};
+    static constexpr Engine::Color skin{0.99f, 0.84f, 0.68f, 1.0f};
+    static constexpr Engine::Color skinEdge{0.55f, 0.36f, 0.22f, 1.0f};
+
+    // Shapes, in canvas units at the reference width: corner radii of the sprite sources and
+    // the drop shadow's offset and blur under buttons, plates and frames.
+    static constexpr float cornerRadiusCell = 22.0f;
+    static constexpr float cornerRadiusButton = 36.0f;
+    static constexpr float cornerRadiusWindow = 20.0f;
+    static constexpr float shadowOffset = 6.0f;
+    static constexpr float shadowBlur = 5.0f;
+
+    // Text sizes as shares of the screen width.
+    static constexpr float bodyTextWidthShare = 0.024f;
+    // Nothing smaller is drawn as text a player has to read.
+    static constexpr float minBodyTextWidthShare = 0.022f;
+    static constexpr float captionTextWidthShare = 0.04f;
+    static constexpr float titleTextWidthShare = 0.07f;
+    static constexpr float bodyTextSize = bodyTextWidthShare * Engine::UI::Canvas::referenceWidth;
+    static constexpr float minBodyTextSize = minBodyTextWidthShare * Engine::UI::Canvas::referenceWidth;
+    static constexpr float captionTextSize = captionTextWidthShare * Engine::UI::Canvas::referenceWidth;
+    static constexpr float titleTextSize = titleTextWidthShare * Engine::UI::Canvas::referenceWidth;
+
+    // The display face, set in place of the bold one: captions, the ring's and the grid's letters
+    // (Debian's fonts-comfortaa; Latin and Cyrillic).
+    static constexpr const char* displayFontFile = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
+
+    // Sprites.
+    static constexpr const char* ringPlateSprite = "Sprites/Game/RingPlate";
+    static constexpr const char* letterCircleSprite = "Sprites/Game/LetterCircle";
+    static constexpr const char* roundButtonSprite = "Sprites/UI/ButtonRound";
+    static constexpr const char* panelSprite = "Sprites/UI/Panel";
+    static constexpr const char* pillSprite = "Sprites/UI/Pill";
+    static constexpr const char* backIcon = "Sprites/UI/Icons/Back";
+    static constexpr const char* settingsIcon = "Sprites/UI/Icons/Settings";
+    static constexpr const char* shuffleIcon = "Sprites/UI/Icons/Shuffle";
+    static constexpr const char* cancelIcon = "Sprites/UI/Icons/Cancel";
+    static constexpr const char* okIcon = "Sprites/UI/Icons/Ok";
+    static constexpr const char* coinIcon = "Sprites/UI/Icons/Coin";
+    static constexpr const char* addCoinsIcon = "Sprites/UI/Icons/AddCoins";
+    static constexpr const char* dictionaryIcon = "Sprites/UI/Icons/Dictionary";
+    static constexpr const char* starIcon = "Sprites/UI/Icons/Star";
+    static constexpr const char* advertisementIcon = "Sprites/Game/DictionaryAdvertisement";
+    static constexpr const char* lightHintIcon = "Sprites/Game/HintIconLight";
+    static constexpr const char* rewardedLightHintIcon = "Sprites/Game/HintIconLightRewarded";
+    static constexpr const char* hammerHintIcon = "Sprites/Game/HintIconHammer";
+    static constexpr const char* zipperHintIcon = "Sprites/Game/HintIconZipper";
+    static constexpr const char* handSprite = "Sprites/Game/TutorialHand";
+};
+
+} // namespace Korvalin::Lumetria::Game::UI
