@@ -10,7 +10,6 @@
 #include <condition_variable>
 #include <cstring>
 #include <deque>
-#include <functional>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -111,20 +110,6 @@ public:
         return it->second;
     }
 
-    // Where a path of a kind was found under a resources folder: a file, once found, is taken
-    // to stay for the host's life; a path not found is looked for again next time.
-    std::optional<std::filesystem::path> findLocation(const std::string& key) {
-        std::lock_guard lock(mutex_);
-        auto it = located_.find(key);
-        if (it == located_.end()) return std::nullopt;
-        return it->second;
-    }
-
-    void keepLocation(std::string key, const std::filesystem::path& file) {
-        std::lock_guard lock(mutex_);
-        located_.emplace(std::move(key), file);
-    }
-
     void keep(AssetKind kind, const std::filesystem::path& file, const std::shared_ptr<const Asset>& asset) {
         if (!isKept(kind) || !asset) return;
         std::lock_guard lock(mutex_);
@@ -137,8 +122,6 @@ private:
     using Key = std::pair<AssetKind, std::string>;
     std::mutex mutex_;
     std::map<Key, std::shared_ptr<const Asset>> assets_;
-    // By resources folder, path and the extensions tried, each ended by a NUL.
-    std::map<std::string, std::filesystem::path, std::less<>> located_;
     std::uintmax_t bytes_ = 0;
 };
 
@@ -275,25 +258,14 @@ std::optional<std::filesystem::path> ResourceDatabase::findFile(std::string_view
 std::variant<std::filesystem::path, ResourceFailure> ResourceDatabase::locate(std::string_view path,
                                                                              std::span<const char* const> extensions) {
     if (!checkPath(path)) return failureOf(ResourceFailure::Reason::refused, path, "is refused: it could leave the resources folder");
-    const std::string& root = Settings::get().resourcesPath;
-    Cache* cache = Cache::find();
-    std::string key;
-    if (cache) {
-        key.append(root).append(1, '\0').append(path).append(1, '\0');
-        for (const char* extension : extensions) key.append(extension).append(1, '\0');
-        if (auto file = cache->findLocation(key)) return *std::move(file);
-    }
-    std::filesystem::path base = std::filesystem::path(root) / std::string(path);
+    std::filesystem::path base = std::filesystem::path(Settings::get().resourcesPath) / std::string(path);
     std::optional<std::filesystem::path> folder;
     for (const char* extension : extensions) {
         std::filesystem::path file = base;
         file += extension;
         std::error_code error;
         const auto status = std::filesystem::status(file, error);
-        if (std::filesystem::is_regular_file(status)) {
-            if (cache) cache->keepLocation(std::move(key), file);
-            return file;
-        }
+        if (std::filesystem::is_regular_file(status)) return file;
         if (std::filesystem::is_directory(status) && !folder) folder = file;
     }
     if (!folder) {

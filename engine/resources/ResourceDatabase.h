@@ -32,8 +32,7 @@ namespace Engine {
 //
 // Textures, skeleton descriptors and texts once decoded stay with the running host by the file
 // they came from, up to a total size: loading them again gives the same shared asset without
-// reading the file, and a path once found is not looked for again. A failed load is not kept
-// and is tried afresh.
+// reading the file. A failed load is not kept and is tried afresh.
 class ResourceDatabase {
 public:
     // A resource file larger than this is refused unread.
