@@ -1,7 +1,9 @@
 // A drawn frame of the renderer's test scene on SDL's software renderer, with the heap
-// allocations of the whole process and of our C++ code, and the SDL render calls it made.
+// allocations of the whole process and of our C++ code, and the SDL render calls it made; and a
+// drawn frame of the game scene standing on a level.
 #include "app/RenderTestScene.h"
 #include "bench/AllocationCounter.h"
+#include "bench/GameRig.h"
 #include "engine/backends/sdl/OffscreenPlatform.h"
 #include "engine/core/Host.h"
 #include "engine/core/Settings.h"
@@ -36,3 +38,29 @@ static void DrawnFrameOfTheTestScene(benchmark::State& state) {
     state.counters["renderCalls"] = platform->getLastRenderCallCount();
 }
 BENCHMARK(DrawnFrameOfTheTestScene)->Unit(benchmark::kMicrosecond);
+
+// The game scene on the level of the argument at 1080x1920, entered as from the menu and
+// settled, drawn in full each frame as the window does when something moved.
+static void DrawnGameSceneFrame(benchmark::State& state) {
+    Engine::Settings settings = Engine::Settings::get();
+    settings.screenWidth = 1080;
+    settings.screenHeight = 1920;
+    Engine::Settings::set(settings);
+    auto created = Engine::OffscreenPlatform::create(settings.screenWidth, settings.screenHeight);
+    if (!created) {
+        state.SkipWithError("no offscreen platform");
+        return;
+    }
+    Engine::OffscreenPlatform* platform = created.get();
+    Bench::GameRig rig(true, static_cast<int>(state.range(0)), std::move(created));
+    Korvalin::Lumetria::Game::Utils::SceneUtils::assumeEnteredFrom("MainMenu");
+    if (rig.loadGame() < 0) {
+        state.SkipWithError("the level did not stand");
+        return;
+    }
+    rig.settle();
+    platform->setDrawsEveryFrame(true);
+    for (auto _ : state) rig.host().step(Bench::frameTime);
+    state.counters["renderCalls"] = platform->getLastRenderCallCount();
+}
+BENCHMARK(DrawnGameSceneFrame)->Arg(269)->Unit(benchmark::kMillisecond);

@@ -37,10 +37,10 @@ public:
 private:
     struct Entry {
         std::weak_ptr<Component> component;
+        Component* raw = nullptr;
         Animated* animated = nullptr;
     };
     std::vector<Entry> entries_;
-    std::vector<Entry> running_;
     StageHook hook_;
     std::uint64_t stepCount_ = 0;
     bool isStepping_ = false;

@@ -211,20 +211,28 @@ void World::beginFrame(float deltaTime) {
 }
 
 void World::runPendingStarts() {
-    if (pendingStarts_.empty()) return;
+    const bool isDormantDue = !dormantStarts_.empty() && dormantCheckedAt_ != structureGeneration_;
+    if (pendingStarts_.empty() && !isDormantDue) return;
+    const std::uint64_t checkedAt = structureGeneration_;
     // Components created by a start handler start in the next frame.
     startsRunning_.swap(pendingStarts_);
+    if (isDormantDue) {
+        startsRunning_.insert(startsRunning_.begin(), dormantStarts_.begin(), dormantStarts_.end());
+        dormantStarts_.clear();
+    }
     for (auto& weak : startsRunning_) {
         auto component = weak.lock();
         if (!component || component->isDestroyed_ || component->isStarted_) continue;
         if (!component->isActiveAndEnabled()) {
-            pendingStarts_.push_back(component);
+            dormantStarts_.push_back(std::move(weak));
             continue;
         }
         component->isStarted_ = true;
         guarded("a start handler", [&] { component->onStart(); });
     }
     startsRunning_.clear();
+    // A start handler that changed the tree moved the generation on: the next frame looks again.
+    dormantCheckedAt_ = checkedAt;
 }
 
 void World::collectUpdates(const std::vector<std::shared_ptr<Object>>& roots, Snapshot& snapshot) {
@@ -311,6 +319,7 @@ void World::destroyAll() {
     keptRoots_.clear();
     loads_.clear();
     pendingStarts_.clear();
+    dormantStarts_.clear();
 }
 
 } // namespace Engine

@@ -97,6 +97,10 @@ private:
     std::vector<std::shared_ptr<Object>> keptRoots_;
     std::vector<std::weak_ptr<Component>> pendingStarts_;
     std::vector<std::weak_ptr<Component>> startsRunning_;
+    // Not yet started and inactive when last looked at: looked at again only once the tree or
+    // an active flag changed, so an idle frame does not pay for them.
+    std::vector<std::weak_ptr<Component>> dormantStarts_;
+    std::uint64_t dormantCheckedAt_ = 0;
     std::vector<std::shared_ptr<Object>> pendingDestroys_;
     std::vector<std::shared_ptr<SceneLoadOperation>> loads_;
     // Kept between frames so an idle frame neither walks the tree nor allocates.

@@ -10,8 +10,10 @@
 #include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -90,6 +92,39 @@ ReadResult decode(AssetKind kind, std::string path, const std::filesystem::path&
     return result;
 }
 
+// What the host has decoded, by kind and file; shared by the main thread and the read worker.
+class Cache {
+public:
+    static Cache* find() {
+        HostServices* services = Host::currentServices();
+        return services ? &services->get<Cache>() : nullptr;
+    }
+
+    static bool isKept(AssetKind kind) { return kind != AssetKind::audioClip; }
+
+    std::shared_ptr<const Asset> take(AssetKind kind, std::string_view path, const std::filesystem::path& file) {
+        std::lock_guard lock(mutex_);
+        auto it = assets_.find(Key{kind, file.native()});
+        // The same file asked for by another spelling of its path decodes under that one.
+        if (it == assets_.end() || it->second->getPath() != path) return nullptr;
+        return it->second;
+    }
+
+    void keep(AssetKind kind, const std::filesystem::path& file, const std::shared_ptr<const Asset>& asset) {
+        if (!isKept(kind) || !asset) return;
+        std::lock_guard lock(mutex_);
+        const std::uintmax_t size = asset->getBytes().size();
+        if (bytes_ + size > ResourceDatabase::maxCachedBytes) return;
+        if (assets_.emplace(Key{kind, file.native()}, asset).second) bytes_ += size;
+    }
+
+private:
+    using Key = std::pair<AssetKind, std::string>;
+    std::mutex mutex_;
+    std::map<Key, std::shared_ptr<const Asset>> assets_;
+    std::uintmax_t bytes_ = 0;
+};
+
 // One background thread per host reads every asynchronous load in order and posts the result
 // to the host's dispatcher. It is started on first use and joined when the host's services go,
 // after the loads already asked for.
@@ -100,14 +135,17 @@ public:
         AssetKind kind;
         std::string path;
         std::filesystem::path file;
+        Cache* cache = nullptr;
     };
     using Deliver = void (*)(std::shared_ptr<ResourceRequestBase>, std::shared_ptr<const Asset>,
                              std::optional<ResourceFailure>);
 
     static Worker& get() {
-        // The dispatcher is made first so that it outlives this worker.
+        // The dispatcher and the cache are made first so that they outlive this worker.
         Dispatcher& completions = Dispatcher::main();
-        return Host::requireServices("Engine::ResourceDatabase").get<Worker>(completions);
+        HostServices& services = Host::requireServices("Engine::ResourceDatabase");
+        services.get<Cache>();
+        return services.get<Worker>(completions);
     }
 
     static Worker* find() {
@@ -161,6 +199,7 @@ private:
                 deliver = deliver_;
             }
             ReadResult result = decode(job.kind, job.path, job.file);
+            if (job.cache) job.cache->keep(job.kind, job.file, result.asset);
             completions_.post([request = std::move(job.request), deliver, asset = std::move(result.asset),
                                failure = std::move(result.failure)]() mutable {
                 deliver(std::move(request), std::move(asset), std::move(failure));
@@ -243,8 +282,14 @@ ResourceDatabase::Loaded ResourceDatabase::loadKind(std::string_view path, Asset
                                                     std::span<const char* const> extensions) {
     auto found = locate(path, extensions);
     if (auto* failure = std::get_if<ResourceFailure>(&found)) return {nullptr, std::move(*failure)};
-    ReadResult result = decode(kind, std::string(path), std::get<std::filesystem::path>(found));
+    const auto& file = std::get<std::filesystem::path>(found);
+    Cache* cache = Cache::isKept(kind) ? Cache::find() : nullptr;
+    if (cache) {
+        if (auto kept = cache->take(kind, path, file)) return {std::move(kept), std::nullopt};
+    }
+    ReadResult result = decode(kind, std::string(path), file);
     if (result.failure && result.failure->isLogged()) Log::error(result.failure->message);
+    if (cache) cache->keep(kind, file, result.asset);
     return {std::move(result.asset), std::move(result.failure)};
 }
 
@@ -259,9 +304,19 @@ void ResourceDatabase::startAsync(std::shared_ptr<ResourceRequestBase> request, 
         });
         return;
     }
+    auto& file = std::get<std::filesystem::path>(found);
+    Worker& worker = Worker::get();
+    Cache* cache = Cache::isKept(kind) ? Cache::find() : nullptr;
+    if (cache) {
+        if (auto kept = cache->take(kind, request->getPath(), file)) {
+            Dispatcher::main().post([request = std::move(request), kept = std::move(kept)]() mutable {
+                deliver(std::move(request), std::move(kept), std::nullopt);
+            });
+            return;
+        }
+    }
     std::string path = request->getPath();
-    Worker::get().push({std::move(request), kind, std::move(path), std::get<std::filesystem::path>(std::move(found))},
-                       &ResourceDatabase::deliver);
+    worker.push({std::move(request), kind, std::move(path), std::move(file), cache}, &ResourceDatabase::deliver);
 }
 
 void ResourceDatabase::deliver(std::shared_ptr<ResourceRequestBase> request, std::shared_ptr<const Asset> asset,

@@ -29,10 +29,16 @@ namespace Engine {
 // a log, since callers may have a fallback and say what was missing in their own terms; a file
 // over the size cap, one that cannot be read or whose content is not of its kind gives none
 // with a logged error. Every failure carries its ResourceFailure, path and reason.
+//
+// Textures, skeleton descriptors and texts once decoded stay with the running host by the file
+// they came from, up to a total size: loading them again gives the same shared asset without
+// reading the file. A failed load is not kept and is tried afresh.
 class ResourceDatabase {
 public:
     // A resource file larger than this is refused unread.
     static constexpr std::uintmax_t maxFileBytes = 16u * 1024u * 1024u;
+    // Past this many bytes of kept files, further ones are decoded anew at each load.
+    static constexpr std::uintmax_t maxCachedBytes = 4u * maxFileBytes;
 
     template <typename T>
     struct Result {

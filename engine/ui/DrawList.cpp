@@ -50,14 +50,18 @@ void collect(const Object& object, const Matrix2D& parent, const Rect& parentRec
     bool hasMesh = renderer && renderer->hasMesh();
     // A graphic wholly outside its masks draws nothing (a mesh may reach beyond its rectangle).
     bool isHidden = isClipped && graphic && !hasMesh && !overlaps(screenBounds(world, graphic->getDrawBounds()), clip);
-    if ((graphic || hasMesh) && !isHidden) {
+    const float itemAlpha = alpha * (renderer ? renderer->getAlpha() : 1.0f);
+    const Color tint = renderer ? renderer->getColor() : Color::white();
+    // Every colour drawn multiplies with these, so at zero the item leaves no pixel.
+    const bool isClear = itemAlpha * tint.a * (graphic ? graphic->getColor().a : 1.0f) <= 0.0f;
+    if ((graphic || hasMesh) && !isHidden && !isClear) {
         DrawItem item;
         item.rect = rect;
         item.graphic = graphic;
         item.renderer = renderer;
         item.toScreen = world;
-        item.alpha = alpha * (renderer ? renderer->getAlpha() : 1.0f);
-        item.tint = renderer ? renderer->getColor() : Color::white();
+        item.alpha = itemAlpha;
+        item.tint = tint;
         item.isClipped = isClipped;
         item.clip = clip;
         out.push_back(item);

@@ -20,7 +20,8 @@ class RectTransform;
 // mesh, with its map to screen pixels (origin lower-left, y upwards: the window flips y), the
 // alpha of its renderer times its groups' alphas, its renderer's tint, and the screen-space
 // clip of the masks above it. The graphic's own colour (and a text's glyph colours) still
-// multiply with tint and alpha.
+// multiply with tint and alpha. An element whose alphas (groups, renderer, tint, colour)
+// multiply to 0 shows nothing and is left out.
 struct DrawItem {
     const RectTransform* rect = nullptr;
     const Graphic* graphic = nullptr;

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -44,26 +46,96 @@ const UI::Material* gradientOf(const std::shared_ptr<UI::Material>& material) {
 } // namespace
 
 SdlUiRenderer::SdlUiRenderer(SDL_Renderer* renderer) : renderer_(renderer), cache_(renderer) {
-    vertices_.reserve(1024);
-    indices_.reserve(1536);
+    for (Frame* frame : {&frame_, &previous_}) {
+        frame->vertices.reserve(1024);
+        frame->indices.reserve(1536);
+        frame->commands.reserve(64);
+    }
     glyphs_.reserve(256);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
+bool SdlUiRenderer::Command::operator==(const Command& o) const {
+    return isClip == o.isClip && isClipped == o.isClipped && clip.x == o.clip.x && clip.y == o.clip.y &&
+           clip.w == o.clip.w && clip.h == o.clip.h && texture == o.texture && firstVertex == o.firstVertex &&
+           vertexCount == o.vertexCount && firstIndex == o.firstIndex && indexCount == o.indexCount;
+}
+
+void SdlUiRenderer::Frame::clearAll() {
+    vertices.clear();
+    indices.clear();
+    commands.clear();
+    isBuilt = false;
+}
+
+bool SdlUiRenderer::Frame::operator==(const Frame& o) const {
+    if (!isBuilt || !o.isBuilt || height != o.height || clear.r != o.clear.r || clear.g != o.clear.g ||
+        clear.b != o.clear.b || commands != o.commands || indices != o.indices ||
+        vertices.size() != o.vertices.size()) {
+        return false;
+    }
+    return vertices.empty() || std::memcmp(vertices.data(), o.vertices.data(), vertices.size() * sizeof(SDL_Vertex)) == 0;
+}
+
 void SdlUiRenderer::draw(const World& world, int width, int height) {
+    prepare(world, width, height);
+    submit();
+}
+
+std::size_t SdlUiRenderer::takeBackground(int width, SDL_Color& clear) const {
+    const auto& items = list_.getItems();
+    if (items.empty()) return 0;
+    const UI::DrawItem& item = items.front();
+    const auto* image = dynamic_cast<const UI::Image*>(item.graphic);
+    if (!image || image->getSprite() || gradientOf(image->getMaterial()) || item.isClipped) return 0;
+    if (item.renderer && item.renderer->hasMesh()) return 0;
+    Color color = multiply(multiply(image->getColor(), item.tint), {1.0f, 1.0f, 1.0f, item.alpha});
+    if (channel(color.a) != 255) return 0;
+    // Only an upright rectangle over every pixel: the clear then gives the very same picture.
+    const UI::Matrix2D& m = item.toScreen;
+    if (m.b != 0.0f || m.c != 0.0f) return 0;
+    UI::Rect r = image->getDrawRect();
+    Vector2 lo = m.apply(Vector2{r.xMin(), r.yMin()});
+    Vector2 hi = m.apply(Vector2{r.xMax(), r.yMax()});
+    if (std::min(lo.x, hi.x) > 0.0f || std::max(lo.x, hi.x) < static_cast<float>(width) || std::min(lo.y, hi.y) > 0.0f ||
+        std::max(lo.y, hi.y) < static_cast<float>(height_)) {
+        return 0;
+    }
+    clear = {channel(color.r), channel(color.g), channel(color.b), 255};
+    return 1;
+}
+
+bool SdlUiRenderer::prepare(const World& world, int width, int height) {
+    std::swap(frame_, previous_);
+    frame_.clearAll();
     height_ = height;
-    renderCalls_ = 3;
-    vertices_.clear();
-    indices_.clear();
+    frame_.height = height;
+    frame_.clear = {channel(clearColor_.r), channel(clearColor_.g), channel(clearColor_.b), 255};
     batchTexture_ = nullptr;
+    batchVertex_ = 0;
+    batchIndex_ = 0;
     isClipSet_ = false;
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, channel(clearColor_.r), channel(clearColor_.g), channel(clearColor_.b), 255);
-    SDL_RenderClear(renderer_);
-    (void)width;
     list_.build(world);
-    for (const UI::DrawItem& item : list_.getItems()) drawItem(item);
+    const auto& items = list_.getItems();
+    for (std::size_t i = takeBackground(width, frame_.clear); i < items.size(); ++i) drawItem(items[i]);
     flush();
+    frame_.isBuilt = true;
+    return !(frame_ == previous_);
+}
+
+void SdlUiRenderer::submit() {
+    renderCalls_ = 3 + static_cast<int>(frame_.commands.size());
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, frame_.clear.r, frame_.clear.g, frame_.clear.b, 255);
+    SDL_RenderClear(renderer_);
+    for (const Command& command : frame_.commands) {
+        if (command.isClip) {
+            SDL_RenderSetClipRect(renderer_, command.isClipped ? &command.clip : nullptr);
+            continue;
+        }
+        SDL_RenderGeometry(renderer_, command.texture, frame_.vertices.data() + command.firstVertex, command.vertexCount,
+                           frame_.indices.data() + command.firstIndex, command.indexCount);
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
@@ -74,22 +146,29 @@ void SdlUiRenderer::useTexture(SDL_Texture* texture) {
 }
 
 void SdlUiRenderer::flush() {
-    if (!indices_.empty()) {
-        ++renderCalls_;
-        SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                           static_cast<int>(indices_.size()));
+    const int vertices = static_cast<int>(frame_.vertices.size());
+    const int indices = static_cast<int>(frame_.indices.size());
+    if (indices > batchIndex_) {
+        Command command;
+        command.texture = batchTexture_;
+        command.firstVertex = batchVertex_;
+        command.vertexCount = vertices - batchVertex_;
+        command.firstIndex = batchIndex_;
+        command.indexCount = indices - batchIndex_;
+        frame_.commands.push_back(command);
     }
-    vertices_.clear();
-    indices_.clear();
+    batchVertex_ = vertices;
+    batchIndex_ = indices;
 }
 
 void SdlUiRenderer::setClip(const UI::DrawItem& item) {
     if (!item.isClipped) {
         if (!isClipSet_) return;
         flush();
-        ++renderCalls_;
         isClipSet_ = false;
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        Command command;
+        command.isClip = true;
+        frame_.commands.push_back(command);
         return;
     }
     // The canvas counts y upwards from the bottom; SDL downwards from the top.
@@ -100,10 +179,13 @@ void SdlUiRenderer::setClip(const UI::DrawItem& item) {
     SDL_Rect clip{x0, top, std::max(0, x1 - x0), std::max(0, bottom - top)};
     if (isClipSet_ && clip.x == clip_.x && clip.y == clip_.y && clip.w == clip_.w && clip.h == clip_.h) return;
     flush();
-    ++renderCalls_;
     isClipSet_ = true;
     clip_ = clip;
-    SDL_RenderSetClipRect(renderer_, &clip_);
+    Command command;
+    command.isClip = true;
+    command.isClipped = true;
+    command.clip = clip;
+    frame_.commands.push_back(command);
 }
 
 void SdlUiRenderer::drawItem(const UI::DrawItem& item) {
@@ -129,12 +211,12 @@ SDL_Vertex SdlUiRenderer::vertex(const UI::DrawItem& item, Vector2 local, Color 
 void SdlUiRenderer::quad(const UI::DrawItem& item, SDL_Texture* texture, const Corner (&corners)[4], Color color,
                          const UI::Material* gradient, const UI::Rect& gradientBounds) {
     useTexture(texture);
-    int base = static_cast<int>(vertices_.size());
+    int base = static_cast<int>(frame_.vertices.size()) - batchVertex_;
     for (const Corner& c : corners) {
         Color at = gradient ? multiply(gradientAt(*gradient, gradientBounds, c.local), color) : color;
-        vertices_.push_back(vertex(item, c.local, at, c.u, c.v));
+        frame_.vertices.push_back(vertex(item, c.local, at, c.u, c.v));
     }
-    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+    for (int i : {0, 1, 2, 0, 2, 3}) frame_.indices.push_back(base + i);
 }
 
 void SdlUiRenderer::drawImage(const UI::DrawItem& item) {
@@ -195,10 +277,10 @@ void SdlUiRenderer::drawMesh(const UI::DrawItem& item) {
         bounds = UI::Rect::fromMinMax(lo, hi);
     }
     useTexture(nullptr);
-    int base = static_cast<int>(vertices_.size());
+    int base = static_cast<int>(frame_.vertices.size()) - batchVertex_;
     for (const auto& p : points) {
         Color at = gradient ? multiply(gradientAt(*gradient, bounds, p.xy()), color) : color;
-        vertices_.push_back(vertex(item, p.xy(), at, 0.0f, 0.0f));
+        frame_.vertices.push_back(vertex(item, p.xy(), at, 0.0f, 0.0f));
     }
     int count = static_cast<int>(points.size());
     // Whole triangles only, and only with indices that exist.
@@ -207,7 +289,7 @@ void SdlUiRenderer::drawMesh(const UI::DrawItem& item) {
             triangles[i + 2] < 0 || triangles[i + 2] >= count) {
             continue;
         }
-        indices_.insert(indices_.end(), {base + triangles[i], base + triangles[i + 1], base + triangles[i + 2]});
+        frame_.indices.insert(frame_.indices.end(), {base + triangles[i], base + triangles[i + 1], base + triangles[i + 2]});
     }
 }
 

@@ -19,6 +19,8 @@ class World;
 // sprite strip or a labelled placeholder), each with its colour, renderer tint and alpha,
 // group alphas, mask clips, and the rectangles' rotation and scale. Consecutive triangles of
 // one texture and one clip go to SDL_RenderGeometry together; a steady frame allocates nothing.
+// A frame is built first and drawn after, so a window can tell whether it differs from the
+// last one and leave an unchanged frame undrawn.
 class SdlUiRenderer {
 public:
     explicit SdlUiRenderer(SDL_Renderer* renderer);
@@ -26,6 +28,11 @@ public:
     void setClearColor(Color color) { clearColor_ = color; }
     // Clears, then draws the world's canvases back to front on a target of width x height pixels.
     void draw(const World& world, int width, int height);
+    // Builds the frame draw would make without drawing it; true when it differs from the frame
+    // built before (the first one always does).
+    bool prepare(const World& world, int width, int height);
+    // Clears and draws the frame prepare built.
+    void submit();
     // SDL render calls (geometry, clip changes, clear) the last draw made; the benchmarks watch it.
     int getLastRenderCallCount() const { return renderCalls_; }
 
@@ -35,6 +42,30 @@ private:
         float u;
         float v;
     };
+    // One SDL call of the frame: a clip change, or the triangles of one texture.
+    struct Command {
+        bool isClip = false;
+        bool isClipped = false;
+        SDL_Rect clip{};
+        SDL_Texture* texture = nullptr;
+        int firstVertex = 0;
+        int vertexCount = 0;
+        int firstIndex = 0;
+        int indexCount = 0;
+        bool operator==(const Command& o) const;
+    };
+    struct Frame {
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+        std::vector<Command> commands;
+        SDL_Color clear{0, 0, 0, 255};
+        int height = 0;
+        bool isBuilt = false;
+        void clearAll();
+        bool operator==(const Frame& o) const;
+    };
+    // Takes a full-screen opaque flat fill at the bottom of the list as the clear colour.
+    std::size_t takeBackground(int width, SDL_Color& clear) const;
     void drawItem(const UI::DrawItem& item);
     void drawImage(const UI::DrawItem& item);
     void drawText(const UI::DrawItem& item);
@@ -46,15 +77,18 @@ private:
               const UI::Material* gradient, const UI::Rect& gradientBounds);
     SDL_Vertex vertex(const UI::DrawItem& item, Vector2 local, Color color, float u, float v) const;
     void setClip(const UI::DrawItem& item);
-    // Sends the triangles gathered so far when the next ones need another texture.
+    // Closes the triangles gathered so far when the next ones need another texture.
     void useTexture(SDL_Texture* texture);
     void flush();
 
     SDL_Renderer* renderer_;
     SdlTextureCache cache_;
     UI::DrawList list_;
-    std::vector<SDL_Vertex> vertices_;
-    std::vector<int> indices_;
+    // This frame and the one before, swapped at each build so neither reallocates.
+    Frame frame_;
+    Frame previous_;
+    int batchVertex_ = 0;
+    int batchIndex_ = 0;
     std::vector<UI::Text::PlacedGlyph> glyphs_;
     Color clearColor_ = Color::black();
     int height_ = 0;

@@ -68,7 +68,14 @@ void SdlWindow::handleEvent(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_HIDDEN: isMinimized_ = true; break;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_SHOWN:
-                case SDL_WINDOWEVENT_MAXIMIZED: isMinimized_ = false; break;
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    isMinimized_ = false;
+                    isPresentDue_ = true;
+                    break;
+                // What the system showed of the window may be gone.
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_RESIZED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED: isPresentDue_ = true; break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                     if (!hasFocus_) focusChanges_.push_back(true);
                     hasFocus_ = true;
@@ -115,6 +122,7 @@ void SdlWindow::pollInput(World& world) {
     delivered_.swap(pending_);
     pending_.clear();
     if (delivered_.empty()) return;
+    isPresentDue_ = true;
     UI::EventSystem& events = UI::EventSystem::ensure();
     auto canvasPoint = [this](Vector2 p) { return Vector2{p.x, static_cast<float>(height_) - p.y}; };
     for (const InputEvent& input : delivered_) {
@@ -130,8 +138,12 @@ void SdlWindow::pollInput(World& world) {
 }
 
 void SdlWindow::render(World& world) {
-    uiRenderer_->draw(world, width_, height_);
+    bool isChanged = uiRenderer_->prepare(world, width_, height_);
+    if (!isChanged && !isPresentDue_) return;
+    isPresentDue_ = false;
+    uiRenderer_->submit();
     SDL_RenderPresent(renderer_);
+    ++presentCount_;
 }
 
 bool SdlWindow::isQuitRequested() const { return isClosed_ || Application::isQuitRequested(); }

@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Platform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,8 +20,9 @@ class SdlUiRenderer;
 // application says, the mouse as the one pointer, typed text for the focused input field,
 // window focus as the application's focus, and whether the window is minimised (then the loop
 // runs no frames). Events are collected by pumpEvents and handed to the UI's event system in
-// the host's input step (window y runs down, the canvas's up); each frame the UI layer is drawn
-// and presented.
+// the host's input step (window y runs down, the canvas's up). Each frame the UI layer is built,
+// and drawn and presented only when it differs from the frame on screen, or after input or a
+// window change (shown, exposed, resized) that may need it: an idle window costs no drawing.
 class SdlWindow final : public Platform {
 public:
     struct Options {
@@ -53,6 +55,8 @@ public:
     bool isQuitRequested() const override;
 
     bool isMinimized() const { return isMinimized_; }
+    // Frames presented so far.
+    std::uint64_t getPresentCount() const { return presentCount_; }
     bool hasFocus() const { return hasFocus_; }
     int getWidth() const { return width_; }
     int getHeight() const { return height_; }
@@ -76,6 +80,8 @@ private:
     std::vector<InputEvent> delivered_;
     std::vector<bool> focusChanges_;
     Vector2 pointer_;
+    std::uint64_t presentCount_ = 0;
+    bool isPresentDue_ = true;
     bool isPointerDown_ = false;
     bool isMinimized_ = false;
     bool hasFocus_ = true;

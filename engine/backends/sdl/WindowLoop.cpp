@@ -9,13 +9,10 @@
 #include <cmath>
 
 namespace Engine {
-namespace {
 
-double now() {
+double WindowLoop::now() {
     return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
-
-} // namespace
 
 float WindowLoop::frameDelta(double elapsedSeconds, float timeScale) {
     double elapsed = std::isfinite(elapsedSeconds) ? std::clamp(elapsedSeconds, 0.0, maxFrameDelta) : maxFrameDelta;
@@ -41,6 +38,12 @@ void WindowLoop::pace(double started) {
     if (spent < firstFrameDelta) SDL_Delay(static_cast<Uint32>((firstFrameDelta - spent) * 1000.0));
 }
 
+bool WindowLoop::waitForNextFrame(double started) {
+    double left = firstFrameDelta - (now() - started);
+    int milliseconds = left > 0.0 ? static_cast<int>(left * 1000.0) : 0;
+    return SDL_WaitEventTimeout(nullptr, milliseconds) == 1;
+}
+
 int WindowLoop::run() {
     while (!window_.isQuitRequested() && !host_.isShutDown()) {
         if (window_.isMinimized()) {
@@ -51,7 +54,7 @@ int WindowLoop::run() {
         }
         double started = now();
         tick(started);
-        pace(started);
+        waitForNextFrame(started);
     }
     // A closed window or SIGTERM: what is being saved gets its frames, at the usual pace.
     std::optional<double> started;

@@ -11,7 +11,8 @@ class SdlWindow;
 // real time since the previous frame, at most a third of a second (after a stall the game
 // slows down rather than jumping), times the time scale. While the window is minimised no
 // frame runs at all (the game is in the background: its frame timers stop), and the time
-// spent there is not handed to the first frame after.
+// spent there is not handed to the first frame after. Between frames the loop sleeps in the
+// system's event wait, so input wakes it for a frame at once.
 class WindowLoop {
 public:
     static constexpr double maxFrameDelta = 1.0 / 3.0;
@@ -29,8 +30,14 @@ public:
     // quit lets finish; returns the process exit code.
     int run();
 
+    // Sleeps out the rest of a frame begun at started (seconds of the loop's clock), or less
+    // when an event comes: true when one is waiting.
+    static bool waitForNextFrame(double started);
+    // The loop's clock: seconds of a monotonic clock.
+    static double now();
+
 private:
-    // Sleeps out the rest of a frame begun at started.
+    // Sleeps out the rest of a frame begun at started, whatever comes meanwhile.
     static void pace(double started);
 
     Host& host_;

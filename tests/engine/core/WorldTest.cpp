@@ -80,6 +80,29 @@ TEST_F(World, InactiveObjectsNeitherStartNorUpdateUntilActivated) {
     EXPECT_EQ(log, (std::vector<std::string>{"child:create", "child:start", "child:update"}));
 }
 
+TEST_F(World, AComponentLongInactiveStartsInTheFrameAfterAnythingActivatesIt) {
+    Engine::Host host;
+    auto hidden = Engine::Object::create("hidden");
+    hidden->addComponent<Recorder>("hidden");
+    hidden->setActive(false);
+    for (int i = 0; i < 30; ++i) host.step(0.1f);
+    // Another component's start switches it on: it starts in the next frame.
+    struct Revealer : Engine::Component {
+        std::shared_ptr<Engine::Object> target;
+        void onStart() override { target->setActive(true); }
+    };
+    Engine::Object::create("revealer")->addComponent<Revealer>()->target = hidden;
+    host.step(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"hidden:create"}));
+    host.step(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"hidden:create", "hidden:start", "hidden:update"}));
+    hidden->setActive(false);
+    host.step(0.1f);
+    hidden->setActive(true);
+    host.step(0.1f);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "hidden:start"), 1) << "a start happens once";
+}
+
 TEST_F(World, DestroyIsDeferredToTheEndOfTheFrameAndTouchesAfterwardsAreRefused) {
     TestSupport::LogCapture capture;
     Engine::Host host;

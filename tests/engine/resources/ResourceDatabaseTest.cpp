@@ -279,3 +279,79 @@ TEST_F(ResourceDatabaseTest, AFailingHandlerIsLoggedAndTheOthersStillRun) {
     EXPECT_TRUE(ranAfter);
     EXPECT_TRUE(log.contains("handler broke", Engine::Log::Type::exception));
 }
+
+namespace {
+
+struct KeptKind {
+    const char* file;
+    const char* path;
+    std::string first;
+    std::string second;
+};
+
+const std::string skeleton = R"({"width": 300, "height": 80, "animations": [{"name": "idle", "duration": 1.0}]})";
+
+std::shared_ptr<const Engine::Asset> loadOf(const std::string& file, const char* path) {
+    if (file.ends_with(".png")) return ResourceDatabase::load<Sprite>(path);
+    if (file.ends_with(".json")) return ResourceDatabase::load<SkeletonDescriptor>(path);
+    return ResourceDatabase::load<TextAsset>(path);
+}
+
+} // namespace
+
+TEST(ResourceDatabase, ARunningHostKeepsWhatItDecodedAndSharesItWithoutReadingTheFileAgain) {
+    TestSupport::TempResources resources;
+    const KeptKind kinds[] = {
+        {"Texts/Table.txt", "Texts/Table", "first", "second and longer"},
+        {"Sprites/Cap.png", "Sprites/Cap", pngHeader(4, 2), pngHeader(8, 8)},
+        {"Skeletons/Hand.json", "Skeletons/Hand", skeleton, R"({"width": 1)"},
+    };
+    Engine::Host host;
+    for (const KeptKind& kind : kinds) {
+        resources.write(kind.file, kind.first);
+        auto first = loadOf(kind.file, kind.path);
+        ASSERT_TRUE(first) << kind.path;
+        resources.write(kind.file, kind.second);
+        auto again = loadOf(kind.file, kind.path);
+        EXPECT_EQ(again, first) << kind.path;
+        EXPECT_EQ(again->getBytes(), kind.first) << kind.path;
+    }
+    auto request = ResourceDatabase::loadAsync<TextAsset>("Texts/Table");
+    ResourceDatabase::waitForPendingLoads();
+    host.step(0.016f);
+    host.step(0.016f);
+    ASSERT_TRUE(request->getAsset());
+    EXPECT_EQ(request->getAsset(), ResourceDatabase::load<TextAsset>("Texts/Table"));
+    EXPECT_EQ(request->getAsset()->getText(), "first") << "an asynchronous load shares it too";
+}
+
+TEST(ResourceDatabase, AFailedLoadIsNotKeptAndAnotherHostReadsAfresh) {
+    TestSupport::TempResources resources;
+    resources.write("Sprites/Late.png", "not yet a picture");
+    std::shared_ptr<const Sprite> kept;
+    {
+        Engine::Host host;
+        {
+            LogCapture log;
+            EXPECT_FALSE(ResourceDatabase::load<Sprite>("Sprites/Late"));
+            EXPECT_FALSE(ResourceDatabase::load<TextAsset>("Texts/Missing"));
+        }
+        resources.write("Sprites/Late.png", pngHeader(4, 4));
+        resources.write("Texts/Missing.txt", "here now");
+        kept = ResourceDatabase::load<Sprite>("Sprites/Late");
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(kept->getWidth(), 4);
+        auto text = ResourceDatabase::loadAsync<TextAsset>("Texts/Missing");
+        ResourceDatabase::waitForPendingLoads();
+        host.step(0.016f);
+        host.step(0.016f);
+        ASSERT_TRUE(text->getAsset());
+        EXPECT_EQ(text->getAsset()->getText(), "here now");
+    }
+    resources.write("Sprites/Late.png", pngHeader(6, 6));
+    Engine::Host next;
+    auto fresh = ResourceDatabase::load<Sprite>("Sprites/Late");
+    ASSERT_TRUE(fresh);
+    EXPECT_NE(fresh, kept);
+    EXPECT_EQ(fresh->getWidth(), 6);
+}

@@ -15,6 +15,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -78,6 +79,15 @@ protected:
         window->handleEvent(event);
     }
 
+    // A panel on the canvas, on screen after two ticks; the time of the last one.
+    double standStill() {
+        stillCanvas = Engine::UI::Canvas::create();
+        Engine::UI::RectTransform::createObject("Panel", stillCanvas)->addComponent<Engine::UI::Image>();
+        loop->tick(1.0);
+        loop->tick(1.0 + 1.0 / 60.0);
+        return 1.0 + 1.0 / 60.0;
+    }
+
     // The window is 540x960, so the canvas of 1080 reference units draws at half size.
     TestSupport::SettingsOverride screen{[](Engine::Settings& s) {
         s.screenWidth = 540;
@@ -87,6 +97,7 @@ protected:
     std::unique_ptr<Engine::Host> host;
     std::shared_ptr<Probe> probe;
     std::unique_ptr<WindowLoop> loop;
+    std::shared_ptr<Engine::Object> stillCanvas;
 };
 
 TEST_F(SdlWindowTest, OpensPhoneShapedByDefault) {
@@ -217,6 +228,70 @@ TEST_F(SdlWindowTest, TypedTextGoesToTheFocusedInputFieldAndEnterSubmitsIt) {
     key(SDLK_RETURN);
     host->step(0.1f);
     EXPECT_EQ(submitted, "\xD0\xB4\xD0\xBE\xD0\xBC");
+}
+
+// Slides its rectangle one unit a frame while running, as a tween would.
+struct Slider : Engine::Component {
+    bool isRunning = false;
+    void onUpdate(float) override {
+        if (!isRunning) return;
+        auto* rect = Engine::UI::RectTransform::of(object());
+        rect->setAnchoredPosition(rect->getAnchoredPosition() + Engine::Vector2{1.0f, 0.0f});
+    }
+};
+
+TEST_F(SdlWindowTest, AnIdleWindowPresentsNothingNewWhileARunningAnimationPresentsEveryTick) {
+    auto canvas = Engine::UI::Canvas::create();
+    auto panel = Engine::UI::RectTransform::createObject("Panel", canvas);
+    Engine::UI::RectTransform::of(panel)->setSizeDelta({200.0f, 200.0f});
+    panel->addComponent<Engine::UI::Image>();
+    auto slider = panel->addComponent<Slider>();
+    double at = 1.0;
+    loop->tick(at);
+    const std::uint64_t shown = window->getPresentCount();
+    EXPECT_GE(shown, 1u);
+    for (int i = 0; i < 10; ++i) EXPECT_TRUE(loop->tick(at += 1.0 / 60.0));
+    EXPECT_EQ(window->getPresentCount(), shown);
+    EXPECT_EQ(probe->frames.size(), 11u);
+
+    slider->isRunning = true;
+    for (int i = 1; i <= 10; ++i) {
+        loop->tick(at += 1.0 / 60.0);
+        EXPECT_EQ(window->getPresentCount(), shown + static_cast<std::uint64_t>(i));
+    }
+    slider->isRunning = false;
+    loop->tick(at += 1.0 / 60.0);
+    loop->tick(at += 1.0 / 60.0);
+    EXPECT_EQ(window->getPresentCount(), shown + 10u);
+}
+
+TEST_F(SdlWindowTest, InputWakesAnIdleLoopAtOnceAndPresentsAFrame) {
+    double at = standStill();
+    const std::uint64_t shown = window->getPresentCount();
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.windowID = SDL_GetWindowID(window->getWindow());
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.x = 100;
+    press.button.y = 100;
+    ASSERT_EQ(SDL_PushEvent(&press), 1);
+    // A frame begun just now would otherwise sleep most of a sixtieth of a second.
+    EXPECT_TRUE(WindowLoop::waitForNextFrame(WindowLoop::now()));
+    loop->tick(at += 0.001);
+    EXPECT_TRUE(window->isPointerDown());
+    EXPECT_EQ(window->getPresentCount(), shown + 1u);
+    loop->tick(at += 1.0 / 60.0);
+    EXPECT_EQ(window->getPresentCount(), shown + 1u);
+}
+
+TEST_F(SdlWindowTest, AWindowShownAgainOrExposedPresentsEvenWhenNothingChanged) {
+    double at = standStill();
+    std::uint64_t shown = window->getPresentCount();
+    for (Uint8 what : {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_SIZE_CHANGED, SDL_WINDOWEVENT_RESTORED}) {
+        windowEvent(what);
+        loop->tick(at += 1.0 / 60.0);
+        EXPECT_EQ(window->getPresentCount(), ++shown) << static_cast<int>(what);
+    }
 }
 
 TEST_F(SdlWindowTest, ClosingTheWindowOrQuittingEndsTheLoop) {
