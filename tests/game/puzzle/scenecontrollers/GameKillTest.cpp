@@ -163,13 +163,8 @@ Start startOn(const fs::path& dataPath) {
     return start;
 }
 
-// The road run as a child of this test on dataPath; killAt says at which action and how long
-// after its start, or never. onMark is called at each mark while the child waits.
-struct Kill {
-    std::size_t action = 0;
-    std::chrono::microseconds after{0};
-};
-
+// The road run as a child of this test on dataPath, its output in the file output; it waits at
+// each mark until resumed.
 class RoadChild {
 public:
     explicit RoadChild(const fs::path& dataPath, const fs::path& output) {
@@ -295,13 +290,13 @@ TEST(GameKill, AGameKilledAnywhereOnTheRoadStartsFromTheStateBeforeOrAfterTheAct
         for (int k = 0; k < killsPerAction; ++k) {
             const fs::path data = dir / ("kill-" + std::to_string(action) + "-" + std::to_string(k));
             std::uniform_int_distribution<long> delay(0, duration[action].count() * 11 / 10);
-            const std::chrono::microseconds after_(delay(random));
+            const std::chrono::microseconds killAfter(delay(random));
             {
                 RoadChild child(data, dir / "kill.log");
                 for (std::string mark = child.nextMark(); !mark.empty(); mark = child.nextMark()) {
                     if (mark == "b" + std::to_string(action)) {
                         child.resume();
-                        std::this_thread::sleep_for(after_);
+                        std::this_thread::sleep_for(killAfter);
                         child.kill();
                         break;
                     }
@@ -318,7 +313,7 @@ TEST(GameKill, AGameKilledAnywhereOnTheRoadStartsFromTheStateBeforeOrAfterTheAct
                 ++fresh;
             } else {
                 ++other;
-                ADD_FAILURE() << actions[action] << ", killed after " << after_.count() << " us: " << start.state
+                ADD_FAILURE() << actions[action] << ", killed after " << killAfter.count() << " us: " << start.state
                               << "\nbefore: " << before[action] << "\nafter:  " << after[action];
             }
             std::error_code ignored;
