@@ -1,5 +1,6 @@
 #include "data/save/AtomicFile.h"
 
+#include "data/save/Journal.h"
 #include "engine/core/Worker.h"
 
 #include <atomic>
@@ -97,6 +98,49 @@ void commit(const fs::path& path, const std::string& key, std::uint64_t ticket, 
     last = ticket;
 }
 
+void removeFile(const fs::path& path) {
+    if (::unlink(path.c_str()) != 0) {
+        if (errno == ENOENT) return;
+        fail("cannot remove", path, errno);
+    }
+    syncFolder(path);
+}
+
+struct Ticketed {
+    AtomicFile::Part part;
+    std::string key;
+    std::uint64_t ticket = 0;
+};
+
+void commitTogether(const fs::path& journal, std::vector<Ticketed>& parts) {
+    auto& state = commits();
+    // Held for the whole unit: no other write of these files comes between the journal and them.
+    std::lock_guard lock(state.mutex);
+    std::vector<Ticketed*> due;
+    for (Ticketed& part : parts) {
+        if (part.ticket >= state.lastWritten[part.key]) due.push_back(&part);
+    }
+    if (due.empty()) return;
+    const bool isJournalled = due.size() > 1;
+    if (isJournalled) {
+        std::vector<Journal::Entry> entries;
+        for (const Ticketed* part : due) entries.push_back({part->part.path.filename().string(), part->part.bytes});
+        replaceFile(journal, Journal::encode(entries));
+    }
+    try {
+        for (Ticketed* part : due) {
+            replaceFile(part->part.path, part->part.bytes);
+            state.lastWritten[part->key] = part->ticket;
+        }
+    } catch (...) {
+        // The game goes on and saves again: a journal kept now would be older than those saves
+        // at the next start.
+        if (isJournalled) ::unlink(journal.c_str());
+        throw;
+    }
+    if (isJournalled) removeFile(journal);
+}
+
 } // namespace
 
 void AtomicFile::write(const fs::path& path, std::string_view bytes) {
@@ -117,6 +161,47 @@ Engine::Async<void> AtomicFile::writeAsync(const fs::path& path, std::string byt
     return Engine::Worker::io().run([path, key = std::move(key), ticket, bytes = std::move(bytes)] {
         commit(path, key, ticket, bytes);
     });
+}
+
+namespace {
+
+std::vector<Ticketed> takeTickets(const fs::path& journal, std::vector<AtomicFile::Part> parts) {
+    std::vector<Ticketed> ticketed;
+    for (AtomicFile::Part& part : parts) {
+        if (part.path.parent_path() != journal.parent_path()) {
+            throw fs::filesystem_error("Managers::Save::AtomicFile: the files of a unit must stand in its journal's folder",
+                                       part.path, journal, std::make_error_code(std::errc::invalid_argument));
+        }
+        std::string key = keyOf(part.path);
+        ticketed.push_back({std::move(part), std::move(key), nextTicket.fetch_add(1)});
+    }
+    return ticketed;
+}
+
+} // namespace
+
+void AtomicFile::writeTogether(const fs::path& journal, std::vector<Part> parts) {
+    std::vector<Ticketed> ticketed = takeTickets(journal, std::move(parts));
+    commitTogether(journal, ticketed);
+}
+
+Engine::Async<void> AtomicFile::writeTogetherAsync(fs::path journal, std::vector<Part> parts) {
+    std::vector<Ticketed> ticketed;
+    try {
+        ticketed = takeTickets(journal, std::move(parts));
+    } catch (...) {
+        Engine::AsyncSource<void> failed;
+        failed.setException(std::current_exception());
+        return failed.task();
+    }
+    return Engine::Worker::io().run([journal = std::move(journal), ticketed = std::move(ticketed)]() mutable {
+        commitTogether(journal, ticketed);
+    });
+}
+
+void AtomicFile::remove(const fs::path& path) {
+    std::lock_guard lock(commits().mutex);
+    removeFile(path);
 }
 
 std::optional<std::string> AtomicFile::read(const fs::path& path) {

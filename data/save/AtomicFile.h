@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Korvalin::Lumetria::Game::Managers::Save {
 
@@ -23,6 +24,20 @@ public:
     // The file's place in the order of writes is taken at the call; the bytes are written
     // on the file worker and the task completes on the main thread, failing as `write` does.
     static Engine::Async<void> writeAsync(const std::filesystem::path& path, std::string bytes);
+
+    struct Part {
+        std::filesystem::path path;
+        std::string bytes;
+    };
+    // Files of one folder that land together whenever the process dies: the journal (Journal)
+    // is written atomically first, then each file, then the journal is removed. Each file keeps
+    // its place in the order of writes, taken at the call; a file already overtaken by a later
+    // write is left out of the unit, as that write holds the newer content. Fails as `write`.
+    static void writeTogether(const std::filesystem::path& journal, std::vector<Part> parts);
+    static Engine::Async<void> writeTogetherAsync(std::filesystem::path journal, std::vector<Part> parts);
+    // Removes the file, if there is one, and makes the removal last. Throws
+    // std::filesystem::filesystem_error when it cannot.
+    static void remove(const std::filesystem::path& path);
 
     // The whole file; none when it does not exist. Throws std::filesystem::filesystem_error
     // when it exists but cannot be read.

@@ -6,7 +6,9 @@
 #include "data/internaldata/PlayerFields.h"
 #include "data/save/AtomicFile.h"
 #include "data/save/FileUtils.h"
+#include "data/save/Journal.h"
 #include "data/save/Reader.h"
+#include "data/save/Writer.h"
 #include "data/network/http/server/login/Data.h"
 #include "data/utils/LanguageUtils.h"
 #include "data/utils/TimeUtils.h"
@@ -251,6 +253,12 @@ Engine::Async<void> Manager::loadAsync() {
     }};
     // One error for a save folder that is a plain file, instead of one per file.
     const bool isFolderUsable = checkFolderIsUsable();
+    if (isFolderUsable) {
+        // Before anything is read: a unit cut short by the last run lands whole first.
+        Engine::Async<Journal::Recovery> recovering =
+            Engine::Worker::io().run([dir = FileUtils::getFullDir()] { return Journal::recover(dir); });
+        co_await recovering;
+    }
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (i == 3 && isFolderUsable) {
             Engine::Async<std::string> loadingText = loadTextAsync(FileUtils::getFullShopFileName());
@@ -318,6 +326,35 @@ Engine::Async<void> Manager::saveNotificationsAsync() {
     return saveEntityAsync(entityNotifications_, FileUtils::getFullNotificationsFileName());
 }
 
+Engine::Async<void> Manager::saveTogetherAsync(std::vector<File> files) {
+    std::vector<AtomicFile::Part> parts;
+    try {
+        for (File file : files) {
+            auto entityFile = [&](const std::shared_ptr<Entity>& entity, fs::path path) {
+                const Entity& loaded = requireLoaded(entity, "saveTogetherAsync()");
+                parts.push_back({std::move(path), Writer::serialize(loaded.getParameters())});
+            };
+            switch (file) {
+            case File::network: entityFile(entityNetwork_, FileUtils::getFullNetworkFileName()); break;
+            case File::login: entityFile(entityLogin_, FileUtils::getFullLoginFileName()); break;
+            case File::common: entityFile(entityCommon_, FileUtils::getFullCommonFileName()); break;
+            case File::shopProducts: parts.push_back({FileUtils::getFullShopFileName(), strJsonShopProducts_}); break;
+            case File::levelEn: entityFile(entityLevelEn_, FileUtils::getFullLevelEnFileName()); break;
+            case File::levelRu: entityFile(entityLevelRu_, FileUtils::getFullLevelRuFileName()); break;
+            case File::dailyWordEn: entityFile(entityDailyWordEn_, FileUtils::getFullDailyWordEnFileName()); break;
+            case File::dailyWordRu: entityFile(entityDailyWordRu_, FileUtils::getFullDailyWordRuFileName()); break;
+            case File::notifications: entityFile(entityNotifications_, FileUtils::getFullNotificationsFileName()); break;
+            }
+        }
+    } catch (...) {
+        Engine::AsyncSource<void> failed;
+        failed.setException(std::current_exception());
+        return failed.task();
+    }
+    return countWhileSaving(savesUnderWay_,
+                            AtomicFile::writeTogetherAsync(Journal::getPath(FileUtils::getFullDir()), std::move(parts)));
+}
+
 Engine::Async<void> Manager::saveStrJsonShopProductsAsync() {
     return countWhileSaving(savesUnderWay_,
                             AtomicFile::writeAsync(FileUtils::getFullShopFileName(), strJsonShopProducts_));
@@ -344,11 +381,11 @@ void Manager::saveLevelRu() {
 
 Engine::Async<void> Manager::saveAllAsync() {
     using Save = Engine::Async<void> (Manager::*)();
-    struct File {
+    struct Step {
         Save save;
         std::string_view name;
     };
-    const std::array<File, 9> files{{
+    const std::array<Step, 9> files{{
         {&Manager::saveNetworkAsync, Constants::saveNetworkFilename},
         {&Manager::saveLoginAsync, Constants::saveLoginFilename},
         {&Manager::saveCommonAsync, Constants::saveCommonFilename},
@@ -361,7 +398,7 @@ Engine::Async<void> Manager::saveAllAsync() {
     }};
     // One file that cannot be written must not cost the progress held in the others.
     std::string failures;
-    for (const File& file : files) {
+    for (const Step& file : files) {
         Engine::Async<void> saving = (this->*file.save)();
         try {
             co_await saving;

@@ -6,10 +6,12 @@
 #include "engine/core/Async.h"
 
 #include <filesystem>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Korvalin::Lumetria::Game::Managers::Save {
 
@@ -27,6 +29,11 @@ public:
     using ApplyFloatEvent = std::function<void(float value)>;
     using ApplyStringEvent = std::function<void(const std::string& value)>;
 
+    // The nine save files, in the order of loadAsync.
+    enum class File : std::uint8_t {
+        network, login, common, shopProducts, levelEn, levelRu, dailyWordEn, dailyWordRu, notifications
+    };
+
     // Gives the current host, when there is one, a quit wait that holds while a save is under way.
     Manager();
 
@@ -43,7 +50,8 @@ public:
     // Throws std::filesystem::filesystem_error naming the path and the reason (a plain file in
     // the way, no right to write, a full disk, a file size limit).
     static void checkFolderIsWritable(const std::filesystem::path& dir);
-    // Loads the nine files one after another: Network, Login, Common, ShopProducts, LevelEn,
+    // First completes or sets aside the journal of a unit that the last run left half-written
+    // (Journal::recover), then loads the nine files one after another: Network, Login, Common, ShopProducts, LevelEn,
     // LevelRu, DailyWordEn, DailyWordRu, Notifications. Writes nothing, except that a damaged
     // entity file is set aside and rewritten with what it still holds: the first value of a
     // repeated key; and when lines were refused or cut, or no pair was left, the defaults of
@@ -83,6 +91,10 @@ public:
     // The level file is written before the call returns; throws on failure.
     void saveLevelEn();
     void saveLevelRu();
+    // The files as one unit, each as it is at the call: after any kill the next start finds
+    // all of them or none of them changed (AtomicFile::writeTogetherAsync). Fails with the
+    // file error, or std::logic_error before loadAsync.
+    Engine::Async<void> saveTogetherAsync(std::vector<File> files);
     // The nine files one after another, each awaited, in the order of loadAsync. Every file is
     // tried; each failure is logged with its file, and the task then fails with
     // std::runtime_error naming every file not saved.

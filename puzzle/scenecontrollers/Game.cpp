@@ -378,7 +378,7 @@ void Game::findAdditionalWord(const LetterString& word) {
     foundAdditionalWords_.insert(word);
     const bool isBlocking = addAdditionalWordToWindow(word);
     int total = model().addLevelExperienceCount(experiencePerAdditionalWord);
-    Engine::forget(addCoinsCount(coinsPerAdditionalWord));
+    earnCoins(coinsPerAdditionalWord);
     playSound(sounds_.wordJustOpened);
     board_->doJustOpened();
     const int foundCount = static_cast<int>(foundAdditionalWords_.size());
@@ -391,8 +391,11 @@ void Game::findAdditionalWord(const LetterString& word) {
     board_->showScreenReplica(getInterfaceText("game.replica.hiddenWord"), experiencePerAdditionalWord,
                               coinsPerAdditionalWord, ScreenReplicaType::additionalWords, isBlocking);
     openedAdditionalWords_.push_back(word);
-    Utils::SaveUtils::saveOpenedAdditionalWords(*level_, openedAdditionalWords_);
-    Utils::SaveUtils::saveLevelExperience(total);
+    // The word, its experience and its coins land together: a kill never keeps the word without
+    // its coins.
+    Utils::SaveUtils::saveTogether({Utils::SaveUtils::storeOpenedAdditionalWords(*level_, openedAdditionalWords_),
+                                    Utils::SaveUtils::storeLevelExperience(total),
+                                    Utils::SaveUtils::Parameter{"coins", std::to_string(model().getCoinsCount())}});
 }
 
 void Game::openedWord(const LetterString& word) {
@@ -428,8 +431,9 @@ void Game::openedWord(const LetterString& word) {
         if (!text.empty()) board_->showScreenReplica(text, 0, 0, ScreenReplicaType::exclamation, false);
     }
     openedWords_.push_back(word);
-    Utils::SaveUtils::saveOpenedWords(*level_, openedWords_);
-    Utils::SaveUtils::saveLevelExperience(total);
+    // The word and its experience land together.
+    Utils::SaveUtils::saveTogether(
+        {Utils::SaveUtils::storeOpenedWords(*level_, openedWords_), Utils::SaveUtils::storeLevelExperience(total)});
 }
 
 void Game::openedLetter(UI::Game::CrosswordCell& uiCell, const LetterString& word, int letterIndex) {
@@ -445,8 +449,8 @@ void Game::openedLetter(UI::Game::CrosswordCell& uiCell, const LetterString& wor
     } else {
         openedLetters_.push_back({word, {letterIndex}});
     }
-    Utils::SaveUtils::saveOpenedLetters(*level_, openedLetters_);
-    Utils::SaveUtils::saveLevelExperience(total);
+    Utils::SaveUtils::saveTogether(
+        {Utils::SaveUtils::storeOpenedLetters(*level_, openedLetters_), Utils::SaveUtils::storeLevelExperience(total)});
 }
 
 void Game::onUpdate(float deltaTime) {
@@ -473,7 +477,7 @@ Engine::Async<void> Game::saveLevelEntityAsync() {
     co_await saving;
 }
 
-Engine::Async<void> Game::addCoinsCount(int coinsCount) {
+void Game::earnCoins(int coinsCount) {
     auto& data = model();
     earnedCoinsCountOnLevel_ += coinsCount;
     data.addEarnedCoinsCountOnLevel(coinsCount);
@@ -481,10 +485,10 @@ Engine::Async<void> Game::addCoinsCount(int coinsCount) {
     if (auto entity = managers_.saveManager->getLevelEntity(data.getLanguageID())) {
         entity->addOrUpdate("earnedCoins", data.getEarnedCoinsCountOnLevel());
     }
-    co_await saveLevelEntityAsync();
-    co_await Managers::Connection::Statistics::FunAddCoins::callAsync(
-        Network::Http::Server::Statistics::FunAddCoins::AddType::game, coinsCount, 0.0f);
+    Engine::forget(Managers::Connection::Statistics::FunAddCoins::callAsync(
+        Network::Http::Server::Statistics::FunAddCoins::AddType::game, coinsCount, 0.0f));
 }
+
 
 Engine::Async<void> Game::makeMistake() {
     auto& data = model();
@@ -508,18 +512,32 @@ void Game::prepareSaveVictory() {
     openedWords_.clear();
     openedLetters_.clear();
     openedAdditionalWords_.clear();
-    Utils::SaveUtils::saveOpenedWords(*level_, openedWords_);
-    Utils::SaveUtils::saveOpenedLetters(*level_, openedLetters_);
-    Utils::SaveUtils::saveOpenedAdditionalWords(*level_, openedAdditionalWords_);
-    Utils::SaveUtils::saveOpenedCrosswordWordDescs(*level_, {});
-    Utils::SaveUtils::saveOpenedAdditionalWordDescs(*level_, {});
+    auto& data = model();
+    data.setOpenedWords("");
+    data.setOpenedLetters("");
+    data.setOpenedAdditionalWords("");
+    data.setOpenedCrosswordWordDescs("");
+    data.setOpenedAdditionalWordDescs("");
+}
+
+Game::SaveParameters Game::makeClearedProgressParameters() {
+    SaveParameters parameters;
+    for (auto name : {Utils::LevelUtils::getOpenedWordsParamNameWithLanguage(),
+                      Utils::LevelUtils::getOpenedLettersParamNameWithLanguage(),
+                      Utils::LevelUtils::getOpenedAdditionalWordsParamNameWithLanguage(),
+                      Utils::LevelUtils::getOpenedCrosswordWordDescsParamNameWithLanguage(),
+                      Utils::LevelUtils::getOpenedAdditionalWordDescsParamNameWithLanguage()}) {
+        if (name) parameters.emplace_back(std::move(*name), "");
+    }
+    return parameters;
 }
 
 Engine::Async<void> Game::victory(int foundAdditionalWordsCount) {
     auto& data = model();
     closeAdditionalWordsWindowForVictory();
     board_->lockLetters();
-    Engine::forget(addCoinsCount(Constants::coinsCountForVictory));
+    // Saved below with the cleared level, the next level and the rest of the reward, in one unit.
+    earnCoins(Constants::coinsCountForVictory);
 
     const int levelsCount = Utils::LevelUtils::getTotalLevelsCountWithLanguage();
     const int current = data.getLevelNumber();
@@ -554,7 +572,6 @@ Engine::Async<void> Game::victory(int foundAdditionalWordsCount) {
         entity->addOrUpdate("usedCrosswordWordDescsAdvertisement", 0);
         entity->addOrUpdate("usedAdditionalWordDescsAdvertisement", 0);
     }
-    co_await saveLevelEntityAsync();
 
     bool isLevelsPassed = data.getIsLevelsPassed();
     if (auto chosen = chooseNextLevel(current, levelsCount, isLevelsPassed)) {
@@ -597,7 +614,8 @@ Engine::Async<void> Game::victory(int foundAdditionalWordsCount) {
     addVictoryPrizes(data, levelExperience, earnedCoinsCountOnLevel_, foundAdditionalWordsCount, stars, letters,
                      tournamentType);
 
-    co_await saveData();
+    // Nothing above waits: no save of another flow can catch the level half-changed.
+    co_await saveData(makeClearedProgressParameters());
     co_await tournaments.addPlayerScoreAsync(languageID, stars, letters, foundAdditionalWordsCount);
     Utils::NotificationUtils::doChestReminder();
     co_await prepareForVictoryScene();
@@ -629,11 +647,15 @@ std::vector<std::pair<std::string, std::string>> Game::makeSaveDataParameters(
     return parameters;
 }
 
-Engine::Async<void> Game::saveData() {
+Engine::Async<void> Game::saveData() { co_await saveData({}); }
+
+Engine::Async<void> Game::saveData(SaveParameters leading) {
     managers_.firebaseAnalyticsManager->levelCoinsReceived();
+    SaveParameters parameters = std::move(leading);
+    for (auto& parameter : makeSaveDataParameters(model())) parameters.push_back(std::move(parameter));
     // The victory and the scene changes go on when it fails: the model keeps the values.
     try {
-        co_await Managers::Connection::SetData::Function::callAsync(makeSaveDataParameters(model()), 0.0f);
+        co_await Managers::Connection::SetData::Function::callAsync(std::move(parameters), 0.0f);
     } catch (const std::exception& error) {
         Engine::Log::error(std::string("SceneControllers.Game: the full save failed: ") + error.what());
     }

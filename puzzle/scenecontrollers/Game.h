@@ -126,19 +126,24 @@ public:
     // The series waits while the window that a find made due is on its way and open.
     bool getIsExperienceTimerPaused() const { return isExperienceTimerPaused_; }
 
-    // Coins earned on the level: counters, coins and the level file at once, the statistics
-    // after; the coin total itself is stored by the next full save.
-    Engine::Async<void> addCoinsCount(int coinsCount);
+    // Coins earned on the level: the counters and the coins in the model and the level entity,
+    // and the statistics; the caller saves them with the change that earned them, in one unit.
+    void earnCoins(int coinsCount);
     Engine::Async<void> makeMistake();
 
-    // Empties the level's progress in the model and the saves; from here on play input does
-    // nothing.
+    // Empties the level's progress in the model; the victory's one save stores it with the
+    // next level and the reward. From here on play input does nothing.
     void prepareSaveVictory();
     // The victory flow with the number of hidden words found.
     Engine::Async<void> victory(int foundAdditionalWordsCount);
     // The one full save of the scene: the player's values in one call of the data front. A
     // failure is logged and ends nothing.
     Engine::Async<void> saveData();
+    // The same, with `leading` sent before the player's values in the one call.
+    using SaveParameters = std::vector<std::pair<std::string, std::string>>;
+    Engine::Async<void> saveData(SaveParameters leading);
+    // The five progress strings of the language, emptied, for the victory's save.
+    static SaveParameters makeClearedProgressParameters();
     Engine::Async<void> prepareForVictoryScene();
 
     // The shop route, shared by the shop button, the hints and the offers that lack coins:

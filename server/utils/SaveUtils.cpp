@@ -29,6 +29,11 @@ Words crosswordWords(const Level& level) {
     return words;
 }
 
+std::optional<Parameter> named(std::optional<std::string> name, std::string value) {
+    if (!name) return std::nullopt;
+    return Parameter{std::move(*name), std::move(value)};
+}
+
 // Hands the value to the setData front and lets the save (and the send) run on.
 void send(std::optional<std::string> name, std::string value) {
     if (!name) return;
@@ -114,22 +119,46 @@ std::string toOpenedLettersText(const Level& level, const std::vector<OpenedLett
     return text;
 }
 
-void saveOpenedWords(const Level& level, const Words& words) {
+std::optional<Parameter> storeOpenedWords(const Level& level, const Words& words) {
     std::string text = toIndexList(crosswordWords(level), words);
     model().setOpenedWords(text);
-    send(LevelUtils::getOpenedWordsParamNameWithLanguage(), std::move(text));
+    return named(LevelUtils::getOpenedWordsParamNameWithLanguage(), std::move(text));
 }
 
-void saveOpenedLetters(const Level& level, const std::vector<OpenedLetters>& lettersInfos) {
+std::optional<Parameter> storeOpenedLetters(const Level& level, const std::vector<OpenedLetters>& lettersInfos) {
     std::string text = toOpenedLettersText(level, lettersInfos);
     model().setOpenedLetters(text);
-    send(LevelUtils::getOpenedLettersParamNameWithLanguage(), std::move(text));
+    return named(LevelUtils::getOpenedLettersParamNameWithLanguage(), std::move(text));
+}
+
+std::optional<Parameter> storeOpenedAdditionalWords(const Level& level, const Words& words) {
+    std::string text = toIndexList(level.getAdditionalWords(), words);
+    model().setOpenedAdditionalWords(text);
+    return named(LevelUtils::getOpenedAdditionalWordsParamNameWithLanguage(), std::move(text));
+}
+
+std::optional<Parameter> storeLevelExperience(int experienceCount) {
+    model().setLevelExperienceCount(experienceCount);
+    return named(LevelUtils::getExperienceParamNameWithLanguage(), std::to_string(experienceCount));
+}
+
+void saveTogether(const std::vector<std::optional<Parameter>>& parameters) {
+    Managers::Connection::SetData::Function::Parameters values;
+    for (const auto& parameter : parameters) {
+        if (parameter) values.push_back(*parameter);
+    }
+    if (values.empty()) return;
+    Engine::forget(Managers::Connection::SetData::Function::callAsync(std::move(values), 0.0f));
+}
+
+void saveOpenedWords(const Level& level, const Words& words) { saveTogether({storeOpenedWords(level, words)}); }
+
+void saveOpenedLetters(const Level& level, const std::vector<OpenedLetters>& lettersInfos) {
+    saveTogether({storeOpenedLetters(level, lettersInfos)});
 }
 
 void saveOpenedAdditionalWords(const Level& level, const Words& words) {
-    std::string text = toIndexList(level.getAdditionalWords(), words);
-    model().setOpenedAdditionalWords(text);
-    send(LevelUtils::getOpenedAdditionalWordsParamNameWithLanguage(), std::move(text));
+    saveTogether({storeOpenedAdditionalWords(level, words)});
 }
 
 void saveOpenedCrosswordWordDescs(const Level& level, const Words& words) {
@@ -144,10 +173,7 @@ void saveOpenedAdditionalWordDescs(const Level& level, const Words& words) {
     send(LevelUtils::getOpenedAdditionalWordDescsParamNameWithLanguage(), std::move(text));
 }
 
-void saveLevelExperience(int experienceCount) {
-    model().setLevelExperienceCount(experienceCount);
-    send(LevelUtils::getExperienceParamNameWithLanguage(), std::to_string(experienceCount));
-}
+void saveLevelExperience(int experienceCount) { saveTogether({storeLevelExperience(experienceCount)}); }
 
 Words getOpenedWords(const Level& level, std::string_view text) {
     return readWords("getOpenedWords", crosswordWords(level), text);

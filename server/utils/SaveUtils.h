@@ -3,8 +3,11 @@
 #include "common/LetterString.h"
 #include "common/lumetriabase/Level.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace Korvalin::Lumetria::Game::Utils::SaveUtils {
@@ -41,6 +44,17 @@ void saveOpenedAdditionalWords(const Level& level, const Words& words);
 void saveOpenedCrosswordWordDescs(const Level& level, const Words& words);
 void saveOpenedAdditionalWordDescs(const Level& level, const Words& words);
 void saveLevelExperience(int experienceCount);
+
+// For a change that sets several values at once (a word and its experience, a hidden word and
+// its coins): each store* puts its text in the model, as its writer does, and returns the name
+// and text instead of sending them (none for a language without names); saveTogether sends them
+// in one call of the setData front, so the files take them as one unit.
+using Parameter = std::pair<std::string, std::string>;
+std::optional<Parameter> storeOpenedWords(const Level& level, const Words& words);
+std::optional<Parameter> storeOpenedLetters(const Level& level, const std::vector<OpenedLetters>& lettersInfos);
+std::optional<Parameter> storeOpenedAdditionalWords(const Level& level, const Words& words);
+std::optional<Parameter> storeLevelExperience(int experienceCount);
+void saveTogether(const std::vector<std::optional<Parameter>>& parameters);
 
 // The text as written, or as it came from the files or the server: pieces split at blanks. A
 // piece that is not a decimal integer is logged as an error and skipped; an index outside its

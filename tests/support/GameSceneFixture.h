@@ -203,9 +203,10 @@ protected:
         host.shutdown();
     }
 
-    void prepare(const std::string& languageID, int levelNumber) {
+    // dataPath: the persistent data folder, when not the test's own.
+    void prepare(const std::string& languageID, int levelNumber, const std::filesystem::path& dataPath = {}) {
         settings_.emplace([&](Engine::Settings& s) {
-            s.persistentDataPath = (dir_.path() / "data").string();
+            s.persistentDataPath = (dataPath.empty() ? dir_.path() / "data" : dataPath).string();
             s.culture = languageID == "ru" ? "ru-RU" : "en-US";
         });
         model = std::make_unique<Game::Managers::InternalData::Manager>();

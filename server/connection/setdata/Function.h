@@ -46,7 +46,7 @@ public:
 private:
     // Stores one value in its entity, added or replaced.
     static void setData(std::string_view name, const std::string& value);
-    // Saves Common, LevelEn, LevelRu, DailyWordEn and DailyWordRu, one after another.
+    // Saves Common, LevelEn, LevelRu, DailyWordEn and DailyWordRu as one unit.
     static Engine::Async<void> saveData();
     // The empty success of an answer from the device.
     static Result getData();

@@ -98,15 +98,11 @@ bool ValueTable::store(std::string_view name, std::string_view value) {
 }
 
 Engine::Async<void> ValueTable::saveAllAsync() {
-    Save::Manager& saves = saveManager();
-    using SaveStep = Engine::Async<void> (Save::Manager::*)();
-    static constexpr std::array<SaveStep, 5> steps{&Save::Manager::saveCommonAsync, &Save::Manager::saveLevelEnAsync,
-                                                   &Save::Manager::saveLevelRuAsync, &Save::Manager::saveDailyWordEnAsync,
-                                                   &Save::Manager::saveDailyWordRuAsync};
-    for (SaveStep save : steps) {
-        Engine::Async<void> saving = (saves.*save)();
-        co_await saving;
-    }
+    using File = Save::Manager::File;
+    // One unit: a value set spanning files (a level won and its reward) never lands in part.
+    Engine::Async<void> saving =
+        saveManager().saveTogetherAsync({File::common, File::levelEn, File::levelRu, File::dailyWordEn, File::dailyWordRu});
+    co_await saving;
 }
 
 } // namespace Korvalin::Lumetria::Game::Managers::Connection::SetData

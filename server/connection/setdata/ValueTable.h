@@ -50,7 +50,8 @@ public:
     static bool store(std::string_view name, std::string_view value);
 
     // Saves "Common.txt", "LevelEn.txt", "LevelRu.txt", "DailyWordEn.txt" and
-    // "DailyWordRu.txt", one after another, each awaited; fails with the file error.
+    // "DailyWordRu.txt" as one unit, each as it is at the call (Save::Manager::saveTogetherAsync);
+    // fails with the file error.
     static Engine::Async<void> saveAllAsync();
 };
 

@@ -4,6 +4,7 @@
 #include "data/internaldata/Manager.h"
 #include "data/save/AtomicFile.h"
 #include "data/save/FileUtils.h"
+#include "data/save/Journal.h"
 #include "support/AsyncWait.h"
 #include "support/LogCapture.h"
 #include "support/ScopedClock.h"
@@ -713,4 +714,47 @@ TEST(SaveManagerApply, SavedShopProductsBecomeTheCatalogueWhenValid) {
             EXPECT_TRUE(log.contains(c.logged, Engine::Log::Type::error)) << c.text;
         }
     }
+}
+
+TEST_F(SaveManagerTest, AUnitCutShortByTheLastRunIsCompletedBeforeTheFilesAreRead) {
+    saves_->init();
+    namespace Save = Game::Managers::Save;
+    TestSupport::writeBytes(FileUtils::getFullCommonFileName(), bom + "\ncoins=10");
+    TestSupport::writeBytes(Save::Journal::getPath(FileUtils::getFullDir()),
+                            Save::Journal::encode({{"Common.txt", bom + "\ncoins=99"}, {"LevelEn.txt", bom + "\nnumber=5"}}));
+    TestSupport::finish(saves_->loadAsync());
+    EXPECT_EQ(saves_->getCommonEntity()->getString("coins"), "99");
+    EXPECT_EQ(saves_->getLevelEntity("en")->getString("number"), "5");
+    EXPECT_FALSE(fs::exists(Save::Journal::getPath(FileUtils::getFullDir())));
+}
+
+TEST_F(SaveManagerTest, ADamagedJournalIsSetAsideAndTheFilesAreReadAsTheyAre) {
+    saves_->init();
+    namespace Save = Game::Managers::Save;
+    TestSupport::writeBytes(FileUtils::getFullCommonFileName(), bom + "\ncoins=10");
+    const std::string journal = Save::Journal::encode({{"Common.txt", bom + "\ncoins=99"}});
+    TestSupport::writeBytes(Save::Journal::getPath(FileUtils::getFullDir()), journal.substr(0, journal.size() - 2));
+    TestSupport::LogCapture log;
+    TestSupport::finish(saves_->loadAsync());
+    EXPECT_EQ(saves_->getCommonEntity()->getString("coins"), "10");
+    EXPECT_TRUE(fs::exists(FileUtils::getSetAsideFileName(Save::Journal::getPath(FileUtils::getFullDir()))));
+    EXPECT_TRUE(log.contains("Journal.txt is damaged", Engine::Log::Type::error));
+}
+
+TEST_F(SaveManagerTest, SavingTogetherWritesEachFileAsItWasAtTheCall) {
+    using File = Game::Managers::Save::Manager::File;
+    EXPECT_THROW(TestSupport::finish(saves_->saveTogetherAsync({File::common})), std::logic_error);
+    load();
+    saves_->getCommonEntity()->addOrUpdate("coins", 70);
+    saves_->getLevelEntity("en")->addOrUpdate("number", 3);
+    saves_->setStrJsonShopProducts("{}");
+    auto saving = saves_->saveTogetherAsync({File::common, File::levelEn, File::shopProducts});
+    EXPECT_EQ(saves_->getSavesUnderWayCount(), 1);
+    saves_->getCommonEntity()->addOrUpdate("coins", 80);
+    TestSupport::finish(std::move(saving));
+    EXPECT_EQ(saves_->getSavesUnderWayCount(), 0);
+    EXPECT_EQ(Entity::load(FileUtils::getFullCommonFileName())->getString("coins"), "70");
+    EXPECT_EQ(Entity::load(FileUtils::getFullLevelEnFileName())->getString("number"), "3");
+    EXPECT_EQ(TestSupport::readBytes(FileUtils::getFullShopFileName()), "{}");
+    EXPECT_EQ(savedFiles(), (std::vector<std::string>{"Common.txt", "LevelEn.txt", "ShopProducts.json"}));
 }

@@ -281,6 +281,9 @@ TEST_F(GameScene, JudgesEachKindOfWord) {
     EXPECT_EQ(savedLevelValue(levelFile, "mistakes"), "1");
     EXPECT_EQ(savedLevelValue(levelFile, "earnedCoins"), "2");
     EXPECT_EQ(savedLevelValue(levelFile, "openedAdditionalWords"), "0");
+    // The hidden word's coins land with it, not at the next full save.
+    EXPECT_EQ(savedLevelValue(Game::Managers::Save::FileUtils::getFullCommonFileName().filename().string(), "coins"),
+              std::to_string(model->getCoinsCount()));
     EXPECT_EQ(host.world().getActiveSceneName(), "Game");
 }
 

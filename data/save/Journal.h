@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Korvalin::Lumetria::Game::Managers::Save {
+
+// A change that spans save files is written as one unit: first "Journal.txt" in the save
+// folder, holding the new bytes of every file of the unit, then the files, then the journal is
+// removed. A journal found at the next start belongs to a unit cut short: when it is whole its
+// files are written again, so the unit lands whole; a damaged one is set aside and ignored.
+//
+// The text: the line "LumetriaJournal 1", then for each file a line "<name> <size>" followed
+// by its size in bytes and a line feed, then the line "end <count> <checksum>", where count is
+// the number of files and checksum the FNV-1a 64-bit hash, in 16 lower-case hex digits, of
+// everything before "end". Only the names of the nine save files are allowed, each once.
+class Journal {
+public:
+    struct Entry {
+        std::string name;
+        std::string bytes;
+
+        bool operator==(const Entry&) const = default;
+    };
+
+    enum class Recovery { none, applied, setAside };
+
+    Journal() = delete;
+
+    static constexpr std::string_view filename = "Journal.txt";
+    static std::filesystem::path getPath(const std::filesystem::path& dir);
+
+    static std::string encode(const std::vector<Entry>& entries);
+    // The entries of a whole journal; none, with the first fault in `fault`, otherwise.
+    static std::optional<std::vector<Entry>> parse(std::string_view text, std::string& fault);
+    // Whether the name is one of the nine save files.
+    static bool checkIsSaveFilename(std::string_view name);
+
+    // Before anything of the folder is read: applies a whole journal (writing each of its files
+    // atomically) and removes it, or sets a damaged one aside as "Journal.txt.bad"; either is
+    // logged. Blocking; safe on the file worker. File errors of the applying are logged, and
+    // the journal then stays for the next start.
+    static Recovery recover(const std::filesystem::path& dir);
+};
+
+} // namespace Korvalin::Lumetria::Game::Managers::Save

@@ -1,0 +1,169 @@
+#include "data/save/Journal.h"
+
+#include "data/save/AtomicFile.h"
+#include "data/save/FileUtils.h"
+#include "data/save/Writer.h"
+#include "engine/core/Host.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Korvalin::Lumetria::Game::Managers::Save::AtomicFile;
+using Korvalin::Lumetria::Game::Managers::Save::FileUtils;
+using Korvalin::Lumetria::Game::Managers::Save::Journal;
+using Korvalin::Lumetria::Game::Managers::Save::Writer;
+
+const std::vector<Journal::Entry> twoFiles{
+    {"Common.txt", "\xEF\xBB\xBF\ncoins=65\nstars=3"},
+    {"LevelEn.txt", "\xEF\xBB\xBF\nnumber=2\nopenedWords="},
+};
+
+std::string damaged(std::string text, std::size_t at, char byte) {
+    text[at] = byte;
+    return text;
+}
+
+} // namespace
+
+TEST(SaveJournal, EncodedEntriesParseBackUnchanged) {
+    const std::vector<std::vector<Journal::Entry>> cases{
+        twoFiles,
+        {{"ShopProducts.json", ""}},
+        {{"Notifications.txt", "a\nb\r\nend 1 0000000000000000\n"}},
+    };
+    for (const auto& entries : cases) {
+        std::string fault;
+        const auto parsed = Journal::parse(Journal::encode(entries), fault);
+        ASSERT_TRUE(parsed) << fault;
+        EXPECT_EQ(*parsed, entries);
+    }
+    EXPECT_EQ(Journal::encode({{"Login.txt", "ab"}}).substr(0, 33), "LumetriaJournal 1\nLogin.txt 2\nab\n");
+}
+
+TEST(SaveJournal, AnyDamageFailsTheParseNamingIt) {
+    const std::string whole = Journal::encode(twoFiles);
+    struct Case {
+        std::string text;
+        std::string fault;
+    };
+    const std::vector<Case> cases{
+        {"", "does not begin"},
+        {whole.substr(0, whole.size() - 1), "cut short"},
+        {whole.substr(0, 40), "cut short"},
+        {damaged(whole, 40, 'x'), "checksum"},
+        {whole + "x", "follow"},
+        {Journal::encode({{"../Common.txt", "x"}}), "names no save file"},
+        {Journal::encode({{"Tournaments.txt", "x"}}), "names no save file"},
+        {Journal::encode({{"Login.txt", "x"}, {"Login.txt", "y"}}), "stands twice"},
+        {Journal::encode({}), "holds no file"},
+        {"LumetriaJournal 1\nLogin.txt 02\nab\nend 1 0\n", "no size"},
+        {"LumetriaJournal 1\nLogin.txt 9\nab\nend 1 0\n", "cut short"},
+        {"LumetriaJournal 1\nend 2 " + std::string(16, '0') + "\n", "counts other files"},
+    };
+    for (const Case& c : cases) {
+        std::string fault;
+        EXPECT_FALSE(Journal::parse(c.text, fault)) << c.text;
+        EXPECT_NE(fault.find(c.fault), std::string::npos) << fault;
+    }
+}
+
+TEST(SaveJournal, AWholeJournalIsAppliedAndRemoved) {
+    TestSupport::TempDir dir;
+    TestSupport::writeBytes(dir / "Common.txt", "old");
+    TestSupport::writeBytes(Journal::getPath(dir.path()), Journal::encode(twoFiles));
+    TestSupport::LogCapture log;
+    EXPECT_EQ(Journal::recover(dir.path()), Journal::Recovery::applied);
+    EXPECT_EQ(TestSupport::readBytes(dir / "Common.txt"), twoFiles[0].bytes);
+    EXPECT_EQ(TestSupport::readBytes(dir / "LevelEn.txt"), twoFiles[1].bytes);
+    EXPECT_FALSE(fs::exists(Journal::getPath(dir.path())));
+    EXPECT_TRUE(log.contains("Common.txt, LevelEn.txt; the change is completed", Engine::Log::Type::warning));
+    EXPECT_EQ(Journal::recover(dir.path()), Journal::Recovery::none);
+}
+
+TEST(SaveJournal, ADamagedJournalIsSetAsideAndTheFilesStayAsTheyAre) {
+    TestSupport::TempDir dir;
+    TestSupport::writeBytes(dir / "Common.txt", "old");
+    const std::string text = Journal::encode(twoFiles);
+    TestSupport::writeBytes(Journal::getPath(dir.path()), text.substr(0, text.size() - 5));
+    TestSupport::writeBytes(AtomicFile::temporaryPath(Journal::getPath(dir.path())), "half");
+    TestSupport::LogCapture log;
+    EXPECT_EQ(Journal::recover(dir.path()), Journal::Recovery::setAside);
+    EXPECT_EQ(TestSupport::readBytes(dir / "Common.txt"), "old");
+    EXPECT_FALSE(fs::exists(dir / "LevelEn.txt"));
+    EXPECT_FALSE(fs::exists(Journal::getPath(dir.path())));
+    EXPECT_FALSE(fs::exists(AtomicFile::temporaryPath(Journal::getPath(dir.path()))));
+    EXPECT_EQ(TestSupport::readBytes(FileUtils::getSetAsideFileName(Journal::getPath(dir.path()))), text.substr(0, text.size() - 5));
+    EXPECT_TRUE(log.contains("Journal.txt is damaged (it is cut short", Engine::Log::Type::error));
+}
+
+TEST(SaveJournal, AUnitWrittenTogetherLeavesEveryFileAndNoJournal) {
+    TestSupport::TempDir dir;
+    AtomicFile::writeTogether(Journal::getPath(dir.path()), {{dir / "Common.txt", "c"}, {dir / "LevelEn.txt", "l"}});
+    EXPECT_EQ(TestSupport::readBytes(dir / "Common.txt"), "c");
+    EXPECT_EQ(TestSupport::readBytes(dir / "LevelEn.txt"), "l");
+    EXPECT_FALSE(fs::exists(Journal::getPath(dir.path())));
+    EXPECT_THROW(AtomicFile::writeTogether(Journal::getPath(dir.path()), {{dir / "sub" / "Common.txt", "c"}}),
+                 fs::filesystem_error);
+}
+
+// Killed anywhere in a unit, then recovered as at a start: every file old, or every file new.
+TEST(SaveJournal, AUnitKilledAnywhereLandsWholeOrNotAtAll) {
+    TestSupport::TempDir dir;
+    Engine::Host host;
+    const std::vector<std::string> names{"Common.txt", "LevelEn.txt", "LevelRu.txt"};
+    auto unit = [&](char fill) {
+        std::vector<AtomicFile::Part> parts;
+        for (const auto& name : names) parts.push_back({dir / name, Writer::serialize({{"value", std::string(20000, fill)}})});
+        return parts;
+    };
+    AtomicFile::writeTogether(Journal::getPath(dir.path()), unit('a'));
+    AtomicFile::waitForPendingWrites();
+
+    std::mt19937 random(20261219);
+    std::uniform_int_distribution<long> delayNanoseconds(0, 3'000'000);
+    int mixed = 0;
+    for (int round = 0; round < 30; ++round) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(ready[0]);
+            for (int i = 0;; ++i) {
+                AtomicFile::writeTogether(Journal::getPath(dir.path()), unit(i % 2 == 0 ? 'b' : 'a'));
+                if (i == 0) (void)!::write(ready[1], "r", 1);
+            }
+        }
+        ::close(ready[1]);
+        char signal = 0;
+        ASSERT_EQ(::read(ready[0], &signal, 1), 1);
+        ::close(ready[0]);
+        timespec delay{0, delayNanoseconds(random)};
+        ::nanosleep(&delay, nullptr);
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+
+        Journal::recover(dir.path());
+        for (const auto& name : names) AtomicFile::removeStrayTemporary(dir / name);
+        const std::string first = TestSupport::readBytes(dir / names[0]);
+        for (const auto& name : names) {
+            if (TestSupport::readBytes(dir / name) != first) ++mixed;
+        }
+        EXPECT_FALSE(fs::exists(FileUtils::getSetAsideFileName(Journal::getPath(dir.path()))));
+    }
+    EXPECT_EQ(mixed, 0);
+}
