@@ -37,6 +37,9 @@ struct Style {
     static constexpr Engine::Color captionLight{1.0f, 1.0f, 1.0f, 1.0f};
     static constexpr Engine::Color captionDark{0.12f, 0.12f, 0.16f, 1.0f};
     static constexpr Engine::Color shadow{0.0f, 0.0f, 0.0f, 0.3f};
+    // The dark rim under white texts on light areas; widths are fractions of the font size.
+    static constexpr Engine::Color textOutline{0.32f, 0.17f, 0.02f, 1.0f};
+    static constexpr float letterOutlineWidth = 0.045f;
     static constexpr Engine::Color skin{0.99f, 0.84f, 0.68f, 1.0f};
     static constexpr Engine::Color skinEdge{0.55f, 0.36f, 0.22f, 1.0f};
 

@@ -154,6 +154,11 @@ const TextLayout::Result& Text::getLayout() const {
     return layout_;
 }
 
+void Text::setOutline(Color color, float width) {
+    outlineColor_ = color;
+    outlineWidth_ = std::max(0.0f, width);
+}
+
 void Text::getPlacedGlyphs(std::vector<PlacedGlyph>& out) const {
     out.clear();
     const TextLayout::Result& result = getLayout();

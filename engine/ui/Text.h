@@ -68,6 +68,11 @@ public:
     // Off: tags show as typed (an input field's text).
     bool getIsRichText() const { return isRichText_; }
     void setIsRichText(bool isRichText);
+    // A band of colour drawn under the glyphs, so a light text reads on a light area; its width is
+    // a fraction of the font size, zero for none.
+    Color getOutlineColor() const { return outlineColor_; }
+    float getOutlineWidth() const { return outlineWidth_; }
+    void setOutline(Color color, float width);
 
     // Size of the text with margins, wrapped within widthLimit and, when sizing automatically,
     // at the size that fits widthLimit x heightLimit (the maximum size when unlimited).
@@ -99,6 +104,8 @@ private:
     float fontSizeMax_ = 72.0f;
     Margins margins_;
     TextLayout::Settings settings_;
+    Color outlineColor_{0.0f, 0.0f, 0.0f, 1.0f};
+    float outlineWidth_ = 0.0f;
 
     mutable bool isParsed_ = false;
     mutable StyledText chars_;

@@ -37,6 +37,8 @@ constexpr Engine::Color darknessColor{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr Engine::Color frameColor{0.98f, 0.96f, 0.93f, 1.0f};
 constexpr Engine::Color barColor{0.36f, 0.3f, 0.26f, 1.0f};
 constexpr Engine::Color fillColor{0.98f, 0.72f, 0.16f, 1.0f};
+// The white count reads over the gold fill and the dark bar alike on a dark rim.
+constexpr float progressOutlineWidth = 0.1f;
 
 // The interface text, or its id while no texts are loaded (a scene built in a test).
 Engine::UI::Text& description(const std::shared_ptr<Engine::Object>& window, const std::string& name, Engine::Vector2 anchorMin,
@@ -104,6 +106,7 @@ void GameSceneAdditionalWords::buildLayers(const std::shared_ptr<Engine::Object>
     Builder::image(fill, fillColor).setRaycastTarget(false);
     auto& progress = Builder::stretched("Progress", bar.getObject());
     auto& progressText = Builder::text(progress, Engine::Color::white());
+    progressText.setOutline(UI::Style::textOutline, progressOutlineWidth);
     progressText.setRaycastTarget(false);
     // The small chests stand on the bar's top edge, clear of the count.
     auto& chests = Builder::rect("Chests", bar.getObject(), {0, 1}, {1, 1}, {0.5f, 0}, {0, -6}, {0, 90});

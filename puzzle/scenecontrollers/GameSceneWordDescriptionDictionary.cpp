@@ -36,7 +36,8 @@ using Engine::UI::RectTransform;
 using Item = UI::Game::WordDescriptionDictionary::WordDescriptionDictionaryWordsGroupItem;
 
 constexpr Color tabActiveColor = UI::Style::accent;
-constexpr Color tabInactiveColor = UI::Style::panelEdge;
+// Light enough for the dark caption, apart from the active orange.
+constexpr Color tabInactiveColor = UI::Style::plateEdge;
 constexpr Color circleColor{0.55f, 0.62f, 0.78f, 1.0f};
 constexpr Color placeholderColor{0.8f, 0.81f, 0.84f, 1.0f};
 constexpr Color meaningColor{0.25f, 0.25f, 0.3f, 1.0f};

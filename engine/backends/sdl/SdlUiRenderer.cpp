@@ -244,19 +244,36 @@ void SdlUiRenderer::drawText(const UI::DrawItem& item) {
     float fontSize = text.getLayout().fontSize;
     int pixels = std::max(1, static_cast<int>(std::lround(fontSize * scale)));
     Color tint = multiply(item.tint, {1.0f, 1.0f, 1.0f, item.alpha});
-    for (const auto& placed : glyphs_) {
-        const SdlTextureCache::Glyph* glyph = cache_.glyph(placed.codepoint, placed.isBold, pixels);
-        if (!glyph) continue;
-        float left = placed.x + static_cast<float>(glyph->left) / scale;
-        float top = placed.y + static_cast<float>(glyph->ascent) / scale;
-        float right = left + static_cast<float>(glyph->width) / scale;
-        float bottom = top - static_cast<float>(glyph->height) / scale;
-        const Corner corners[4] = {{{left, top}, glyph->u0, glyph->v0},
-                                   {{right, top}, glyph->u1, glyph->v0},
-                                   {{right, bottom}, glyph->u1, glyph->v1},
-                                   {{left, bottom}, glyph->u0, glyph->v1}};
-        quad(item, glyph->texture, corners, multiply(placed.color, tint), nullptr, {});
+    auto drawGlyphs = [&](Vector2 offset, const Color* outline) {
+        for (const auto& placed : glyphs_) {
+            const SdlTextureCache::Glyph* glyph = cache_.glyph(placed.codepoint, placed.isBold, pixels);
+            if (!glyph) continue;
+            float left = placed.x + offset.x + static_cast<float>(glyph->left) / scale;
+            float top = placed.y + offset.y + static_cast<float>(glyph->ascent) / scale;
+            float right = left + static_cast<float>(glyph->width) / scale;
+            float bottom = top - static_cast<float>(glyph->height) / scale;
+            const Corner corners[4] = {{{left, top}, glyph->u0, glyph->v0},
+                                       {{right, top}, glyph->u1, glyph->v0},
+                                       {{right, bottom}, glyph->u1, glyph->v1},
+                                       {{left, bottom}, glyph->u0, glyph->v1}};
+            Color color = outline ? Color{outline->r, outline->g, outline->b, outline->a * placed.color.a} : placed.color;
+            quad(item, glyph->texture, corners, multiply(color, tint), nullptr, {});
+        }
+    };
+    // The outline is the glyphs stamped around a circle and a half circle under the text: no
+    // second font face to rasterise, and the headless picture gets it too.
+    const float outlineWidth = text.getOutlineWidth() * fontSize;
+    if (outlineWidth * scale >= 0.5f) {
+        const Color outline = text.getOutlineColor();
+        constexpr int steps = 16;
+        for (float radius : {outlineWidth, outlineWidth * 0.5f}) {
+            for (int i = 0; i < steps; ++i) {
+                const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(steps);
+                drawGlyphs({radius * std::cos(angle), radius * std::sin(angle)}, &outline);
+            }
+        }
     }
+    drawGlyphs({0.0f, 0.0f}, nullptr);
 }
 
 void SdlUiRenderer::drawMesh(const UI::DrawItem& item) {

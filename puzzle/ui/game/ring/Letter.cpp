@@ -10,6 +10,7 @@
 #include "puzzle/interfaces/game/ILettersSelection.h"
 #include "puzzle/ui/game/ring/LetterImage.h"
 #include "ui/ImageColorChanger.h"
+#include "ui/Style.h"
 #include "ui/TextColorChanger.h"
 
 namespace Korvalin::Lumetria::Game::UI::Game {
@@ -34,6 +35,7 @@ void Letter::setLetter(const std::string& letter) {
     if (uiText_) {
         uiText_->setText(Engine::Culture::toUpper(letter));
         uiText_->setColor(Constants::colorLettersNormalLetterText);
+        uiText_->setOutline(Style::textOutline, 0.0f);
     }
     if (uiImage_) uiImage_->setColor(Constants::colorLettersNormalLetterArea);
     if (uiTextColorChanger_) uiTextColorChanger_->setColorImmediately(Constants::colorLettersNormalLetterText, true);
@@ -41,6 +43,9 @@ void Letter::setLetter(const std::string& letter) {
 }
 
 void Letter::tweenTo(Engine::Color text, Engine::Color area) {
+    // White on the orange circle is too faint alone: a dark rim keeps the light letters readable.
+    const bool isLight = text.r + text.g + text.b > 1.5f;
+    if (uiText_) uiText_->setOutline(Style::textOutline, isLight ? Style::letterOutlineWidth : 0.0f);
     if (uiTextColorChanger_) uiTextColorChanger_->setColorAnimation(text, colorTime, true);
     else if (uiText_) uiText_->setColor(text);
     if (uiImageColorChanger_) uiImageColorChanger_->setColorAnimation(area, colorTime, true);

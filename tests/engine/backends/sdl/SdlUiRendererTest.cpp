@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "support/SdlTestDrivers.h"
 #include "support/SettingsOverride.h"
 
@@ -85,6 +86,49 @@ TEST(SdlUiRenderer, ASkeletonWithASpriteStripShowsTheFrameOfItsAnimationsTime) {
     host.step(0.5f);
     EXPECT_TRUE(near(platform->getPixel(540, 860), {0.16f, 0.78f, 0.24f})) << text(platform->getPixel(540, 860));
     EXPECT_TRUE(near(platform->getPixel(540, 1060), {0.96f, 0.96f, 0.96f})) << text(platform->getPixel(540, 1060));
+}
+
+TEST(SdlUiRenderer, ATextsOutlineRimsItsGlyphsInTheOutlineColour) {
+    TestSupport::useHeadlessSdlDrivers();
+    TestSupport::SettingsOverride screen([](Engine::Settings& s) {
+        s.screenWidth = 540;
+        s.screenHeight = 960;
+    });
+    auto created = Engine::OffscreenPlatform::create(540, 960);
+    ASSERT_TRUE(created);
+    auto* platform = created.get();
+    Engine::Host host(std::move(created));
+    auto canvas = Engine::UI::Canvas::create();
+    auto object = Engine::UI::RectTransform::createObject("Letter", canvas);
+    Engine::UI::RectTransform::of(object)->setSizeDelta({1080.0f, 1920.0f});
+    auto text = object->addComponent<Engine::UI::Text>();
+    text->setFontSize(600.0f);
+    text->setHorizontalAlignment(Engine::TextLayout::HorizontalAlignment::center);
+    text->setVerticalAlignment(Engine::TextLayout::VerticalAlignment::middle);
+    text->setColor(Color::white());
+    text->setText("O");
+    platform->setDrawsEveryFrame(true);
+    // Across the middle row: how many pixels show the glyph's white and how many the rim's red.
+    auto count = [&] {
+        int white = 0, rim = 0;
+        for (int x = 0; x < 540; ++x) {
+            const Color c = platform->getPixel(x, 480);
+            if (near(c, Color::white())) ++white;
+            if (near(c, {1.0f, 0.0f, 0.0f})) ++rim;
+        }
+        return std::pair{white, rim};
+    };
+    host.step(0.1f);
+    const auto plain = count();
+    EXPECT_GT(plain.first, 0);
+    EXPECT_EQ(plain.second, 0);
+    // 5 % of 300 screen pixels: a rim of 15 on each of the ring's four edges along the row.
+    text->setOutline({1.0f, 0.0f, 0.0f, 1.0f}, 0.05f);
+    host.step(0.1f);
+    const auto outlined = count();
+    EXPECT_NEAR(outlined.first, plain.first, 2);
+    EXPECT_GE(outlined.second, 4 * 12);
+    EXPECT_LE(outlined.second, 4 * 17);
 }
 
 } // namespace

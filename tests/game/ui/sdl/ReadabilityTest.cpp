@@ -2,6 +2,8 @@
 #include "data/localization/Manager.h"
 #include "data/save/Manager.h"
 #include "data/utils/SceneUtils.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonData.h"
 #include "engine/backends/sdl/OffscreenPlatform.h"
 #include "engine/core/Host.h"
 #include "engine/core/Object.h"
@@ -378,16 +380,54 @@ private:
     Stage& stage_;
 };
 
-// The contrast a text's glyphs have against what shows between them: the median over the pixels
-// of its glyph box that are not of the text's own colour. A box with hardly any such pixel is a
-// text drawn on its own colour.
-float glyphBoxContrast(Color text, const std::vector<Color>& box) {
-    std::vector<float> ratios;
-    ratios.reserve(box.size());
-    for (Color c : box) {
-        if (std::max({std::abs(c.r - text.r), std::abs(c.g - text.g), std::abs(c.b - text.b)}) > 0.1f) ratios.push_back(contrast(text, c));
+// The contrast a text's glyphs have against what borders them: the median over the pixels of its
+// glyph box, not of the text's own colour, that lie within a few pixels of one that is (an
+// outline drawn under the glyphs is what borders them, not the area further off). A box with
+// hardly any such pixel is a text drawn on its own colour.
+float glyphBoxContrast(Color text, const std::vector<Color>& box, int width) {
+    constexpr int reach = 3;
+    const int height = width > 0 ? static_cast<int>(box.size()) / width : 0;
+    auto isGlyph = [&](Color c) { return std::max({std::abs(c.r - text.r), std::abs(c.g - text.g), std::abs(c.b - text.b)}) <= 0.1f; };
+    auto at = [width](int x, int y) { return static_cast<std::size_t>(y * width + x); };
+    std::vector<char> glyph(box.size());
+    std::size_t others = 0;
+    for (std::size_t i = 0; i < box.size(); ++i) {
+        glyph[i] = isGlyph(box[i]);
+        if (!glyph[i]) ++others;
     }
-    if (ratios.size() * 10 < box.size()) return 1.0f;
+    if (others * 10 < box.size()) return 1.0f;
+    // Pixels near a glyph pixel: a pass along rows, then along columns.
+    std::vector<char> nearRow(box.size()), near(box.size());
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0, last = -reach - 1; x < width; ++x) {
+            if (glyph[at(x, y)]) last = x;
+            nearRow[at(x, y)] = x - last <= reach;
+        }
+        for (int x = width - 1, last = width + reach; x >= 0; --x) {
+            if (glyph[at(x, y)]) last = x;
+            nearRow[at(x, y)] |= last - x <= reach;
+        }
+    }
+    for (int x = 0; x < width; ++x) {
+        for (int y = 0, last = -reach - 1; y < height; ++y) {
+            if (nearRow[at(x, y)]) last = y;
+            near[at(x, y)] = y - last <= reach;
+        }
+        for (int y = height - 1, last = height + reach; y >= 0; --y) {
+            if (nearRow[at(x, y)]) last = y;
+            near[at(x, y)] |= last - y <= reach;
+        }
+    }
+    std::vector<float> ratios;
+    for (std::size_t i = 0; i < box.size(); ++i) {
+        if (!glyph[i] && near[i]) ratios.push_back(contrast(text, box[i]));
+    }
+    // No glyph pixel of the text's colour at all: it shows against the whole box.
+    if (ratios.empty()) {
+        for (std::size_t i = 0; i < box.size(); ++i) {
+            if (!glyph[i]) ratios.push_back(contrast(text, box[i]));
+        }
+    }
     std::nth_element(ratios.begin(), ratios.begin() + static_cast<std::ptrdiff_t>(ratios.size() / 2), ratios.end());
     return ratios[ratios.size() / 2];
 }
@@ -448,6 +488,12 @@ bool isFramePicture(const std::string& path) {
     return false;
 }
 
+bool isStripPicture(const Engine::Anim::SkeletonAnimation& skeleton) {
+    const auto& data = skeleton.getSkeletonData();
+    if (!data || data->getSpritePath().empty() || data->getFrameCount() <= 0) return false;
+    return Engine::ResourceDatabase::tryLoad<Engine::Sprite>(data->getSpritePath()).asset != nullptr;
+}
+
 struct Fault {
     std::string what;
 };
@@ -502,7 +548,7 @@ std::vector<Fault> checkTexts(Stage& stage, const Picture& picture) {
         const auto* letter = ancestorWith<Game::UI::Game::Letter>(object);
         const bool isNormalLetter = letter && !letter->getIsSelected() && !letter->getIsPreSelected();
         const float required = pixelSize > largeText && !isNormalLetter ? 3.0f : 4.5f;
-        const float ratio = glyphBoxContrast(shown, pixels);
+        const float ratio = glyphBoxContrast(shown, pixels, box.right - box.left + 1);
         if (ratio + 1e-3f < required) {
             faults.push_back({"text \"" + plain + "\" (" + describe(*object) + ", " + std::to_string(static_cast<int>(pixelSize)) +
                               " px) has contrast " + std::to_string(ratio) + ", needs " + std::to_string(required)});
@@ -539,6 +585,12 @@ std::vector<Fault> checkButtons(Stage& stage) {
             if (auto image = o->getComponent<Engine::UI::Image>(); image && image->isEnabled() && image->getSprite() &&
                                                                    image->getColor().a > 0.05f &&
                                                                    !isFramePicture(image->getSprite()->getPath())) {
+                isNamed = true;
+            }
+            // An animation drawn from a sprite strip is a picture too; without its strip it
+            // shows only a labelled placeholder box.
+            if (auto skeleton = o->getComponent<Engine::Anim::SkeletonAnimation>();
+                skeleton && skeleton->isEnabled() && skeleton->getColor().a > 0.05f && isStripPicture(*skeleton)) {
                 isNamed = true;
             }
             if (auto text = o->getComponent<Engine::UI::Text>(); text && text->isEnabled()) {
