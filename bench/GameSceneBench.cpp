@@ -3,12 +3,15 @@
 // shows every control; level 1 is played for its lesson.
 #include "bench/AllocationCounter.h"
 #include "bench/GameRig.h"
-#include "data/types/DateTime.h"
 #include "data/utils/SceneUtils.h"
 #include "puzzle/scenecontrollers/Game.h"
 #include "puzzle/ui/game/crossword/Crossword.h"
 #include "puzzle/ui/tutorial/Controller.h"
 #include "puzzle/ui/tutorial/Element.h"
+#include "data/types/DateTime.h"
+#include "services/amplitudeanalytics/Manager.h"
+#include "services/firebaseanalytics/Manager.h"
+#include "tests/support/RecordingAnalytics.h"
 
 #include <benchmark/benchmark.h>
 
@@ -68,6 +71,32 @@ static void GameSceneIdleFrame(benchmark::State& state) {
     measureIdleFrames(state, rig);
 }
 BENCHMARK(GameSceneIdleFrame)->Unit(benchmark::kMicrosecond);
+
+// The idle frame with both analytics managers started over recording clients: once the
+// start-up has been reported the event manager takes no lock and the frame allocates nothing.
+static void GameSceneIdleFrameWithAnalytics(benchmark::State& state) {
+    GameRig rig;
+    Game::Utils::SceneUtils::assumeEnteredFrom("MainMenu");
+    rig.loadGame();
+    auto* amplitude = Game::Managers::AmplitudeAnalytics::Manager::getInstance();
+    auto* firebase = Game::Managers::FirebaseAnalytics::Manager::getInstance();
+    if (!amplitude || !firebase) {
+        state.SkipWithError("the game scene made no analytics managers");
+        return;
+    }
+    amplitude->setClient(std::make_shared<TestSupport::RecordingAmplitudeClient>());
+    firebase->setClient(std::make_shared<TestSupport::RecordingFirebaseClient>());
+    amplitude->init(7);
+    bool isStarted = false;
+    firebase->init(7, [&](bool isSuccessed) { isStarted = isSuccessed; });
+    rig.settle();
+    if (!isStarted || !amplitude->getIsInitialized() || firebase->getIsWaitInitialization()) {
+        state.SkipWithError("the analytics start-up was not reported");
+        return;
+    }
+    measureIdleFrames(state, rig);
+}
+BENCHMARK(GameSceneIdleFrameWithAnalytics)->Unit(benchmark::kMicrosecond);
 
 // A frame of level 1 with nothing to do once its lesson has ended: the player took the ring
 // while the hand demonstrated, and the lesson's screen, window and hand are all at rest.

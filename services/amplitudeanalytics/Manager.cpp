@@ -4,11 +4,30 @@
 #include "engine/core/OptionParser.h"
 #include "engine/core/Settings.h"
 
+#ifndef LUMETRIA_ANALYTICS_SERVER_URL
+#define LUMETRIA_ANALYTICS_SERVER_URL ""
+#endif
+
 namespace Korvalin::Lumetria::Game::Managers::AmplitudeAnalytics {
+
+const char* const Manager::serverUrl = LUMETRIA_ANALYTICS_SERVER_URL;
 
 void Manager::registerOptions(Engine::OptionParser& parser) {
     parser.addOption({serviceKeySetting, "KEY", "the product analytics service key", "ANALYTICS_KEY",
                       "a service key", [](const std::string& key) { return !key.empty(); }});
+}
+
+std::string_view Manager::tournamentTypeName(Tournaments::TournamentType type) {
+    switch (static_cast<std::uint8_t>(type)) {
+    case 0:
+        return "star";
+    case 1:
+        return "letter";
+    case 2:
+        return "hidden";
+    default:
+        return "";
+    }
 }
 
 void Manager::onCreate() {
@@ -17,25 +36,27 @@ void Manager::onCreate() {
 }
 
 void Manager::init(int userID) {
-    userID_ = std::to_string(userID);
+    if (!client_ || isInitialized_) return;
     const auto& extra = Engine::Settings::get().extra;
     auto key = extra.find(serviceKeySetting);
-    serviceKey_ = key == extra.end() ? std::string() : key->second;
-    if (!client_) return;
-    client_->start(serviceKey_, userID_);
+    client_->setServerUrl(serverUrl);
+    client_->setLogging(true);
+    client_->trackSessionEvents(true);
+    client_->init(key == extra.end() ? std::string() : key->second, std::to_string(userID));
     isInitialized_ = true;
 }
 
-// An uninitialised manager drops its events.
 void Manager::logEvent(const std::string& name, const Client::Properties& properties) {
     if (isInitialized_ && client_) client_->logEvent(name, properties);
 }
 
-void Manager::registered() { logEvent("Launch first time", {}); }
+void Manager::registered() {
+    if (isInitialized_ && client_) client_->logEvent("Launch first time");
+}
 
-void Manager::loggedIn(int count) { logEvent("Session start", {{"count", std::to_string(count)}}); }
+void Manager::loggedIn(int count) { logEvent("Session start", {{"count", count}}); }
 
-void Manager::applicationExited(int time) { logEvent("Session end", {{"time", std::to_string(time)}}); }
+void Manager::applicationExited(int time) { logEvent("Session end", {{"time", time}}); }
 
 void Manager::levelPassed(int levelNumber, const std::string& version, const std::string& languageID, int mistakesCount,
                           int earnedCoinsCount, int earnedStarsCount, int foundHiddenWordsCount,
@@ -43,41 +64,69 @@ void Manager::levelPassed(int levelNumber, const std::string& version, const std
                           bool isUsedCrosswordWordDescsHint, bool isUsedAdditionalWordDescsHint,
                           int usedCrosswordWordDescsAdvertisementCount,
                           int usedAdditionalWordDescsAdvertisementCount) {
-    // The two meanings flags go as the integers 1 or 0, as the service's reports expect.
-    logEvent("Level passed", {{"number", std::to_string(levelNumber)},
+    if (!isInitialized_) return;
+    logEvent("Level passed", {{"number", levelNumber},
                               {"version", version},
                               {"language", languageID},
-                              {"mistakes", std::to_string(mistakesCount)},
-                              {"gold_earned", std::to_string(earnedCoinsCount)},
-                              {"stars_earned", std::to_string(earnedStarsCount)},
-                              {"hid_finded", std::to_string(foundHiddenWordsCount)},
-                              {"hint1_used", std::to_string(usedLightHintsCount)},
-                              {"hint2_used", std::to_string(usedHammerHintsCount)},
-                              {"hint3_used", std::to_string(usedZipperHintsCount)},
-                              {"cross_hint_used", isUsedCrosswordWordDescsHint ? "1" : "0"},
-                              {"hid_hint_used", isUsedAdditionalWordDescsHint ? "1" : "0"},
-                              {"cross_ad_used", std::to_string(usedCrosswordWordDescsAdvertisementCount)},
-                              {"hid_ad_used", std::to_string(usedAdditionalWordDescsAdvertisementCount)}});
-}
-
-void Manager::coinsEarned(Enums::CoinsEarningReason reason, int count) {
-    logEvent("Gold earned", {{"value", std::to_string(count)}, {"reason", std::string(Enums::toString(reason))}});
+                              {"mistakes", mistakesCount},
+                              {"gold_earned", earnedCoinsCount},
+                              {"stars_earned", earnedStarsCount},
+                              {"hid_finded", foundHiddenWordsCount},
+                              {"hint1_used", usedLightHintsCount},
+                              {"hint2_used", usedHammerHintsCount},
+                              {"hint3_used", usedZipperHintsCount},
+                              {"cross_hint_used", isUsedCrosswordWordDescsHint ? 1 : 0},
+                              {"hid_hint_used", isUsedAdditionalWordDescsHint ? 1 : 0},
+                              {"cross_ad_used", usedCrosswordWordDescsAdvertisementCount},
+                              {"hid_ad_used", usedAdditionalWordDescsAdvertisementCount}});
 }
 
 void Manager::shopClosed(const std::string& sceneName, int adProductTake, int adProductGet, int inAppPurchasePress,
                          int inAppPurchaseGet) {
+    if (!isInitialized_) return;
     logEvent("Shop Open", {{"scene", sceneName},
-                           {"ad_product_take", std::to_string(adProductTake)},
-                           {"ad_product_get", std::to_string(adProductGet)},
-                           {"in_app_purchase_press", std::to_string(inAppPurchasePress)},
-                           {"in_app_purchase_get", std::to_string(inAppPurchaseGet)}});
+                           {"ad_product_take", adProductTake},
+                           {"ad_product_get", adProductGet},
+                           {"in_app_purchase_press", inAppPurchasePress},
+                           {"in_app_purchase_get", inAppPurchaseGet}});
 }
 
 void Manager::coinsSpent(int levelNumber, Enums::CoinsSpendingReason reason, int count, bool isTournamentAvailable) {
-    logEvent("Gold spent", {{"level", std::to_string(levelNumber)},
-                            {"value", std::to_string(count)},
+    if (!isInitialized_) return;
+    logEvent("Gold spent", {{"level", levelNumber},
+                            {"value", count},
                             {"reason", std::string(Enums::toString(reason))},
-                            {"tournament", isTournamentAvailable ? "on" : "off"}});
+                            {"tournament", std::string(isTournamentAvailable ? "on" : "off")}});
+}
+
+void Manager::coinsEarned(Enums::CoinsEarningReason reason, int count) {
+    if (!isInitialized_) return;
+    logEvent("Gold earned", {{"value", count}, {"reason", std::string(Enums::toString(reason))}});
+}
+
+void Manager::shopProductPurchased(const std::string& sceneName, int coinsCount, const std::string& productName) {
+    if (!isInitialized_) return;
+    logEvent("In app purchase", {{"scene", sceneName}, {"value", coinsCount}, {"name", productName}});
+}
+
+void Manager::tournamentStarted(int levelNumber, const std::string& languageID,
+                                Tournaments::TournamentType tournamentType, const Types::DateTime& beginTime) {
+    if (!isInitialized_) return;
+    logEvent("Tournament_start", {{"date", beginTime},
+                                  {"type", std::string(tournamentTypeName(tournamentType))},
+                                  {"level", levelNumber},
+                                  {"language", languageID}});
+}
+
+void Manager::tournamentEnded(int levelNumber, const std::string& languageID, Tournaments::TournamentType tournamentType,
+                              const Types::DateTime& endTime, int place, int score) {
+    if (!isInitialized_) return;
+    logEvent("Tournament_end", {{"date", endTime},
+                                {"type", std::string(tournamentTypeName(tournamentType))},
+                                {"place", place},
+                                {"count", score},
+                                {"level", levelNumber},
+                                {"language", languageID}});
 }
 
 } // namespace Korvalin::Lumetria::Game::Managers::AmplitudeAnalytics

@@ -1,16 +1,26 @@
 #pragma once
 
+#include <chrono>
+#include <cstdint>
+#include <functional>
 #include <string>
 
 namespace Korvalin::Lumetria::Game::Managers::FirebaseAnalytics {
 
-// The event analytics service's client as the manager drives it. The game ships none yet;
-// a build with the service's library installs one, and tests install a recording one.
+// The event analytics service's client as the manager drives it. No service exists for the
+// desktop build, so the game installs none; tests install a recording one.
 class Client {
 public:
+    enum class DependencyStatus : std::uint8_t { available, unavailable, faulted };
+    // Runs on a thread of the client's own, never on the main thread.
+    using CheckEvent = std::function<void(DependencyStatus status)>;
+
     virtual ~Client() = default;
-    // The readiness check the manager starts in init; its answer is picked up a frame later.
-    virtual bool checkIsReady(int userID) = 0;
+    // Checks and repairs the client's dependencies, then runs the continuation once.
+    virtual void checkAndFixDependenciesAsync(CheckEvent continuation) = 0;
+    virtual void setAnalyticsCollectionEnabled(bool isEnabled) = 0;
+    virtual void setUserId(const std::string& userID) = 0;
+    virtual void setSessionTimeoutDuration(std::chrono::milliseconds duration) = 0;
     virtual void logEvent(const std::string& name) = 0;
 };
 

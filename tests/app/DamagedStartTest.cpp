@@ -34,6 +34,7 @@ struct DamagedInput {
 void PrintTo(const DamagedInput& input, std::ostream* out) { *out << input.name; }
 
 const std::string bom = "\xEF\xBB\xBF";
+const std::string notAvailable = "[info] Start: analytics is not available on this platform";
 
 // A file as the game's writer makes it: the byte-order mark, a line feed before each pair.
 std::string saveText(const std::vector<std::pair<std::string, std::string>>& pairs) {
@@ -204,7 +205,9 @@ TEST_P(DamagedStart, TheGameReachesItsSceneWithOneLoggedLineOrStopsAtOnceSayingW
     // A run that ends its frames still at the loading screen waited in silence.
     EXPECT_EQ(lastActiveScene(run.out), c.lastScene) << run.out;
     if (c.exitCode == 0) {
-        const std::vector<std::string> logged = linesOf(run.err);
+        // Besides the loading screen's word that this platform has no analytics.
+        std::vector<std::string> logged = linesOf(run.err);
+        ASSERT_EQ(std::erase(logged, notAvailable), 1u) << run.err;
         ASSERT_EQ(logged.size(), 1u) << run.err;
         EXPECT_NE(logged[0].find(c.said), std::string::npos) << run.err;
     } else {

@@ -7,14 +7,13 @@
 #include "frame/scenes/SceneList.h"
 #include "frame/base/sceneinit/Base.h"
 #include "frame/base/sceneinit/ManagerTemplates.h"
-#include "services/amplitudeanalytics/Client.h"
 #include "services/amplitudeanalytics/Manager.h"
-#include "services/firebaseanalytics/Client.h"
 #include "services/firebaseanalytics/Manager.h"
 #include "services/notification/Manager.h"
 #include "services/notification/Provider.h"
 #include "support/AsyncWait.h"
 #include "support/HttpTestHost.h"
+#include "support/RecordingAnalytics.h"
 #include "support/RecordingMixer.h"
 #include "support/SavedGame.h"
 #include "support/ScopedClock.h"
@@ -32,31 +31,6 @@
 #include <vector>
 
 namespace TestSupport {
-
-// Product analytics as the service would see it: the start with its user, then each event.
-struct RecordingAmplitudeClient : Korvalin::Lumetria::Game::Managers::AmplitudeAnalytics::Client {
-    std::vector<std::string> calls;
-    void start(const std::string& serviceKey, const std::string& userID) override {
-        (void)serviceKey;
-        calls.push_back("start " + userID);
-    }
-    void logEvent(const std::string& name, const Properties& properties) override {
-        std::string call = name;
-        for (const auto& [key, value] : properties) call += " " + key + "=" + value;
-        calls.push_back(call);
-    }
-};
-
-// Event analytics: each readiness check with its user, then each event.
-struct RecordingFirebaseClient : Korvalin::Lumetria::Game::Managers::FirebaseAnalytics::Client {
-    bool isReady = true;
-    std::vector<std::string> calls;
-    bool checkIsReady(int userID) override {
-        calls.push_back("check " + std::to_string(userID));
-        return isReady;
-    }
-    void logEvent(const std::string& name) override { calls.push_back(name); }
-};
 
 // A platform notification service that starts and removes at once, noting each call.
 struct RecordingNotificationProvider : Korvalin::Lumetria::Game::Managers::Notification::Provider {

@@ -304,6 +304,10 @@ Engine::Async<void> Start::continueLoadAsync() {
         Engine::weakCallback(*this, [this](bool isSuccessed) { onNotificationInitEnded(isSuccessed); }));
     managers_.notificationManager->init();
 
+    // The desktop build installs no analytics client: both managers then drop every event.
+    if (!managers_.firebaseAnalyticsManager->getHasClient() && !managers_.amplitudeAnalyticsManager->getHasClient()) {
+        Engine::Log::info("Start: analytics is not available on this platform");
+    }
     if (const auto& loginData = model.getLoginData()) {
         managers_.firebaseAnalyticsManager->init(
             loginData->getUserID(),

@@ -201,6 +201,12 @@ TEST(SceneListProgram, TheHeadlessRunStartsTheGameOfflineAndCountsTheLoginsOfThe
         SCOPED_TRACE(loginsCount);
         ProgramRun run = runGame("--headless --data-dir=" + dir.path().string() + " --frames 900");
         EXPECT_EQ(run.exitCode, 0) << run.output;
+        // The loading screen says once that this platform has no analytics.
+        const std::string notAvailable = "[info] Start: analytics is not available on this platform\n";
+        const auto said = run.output.find(notAvailable);
+        ASSERT_NE(said, std::string::npos) << run.output;
+        run.output.erase(said, notAvailable.size());
+        EXPECT_EQ(run.output.find(notAvailable), std::string::npos) << run.output;
         EXPECT_EQ(run.output.rfind("scene \"PreStart\" active at frame 0\n"
                                    "scene \"Start\" active at frame 4\n"
                                    "scene \"Game\" active at frame ",

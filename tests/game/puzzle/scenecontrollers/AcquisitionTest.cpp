@@ -6,6 +6,7 @@
 #include "puzzle/ui/game/hiddenwords/AcquisitionAdditionalWordsNotFoundWordsTable.h"
 #include "puzzle/ui/game/hiddenwords/AcquisitionAdditionalWordsWindow.h"
 #include "services/amplitudeanalytics/Manager.h"
+#include "support/RecordingAnalytics.h"
 #include "engine/ui/Text.h"
 #include "ui/UniversalButton.h"
 #include "ui/notification/NotificationController.h"
@@ -26,12 +27,6 @@ using Window = Game::UI::Game::AcquisitionAdditionalWordsWindow;
 using Game::Enums::Victory::PrizeType;
 
 namespace {
-
-struct RecordingAnalytics final : Game::Managers::AmplitudeAnalytics::Client {
-    std::vector<std::string> events;
-    void start(const std::string&, const std::string&) override {}
-    void logEvent(const std::string& name, const Properties&) override { events.push_back(name); }
-};
 
 // A level of the real "Game" scene won on the ring with its hidden words left unfound, so the
 // offer comes before the victory scene.
@@ -124,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, AcquisitionPlayThrough,
 
 TEST_F(Acquisition, ShortOfCoinsTheShopOpensAndOnItsReturnThePurchaseCompletesByItself) {
     play("en", 1);
-    auto analytics = std::make_shared<RecordingAnalytics>();
+    auto analytics = std::make_shared<TestSupport::RecordingAmplitudeClient>();
     auto* amplitude = Game::Managers::AmplitudeAnalytics::Manager::getInstance();
     ASSERT_TRUE(amplitude);
     amplitude->setClient(analytics);
@@ -148,7 +143,7 @@ TEST_F(Acquisition, ShortOfCoinsTheShopOpensAndOnItsReturnThePurchaseCompletesBy
     EXPECT_EQ(model->getCoinsCount(), 30);
     EXPECT_EQ(window->getTimerSeconds(), 20);
     EXPECT_TRUE(window->getIsTimerEnabled());
-    EXPECT_TRUE(std::none_of(analytics->events.begin(), analytics->events.end(),
+    EXPECT_TRUE(std::none_of(analytics->names.begin(), analytics->names.end(),
                              [](const std::string& e) { return e == "Gold spent"; }));
 
     host.runFor(1.0f, frameTime);

@@ -12,6 +12,7 @@
 #include "data/updatedata/Manager.h"
 #include "services/advertisement/Manager.h"
 #include "services/firebaseanalytics/Manager.h"
+#include "support/RecordingAnalytics.h"
 #include "ui/UniversalButton.h"
 #include "puzzle/ui/tutorial/Controller.h"
 #include "puzzle/ui/tutorial/levels/LevelBase.h"
@@ -45,13 +46,6 @@ public:
     void pushShopScreenHiddenEventForWordDescriptions(ShopScreenHiddenEvent) override { calls.push_back("push"); }
     void popShopScreenHiddenEventForWordDescriptions() override { calls.push_back("pop"); }
     std::vector<std::string> calls;
-};
-
-class RecordingFirebaseClient final : public Game::Managers::FirebaseAnalytics::Client {
-public:
-    bool checkIsReady(int) override { return true; }
-    void logEvent(const std::string& name) override { events.push_back(name); }
-    std::vector<std::string> events;
 };
 
 // A level tutorial that only hears of windows.
@@ -135,7 +129,8 @@ protected:
     Engine::UI::Driver driver{host};
     std::shared_ptr<GameController> game;
     WordDescriptionDictionaryWindow* window = nullptr;
-    std::shared_ptr<RecordingFirebaseClient> firebase = std::make_shared<RecordingFirebaseClient>();
+    std::shared_ptr<TestSupport::RecordingFirebaseClient> firebase =
+        std::make_shared<TestSupport::RecordingFirebaseClient>();
 };
 
 class DictionaryLanguages : public Dictionary, public ::testing::WithParamInterface<const char*> {};
@@ -261,7 +256,7 @@ TEST_F(Dictionary, AMeaningButtonPaysFromTheStockOrWithCoinsOrOpensTheShop) {
         model->setIsUsedAdditionalWordDescsHint(false);
         ShopRecorder shop;
         window->setShop(&shop);
-        firebase->events.clear();
+        firebase->clearEvents();
         openDictionary();
         auto& hintButton = button(c.isAdditional);
         EXPECT_EQ(hintButton.getCount(), c.stock);
@@ -294,7 +289,7 @@ TEST_F(Dictionary, AMeaningButtonPaysFromTheStockOrWithCoinsOrOpensTheShop) {
             for (const auto& word : words) EXPECT_EQ(item(false, word)->getIsOpenedDescription(), c.isOpened) << word;
         }
         const std::vector<std::string> usage{c.isAdditional ? "hidden_meaning_usage" : "cross_meaning_usage"};
-        EXPECT_EQ(firebase->events, c.isOpened ? usage : std::vector<std::string>{});
+        EXPECT_EQ(firebase->events(), c.isOpened ? usage : std::vector<std::string>{});
         if (c.isOpened) {
             EXPECT_EQ(shop.calls, std::vector<std::string>{"push"});
         } else {
@@ -350,7 +345,7 @@ TEST_F(Dictionary, AnAdvertisedMeaningKeepsTheEarlierOnes) {
     EXPECT_GT(group(true).getContentHeight(), before);
     EXPECT_EQ(model->getOpenedAdditionalWordDescs(), "0 2");
     EXPECT_EQ(model->getUsedAdditionalWordDescsAdvertisementCount(), 1);
-    EXPECT_EQ(firebase->events, std::vector<std::string>{"hid_meaning_ad_usage"});
+    EXPECT_EQ(firebase->events(), std::vector<std::string>{"hid_meaning_ad_usage"});
     EXPECT_EQ(group(true).getOpenedDescriptionsCount(), 2);
     // Switching tabs keeps what this showing opened.
     ASSERT_TRUE(driver.click(windowPath + "/Content/Tabs/LeftTab"));

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -80,7 +81,8 @@ TEST_P(GameHintsOnline, EachHintTellsTheServerAndTheAnalyticsWhatItTook) {
     }
     game.clearRequests();
     amplitude->calls.clear();
-    firebase->calls.clear();
+    amplitude->events.clear();
+    firebase->clearEvents();
 
     Engine::UI::Driver driver(http.host());
     for (Take take : c.takes) {
@@ -120,7 +122,16 @@ TEST_P(GameHintsOnline, EachHintTellsTheServerAndTheAnalyticsWhatItTook) {
         if (call.rfind("Gold spent", 0) == 0) spent.push_back(call);
     }
     EXPECT_EQ(spent, c.spent);
-    EXPECT_EQ(firebase->calls, (std::vector<std::string>{"hint1_usage", "hint2_usage", "hint3_usage"}));
+    // The level and the price go as integers, the reason and the tournament flag as texts.
+    for (const auto& event : amplitude->events) {
+        if (event.name != "Gold spent") continue;
+        ASSERT_TRUE(event.properties && event.properties->size() == 4u);
+        EXPECT_TRUE(std::holds_alternative<int>((*event.properties)[0].second));
+        EXPECT_TRUE(std::holds_alternative<int>((*event.properties)[1].second));
+        EXPECT_TRUE(std::holds_alternative<std::string>((*event.properties)[2].second));
+        EXPECT_TRUE(std::holds_alternative<std::string>((*event.properties)[3].second));
+    }
+    EXPECT_EQ(firebase->events(), (std::vector<std::string>{"hint1_usage", "hint2_usage", "hint3_usage"}));
     const auto levelFile = Game::Managers::Save::FileUtils::getFullLevelEnFileName().filename().string();
     for (const char* key : {"usedLightHints", "usedHammerHints", "usedZipperHints"}) {
         EXPECT_EQ(saved(levelFile, key), "1") << key;

@@ -206,7 +206,7 @@ TEST_F(RealSceneChanges, TheShopKeepsTheCoinPanelOnScreenAndClosingBringsTheElem
     EXPECT_TRUE(isInSight(*board->getLetters()));
     EXPECT_TRUE(isInSight(*board->getWindows().getBackButton()));
     EXPECT_TRUE(isInSight(*panel));
-    EXPECT_EQ(analytics->calls, (std::vector<std::string>{"start 7", "Shop Open scene=Game ad_product_take=0 ad_product_get=0 "
+    EXPECT_EQ(analytics->calls, (std::vector<std::string>{"init 7", "Shop Open scene=Game ad_product_take=0 ad_product_get=0 "
                                                                      "in_app_purchase_press=0 in_app_purchase_get=0"}));
     // And it opens again.
     ASSERT_TRUE(driver.click("Canvas/ShopControlPanel/ButtonShop"));

@@ -7,8 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "services/firebaseanalytics/Client.h"
 #include "services/firebaseanalytics/Manager.h"
+#include "support/RecordingAnalytics.h"
 #include "support/GameScenes.h"
 #include "support/SettingsOverride.h"
 #include "ui/UniversalButton.h"
@@ -29,17 +29,11 @@ namespace {
 
 constexpr float frame = 1.0f / 60.0f;
 
-class RecordingFirebaseClient final : public Game::Managers::FirebaseAnalytics::Client {
-public:
-    bool checkIsReady(int) override { return true; }
-    void logEvent(const std::string& name) override { events.push_back(name); }
-    std::vector<std::string> events;
-};
-
 // The victory scene reached a second time, so its initialiser finishes at once and the test's
 // prizes, stars and level are what it shows.
 struct VictoryScene : TestSupport::GameScenes {
-    std::shared_ptr<RecordingFirebaseClient> firebase = std::make_shared<RecordingFirebaseClient>();
+    std::shared_ptr<TestSupport::RecordingFirebaseClient> firebase =
+        std::make_shared<TestSupport::RecordingFirebaseClient>();
 
     void SetUp() override {
         registerGameScenes();
@@ -234,7 +228,7 @@ TEST_F(VictoryScene, NextShowsTheInterstitialByTheLevelRuleAndCountsItsOutcome) 
     for (const Case& c : {Case{11, false, false}, Case{12, false, true}, Case{13, false, false}, Case{21, false, false},
                           Case{22, false, true}, Case{5, true, true}}) {
         SCOPED_TRACE(c.levelNumber);
-        firebase->events.clear();
+        firebase->clearEvents();
         model().setLevelNumber(c.levelNumber);
         model().setIsLevelsPassed(c.isLevelsPassed);
         catalogue().setIsNeedChangeBackground(false);
@@ -243,8 +237,8 @@ TEST_F(VictoryScene, NextShowsTheInterstitialByTheLevelRuleAndCountsItsOutcome) 
         host.runFor(3.1f, frame);
         tapNext(*victory);
         ASSERT_TRUE(runUntilActive("MainMenu", 120));
-        const bool isCounted =
-            std::find(firebase->events.begin(), firebase->events.end(), "afterwin_ad_usage") != firebase->events.end();
+        const auto events = firebase->events();
+        const bool isCounted = std::find(events.begin(), events.end(), "afterwin_ad_usage") != events.end();
         EXPECT_EQ(isCounted, c.isShown);
     }
 }

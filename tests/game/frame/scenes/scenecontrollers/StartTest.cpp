@@ -156,8 +156,11 @@ TEST_F(StartUp, AReturningPlayerGetsTheServersLanguageAndTheLogoEndsInIt) {
     EXPECT_EQ(endAtActivation, "RUEnd");
     EXPECT_FLOAT_EQ(barAtActivation, 1.0f);
     EXPECT_EQ(amplitude->calls,
-              (std::vector<std::string>{"start " + std::to_string(account.userID), "Session start count=1"}));
-    EXPECT_EQ(firebase->calls, (std::vector<std::string>{"check " + std::to_string(account.userID), "session_start"}));
+              (std::vector<std::string>{"init " + std::to_string(account.userID), "Session start count=1"}));
+    EXPECT_EQ(firebase->events(), std::vector<std::string>{"session_start"});
+    EXPECT_EQ(firebase->setup(), (std::vector<std::string>{"check", "collection on",
+                                                           "user " + std::to_string(account.userID),
+                                                           "session time-out 1800000 ms"}));
     EXPECT_TRUE(Game::Managers::Purchase::Manager::getInstance()->getIsInitStarted());
     // As shipped, the scheduled notifications stay.
     EXPECT_EQ(notifications->calls, std::vector<std::string>{"initialize"});
@@ -166,7 +169,8 @@ TEST_F(StartUp, AReturningPlayerGetsTheServersLanguageAndTheLogoEndsInIt) {
 class NewPlayer : public StartUp, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(NewPlayer, IsRegisteredWithoutALanguageFetchAndTheEventClientOnlyWhenItStarted) {
-    firebase->isReady = GetParam();
+    firebase->answer = GetParam() ? TestSupport::RecordingFirebaseClient::DependencyStatus::available
+                                : TestSupport::RecordingFirebaseClient::DependencyStatus::unavailable;
     start("PreStart");
     runToNextScene("Game");
     EXPECT_FALSE(wasCalled("getLanguageID"));
@@ -174,10 +178,25 @@ TEST_P(NewPlayer, IsRegisteredWithoutALanguageFetchAndTheEventClientOnlyWhenItSt
     EXPECT_TRUE(model().getLoginData()->getIsNewUser());
     const std::string user = std::to_string(model().getLoginData()->getUserID());
     EXPECT_NE(user, "0");
-    EXPECT_EQ(amplitude->calls, (std::vector<std::string>{"start " + user, "Launch first time", "Session start count=1"}));
-    std::vector<std::string> expected{"check " + user};
-    if (GetParam()) expected.push_back("first_session_start");
-    EXPECT_EQ(firebase->calls, expected);
+    EXPECT_EQ(amplitude->calls, (std::vector<std::string>{"init " + user, "Launch first time", "Session start count=1"}));
+    EXPECT_EQ(firebase->events(), GetParam() ? std::vector<std::string>{"first_session_start"} : std::vector<std::string>{});
+    ASSERT_EQ(amplitude->events.size(), 2u);
+    EXPECT_FALSE(amplitude->events[0].properties);
+    using Properties = TestSupport::RecordingAmplitudeClient::Properties;
+    EXPECT_EQ(amplitude->events[1].properties, (Properties{{"count", 1}}));
+}
+
+TEST_F(StartUp, OfflineFromAnEmptyFolderTheSavedLoginStartsBothAnalyticsAsAReturningPlayerOfUserZero) {
+    game.setFault("login", ServerDouble::Fault::of(ServerDouble::FaultKind::closeConnection));
+    start("PreStart");
+    runToNextScene("Game");
+
+    ASSERT_TRUE(model().getLoginData());
+    EXPECT_FALSE(model().getLoginData()->getIsNewUser());
+    EXPECT_EQ(amplitude->setup.back(), "init  0");
+    EXPECT_EQ(amplitude->calls, (std::vector<std::string>{"init 0", "Session start count=1"}));
+    EXPECT_EQ(firebase->setup(), (std::vector<std::string>{"check", "collection on", "user 0", "session time-out 1800000 ms"}));
+    EXPECT_EQ(firebase->events(), std::vector<std::string>{"session_start"});
 }
 
 INSTANTIATE_TEST_SUITE_P(EventClient, NewPlayer, ::testing::Bool(),
@@ -198,7 +217,7 @@ TEST_F(StartUp, ALoginRefusedWithHttp500LoadsOnlyTheTextsAndTheDailyWord) {
     EXPECT_FALSE(Game::Managers::DailyWord::Manager::getInstance()->getDescriptions().empty());
     EXPECT_FALSE(Game::Managers::Localization::Manager::getInstance()->getText("tutorial.ok").empty());
     // The login record comes from the save: analytics start with user 0.
-    EXPECT_EQ(amplitude->calls, (std::vector<std::string>{"start 0", "Session start count=1"}));
+    EXPECT_EQ(amplitude->calls, (std::vector<std::string>{"init 0", "Session start count=1"}));
 }
 
 TEST_F(StartUp, ALoginWithoutAnAnswerWithinTheTimeOutGoesOnOfflineFromTheFiles) {
@@ -210,8 +229,8 @@ TEST_F(StartUp, ALoginWithoutAnAnswerWithinTheTimeOutGoesOnOfflineFromTheFiles) 
     EXPECT_FALSE(Game::Managers::Connection::Manager::getInstance()->getIsOnline());
     // Offline, every later front answers from the files.
     EXPECT_EQ(functions(), std::vector<std::string>{"login"});
-    EXPECT_EQ(amplitude->calls, (std::vector<std::string>{"start 0", "Session start count=1"}));
-    EXPECT_EQ(firebase->calls, (std::vector<std::string>{"check 0", "session_start"}));
+    EXPECT_EQ(amplitude->calls, (std::vector<std::string>{"init 0", "Session start count=1"}));
+    EXPECT_EQ(firebase->events(), std::vector<std::string>{"session_start"});
     EXPECT_TRUE(Game::Managers::Purchase::Manager::getInstance()->getIsInitStarted());
 }
 

@@ -10,6 +10,7 @@
 #include "puzzle/ui/game/hiddenwords/AcquisitionAdditionalWordsNotFoundWordsTable.h"
 #include "server/utils/DailyWordUtils.h"
 #include "services/amplitudeanalytics/Manager.h"
+#include "support/RecordingAnalytics.h"
 #include "ui/UniversalButton.h"
 #include "ui/universallabel/UniversalLabel.h"
 
@@ -36,16 +37,6 @@ struct RecordingOwner final : Game::Interfaces::Game::IAcquisitionAdditionalWord
     void exit(bool isAllWordsOpened) override { calls.push_back(isAllWordsOpened ? "exit:all" : "exit:found"); }
 };
 
-struct RecordingAnalytics final : Game::Managers::AmplitudeAnalytics::Client {
-    std::vector<std::string> events;
-    void start(const std::string&, const std::string&) override {}
-    void logEvent(const std::string& name, const Properties& properties) override {
-        std::string line = name;
-        for (const auto& [key, value] : properties) line += " " + key + "=" + value;
-        events.push_back(line);
-    }
-};
-
 // The offer of the real "Game" scene, shown by the test with its own words and owner. Frames
 // of 1/64 s add up to whole seconds exactly.
 class AcquisitionWindow : public TestSupport::GameSceneFixture {
@@ -62,7 +53,7 @@ protected:
         window = findOne<Window>();
         ASSERT_TRUE(window);
         window->setCallbackInterface(&owner);
-        analytics = std::make_shared<RecordingAnalytics>();
+        analytics = std::make_shared<TestSupport::RecordingAmplitudeClient>();
         auto* amplitude = Game::Managers::AmplitudeAnalytics::Manager::getInstance();
         ASSERT_TRUE(amplitude);
         amplitude->setClient(analytics);
@@ -89,12 +80,12 @@ protected:
         return window->getParts().uiButtons->getParts();
     }
     int goldSpentEvents() const {
-        return static_cast<int>(std::count_if(analytics->events.begin(), analytics->events.end(),
+        return static_cast<int>(std::count_if(analytics->calls.begin(), analytics->calls.end(),
                                               [](const std::string& e) { return e.rfind("Gold spent", 0) == 0; }));
     }
     std::shared_ptr<Window> window;
     RecordingOwner owner;
-    std::shared_ptr<RecordingAnalytics> analytics;
+    std::shared_ptr<TestSupport::RecordingAmplitudeClient> analytics;
 };
 
 const std::vector<LetterString> fiveWords{"eat", "tae", "ate", "tea", "eta"};
@@ -159,9 +150,9 @@ TEST_F(AcquisitionWindow, AHundredCoinsBuyEveryWordAndADailyWordLetterLeavingNon
     EXPECT_EQ(model->getCoinsCount(), 0);
     EXPECT_TRUE(window->getIsFinalState());
     EXPECT_EQ(goldSpentEvents(), 1);
-    EXPECT_NE(std::find(analytics->events.begin(), analytics->events.end(),
+    EXPECT_NE(std::find(analytics->calls.begin(), analytics->calls.end(),
                         "Gold spent level=1 value=100 reason=hiddenbought tournament=off"),
-              analytics->events.end());
+              analytics->calls.end());
     run(1.0f);
     settle();
     // The revealed words take the circles' place; the daily word has one more letter open.
