@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -204,7 +205,13 @@ TEST_P(DamagedStart, TheGameReachesItsSceneWithOneLoggedLineOrStopsAtOnceSayingW
     // A run that ends its frames still at the loading screen waited in silence.
     EXPECT_EQ(lastActiveScene(run.out), c.lastScene) << run.out;
     if (c.exitCode == 0) {
-        const std::vector<std::string> logged = linesOf(run.err);
+        std::vector<std::string> logged = linesOf(run.err);
+        // The desktop has no notification service: said once on the way, and the start goes on.
+        const std::string noNotifications = "[info] Local notifications are not available on this platform";
+        if (c.lastScene == "Game") {
+            EXPECT_EQ(std::count(logged.begin(), logged.end(), noNotifications), 1) << run.err;
+        }
+        std::erase(logged, noNotifications);
         ASSERT_EQ(logged.size(), 1u) << run.err;
         EXPECT_NE(logged[0].find(c.said), std::string::npos) << run.err;
     } else {
