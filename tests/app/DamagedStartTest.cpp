@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -205,9 +206,15 @@ TEST_P(DamagedStart, TheGameReachesItsSceneWithOneLoggedLineOrStopsAtOnceSayingW
     // A run that ends its frames still at the loading screen waited in silence.
     EXPECT_EQ(lastActiveScene(run.out), c.lastScene) << run.out;
     if (c.exitCode == 0) {
-        // Besides the loading screen's word that this platform has no analytics.
         std::vector<std::string> logged = linesOf(run.err);
+        // Besides the loading screen's word that this platform has no analytics.
         ASSERT_EQ(std::erase(logged, notAvailable), 1u) << run.err;
+        // The desktop has no notification service: said once on the way, and the start goes on.
+        const std::string noNotifications = "[info] Local notifications are not available on this platform";
+        if (c.lastScene == "Game") {
+            EXPECT_EQ(std::count(logged.begin(), logged.end(), noNotifications), 1) << run.err;
+        }
+        std::erase(logged, noNotifications);
         ASSERT_EQ(logged.size(), 1u) << run.err;
         EXPECT_NE(logged[0].find(c.said), std::string::npos) << run.err;
     } else {

@@ -10,9 +10,9 @@
 #include "services/amplitudeanalytics/Manager.h"
 #include "services/firebaseanalytics/Manager.h"
 #include "services/notification/Manager.h"
-#include "services/notification/Provider.h"
 #include "support/AsyncWait.h"
 #include "support/HttpTestHost.h"
+#include "support/PlatformNotificationDouble.h"
 #include "support/RecordingAnalytics.h"
 #include "support/RecordingMixer.h"
 #include "support/SavedGame.h"
@@ -32,23 +32,10 @@
 
 namespace TestSupport {
 
-// A platform notification service that starts and removes at once, noting each call.
-struct RecordingNotificationProvider : Korvalin::Lumetria::Game::Managers::Notification::Provider {
-    std::vector<std::string> calls;
-    void initialize(Done done) override {
-        calls.push_back("initialize");
-        done(true);
-    }
-    void removeAllNotifications(Done done) override {
-        calls.push_back("removeAllNotifications");
-        done(true);
-    }
-};
-
 // The whole game as a process starts it: the game server and the log server on loopback, the
 // save folder of the test, a fixed UTC clock, a host with the real HTTP client, the shipped
 // scenes and manager templates (a recording mixer under the audio manager), recording
-// analytics clients and a recording notification provider. Frames are stepped at 1/60 s; each first lets the file worker finish.
+// analytics clients and a platform notification service double. Frames are stepped at 1/60 s; each first lets the file worker finish.
 class StartUpScenes : public ::testing::Test {
 protected:
     StartUpScenes()
@@ -84,7 +71,7 @@ protected:
         ASSERT_TRUE(Korvalin::Lumetria::Game::Managers::AmplitudeAnalytics::Manager::getIsCreated());
         Korvalin::Lumetria::Game::Managers::AmplitudeAnalytics::Manager::getInstance()->setClient(amplitude);
         Korvalin::Lumetria::Game::Managers::FirebaseAnalytics::Manager::getInstance()->setClient(firebase);
-        Korvalin::Lumetria::Game::Managers::Notification::Manager::getInstance()->setProvider(notifications);
+        Korvalin::Lumetria::Game::Managers::Notification::Manager::getInstance()->setPlatformService(notifications);
     }
 
     // Steps until the scene is active (and every save of the step has reached its file);
@@ -135,7 +122,7 @@ protected:
     std::function<void(const std::string&)> activatedEvent;
     std::shared_ptr<RecordingAmplitudeClient> amplitude = std::make_shared<RecordingAmplitudeClient>();
     std::shared_ptr<RecordingFirebaseClient> firebase = std::make_shared<RecordingFirebaseClient>();
-    std::shared_ptr<RecordingNotificationProvider> notifications = std::make_shared<RecordingNotificationProvider>();
+    std::shared_ptr<PlatformNotificationDouble> notifications = std::make_shared<PlatformNotificationDouble>();
 };
 
 } // namespace TestSupport

@@ -209,6 +209,7 @@ TEST(SceneListProgram, TheHeadlessRunStartsTheGameOfflineAndCountsTheLoginsOfThe
         EXPECT_EQ(run.output.find(notAvailable), std::string::npos) << run.output;
         EXPECT_EQ(run.output.rfind("scene \"PreStart\" active at frame 0\n"
                                    "scene \"Start\" active at frame 4\n"
+                                   "[info] Local notifications are not available on this platform\n"
                                    "scene \"Game\" active at frame ",
                                    0),
                   0u)

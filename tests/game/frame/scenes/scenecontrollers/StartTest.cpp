@@ -163,7 +163,11 @@ TEST_F(StartUp, AReturningPlayerGetsTheServersLanguageAndTheLogoEndsInIt) {
                                                            "session time-out 1800000 ms"}));
     EXPECT_TRUE(Game::Managers::Purchase::Manager::getInstance()->getIsInitStarted());
     // As shipped, the scheduled notifications stay.
-    EXPECT_EQ(notifications->calls, std::vector<std::string>{"initialize"});
+    const std::vector<std::string> calls = notifications->calls();
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_EQ(calls[0], "initialize");
+    EXPECT_EQ(calls[1], "registerChannel notifications");
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "cancelAll"), 0);
 }
 
 class NewPlayer : public StartUp, public ::testing::WithParamInterface<bool> {};
@@ -296,7 +300,11 @@ TEST_F(StartUp, ResettingNotificationsHappensOnceAndClearsTheSetting) {
     runToNextScene("Game");
     EXPECT_TRUE(wasSet);
     EXPECT_FALSE(controller->getIsNeedResetNotifications());
-    EXPECT_EQ(notifications->calls, (std::vector<std::string>{"initialize", "removeAllNotifications"}));
+    const std::vector<std::string> calls = notifications->calls();
+    ASSERT_GE(calls.size(), 3u);
+    EXPECT_EQ((std::vector<std::string>(calls.begin(), calls.begin() + 3)),
+              (std::vector<std::string>{"initialize", "registerChannel notifications", "cancelAll"}));
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "cancelAll"), 1);
 }
 
 // A disk that refuses the login count stops nothing: the failure is logged and the file keeps
