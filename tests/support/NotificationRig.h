@@ -24,7 +24,7 @@ namespace TestSupport {
 // fixed clock, a temporary deployment and a platform notification double; `startWith` makes
 // the manager as the game does and starts it.
 struct NotificationRig : ::testing::Test {
-    TestSupport::TempResources resources;
+    std::unique_ptr<TestSupport::TempResources> resources;
     TestSupport::SavedGame game;
     TestSupport::ScopedClock clock{TestSupport::utcTime(2026, 12, 18, 10, 0)};
     std::shared_ptr<PlatformNotificationDouble> platform = std::make_shared<PlatformNotificationDouble>();
@@ -38,9 +38,12 @@ struct NotificationRig : ::testing::Test {
         game.model->setDeploymentType(Korvalin::Lumetria::Game::Managers::InternalData::DeploymentType::temporary);
         game.load();
     }
+    // Each table goes to a folder of its own: the host keeps what it decoded by file.
     void writeTexts(const std::string& english) {
-        resources.write("Notifications/EN.txt", english);
-        resources.write("Notifications/RU.txt", english);
+        resources.reset();
+        resources = std::make_unique<TestSupport::TempResources>();
+        resources->write("Notifications/EN.txt", english);
+        resources->write("Notifications/RU.txt", english);
         texts = std::make_unique<Korvalin::Lumetria::Game::Managers::NotificationLocalization::Manager>();
         TestSupport::finishOnHost(host(), texts->loadAsync());
     }
