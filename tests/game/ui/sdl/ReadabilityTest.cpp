@@ -387,7 +387,8 @@ private:
 float glyphBoxContrast(Color text, const std::vector<Color>& box, int width) {
     constexpr int reach = 3;
     const int height = width > 0 ? static_cast<int>(box.size()) / width : 0;
-    auto isGlyph = [&](Color c) { return std::max({std::abs(c.r - text.r), std::abs(c.g - text.g), std::abs(c.b - text.b)}) <= 0.1f; };
+    // Tight: a light plate behind a white letter is not one of its glyphs.
+    auto isGlyph = [&](Color c) { return std::max({std::abs(c.r - text.r), std::abs(c.g - text.g), std::abs(c.b - text.b)}) <= 0.03f; };
     auto at = [width](int x, int y) { return static_cast<std::size_t>(y * width + x); };
     std::vector<char> glyph(box.size());
     std::size_t others = 0;
