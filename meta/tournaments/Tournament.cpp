@@ -156,7 +156,7 @@ std::vector<Types::MainMenu::TournamentPlayer> Tournament::getRanking(std::strin
     rows.reserve(participants_.size());
     for (const auto& participant : participants_) {
         const bool isPlayer = participant.get() == player_;
-        rows.emplace_back(isPlayer, 0, isPlayer ? std::string(youText) : participant->getName(), participant->getScore());
+        rows.push_back({isPlayer, 0, isPlayer ? std::string(youText) : participant->getName(), participant->getScore()});
     }
     std::stable_sort(rows.begin(), rows.end(),
                      [](const auto& a, const auto& b) { return a.counterScore > b.counterScore; });
