@@ -12,8 +12,11 @@ from collections import Counter
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from generate import MANIFEST, RES, fnv1a64, level_path  # noqa: E402
-from levelfmt import Level, check_level  # noqa: E402
+from generate import (DAILY_WORDS, GAP, MANIFEST, MAX_RING, MAX_WORDS, PER_WINDOW, RES, SHIPPED, TOTALS,  # noqa: E402
+                      WINDOW, fnv1a64, level_path)
+from layout import MAX_HEIGHT, MAX_WIDTH  # noqa: E402
+from levelfmt import Level, check_level, composable  # noqa: E402
+from wordlists import WORDS_DIR, fold_ru, read_words  # noqa: E402
 
 LANGS = ["EN", "RU"]
 REQUIRED_IDS = """
@@ -125,14 +128,45 @@ def check_levels(lang):
             fault(f"{lang} level {i}: the first levels have 3 letters and 2 or 3 words")
     if len(levels) >= 3 and not levels[2].hidden:
         fault(f"{lang} level 3: the hidden-words lesson needs a hidden word")
+    if len(levels) != TOTALS[lang]:
+        fault(f"{lang}: {len(levels)} levels, not {TOTALS[lang]}")
+    exclude = set(read_words(os.path.join(WORDS_DIR, f"exclude_{lang.lower()}.txt"),
+                             fold_ru if lang == "RU" else (lambda w: w)))
+    sets = {}
+    history = []
     for i, level in enumerate(levels, start=1):
-        if len(level.letters) > 7 or len(level.words) > 10:
-            fault(f"{lang} level {i}: more than 7 letters or 10 words")
+        tag = f"{lang} level {i}"
+        words = [w[0] for w in level.words]
+        if len(level.letters) > MAX_RING or len(words) > MAX_WORDS:
+            fault(f"{tag}: more than {MAX_RING} letters or {MAX_WORDS} words")
+        if level.width > MAX_WIDTH or level.height > MAX_HEIGHT:
+            fault(f"{tag}: grid larger than {MAX_WIDTH} x {MAX_HEIGHT}")
+        for w in sorted((set(words) | set(level.hidden)) & exclude):
+            fault(f"{tag}: {w!r} is on the exclusion list")
+        key = frozenset(words)
+        if key in sets:
+            fault(f"{tag}: the same words as level {sets[key]}")
+        sets.setdefault(key, i)
+        if i > SHIPPED:
+            ring = Counter(level.letters)
+            if not any(len(w) == len(level.letters) and composable(w, ring) for w in words):
+                fault(f"{tag}: the ring's full word is not in the grid")
+            recent = {w for ws in history[-(GAP - 1):] for w in ws}
+            window = Counter(w for ws in history[-(WINDOW - 1):] for w in ws)
+            for w in words:
+                if w in recent:
+                    fault(f"{tag}: {w!r} again within {GAP} levels")
+                if window[w] + 1 > PER_WINDOW:
+                    fault(f"{tag}: {w!r} in more than {PER_WINDOW} of {WINDOW} levels")
+        history.append(words)
     blocks = [levels[i:i + 50] for i in range(0, len(levels), 50)]
-    avg = [sum(len(l.words) + len(l.letters) for l in b) / len(b) for b in blocks if b]
+    avg = [sum(len(l.words) + len(l.letters) for l in b) / len(b) for b in blocks if len(b) == 50]
     for a, b in zip(avg, avg[1:]):
         if b + 0.5 < a:
             fault(f"{lang}: difficulty falls between blocks of 50 levels ({a:.1f} -> {b:.1f})")
+    shipped_end = SHIPPED // 50
+    if len(avg) > shipped_end + 2 and not avg[-1] > avg[shipped_end - 1] + 1:
+        fault(f"{lang}: difficulty does not keep rising past level {SHIPPED}")
     return levels
 
 
@@ -158,10 +192,16 @@ def check_dictionary(lang, levels):
         if "=" in meaning or len(meaning) >= 100:
             fault(f"{rel}: meaning of {word!r} holds '=' or is 100 characters or longer")
         words[word] = meaning
+    reported = set()
     for n, level in enumerate(levels, start=1):
-        for w in level.words:
-            if w[0] not in words:
-                fault(f"{lang} level {n}: {w[0]!r} has no meaning")
+        for w in [w[0] for w in level.words] + level.hidden:
+            if w not in words and w not in reported:
+                reported.add(w)
+                fault(f"{lang} level {n}: {w!r} has no meaning")
+    fold = fold_ru if lang == "RU" else (lambda t: t)
+    for word, meaning in words.items():
+        if word in {fold(t) for t in re.findall(r"\w+", meaning.lower())}:
+            fault(f"{rel}: the meaning of {word!r} uses the word itself")
     return words
 
 
@@ -184,8 +224,8 @@ def check_daily(lang):
         seen.add(word)
         if not 4 <= len(word) <= 7 or word != word.lower() or unicodedata.normalize("NFC", word) != word:
             fault(f"{rel}: {word!r} is not a lower-case word of 4 to 7 letters")
-    if len(seen) < 60 or sum(len(w) == 4 for w in seen) < 5:
-        fault(f"{rel}: fewer than 60 words or fewer than 5 of 4 letters")
+    if len(seen) < DAILY_WORDS or sum(len(w) == 4 for w in seen) < 5:
+        fault(f"{rel}: fewer than {DAILY_WORDS} words or fewer than 5 of 4 letters")
 
 
 def check_tournament(lang, levels):
@@ -255,8 +295,8 @@ def check_backgrounds(level_count):
             fault(f"{rel}: no translation id")
         tids.append(fields.get("name", ""))
         levels = int(fields.get("levels", "0"))
-        if levels <= 0:
-            fault(f"{rel}: levels must be positive")
+        if levels < 5 or levels % 5:
+            fault(f"{rel}: levels per background must be a multiple of 5")
         covered += 5 * levels
         for kind in ("Mini", "Standard"):
             for k in range(1, 6):
@@ -304,10 +344,15 @@ def main():
         cross = {w[0] for l in levels for w in l.words}
         hidden = {w for l in levels for w in l.hidden}
         with_meaning = sum(1 for w in hidden if w in dictionary)
+        uses = Counter(w[0] for l in levels for w in l.words)
+        top, top_count = uses.most_common(1)[0] if uses else ("", 0)
+        no_hidden = sum(1 for l in levels if not l.hidden)
         totals.append(f"{lang}: {len(levels)} levels, {len(cross | hidden)} distinct words "
                       f"({len(cross)} crossword, {len(hidden)} hidden), meanings for "
                       f"{100 * sum(w in dictionary for w in cross) // max(1, len(cross))}% of crossword words "
-                      f"and {100 * with_meaning // max(1, len(hidden))}% of hidden words")
+                      f"and {100 * with_meaning // max(1, len(hidden))}% of hidden words "
+                      f"({with_meaning} with, {len(hidden) - with_meaning} without); most repeated "
+                      f"{top!r} in {top_count} levels; {no_hidden} levels without hidden words")
     tids = check_backgrounds(max(len(v) for v in all_levels.values()))
     tables = {lang: text_table(f"Localization/{lang}.txt", lang) for lang in LANGS}
     for lang, (plain, arrays) in tables.items():
@@ -334,7 +379,7 @@ def main():
     check_logo()
     for line in totals:
         print(line)
-    for f in faults[:60]:
+    for f in faults[:int(os.environ.get("CHECK_FAULTS", "60"))]:
         print("FAULT:", f)
     print(f"{len(faults)} faults")
     return 1 if faults else 0

@@ -6,7 +6,9 @@ import argparse
 import os
 import random
 import sys
+import time
 from collections import Counter
+from itertools import combinations
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -17,8 +19,18 @@ from wordlists import WORDS_DIR, Vocabulary, fold_ru, read_words  # noqa: E402
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 RES = os.path.join(ROOT, "resources")
 POOLS = {"EN": 8, "RU": 6}
+TOTALS = {"EN": 1676, "RU": 1840}
 MANIFEST = os.path.join(ROOT, "tests", "game", "content", "LevelManifest.txt")
 MAX_HIDDEN = 30
+DAILY_WORDS = 365  # a year of play
+SHIPPED = 300  # levels 1-300 shipped before the rules below; they never change
+# What the game draws: a ring of up to 8 letters, a grid of up to 10 x 10 cells, 12 words.
+MAX_RING = 8
+MAX_WORDS = 12
+# A crossword word returns after 10 levels at the soonest and stands in at most 4 of any 100.
+GAP = 10
+WINDOW = 100
+PER_WINDOW = 4
 
 
 def level_path(lang, n):
@@ -28,7 +40,7 @@ def level_path(lang, n):
 def plan(n, lang="EN"):
     """Ring size and the wanted number of crossword words (least, most) for level n."""
     size, least, most = base_plan(n)
-    if lang == "RU" and n > 70:
+    if lang == "RU" and 70 < n <= SHIPPED:
         least -= 1  # Russian levels take nouns only: fewer words fit a ring
     return size, least, most
 
@@ -48,7 +60,18 @@ def base_plan(n):
         return 6, 5, 7
     if n <= 200:
         return (7 if n % 2 == 0 else 6), 6, 8
-    return (6 if n % 4 == 0 else 7), 6, min(10, 8 + (n - 200) // 60)
+    if n <= SHIPPED:
+        return (6 if n % 4 == 0 else 7), 6, min(10, 8 + (n - 200) // 60)
+    # Past the shipped levels: 7 letters, then one ring in three of 8, two in three, then all 8.
+    if n <= 500:
+        return 7, 7, 9
+    if n <= 800:
+        return (8 if n % 3 == 0 else 7), 7, 10
+    if n <= 1100:
+        return (7 if n % 3 == 0 else 8), 8, 10
+    if n <= 1400:
+        return 8, 8, 11
+    return 8, 9, MAX_WORDS
 
 
 def drop_inflections(base, cands):
@@ -72,87 +95,102 @@ def fnv1a64(data):
     return h
 
 
+class LetterIndex:
+    """Words by their sorted letters: the words a ring spells are the keys of its sub-multisets."""
+
+    def __init__(self, words):
+        self.keys = {}
+        for w in words:
+            self.keys.setdefault("".join(sorted(w)), []).append(w)
+
+    def spelled_by(self, ring):
+        letters = sorted(ring)
+        found = []
+        seen = set()
+        for k in range(3, len(letters) + 1):
+            for combo in combinations(letters, k):
+                key = "".join(combo)
+                if key not in seen:
+                    seen.add(key)
+                    found += self.keys.get(key, ())
+        return found
+
+
 class Maker:
     def __init__(self, lang):
         self.lang = lang
         self.vocab = Vocabulary(lang)
-        self.used_rings = set()
+        self.cross_index = LetterIndex(self.vocab.crossword)
+        self.hidden_index = LetterIndex(self.vocab.hidden)
+        self.by_size = {}
+        for w in self.vocab.crossword:
+            self.by_size.setdefault(len(w), []).append(w)
+        self.used_rings = Counter()
+        self.word_sets = set()
         self.usage = Counter()
-        self.recent = []
+        self.levels = []  # crossword words of each level so far, in order
 
     def note(self, level):
-        self.used_rings.add("".join(sorted(level.letters)))
-        for w in level.words:
-            self.usage[w[0]] += 1
-        self.recent = (self.recent + [w[0] for w in level.words])[-40:]
+        self.used_rings["".join(sorted(level.letters))] += 1
+        words = [w[0] for w in level.words]
+        self.word_sets.add(frozenset(words))
+        self.usage.update(words)
+        self.levels.append(words)
+
+    def blocked(self, n):
+        """Words level n may not take: seen in the last GAP-1 levels or PER_WINDOW times in the window."""
+        recent = {w for words in self.levels[max(0, n - GAP):] for w in words}
+        window = Counter(w for words in self.levels[max(0, n - WINDOW):] for w in words)
+        return recent | {w for w, k in window.items() if k >= PER_WINDOW}
 
     def make(self, n):
         rng = random.Random(f"{self.lang}:{n}")
         size, least, most = plan(n, self.lang)
-        # Rings of the planned size first; a smaller ring only when those run out.
-        bases = []
-        sizes = list(range(size, 2, -1))
-        if n == 3:
-            sizes.append(size + 1)  # when no small ring leaves a hidden word for the lesson
-        for s in sizes:
-            group = [w for w in self.vocab.crossword if len(w) == s]
-            rng.shuffle(group)
-            group.sort(key=lambda w: self.usage[w])
-            # Then rings spelling a hidden word: the crossword still takes only curated words.
-            extra = [w for w in self.vocab.hidden if len(w) == s and w not in self.vocab.meanings]
-            rng.shuffle(extra)
-            bases += group + extra
+        blocked = self.blocked(n)
+        bases = [w for w in self.by_size.get(size, []) if w not in blocked]
+        rng.shuffle(bases)
+        # Fresh rings first, then rings and words used least.
+        bases.sort(key=lambda w: (self.used_rings["".join(sorted(w))], self.usage[w]))
         for base in bases:
-            key = "".join(sorted(base))
-            if key in self.used_rings:
-                continue
             ring = Counter(base)
-            cands = [w for w in self.vocab.crossword if w != base and composable(w, ring)]
+            spelled = self.cross_index.spelled_by(base)
+            cands = [w for w in spelled if w != base and w not in blocked]
             cands = drop_inflections(base, cands)
-            first = base
-            if base not in self.vocab.meanings:
-                cands.sort(key=lambda w: (-len(w), w))
-                if not cands or len(cands[0]) < len(base) - 1:
-                    continue
-                first = cands.pop(0)
             if len(cands) + 1 < least:
                 continue
-            hidden_pool = [w for w in self.vocab.hidden if composable(w, ring)]
-            if n == 3 and len(hidden_pool) <= least:
-                continue
-            # Words seen in the last few levels and often-used words go last.
-            cands.sort(key=lambda w: (w in self.recent) * 3 + self.usage[w] * 0.5 + rng.random() * 2)
-            target = min(most, len(cands) + 1)
-            if n == 3:
-                # The hidden-words lesson needs a word left outside the grid.
-                target = min(target, len(hidden_pool) - 1)
+            cands.sort(key=lambda w: self.usage[w] * 0.5 + rng.random() * 2)
+            # One spelled word stays out of the grid when the plan allows, to be found as a hidden word.
+            target = min(most, max(least, len(cands)))
+            g = None
             while target >= least:
-                g = lay_out(first, cands, target, rng)
-                if g is not None:
+                g = lay_out(base, cands, target, rng, tries=40)
+                if g is not None and frozenset(w for w, *_ in g.placed) not in self.word_sets:
                     break
+                g = None
                 target -= 1
             if g is None:
                 continue
             width, height, words = to_level_words(g)
             in_grid = {w[0] for w in words}
-            hidden = [w for w in hidden_pool if w not in in_grid]
+            hidden = [w for w in self.hidden_index.spelled_by(base)
+                      if w not in in_grid and composable(w, ring)]
             # Past the cap the short words go first: long ones are the better finds.
             hidden.sort(key=lambda w: (-len(w), w))
             hidden = sorted(hidden[:MAX_HIDDEN], key=lambda w: (len(w), w))
-            if n == 3 and not hidden:
-                continue
             letters = list(base)
             while True:
                 rng.shuffle(letters)
                 if "".join(letters) != base or len(set(letters)) == 1:
                     break
             return Level("".join(letters), width, height, words, hidden)
-        raise SystemExit(f"{self.lang}: no level can be made for level {n}")
+        short = len(bases)
+        raise SystemExit(f"{self.lang}: no level {n} of {size} letters and {least} words or more can be made "
+                         f"({short} words of {size} letters are free of the repeat rules)")
 
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__)
-    ap.add_argument("--count", type=int, default=300, help="levels per language (default 300)")
+    ap.add_argument("--count", type=int, help="levels per language (default: 1676 English, 1840 Russian)")
     ap.add_argument("--lang", choices=["EN", "RU"], action="append", help="only this language")
     args = ap.parse_args()
     manifest = {}
@@ -162,10 +200,11 @@ def main():
             if len(p) == 3:
                 manifest[(p[0], int(p[1]))] = p[2]
     for lang in args.lang or ["EN", "RU"]:
+        started = time.time()
         maker = Maker(lang)
         levels = []
         n = 1
-        while n <= args.count or os.path.exists(level_path(lang, n)):
+        while n <= (args.count or TOTALS[lang]) or os.path.exists(level_path(lang, n)):
             path = level_path(lang, n)
             if os.path.exists(path):
                 data = open(path, "rb").read()
@@ -173,6 +212,8 @@ def main():
                 if pinned is not None and pinned != f"{fnv1a64(data):016x}":
                     raise SystemExit(f"{path} differs from its manifest hash: shipped levels never change")
                 level = Level.parse(data.decode("utf-8"))
+            elif n <= SHIPPED:
+                raise SystemExit(f"{path} is missing: the shipped levels 1-{SHIPPED} are never made again")
             else:
                 level = maker.make(n)
                 faults = check_level(level, f"{lang} {n}")
@@ -187,9 +228,11 @@ def main():
             levels.append(level)
             n += 1
         write_tournament(lang, levels)
-        write_dictionary(lang, maker.vocab, levels)
+        unexplained = write_dictionary(lang, maker.vocab, levels)
         write_daily_words(lang, maker.vocab)
-        print(f"{lang}: {len(levels)} levels")
+        print(f"{lang}: {len(levels)} levels, {time.time() - started:.0f} s")
+        if unexplained:
+            print(f"{lang}: {len(unexplained)} hidden words of shipped levels have no meaning yet: {' '.join(unexplained)}")
     os.makedirs(os.path.dirname(MANIFEST), exist_ok=True)
     with open(MANIFEST, "w", encoding="utf-8") as f:
         for (lang, n) in sorted(manifest, key=lambda k: (k[0], k[1])):
@@ -213,21 +256,31 @@ def write_tournament(lang, levels):
 
 
 def write_dictionary(lang, vocab, levels):
-    used = {w[0] for level in levels for w in level.words}
-    missing = sorted(used - set(vocab.meanings))
+    """Every vocabulary word and every other word of a level, crossword or hidden, with its line.
+    Returns the hidden words of shipped levels that have no meaning yet."""
+    crossword = {w[0] for level in levels for w in level.words}
+    hidden = {w for level in levels for w in level.hidden}
+    missing = sorted(w for w in crossword if vocab.meaning(w) is None)
     if missing:
         raise SystemExit(f"{lang}: crossword words without a meaning: {' '.join(missing)}")
+    lines = {w: m for w, m in vocab.meanings.items() if w not in vocab.exclude}
+    for w in hidden:
+        if w not in lines and vocab.meaning(w) is not None:
+            lines[w] = vocab.meaning(w)
     path = os.path.join(RES, "Dictionaries", lang, f"{lang}.txt")
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8", newline="\n") as f:
-        for word in sorted(vocab.meanings):
-            f.write(f"{word}={vocab.meanings[word]}\n")
+        for word in sorted(lines):
+            f.write(f"{word}={lines[word]}\n")
+    return sorted(hidden - set(lines))
 
 
 def write_daily_words(lang, vocab):
     fold = (lambda w: w) if lang == "EN" else fold_ru
     words = read_words(os.path.join(WORDS_DIR, f"daily_{lang.lower()}.txt"), fold)
     bad = [w for w in words if w not in vocab.meanings or not 4 <= len(w) <= 7]
+    if len(words) < DAILY_WORDS or sum(len(w) == 4 for w in words) < 5:
+        raise SystemExit(f"{lang}: fewer than {DAILY_WORDS} daily words or fewer than 5 of 4 letters")
     if bad:
         raise SystemExit(f"{lang}: daily words without a meaning or of a bad length: {' '.join(bad)}")
     path = os.path.join(RES, "DailyWords", f"{lang}.txt")

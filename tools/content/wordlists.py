@@ -7,7 +7,10 @@ import sys
 import unicodedata
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-WORDS_DIR = os.path.join(HERE, "words")
+# LUMETRIA_WORDS_DIR points the tools at another word folder, e.g. a trial vocabulary.
+WORDS_DIR = os.environ.get("LUMETRIA_WORDS_DIR") or os.path.join(HERE, "words")
+MIN_LETTERS = 3
+MAX_LETTERS = 8
 
 EN_SMALL = "/usr/share/dict/american-english-small"  # wamerican-small
 EN_LARGE = "/usr/share/dict/american-english"  # wamerican
@@ -122,17 +125,24 @@ class Vocabulary:
         missing = [w for w in self.meanings if w not in small]
         if missing:
             die(f"{lang}: curated words not in the system word list: {' '.join(missing)}")
-        bad = [w for w in self.meanings if not letters.match(w) or w in exclude]
+        bad = [w for w in self.meanings if not letters.match(w)]
         if bad:
-            die(f"{lang}: curated words with bad letters or excluded: {' '.join(bad)}")
-        self.crossword = [w for w in self.meanings if 3 <= len(w) <= 7]
+            die(f"{lang}: curated words with bad letters: {' '.join(bad)}")
+        # The exclusion list wins over the vocabulary: such a word keeps its meaning for the
+        # dictionary but never goes into a level.
+        self.excluded_meanings = sorted(w for w in self.meanings if w in exclude)
+        self.exclude = exclude
+        self.crossword = [w for w in self.meanings if MIN_LETTERS <= len(w) <= MAX_LETTERS and w not in exclude]
+        # Hidden words of new levels: the vocabulary and, in English, the real inflections of its
+        # words, each meaning "Plural of ..." and the like. A word without a meaning is never hidden.
+        self.forms = {}
         if lang == "EN":
-            pool = {w for w in small if 3 <= len(w) <= 7}
-        else:
-            extra = read_words(os.path.join(WORDS_DIR, "hidden_ru.txt"), fold)
-            unknown = [w for w in extra if w not in small]
-            if unknown:
-                die(f"RU: hidden words not in hunspell-ru: {' '.join(unknown)}")
-            pool = {w for w in extra if 3 <= len(w) <= 7}
-        pool |= set(self.crossword)
-        self.hidden = sorted(w for w in pool if w not in exclude)
+            from morphology import inflections  # noqa: E402
+            for form, meaning in inflections(self.meanings, small).items():
+                if form not in self.meanings and form not in exclude and MIN_LETTERS <= len(form) <= MAX_LETTERS:
+                    self.forms[form] = meaning
+        self.hidden = sorted(set(self.crossword) | set(self.forms))
+
+    def meaning(self, word):
+        """The dictionary line of a level word, or None."""
+        return self.meanings.get(word) or self.forms.get(word)
