@@ -151,38 +151,44 @@ class Maker:
         rng.shuffle(bases)
         # Fresh rings first, then rings and words used least.
         bases.sort(key=lambda w: (self.used_rings["".join(sorted(w))], self.usage[w]))
-        for base in bases:
-            ring = Counter(base)
-            spelled = self.cross_index.spelled_by(base)
-            cands = [w for w in spelled if w != base and w not in blocked]
-            cands = drop_inflections(base, cands)
-            if len(cands) + 1 < least:
-                continue
-            cands.sort(key=lambda w: self.usage[w] * 0.5 + rng.random() * 2)
-            # One spelled word stays out of the grid when the plan allows, to be found as a hidden word.
-            target = min(most, max(least, len(cands)))
-            g = None
-            while target >= least:
-                g = lay_out(base, cands, target, rng, tries=40)
-                if g is not None and frozenset(w for w, *_ in g.placed) not in self.word_sets:
-                    break
+        # First pass: only levels that leave a hidden word to find.
+        for needs_hidden in (True, False):
+            for base in bases:
+                ring = Counter(base)
+                if needs_hidden and len(self.hidden_index.spelled_by(base)) <= least:
+                    continue
+                spelled = self.cross_index.spelled_by(base)
+                cands = [w for w in spelled if w != base and w not in blocked]
+                cands = drop_inflections(base, cands)
+                if len(cands) + 1 < least:
+                    continue
+                cands.sort(key=lambda w: self.usage[w] * 0.5 + rng.random() * 2)
+                # One spelled word stays out of the grid when the plan allows, to be found as a hidden word.
+                target = min(most, max(least, len(cands)))
                 g = None
-                target -= 1
-            if g is None:
-                continue
-            width, height, words = to_level_words(g)
-            in_grid = {w[0] for w in words}
-            hidden = [w for w in self.hidden_index.spelled_by(base)
-                      if w not in in_grid and composable(w, ring)]
-            # Past the cap the short words go first: long ones are the better finds.
-            hidden.sort(key=lambda w: (-len(w), w))
-            hidden = sorted(hidden[:MAX_HIDDEN], key=lambda w: (len(w), w))
-            letters = list(base)
-            while True:
-                rng.shuffle(letters)
-                if "".join(letters) != base or len(set(letters)) == 1:
-                    break
-            return Level("".join(letters), width, height, words, hidden)
+                while target >= least:
+                    g = lay_out(base, cands, target, rng, tries=40)
+                    if g is not None and frozenset(w for w, *_ in g.placed) not in self.word_sets:
+                        break
+                    g = None
+                    target -= 1
+                if g is None:
+                    continue
+                width, height, words = to_level_words(g)
+                in_grid = {w[0] for w in words}
+                hidden = [w for w in self.hidden_index.spelled_by(base)
+                          if w not in in_grid and composable(w, ring)]
+                # Past the cap the short words go first: long ones are the better finds.
+                hidden.sort(key=lambda w: (-len(w), w))
+                hidden = sorted(hidden[:MAX_HIDDEN], key=lambda w: (len(w), w))
+                if needs_hidden and not hidden:
+                    continue
+                letters = list(base)
+                while True:
+                    rng.shuffle(letters)
+                    if "".join(letters) != base or len(set(letters)) == 1:
+                        break
+                return Level("".join(letters), width, height, words, hidden)
         short = len(bases)
         raise SystemExit(f"{self.lang}: no level {n} of {size} letters and {least} words or more can be made "
                          f"({short} words of {size} letters are free of the repeat rules)")
