@@ -1,6 +1,6 @@
 // The game scene on the headless host: its load (level parse, grid and ring formed, progress
 // restored) and an idle frame once it stands, with the heap allocations of that frame. Level 9
-// shows every control; level 1 is played for its lesson.
+// shows every control; level 1 is played for its lesson; the largest level is the slowest load.
 #include "bench/AllocationCounter.h"
 #include "bench/GameRig.h"
 #include "data/utils/SceneUtils.h"
@@ -15,11 +15,37 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 namespace {
 
 namespace Game = Korvalin::Lumetria::Game;
 using Bench::GameRig;
 using Bench::frameTime;
+
+// The shipped English level with the most crossword words, the larger grid breaking a tie: the
+// heaviest load a player meets.
+int largestLevel() {
+    const std::filesystem::path folder = std::filesystem::path(LUMETRIA_SOURCE_DIR) / "resources/Levels/EN/Pools/8/Common";
+    int best = 1;
+    std::pair<int, int> bestSize{0, 0};
+    for (int n = 1;; ++n) {
+        std::ifstream file(folder / (std::to_string(n) + ".txt"));
+        if (!file) break;
+        std::string type, version, letters;
+        int width = 0, height = 0, words = 0;
+        if (!(std::getline(file, type) && std::getline(file, version) && std::getline(file, letters) && file >> width >> height >> words)) {
+            break;
+        }
+        if (std::pair(words, width * height) > bestSize) {
+            bestSize = {words, width * height};
+            best = n;
+        }
+    }
+    return best;
+}
 
 } // namespace
 
@@ -38,7 +64,13 @@ static void GameSceneLevelLoad(benchmark::State& state) {
     for (auto _ : state) frames = rig.loadGame();
     state.counters["frames"] = frames;
 }
-BENCHMARK(GameSceneLevelLoad)->Arg(1)->Arg(9)->Arg(132)->Arg(269)->Unit(benchmark::kMillisecond);
+BENCHMARK(GameSceneLevelLoad)
+    ->Arg(1)
+    ->Arg(9)
+    ->Arg(132)
+    ->Arg(269)
+    ->Apply([](benchmark::internal::Benchmark* b) { b->Arg(largestLevel()); })
+    ->Unit(benchmark::kMillisecond);
 
 // Steps the standing scene once per iteration: the heap allocations per frame, the share of
 // frames that allocate at all (to tell a steady cost from a rare one, such as the offline

@@ -216,6 +216,49 @@ std::vector<std::string> checkMeanings(const std::vector<Korvalin::Common::Lumet
     return faults;
 }
 
+std::vector<std::string> checkSeries(const std::vector<Korvalin::Common::LumetriaBase::Level>& levels,
+                                     const SeriesRules& rules, const std::string& tag) {
+    std::vector<std::string> faults;
+    std::map<std::set<LetterString>, std::size_t> sets;
+    std::map<LetterString, std::vector<int>> uses;  // level numbers, ascending
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const int n = static_cast<int>(i) + 1;
+        const std::string at = tag + " level " + std::to_string(n) + ": ";
+        const auto& words = levels[i].getCrossword().getWords();
+        std::set<LetterString> set;
+        for (const auto& w : words) set.insert(w.getWord());
+        auto [first, isNew] = sets.try_emplace(set, n);
+        if (!isNew) faults.push_back(at + "the same crossword words as level " + std::to_string(first->second));
+        for (const auto& w : set) {
+            if (rules.excluded.contains(w)) faults.push_back(at + quote(w) + " is excluded");
+        }
+        for (const auto& w : levels[i].getAdditionalWords()) {
+            if (rules.excluded.contains(w)) faults.push_back(at + "hidden " + quote(w) + " is excluded");
+        }
+        if (n >= rules.firstNewLevel) {
+            const auto ring = tiles(levels[i].getLetters());
+            const int size = levels[i].getLetters().getLettersCount();
+            if (std::none_of(set.begin(), set.end(), [&](const LetterString& w) { return w.getLettersCount() == size && composable(w, ring); })) {
+                faults.push_back(at + "the ring's full word is not in the grid");
+            }
+        }
+        for (const auto& w : set) {
+            auto& seen = uses[w];
+            if (n >= rules.firstNewLevel) {
+                if (!seen.empty() && n - seen.back() < rules.gap) {
+                    faults.push_back(at + quote(w) + " again after " + std::to_string(n - seen.back()) + " levels");
+                }
+                const auto inWindow = std::count_if(seen.begin(), seen.end(), [&](int m) { return n - m < rules.window; }) + 1;
+                if (inWindow > rules.perWindow) {
+                    faults.push_back(at + quote(w) + " in " + std::to_string(inWindow) + " of " + std::to_string(rules.window) + " levels");
+                }
+            }
+            seen.push_back(n);
+        }
+    }
+    return faults;
+}
+
 std::vector<std::string> checkTournamentTable(const std::vector<Korvalin::Common::LumetriaBase::Level>& levels,
                                               const Korvalin::Common::LumetriaBase::TournamentLevelsInfo& table,
                                               int firstLevel, const std::string& tag) {

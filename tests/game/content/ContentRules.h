@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,20 @@ std::vector<std::string> checkLevel(const Korvalin::Common::LumetriaBase::Level&
 std::vector<std::string> checkMeanings(const std::vector<Korvalin::Common::LumetriaBase::Level>& levels,
                                        const Korvalin::Common::WordDescriptionDictionaryLib::WordDescriptionDictionary& dictionary,
                                        const std::string& tag);
+
+// The rules a run of levels keeps, counted from level 1: no two levels with the same crossword
+// words, no level with an excluded word (crossword or hidden), and from firstNewLevel on the
+// ring's full word in the grid, no crossword word again within `gap` levels and none in more
+// than perWindow of any `window` consecutive levels (the levels before firstNewLevel counted too).
+struct SeriesRules {
+    int firstNewLevel = 1;
+    int gap = 10;
+    int window = 100;
+    int perWindow = 4;
+    std::set<Korvalin::Common::LetterString> excluded;
+};
+std::vector<std::string> checkSeries(const std::vector<Korvalin::Common::LumetriaBase::Level>& levels,
+                                     const SeriesRules& rules, const std::string& tag);
 
 // The tournament table holds exactly the levels from firstLevel to the last, each with its
 // crossword word count, crossword letter count (a crossing counted for each word) and hidden

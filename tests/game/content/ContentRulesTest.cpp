@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -112,6 +113,52 @@ TEST(ContentRules, EveryCrosswordWordNeedsAOneLineMeaning) {
     EXPECT_TRUE(anyContains(ContentRules::checkMeanings(levels, withEquals, "d"), "meaning of \"rat\""));
     auto tooLong = WordDescriptionDictionary::load("star=A point of light\ntar=Black pitch\nrat=" + std::string(100, 'x') + "\n");
     EXPECT_TRUE(anyContains(ContentRules::checkMeanings(levels, tooLong, "d"), "meaning of \"rat\""));
+}
+
+TEST(ContentRules, ALevelSeriesKeepsItsRepeatExclusionAndRingRules) {
+    // The series rules read only a level's ring, its word list and its hidden words.
+    using Words = std::vector<std::string>;
+    const auto series = [](const std::vector<Words>& levels) {
+        std::vector<Level> out;
+        for (const auto& words : levels) {
+            std::string text = "level\n1\narst\n4 4\n" + std::to_string(words.size()) + "\n";
+            for (const auto& w : words) text += w + " 0 0 0 0\n";
+            out.push_back(Level::load(text + "1\nrats\n"));
+        }
+        return out;
+    };
+    ContentRules::SeriesRules rules{.firstNewLevel = 1, .gap = 3, .window = 7, .perWindow = 2, .excluded = {"tars"}};
+    const std::vector<Words> sound{{"arts", "art"}, {"star", "rat"}, {"tsar", "tar"},
+                                   {"arts", "sat"}, {"star", "art"}, {"tsar", "rat"}};
+    EXPECT_TRUE(ContentRules::checkSeries(series(sound), rules, "s").empty());
+
+    struct Case {
+        std::vector<Words> levels;
+        int gap;
+        const char* fault;
+    };
+    auto seventh = sound;
+    seventh.push_back({"arts", "tar"});
+    const Case cases[] = {
+        {{{"arts", "art"}, {"star", "rat"}, {"arts", "tar"}}, 3, "\"arts\" again after 2 levels"},
+        {seventh, 3, "\"arts\" in 3 of 7 levels"},
+        {{{"arts", "art"}, {"tars", "rat"}}, 3, "\"tars\" is excluded"},
+        {{{"arts", "art"}, {"star", "rat"}, {"arts", "art"}}, 1, "the same crossword words as level 1"},
+    };
+    for (const auto& c : cases) {
+        auto withGap = rules;
+        withGap.gap = c.gap;
+        EXPECT_TRUE(anyContains(ContentRules::checkSeries(series(c.levels), withGap, "s"), c.fault)) << c.fault;
+    }
+    auto hidden = rules;
+    hidden.excluded = {"rats"};
+    EXPECT_TRUE(anyContains(ContentRules::checkSeries(series({{"arts"}}), hidden, "s"), "hidden \"rats\" is excluded"));
+    // A ring whose full word is not in the grid: only levels from firstNewLevel on are held to it.
+    EXPECT_TRUE(anyContains(ContentRules::checkSeries(series({{"art"}}), rules, "s"), "full word is not in the grid"));
+    rules.firstNewLevel = 2;
+    EXPECT_TRUE(ContentRules::checkSeries(series({{"art"}}), rules, "s").empty());
+    // The levels before firstNewLevel count in the gaps and windows of the new ones.
+    EXPECT_TRUE(anyContains(ContentRules::checkSeries(series({{"arts", "art"}, {"arts", "rat"}}), rules, "s"), "again after 1 levels"));
 }
 
 TEST(ContentRules, TournamentTableMustMatchTheLevelFiles) {

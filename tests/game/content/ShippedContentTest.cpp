@@ -67,6 +67,13 @@ const char* const sounds[] = {"soundWordJustOpened", "soundWordAlreadyOpen", "so
                               "soundLaunch", "soundFlight", "soundLanding"};
 const char* const music[] = {"MainMenu", "Game"};
 
+// What the ring and the grid draw legibly on the reference screen.
+constexpr int maxRingLetters = 8;
+constexpr int maxWords = 12;
+constexpr int maxGridSide = 10;
+// Levels past the first 300 were made under the repeat and ring-word rules.
+constexpr int firstNewLevel = 301;
+
 void PrintTo(const Language& lang, std::ostream* out) { *out << lang.id; }
 
 std::string upper(const char* id) { return id[0] == 'e' ? "EN" : "RU"; }
@@ -106,6 +113,25 @@ const std::vector<Level>& levelsOf(const Language& lang) {
     return cache.emplace(lang.id, std::move(levels)).first->second;
 }
 
+// The family-game exclusion list the content tools keep out of every level.
+std::set<LetterString> excludedWords(const Language& lang) {
+    const auto path = std::filesystem::path(LUMETRIA_SOURCE_DIR) / "tools/content/words" / ("exclude_" + std::string(lang.id) + ".txt");
+    std::ifstream file(path);
+    EXPECT_TRUE(file) << path;
+    std::set<LetterString> out;
+    std::string line;
+    while (std::getline(file, line)) {
+        if (line.starts_with("#")) continue;
+        std::istringstream words(line);
+        for (std::string w; words >> w;) {
+            // Level words write "ё" as "е".
+            for (auto at = w.find("ё"); at != std::string::npos; at = w.find("ё")) w.replace(at, std::string("ё").size(), "е");
+            out.insert(LetterString(w));
+        }
+    }
+    return out;
+}
+
 class ShippedContent : public ::testing::TestWithParam<Language> {};
 
 } // namespace
@@ -128,7 +154,9 @@ TEST_P(ShippedContent, EveryLevelFollowsTheRules) {
         for (auto& f : ContentRules::checkLevel(level, tag)) faults.push_back(std::move(f));
         const int ring = level.getLetters().getLettersCount();
         const auto words = level.getCrossword().getWords().size();
-        if (ring > 7 || words > 10) faults.push_back(tag + ": more than 7 letters or 10 words");
+        if (ring > maxRingLetters || words > maxWords) faults.push_back(tag + ": more than 8 letters or 12 words");
+        const auto size = level.getCrossword().getSize();
+        if (size.width > maxGridSide || size.height > maxGridSide) faults.push_back(tag + ": grid larger than 10 x 10");
         if (i < 2 && (ring != 3 || words < 2 || words > 3)) faults.push_back(tag + ": a first level has 3 letters and 2 or 3 words");
         // Russian levels write "ё" as "е" everywhere, so the ring never has to tell them apart.
         if (level.getLetters().toString().find("ё") != std::string::npos) faults.push_back(tag + ": ring holds ё");
@@ -149,6 +177,14 @@ TEST_P(ShippedContent, EveryLevelFollowsTheRules) {
         EXPECT_GE(mean + 0.5, previous) << "levels " << start + 1 << " to " << start + 50;
         previous = mean;
     }
+}
+
+TEST_P(ShippedContent, LevelsKeepTheRepeatExclusionAndRingWordRules) {
+    const Language lang = GetParam();
+    ContentRules::SeriesRules rules{.firstNewLevel = firstNewLevel, .gap = 10, .window = 100, .perWindow = 4, .excluded = excludedWords(lang)};
+    EXPECT_GT(rules.excluded.size(), 50u);
+    auto faults = ContentRules::checkSeries(levelsOf(lang), rules, upper(lang.id));
+    EXPECT_TRUE(faults.empty()) << join(faults);
 }
 
 TEST_P(ShippedContent, LevelFilesMatchTheirPinnedHashes) {
@@ -212,7 +248,8 @@ TEST_P(ShippedContent, DailyWordsAreShortCommonWordsWithMeanings) {
     ASSERT_TRUE(path);
     const std::string text = textOf(*path);
     auto list = Utils::DailyWordUtils::readList(text);
-    EXPECT_GE(list.size(), 60u);
+    // A year of play without a word coming back.
+    EXPECT_GE(list.size(), 365u);
     int fourLetters = 0;
     for (const auto& [word, meaning] : list) {
         const int n = word.getLettersCount();
