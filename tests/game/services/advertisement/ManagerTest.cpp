@@ -1,7 +1,9 @@
 #include "services/advertisement/Manager.h"
 
+#include "data/internaldata/Manager.h"
 #include "engine/core/Host.h"
 #include "engine/core/Object.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -59,4 +61,25 @@ TEST(AdvertisementManager, WithoutAProviderEveryRewardedShowIsNotInitializedAtOn
     EXPECT_EQ(ads->getPreparationRewardedEventCount(RewardedActionID::lightHint), 0u);
     // A request without a handler is answered to no one.
     ads->showRewarded(RewardedActionID::shop, nullptr);
+}
+
+// This desktop build has no mediation service: the start says once that advertisements are
+// not available here, and the manager stays not started.
+TEST(AdvertisementManager, WithoutAServiceTheStartSaysOnceThatAdvertisementsAreNotAvailable) {
+    Engine::Host host;
+    Game::Managers::InternalData::Manager model;
+    model.setDeploymentType(Game::Managers::InternalData::DeploymentType::temporary);
+    auto ads = Engine::Object::create("Ads")->addComponent<Manager>();
+    TestSupport::LogCapture logs;
+    ads->init();
+    host.runFor(3.0f, 1.0f / 60.0f);
+    ASSERT_EQ(logs.entries().size(), 1u);
+    EXPECT_EQ(logs.entries()[0].message, "Managers.Advertisement: advertisements are not available on this platform");
+    EXPECT_EQ(logs.entries()[0].type, Engine::Log::Type::info);
+    EXPECT_EQ(ads->getProvider(), nullptr);
+    EXPECT_FALSE(ads->getIsInitialized());
+    EXPECT_FALSE(ads->getIsShowRewardedReady(RewardedActionID::lightHint));
+    ShowResult answered = ShowResult::ok;
+    ads->showRewarded(RewardedActionID::lightHint, [&](RewardedActionID, ShowResult result) { answered = result; });
+    EXPECT_EQ(answered, ShowResult::notInitialized);
 }
