@@ -50,7 +50,7 @@ void Manager::init() {
     const auto* model = InternalData::Manager::getInstance();
     if (!model || !isAdvertisingDeployment(model->getDeploymentType())) return;
     if (!mediationService_) {
-        Engine::Log::info("Managers.Advertisement: advertisements are not available on this platform");
+        Engine::Log::info("Advertisements are not available on this platform");
         return;
     }
     if (!mediationSettings_.getIsComplete()) {

@@ -3,10 +3,17 @@
 #include "data/internaldata/Manager.h"
 #include "engine/core/Host.h"
 #include "engine/core/Object.h"
+#include "services/firebaseanalytics/Manager.h"
+#include "support/LevelRoad.h"
 #include "support/LogCapture.h"
+#include "support/RecordingAnalytics.h"
+#include "support/ScriptedMediationService.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace Game = Korvalin::Lumetria::Game;
@@ -74,7 +81,7 @@ TEST(AdvertisementManager, WithoutAServiceTheStartSaysOnceThatAdvertisementsAreN
     ads->init();
     host.runFor(3.0f, 1.0f / 60.0f);
     ASSERT_EQ(logs.entries().size(), 1u);
-    EXPECT_EQ(logs.entries()[0].message, "Managers.Advertisement: advertisements are not available on this platform");
+    EXPECT_EQ(logs.entries()[0].message, "Advertisements are not available on this platform");
     EXPECT_EQ(logs.entries()[0].type, Engine::Log::Type::info);
     EXPECT_EQ(ads->getProvider(), nullptr);
     EXPECT_FALSE(ads->getIsInitialized());
@@ -82,4 +89,45 @@ TEST(AdvertisementManager, WithoutAServiceTheStartSaysOnceThatAdvertisementsAreN
     ShowResult answered = ShowResult::ok;
     ads->showRewarded(RewardedActionID::lightHint, [&](RewardedActionID, ShowResult result) { answered = result; });
     EXPECT_EQ(answered, ShowResult::notInitialized);
+}
+
+namespace {
+
+// The real scenes with the scripted service under the manager, as a build with one would run.
+class AdvertisementRoad : public TestSupport::LevelRoad {};
+
+} // namespace
+
+// Level 11 won over the ring reaches the victory; its Next shows the victory's interstitial,
+// which is counted once it has ended, and the scene goes on to the menu.
+TEST_F(AdvertisementRoad, Level11sVictoryShowsItsInterstitialCountsItAndGoesOn) {
+    prepare("en", 11);
+    markLessonsPassed();
+    model->setDeploymentType(Game::Managers::InternalData::DeploymentType::temporary);
+    registerGameScenes();
+    Engine::UI::Driver driver(host);
+    Game::Utils::SceneUtils::assumeEnteredFrom("MainMenu");
+    ASSERT_TRUE(host.world().loadScene("Game"));
+    host.step(frameTime);
+    auto* ads = Manager::getInstance();
+    ASSERT_TRUE(ads);
+    auto service = TestSupport::installScriptedAdvertising(host, *ads);
+    ASSERT_TRUE(ads->getProvider());
+    auto firebase = std::make_shared<TestSupport::RecordingFirebaseClient>();
+    auto* analytics = Game::Managers::FirebaseAnalytics::Manager::getInstance();
+    ASSERT_TRUE(analytics);
+    analytics->setClient(firebase);
+    analytics->init(1, nullptr);
+
+    ASSERT_TRUE(winLevel(driver));
+    EXPECT_EQ(model->getLevelNumber(), 12);
+    ASSERT_TRUE(host.runUntil([ads] { return ads->getIsShowInterstitialReady(InterstitialActionID::victory); }, frameTime, 300));
+    ASSERT_TRUE(pressContinue(driver));
+    ASSERT_TRUE(runUntilActive("MainMenu"));
+    const std::string show = "showInterstitial " + TestSupport::scriptedInterstitialUnitID;
+    EXPECT_EQ(service->countCalls(show), 1u);
+    const auto events = firebase->events();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "afterwin_ad_usage"), 1);
+    // The unit reloads for the next occasion.
+    ASSERT_TRUE(host.runUntil([ads] { return ads->getIsShowInterstitialReady(InterstitialActionID::chest); }, frameTime, 300));
 }

@@ -226,12 +226,14 @@ TEST_F(AppLovinMaxProvider, CallbacksForUnknownUnitsOrBeforeTheStartAreDropped) 
     EXPECT_EQ(events.calls.size(), 11u);
 }
 
-// Free-running, the service answers whenever it likes; frames pick its answers up.
+// Free-running, the service answers whenever it likes; frames pick its answers up (each
+// after the service is idle, so that no frame count depends on the threads' pace).
 TEST_F(AppLovinMaxProvider, AFreeRunningServiceIsFollowedFrameByFrame) {
     service = std::make_shared<Service>(Service::Mode::freeRunning);
     start();
     int frames = 0;
     while (!base().getIsShowRewardedReady(RewardedActionID::shop) && frames < 600) {
+        service->waitIdle();
         provider->update(frameTime);
         ++frames;
     }
