@@ -130,7 +130,15 @@ TEST_F(AdvertisementRoad, Level11sVictoryShowsItsInterstitialCountsItAndGoesOn) 
 
     ASSERT_TRUE(winLevel(driver));
     EXPECT_EQ(model->getLevelNumber(), 12);
-    ASSERT_TRUE(host.runUntil([ads] { return ads->getIsShowInterstitialReady(InterstitialActionID::victory); }, frameTime, 300));
+    // Each frame after the loads and saves under way, so that the pace of the threads counts for nothing.
+    ASSERT_TRUE(host.runUntil(
+        [this, ads] {
+            Engine::ResourceDatabase::waitForPendingLoads();
+            Engine::Worker::io().waitIdle();
+            auto* victory = findOneRaw<Game::SceneControllers::Victory>();
+            return victory && victory->getIsSceneShown() && ads->getIsShowInterstitialReady(InterstitialActionID::victory);
+        },
+        frameTime, 600));
     ASSERT_TRUE(pressContinue(driver));
     ASSERT_TRUE(runUntilActive("MainMenu"));
     const std::string show = "showInterstitial " + TestSupport::scriptedInterstitialUnitID;
