@@ -9,9 +9,11 @@
 #include "puzzle/ui/tutorial/Controller.h"
 #include "puzzle/ui/tutorial/Element.h"
 #include "data/types/DateTime.h"
+#include "services/advertisement/Manager.h"
 #include "services/amplitudeanalytics/Manager.h"
 #include "services/firebaseanalytics/Manager.h"
 #include "tests/support/RecordingAnalytics.h"
+#include "tests/support/ScriptedMediationService.h"
 
 #include <benchmark/benchmark.h>
 
@@ -129,6 +131,43 @@ static void GameSceneIdleFrameWithAnalytics(benchmark::State& state) {
     measureIdleFrames(state, rig);
 }
 BENCHMARK(GameSceneIdleFrameWithAnalytics)->Unit(benchmark::kMicrosecond);
+
+// The idle frame with advertising started over a scripted mediation service and both units
+// ready: the provider's unit timers and its empty queue drain each frame.
+static void GameSceneIdleFrameWithAdvertising(benchmark::State& state) {
+    using Game::Managers::Advertisement::InterstitialActionID;
+    using Game::Managers::Advertisement::RewardedActionID;
+    using Service = TestSupport::ScriptedMediationService;
+    GameRig rig;
+    Game::Utils::SceneUtils::assumeEnteredFrom("MainMenu");
+    rig.model().setDeploymentType(Game::Managers::InternalData::DeploymentType::temporary);
+    rig.loadGame();
+    auto* ads = Game::Managers::Advertisement::Manager::getInstance();
+    if (!ads) {
+        state.SkipWithError("the game scene made no advertisement manager");
+        return;
+    }
+    // Free-running, so the service itself does nothing in the measured frames.
+    auto service = std::make_shared<Service>(Service::Mode::freeRunning);
+    ads->setMediationService(service, {"bench-key", TestSupport::scriptedInterstitialUnitID, TestSupport::scriptedRewardedUnitID});
+    ads->init();
+    auto isReady = [ads] {
+        return ads->getIsShowRewardedReady(RewardedActionID::lightHint) &&
+               ads->getIsShowInterstitialReady(InterstitialActionID::victory);
+    };
+    for (int i = 0; i < 600 && !isReady(); ++i) {
+        service->waitIdle();
+        rig.host().step(frameTime);
+    }
+    rig.settle();
+    if (!isReady()) {
+        state.SkipWithError("the advertising units did not become ready");
+        return;
+    }
+    measureIdleFrames(state, rig);
+    state.counters["unitsReady"] = isReady() ? 1 : 0;
+}
+BENCHMARK(GameSceneIdleFrameWithAdvertising)->Unit(benchmark::kMicrosecond);
 
 // A frame of level 1 with nothing to do once its lesson has ended: the player took the ring
 // while the hand demonstrated, and the lesson's screen, window and hand are all at rest.

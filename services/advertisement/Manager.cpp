@@ -38,18 +38,29 @@ void Manager::onCreate() {
 }
 
 void Manager::onUpdate(float deltaTime) {
-    if (provider_) provider_->update(deltaTime);
+    if (!provider_) return;
+    isUpdating_ = true;
+    provider_->update(deltaTime);
+    isUpdating_ = false;
+    if (isProviderFailed_) provider_.reset();
 }
 
 void Manager::init() {
-    if (!provider_) return;
+    if (provider_) return;
     const auto* model = InternalData::Manager::getInstance();
-    if (!model || !isAdvertisingDeployment(model->getDeploymentType())) {
-        provider_.reset();
+    if (!model || !isAdvertisingDeployment(model->getDeploymentType())) return;
+    if (!mediationService_) {
+        Engine::Log::info("Advertisements are not available on this platform");
         return;
     }
+    if (!mediationSettings_.getIsComplete()) {
+        Engine::Log::error("Managers.Advertisement: the advertising unit ids are not set; no advertisements");
+        return;
+    }
+    provider_ = std::make_unique<Providers::AppLovinMax>(mediationService_, mediationSettings_);
     provider_->setCallbackInterface(this);
     isWaitingInitialization_ = true;
+    isProviderFailed_ = false;
     provider_->init();
 }
 
@@ -106,6 +117,10 @@ void Manager::showInterstitial(InterstitialActionID actionID, const ShowIntersti
         if (showEvent) showEvent(actionID, ShowResult::notInitialized);
         return;
     }
+    if (showInterstitialEvent_) {
+        if (showEvent) showEvent(actionID, ShowResult::notReady);
+        return;
+    }
     showInterstitialEvent_ = showEvent;
     provider_->showInterstitial(actionID);
 }
@@ -113,6 +128,11 @@ void Manager::showInterstitial(InterstitialActionID actionID, const ShowIntersti
 void Manager::showRewarded(RewardedActionID actionID, const ShowRewardedEvent& showEvent) {
     if (!getIsInitialized()) {
         if (showEvent) showEvent(actionID, ShowResult::notInitialized);
+        return;
+    }
+    // Replacing the pending handler would leave a player who is watching unpaid.
+    if (showRewardedEvent_) {
+        if (showEvent) showEvent(actionID, ShowResult::notReady);
         return;
     }
     showRewardedEvent_ = showEvent;
@@ -123,7 +143,12 @@ void Manager::onInitializationEnded(bool isSuccessed) {
     isWaitingInitialization_ = false;
     if (isSuccessed) return;
     Engine::Log::warning("Managers.Advertisement: the advertising provider did not start; no advertisements");
-    provider_.reset();
+    // The drain that brought this still runs inside the provider.
+    if (isUpdating_) {
+        isProviderFailed_ = true;
+    } else {
+        provider_.reset();
+    }
 }
 
 void Manager::notifyInterstitial(InterstitialActionID actionID, bool isShowReady) {

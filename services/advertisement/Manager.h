@@ -6,6 +6,8 @@
 #include "services/advertisement/Provider.h"
 #include "services/advertisement/RewardedActionID.h"
 #include "services/advertisement/ShowResult.h"
+#include "services/advertisement/providers/AppLovinMax.h"
+#include "services/advertisement/providers/IMediationService.h"
 
 #include <cstdint>
 #include <functional>
@@ -19,8 +21,8 @@ namespace Korvalin::Lumetria::Game::Managers::Advertisement {
 // The one service through which screens ask for advertisements, by placement. It answers
 // readiness, keeps per-placement readiness listeners that follow the provider's loading,
 // forwards show requests and hands each outcome to the one handler that asked. Without a
-// provider (none is shipped yet) it stays not started: every readiness question answers
-// false and every show request is answered at once with notInitialized.
+// mediation service (the desktop has none) it stays not started: every readiness question
+// answers false and every show request is answered at once with notInitialized.
 class Manager : public MonoSingleton<Manager>, public IProviderEvent {
 public:
     using PreparationInterstitialEvent = std::function<void(InterstitialActionID actionID, bool isShowReady)>;
@@ -36,12 +38,17 @@ public:
     // Advances the provider's timers and callbacks.
     void onUpdate(float deltaTime) override;
 
-    // The provider that init starts, for a deployment with advertisements.
-    void setProvider(std::unique_ptr<Provider> provider) { provider_ = std::move(provider); }
-    // Starts the provider for the deployment; without one the manager stays not started.
+    // The service init builds its provider over, with the product's key and unit ids.
+    void setMediationService(std::shared_ptr<Providers::IMediationService> service,
+                             Providers::AppLovinMax::Settings settings = Providers::AppLovinMax::Settings::fromBuild()) {
+        mediationService_ = std::move(service);
+        mediationSettings_ = std::move(settings);
+    }
+    // Starts the provider for the deployment; without a service the manager stays not started.
     void init();
     // Not waiting for a provider and a provider exists.
-    bool getIsInitialized() const { return !isWaitingInitialization_ && provider_ != nullptr; }
+    bool getIsInitialized() const { return !isWaitingInitialization_ && provider_ != nullptr && !isProviderFailed_; }
+    Provider* getProvider() const { return provider_.get(); }
 
     // False while waiting for the provider or without one; else whether the placement holds a
     // loaded advertisement.
@@ -64,7 +71,8 @@ public:
     void clearPreparationRewardedEvents(RewardedActionID actionID);
 
     // Calls showEvent once with the placement and the outcome; without a started provider at
-    // once, with notInitialized. A newer request replaces a handler still pending.
+    // once, with notInitialized. While a handler of the kind is pending, a new request hears
+    // notReady at once and the pending one keeps its show's outcome.
     void showInterstitial(InterstitialActionID actionID, const ShowInterstitialEvent& showEvent);
     // The same for a rewarded advertisement.
     void showRewarded(RewardedActionID actionID, const ShowRewardedEvent& showEvent);
@@ -90,6 +98,11 @@ private:
 
     bool isWaitingInitialization_ = false;
     std::unique_ptr<Provider> provider_;
+    std::shared_ptr<Providers::IMediationService> mediationService_;
+    Providers::AppLovinMax::Settings mediationSettings_;
+    // A failed start is dropped once the provider's update has returned, never inside its drain.
+    bool isProviderFailed_ = false;
+    bool isUpdating_ = false;
     std::map<InterstitialActionID, Listeners<PreparationInterstitialEvent>> preparationInterstitialEvents_;
     std::map<RewardedActionID, Listeners<PreparationRewardedEvent>> preparationRewardedEvents_;
     ShowInterstitialEvent showInterstitialEvent_;

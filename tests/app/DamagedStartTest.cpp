@@ -215,6 +215,12 @@ TEST_P(DamagedStart, TheGameReachesItsSceneWithOneLoggedLineOrStopsAtOnceSayingW
             EXPECT_EQ(std::count(logged.begin(), logged.end(), noNotifications), 1) << run.err;
         }
         std::erase(logged, noNotifications);
+        // Nor has it an advertising service.
+        const std::string noAdvertisements = "[info] Advertisements are not available on this platform";
+        if (c.lastScene == "Game") {
+            EXPECT_EQ(std::count(logged.begin(), logged.end(), noAdvertisements), 1) << run.err;
+        }
+        std::erase(logged, noAdvertisements);
         ASSERT_EQ(logged.size(), 1u) << run.err;
         EXPECT_NE(logged[0].find(c.said), std::string::npos) << run.err;
     } else {

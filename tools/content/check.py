@@ -296,7 +296,7 @@ def check_backgrounds(level_count):
         tids.append(fields.get("name", ""))
         levels = int(fields.get("levels", "0"))
         if levels < 5 or levels % 5:
-            fault(f"{rel}: levels per background must be a multiple of 5")
+            fault(f"{rel}: levels per background must be a multiple of 5, at least 5")
         covered += 5 * levels
         for kind in ("Mini", "Standard"):
             for k in range(1, 6):

@@ -326,6 +326,10 @@ TEST(ShippedBackgrounds, PacksCoverTheLevelsAndEveryPictureExists) {
         ASSERT_TRUE(exists(path)) << path;
         for (auto& f : ContentRules::checkPackDescription(textOf(path), path, pack)) faults.push_back(std::move(f));
         covered += 5 * pack.levelsPerBackground;
+        // Gifts fall on round level numbers only with blocks of whole fives.
+        if (pack.levelsPerBackground < 5 || pack.levelsPerBackground % 5 != 0) {
+            faults.push_back(path + ": levels per background not a multiple of 5");
+        }
         for (const auto& [lang, table] : tables) {
             if (!table.plain.contains("backgrounds." + pack.translationID)) {
                 faults.push_back(lang + ": no text backgrounds." + pack.translationID);

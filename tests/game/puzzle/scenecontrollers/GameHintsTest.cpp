@@ -14,8 +14,8 @@
 #include "puzzle/ui/game/hints/HintLightAnim.h"
 #include "puzzle/ui/game/hints/HintZipperAnim.h"
 #include "services/advertisement/Manager.h"
-#include "services/advertisement/Provider.h"
 #include "support/MirroredResources.h"
+#include "support/ScriptedMediationService.h"
 #include "support/ScopedClock.h"
 #include "ui/DarknessScreen.h"
 #include "puzzle/ui/tutorial/HintWindow.h"
@@ -36,43 +36,24 @@ using Game::Managers::Advertisement::RewardedActionID;
 using Game::Managers::Advertisement::ShowResult;
 using Game::UI::Game::CrosswordCell;
 
-// An advertising service for the light hint's placement: ready when the test says so; a
-// show takes the ready advertisement and ends in the next frame with the scripted outcome.
-class ScriptedProvider final : public Game::Managers::Advertisement::Provider {
-public:
-    void init() override { getCallbackInterface()->onInitializationEnded(true); }
-    void update(float) override {
-        if (!pending) return;
-        const ShowResult result = *pending;
-        pending.reset();
-        getCallbackInterface()->onShowRewardedEnded(RewardedActionID::lightHint, result);
+// The scripted advertising service as the light hint's button meets it: makeReady runs frames
+// until the rewarded unit is ready; a show ends a frame later with the scripted outcome.
+struct ScriptedAdvertising {
+    static TestSupport::ScriptedMediationService::Ending endingOf(ShowResult result) {
+        using Ending = TestSupport::ScriptedMediationService::Ending;
+        if (result == ShowResult::ok) return Ending::completed;
+        return result == ShowResult::skipped ? Ending::closedEarly : Ending::failedToDisplay;
     }
-    bool getIsShowInterstitialReady(InterstitialActionID) const override { return false; }
-    bool getIsShowRewardedReady(RewardedActionID) const override { return isReady; }
-    void showInterstitial(InterstitialActionID actionID) override {
-        getCallbackInterface()->onShowInterstitialEnded(actionID, ShowResult::notReady);
-    }
-    void showRewarded(RewardedActionID actionID) override {
-        ++shows;
-        if (!isReady) {
-            getCallbackInterface()->onShowRewardedEnded(actionID, ShowResult::notReady);
-            return;
-        }
-        isReady = false;
-        getCallbackInterface()->onShowRewardedNotReady(actionID);
-        pending = outcome;
-    }
+    void setOutcome(ShowResult result) { service->setEnding(TestSupport::scriptedRewardedUnitID, endingOf(result)); }
     void makeReady() {
-        isReady = true;
-        getCallbackInterface()->onPreparationRewardedEnded(RewardedActionID::lightHint);
+        auto* ads = Game::Managers::Advertisement::Manager::getInstance();
+        ASSERT_TRUE(host->runUntil([ads] { return ads->getIsShowRewardedReady(RewardedActionID::lightHint); },
+                                   1.0f / 60.0f, 600));
     }
+    std::size_t shows() const { return service->countCalls("showRewarded " + TestSupport::scriptedRewardedUnitID); }
 
-    ShowResult outcome = ShowResult::ok;
-    int shows = 0;
-
-private:
-    bool isReady = false;
-    std::optional<ShowResult> pending;
+    Engine::Host* host = nullptr;
+    std::shared_ptr<TestSupport::ScriptedMediationService> service;
 };
 
 // The real game scene, offline, on level 9: past the lessons every hint button is up. The level
@@ -156,15 +137,14 @@ protected:
     std::size_t countOf() {
         return host.world().findObjectsOfType<T>().size();
     }
-    ScriptedProvider& installAdvertising() {
-        auto* ads = Game::Managers::Advertisement::Manager::getInstance();
-        auto provider = std::make_unique<ScriptedProvider>();
-        auto* raw = provider.get();
-        ads->setProvider(std::move(provider));
-        ads->init();
-        return *raw;
+    ScriptedAdvertising& installAdvertising() {
+        advertising.host = &host;
+        advertising.service =
+            TestSupport::installScriptedAdvertising(host, *Game::Managers::Advertisement::Manager::getInstance());
+        return advertising;
     }
 
+    ScriptedAdvertising advertising;
     TestSupport::MirroredResources resources;
     TestSupport::ScopedClock clock{TestSupport::utcTime(2026, 12, 18, 12, 0)};
     Engine::UI::Driver driver{host};
@@ -380,7 +360,7 @@ TEST_F(GameHints, RefusalsTakeNothing) {
     EXPECT_EQ(buttons->getZipper()->getCount(), 1);
     EXPECT_EQ(model->getUsedLightHintsCount(), 2);
     EXPECT_EQ(model->getUsedZipperHintsCount(), 0);
-    EXPECT_EQ(provider.shows, 0);
+    EXPECT_EQ(provider.shows(), 0u);
     EXPECT_TRUE(advertised->getIsStateAdvertisingReady());
     EXPECT_EQ(model->getCoinsCount(), 150);
 }
@@ -450,14 +430,14 @@ TEST_P(GameHintsReward, OnlyARewardEarnedOpensALetterAndStartsTheHour) {
     const auto lastUse = model->getLightHintForAdvertisingLastUsedTime();
     enter();
     auto& provider = installAdvertising();
-    provider.outcome = c.outcome;
+    provider.setOutcome(c.outcome);
     auto* advertised = buttons->getLightForAdvertising();
     EXPECT_TRUE(advertised->getIsStateAdvertisingNotReady());
     provider.makeReady();
     ASSERT_TRUE(advertised->getIsStateAdvertisingReady());
     click(advertisedPath);
     host.runFor(1.0f, frameTime);
-    EXPECT_EQ(provider.shows, 1);
+    EXPECT_EQ(provider.shows(), 1u);
     const bool isOk = c.outcome == ShowResult::ok;
     EXPECT_EQ(countOf<Game::UI::Game::HintLightAnim>(), isOk ? 1u : 0u);
     settle();
@@ -516,7 +496,7 @@ TEST_F(GameHints, TheSceneStartsTheCooldownFromTheTimeOfUseAndReadinessWaitsForI
     provider.makeReady();
     EXPECT_TRUE(advertised->getIsStateTimer());
     click(advertisedPath);
-    EXPECT_EQ(provider.shows, 0);
+    EXPECT_EQ(provider.shows(), 0u);
     host.setFocus(false);
     clock.clock().advance(std::chrono::hours(2));
     host.setFocus(true);

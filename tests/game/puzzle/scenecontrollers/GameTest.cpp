@@ -431,7 +431,7 @@ class GameSceneBackgroundGift : public GameScene, public ::testing::WithParamInt
 
 TEST_P(GameSceneBackgroundGift, IsPaidOnlyOnTheFirstPassOfTheLevelThatEndsABackground) {
     const auto& c = GetParam();
-    prepare("en", 6);
+    prepare("en", 5);
     model->setMaxLevelNumber(c.maxLevelNumber);
     auto backgrounds = std::make_unique<Game::Managers::Backgrounds::Manager>();
     runToEnd(backgrounds->loadAsync());
@@ -446,15 +446,15 @@ TEST_P(GameSceneBackgroundGift, IsPaidOnlyOnTheFirstPassOfTheLevelThatEndsABackg
     EXPECT_EQ(model->getCoinsCount(), 15 + c.coins);
     EXPECT_EQ(prizes[1].second, 15);
     EXPECT_EQ(backgrounds->getIsNeedChangeBackground(), c.isNeedChangeBackground);
-    EXPECT_EQ(model->getLevelNumber(), 7);
+    EXPECT_EQ(model->getLevelNumber(), 6);
     finishScenes();
 }
 
-// Level 6 ends the first background of the first pack (6 levels a background): 20 and 10 a level.
+// Level 5 ends the first background of the first pack (5 levels a background): 20 and 10 a level.
 INSTANTIATE_TEST_SUITE_P(Passes, GameSceneBackgroundGift,
-                         ::testing::Values(BackgroundGiftCase{6, false, 120, 60, true},
-                                           BackgroundGiftCase{7, true, 0, 0, true},
-                                           BackgroundGiftCase{7, false, 0, 0, false}));
+                         ::testing::Values(BackgroundGiftCase{5, false, 100, 50, true},
+                                           BackgroundGiftCase{6, true, 0, 0, true},
+                                           BackgroundGiftCase{6, false, 0, 0, false}));
 
 TEST_F(GameScene, TheLastLevelPassesAllLevelsAndDrawsAnotherWithoutAGift) {
     prepare("en", 300);

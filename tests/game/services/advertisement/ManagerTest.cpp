@@ -1,10 +1,28 @@
 #include "services/advertisement/Manager.h"
 
+#include "data/internaldata/Manager.h"
 #include "engine/core/Host.h"
 #include "engine/core/Object.h"
+#include "data/localization/Manager.h"
+#include "data/utils/SceneUtils.h"
+#include "engine/ui/Driver.h"
+#include "engine/ui/Text.h"
+#include "puzzle/scenecontrollers/Game.h"
+#include "puzzle/scenecontrollers/GameSceneHintButtons.h"
+#include "puzzle/ui/game/crossword/Crossword.h"
+#include "puzzle/ui/game/hints/HintButtonLightForAdvertising.h"
+#include "services/firebaseanalytics/Manager.h"
+#include "support/LevelRoad.h"
+#include "support/LogCapture.h"
+#include "support/RecordingAnalytics.h"
+#include "support/ScriptedMediationService.h"
+#include "support/StartUpScenes.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace Game = Korvalin::Lumetria::Game;
@@ -60,3 +78,150 @@ TEST(AdvertisementManager, WithoutAProviderEveryRewardedShowIsNotInitializedAtOn
     // A request without a handler is answered to no one.
     ads->showRewarded(RewardedActionID::shop, nullptr);
 }
+
+// This desktop build has no mediation service: the start says once that advertisements are
+// not available here, and the manager stays not started.
+TEST(AdvertisementManager, WithoutAServiceTheStartSaysOnceThatAdvertisementsAreNotAvailable) {
+    Engine::Host host;
+    Game::Managers::InternalData::Manager model;
+    model.setDeploymentType(Game::Managers::InternalData::DeploymentType::temporary);
+    auto ads = Engine::Object::create("Ads")->addComponent<Manager>();
+    TestSupport::LogCapture logs;
+    ads->init();
+    host.runFor(3.0f, 1.0f / 60.0f);
+    ASSERT_EQ(logs.entries().size(), 1u);
+    EXPECT_EQ(logs.entries()[0].message, "Advertisements are not available on this platform");
+    EXPECT_EQ(logs.entries()[0].type, Engine::Log::Type::info);
+    EXPECT_EQ(ads->getProvider(), nullptr);
+    EXPECT_FALSE(ads->getIsInitialized());
+    EXPECT_FALSE(ads->getIsShowRewardedReady(RewardedActionID::lightHint));
+    ShowResult answered = ShowResult::ok;
+    ads->showRewarded(RewardedActionID::lightHint, [&](RewardedActionID, ShowResult result) { answered = result; });
+    EXPECT_EQ(answered, ShowResult::notInitialized);
+}
+
+namespace {
+
+// The real scenes with the scripted service under the manager, as a build with one would run.
+class AdvertisementRoad : public TestSupport::LevelRoad {};
+
+} // namespace
+
+// Level 11 won over the ring reaches the victory; its Next shows the victory's interstitial,
+// which is counted once it has ended, and the scene goes on to the menu.
+TEST_F(AdvertisementRoad, Level11sVictoryShowsItsInterstitialCountsItAndGoesOn) {
+    prepare("en", 11);
+    markLessonsPassed();
+    model->setDeploymentType(Game::Managers::InternalData::DeploymentType::temporary);
+    registerGameScenes();
+    Engine::UI::Driver driver(host);
+    Game::Utils::SceneUtils::assumeEnteredFrom("MainMenu");
+    ASSERT_TRUE(host.world().loadScene("Game"));
+    host.step(frameTime);
+    auto* ads = Manager::getInstance();
+    ASSERT_TRUE(ads);
+    auto service = TestSupport::installScriptedAdvertising(host, *ads);
+    ASSERT_TRUE(ads->getProvider());
+    auto firebase = std::make_shared<TestSupport::RecordingFirebaseClient>();
+    auto* analytics = Game::Managers::FirebaseAnalytics::Manager::getInstance();
+    ASSERT_TRUE(analytics);
+    analytics->setClient(firebase);
+    analytics->init(1, nullptr);
+
+    ASSERT_TRUE(winLevel(driver));
+    EXPECT_EQ(model->getLevelNumber(), 12);
+    // Each frame after the loads and saves under way, so that the pace of the threads counts for nothing.
+    ASSERT_TRUE(host.runUntil(
+        [this, ads] {
+            Engine::ResourceDatabase::waitForPendingLoads();
+            Engine::Worker::io().waitIdle();
+            auto* victory = findOneRaw<Game::SceneControllers::Victory>();
+            return victory && victory->getIsSceneShown() && ads->getIsShowInterstitialReady(InterstitialActionID::victory);
+        },
+        frameTime, 600));
+    ASSERT_TRUE(pressContinue(driver));
+    ASSERT_TRUE(runUntilActive("MainMenu"));
+    const std::string show = "showInterstitial " + TestSupport::scriptedInterstitialUnitID;
+    EXPECT_EQ(service->countCalls(show), 1u);
+    const auto events = firebase->events();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "afterwin_ad_usage"), 1);
+    // The unit reloads for the next occasion.
+    ASSERT_TRUE(host.runUntil([ads] { return ads->getIsShowInterstitialReady(InterstitialActionID::chest); }, frameTime, 300));
+}
+
+namespace {
+
+struct LightEndingCase {
+    const char* name;
+    TestSupport::ScriptedMediationService::Ending ending;
+    bool isOpening;
+};
+
+// The whole start-up from the loading screen with the scripted service installed as a build
+// with one would: a returning player on level 9 goes on to the menu and into the game.
+class AdvertisementStartUpRoad : public TestSupport::StartUpScenes, public ::testing::WithParamInterface<LightEndingCase> {};
+
+} // namespace
+
+// Once its advertisement is ready, the rewarded light hint shows it: watched to its end it
+// opens a letter and starts the hour; closed early it says so and opens nothing.
+TEST_P(AdvertisementStartUpRoad, TheRewardedLightHintShowsItsAdvertisementAndPaysOnlyForOneWatched) {
+    const LightEndingCase& c = GetParam();
+    auto account = game.addAccount("device-abc");
+    writeSaved("Login.txt", "deploymentType=temporary\ndeploymentUserID=device-abc\nsupportID=" + account.supportID);
+    writeSaved("Common.txt", "languageID=en");
+    game.changeDocument(account.userID, [](nlohmann::json& d) { d["levelEn"]["number"] = 9; });
+    start("PreStart");
+    auto service = std::make_shared<TestSupport::ScriptedMediationService>();
+    service->attach(http.host());
+    service->setEnding(TestSupport::scriptedRewardedUnitID, c.ending);
+    auto* ads = Manager::getInstance();
+    ASSERT_TRUE(ads);
+    ads->setMediationService(service, {"scripted-key", TestSupport::scriptedInterstitialUnitID,
+                                       TestSupport::scriptedRewardedUnitID});
+    ASSERT_TRUE(runUntilActive("MainMenu", 1500));
+    EXPECT_EQ(service->countCalls("initialize"), 1u);
+    EXPECT_EQ(service->getSdkKey(), "scripted-key");
+    Engine::forget(Game::Utils::SceneUtils::loadAsync("Game"));
+    ASSERT_TRUE(runUntilActive("Game"));
+    // Past the scene's show, whose lock takes the taps.
+    http.host().runFor(1.0f, 1.0f / 60.0f);
+    settle();
+    auto controller = findOne<Game::SceneControllers::Game>();
+    ASSERT_TRUE(controller);
+    auto* board = controller->getBoard();
+    ASSERT_TRUE(board && board->getHintButtons());
+    auto* button = board->getHintButtons()->getLightForAdvertising();
+    ASSERT_TRUE(button);
+    ASSERT_TRUE(http.runUntil([button] { return button->getIsStateAdvertisingReady(); }, 300));
+    auto& model = *Game::Managers::InternalData::Manager::getInstance();
+    const auto lastUse = model.getLightHintForAdvertisingLastUsedTime();
+    auto grid = findOne<Game::UI::Game::Crossword>();
+    ASSERT_TRUE(grid);
+    const int closedBefore = grid->getClosedCellsCount();
+
+    Engine::UI::Driver driver(http.host());
+    ASSERT_TRUE(driver.click("Canvas/lightForAdvertisingHintButton"));
+    http.host().runFor(3.0f, 1.0f / 60.0f);
+    settle();
+    EXPECT_EQ(service->countCalls("showRewarded " + TestSupport::scriptedRewardedUnitID), 1u);
+    if (c.isOpening) {
+        EXPECT_EQ(grid->getClosedCellsCount(), closedBefore - 1);
+        EXPECT_TRUE(button->getIsStateTimer());
+        EXPECT_NE(model.getLightHintForAdvertisingLastUsedTime(), lastUse);
+    } else {
+        EXPECT_EQ(grid->getClosedCellsCount(), closedBefore);
+        EXPECT_FALSE(button->getIsStateTimer());
+        EXPECT_EQ(model.getLightHintForAdvertisingLastUsedTime(), lastUse);
+        auto banner = driver.find("Canvas/Banner");
+        ASSERT_TRUE(banner);
+        auto* localization = Game::Managers::Localization::Manager::getInstance();
+        EXPECT_EQ(banner->getComponent<Engine::UI::Text>()->getText(), localization->getText("advertising.skipped"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, AdvertisementStartUpRoad,
+    ::testing::Values(LightEndingCase{"Watched", TestSupport::ScriptedMediationService::Ending::completed, true},
+                      LightEndingCase{"ClosedEarly", TestSupport::ScriptedMediationService::Ending::closedEarly, false}),
+    [](const ::testing::TestParamInfo<LightEndingCase>& caseInfo) { return std::string(caseInfo.param.name); });

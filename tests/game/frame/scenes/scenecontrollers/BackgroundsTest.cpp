@@ -25,11 +25,11 @@ protected:
     std::unique_ptr<Game::Managers::Backgrounds::Manager> catalogue;
 };
 
-// Level 6 ends the first background block: its victory leads to "Backgrounds", where the next
+// Level 5 ends the first background block: its victory leads to "Backgrounds", where the next
 // picture slides in with no button to leave early, and the menu follows with the catalogue on
 // the second background.
-TEST_P(BackgroundsRoad, Level6sVictoryChangesTheBackgroundAndGoesOnToTheMainMenu) {
-    prepare(GetParam(), 6);
+TEST_P(BackgroundsRoad, Level5sVictoryChangesTheBackgroundAndGoesOnToTheMainMenu) {
+    prepare(GetParam(), 5);
     markLessonsPassed();
     auto& backgrounds = loadCatalogue();
     ASSERT_EQ(backgrounds.getCurrentBackgroundNumber(), 1);
