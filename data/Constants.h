@@ -42,8 +42,8 @@ public:
     static constexpr int lastLevelPoolNumberEn = 8;
     static constexpr int lastLevelPoolNumberRu = 6;
     static constexpr int defaultLevelNumber = 1;
-    static constexpr int totalLevelsEnCount = 300;
-    static constexpr int totalLevelsRuCount = 300;
+    static constexpr int totalLevelsEnCount = 1676;
+    static constexpr int totalLevelsRuCount = 1840;
 
     // Defaults of a new player.
     static constexpr int defaultCoinsCount = 50;

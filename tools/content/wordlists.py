@@ -142,7 +142,14 @@ class Vocabulary:
                 if form not in self.meanings and form not in exclude and MIN_LETTERS <= len(form) <= MAX_LETTERS:
                     self.forms[form] = meaning
         self.hidden = sorted(set(self.crossword) | set(self.forms))
+        # Words that stand only in levels shipped before the vocabulary grew: they need a
+        # dictionary line, but no new level takes them.
+        shipped = os.path.join(WORDS_DIR, f"meanings_shipped_{low}.txt")
+        self.shipped_only = read_meanings(shipped, fold) if os.path.exists(shipped) else {}
+        twice = sorted(set(self.shipped_only) & (set(self.meanings) | set(self.forms)))
+        if twice:
+            die(f"{lang}: words both in the vocabulary and among the shipped-only meanings: {' '.join(twice)}")
 
     def meaning(self, word):
         """The dictionary line of a level word, or None."""
-        return self.meanings.get(word) or self.forms.get(word)
+        return self.meanings.get(word) or self.forms.get(word) or self.shipped_only.get(word)

@@ -207,9 +207,13 @@ std::vector<std::string> checkMeanings(const std::vector<Korvalin::Common::Lumet
     std::set<LetterString> reported;
     std::string meaning;
     for (std::size_t i = 0; i < levels.size(); ++i) {
-        for (const auto& w : levels[i].getCrossword().getWords()) {
-            if (!dictionary.tryGetWordDescription(w.getWord(), meaning) && reported.insert(w.getWord()).second) {
-                faults.push_back(tag + " level " + std::to_string(i + 1) + ": " + quote(w.getWord()) + " has no meaning");
+        std::vector<LetterString> words;
+        for (const auto& w : levels[i].getCrossword().getWords()) words.push_back(w.getWord());
+        // The dictionary window lists the found hidden words with their meanings too.
+        for (const auto& w : levels[i].getAdditionalWords()) words.push_back(w);
+        for (const auto& w : words) {
+            if (!dictionary.tryGetWordDescription(w, meaning) && reported.insert(w).second) {
+                faults.push_back(tag + " level " + std::to_string(i + 1) + ": " + quote(w) + " has no meaning");
             }
         }
     }

@@ -20,7 +20,7 @@ namespace ContentRules {
 // twice, hidden words composable and outside the grid, a ring without blanks, lower-case NFC.
 std::vector<std::string> checkLevel(const Korvalin::Common::LumetriaBase::Level& level, const std::string& tag);
 
-// Every crossword word of the levels has a meaning of one line, under 100 characters, without "=".
+// Every crossword and hidden word of the levels has a meaning of one line, under 100 characters, without "=".
 std::vector<std::string> checkMeanings(const std::vector<Korvalin::Common::LumetriaBase::Level>& levels,
                                        const Korvalin::Common::WordDescriptionDictionaryLib::WordDescriptionDictionary& dictionary,
                                        const std::string& tag);

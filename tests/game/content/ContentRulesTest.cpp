@@ -101,17 +101,20 @@ TEST(ContentRules, ManifestHashIsFnv1a64) {
     EXPECT_EQ(ContentRules::fnv1a64("a"), 0xAF63DC4C8601EC8Cull);
 }
 
-TEST(ContentRules, EveryCrosswordWordNeedsAOneLineMeaning) {
+TEST(ContentRules, EveryLevelWordNeedsAOneLineMeaning) {
     const std::vector<Level> levels{Level::load(sound)};
     using Korvalin::Common::WordDescriptionDictionaryLib::WordDescriptionDictionary;
-    auto complete = WordDescriptionDictionary::load("star=A point of light\ntar=Black pitch\nrat=A rodent\n");
+    const std::string hidden = "art=Painting and the like\narts=Plural of art\n";
+    auto complete = WordDescriptionDictionary::load("star=A point of light\ntar=Black pitch\nrat=A rodent\n" + hidden);
     EXPECT_TRUE(ContentRules::checkMeanings(levels, complete, "d").empty());
+    auto hiddenMissing = WordDescriptionDictionary::load("star=A point of light\ntar=Black pitch\nrat=A rodent\nart=Painting\n");
+    EXPECT_TRUE(anyContains(ContentRules::checkMeanings(levels, hiddenMissing, "d"), "\"arts\" has no meaning"));
 
-    auto missing = WordDescriptionDictionary::load("star=A point of light\ntar=Black pitch\n");
+    auto missing = WordDescriptionDictionary::load("star=A point of light\ntar=Black pitch\n" + hidden);
     EXPECT_TRUE(anyContains(ContentRules::checkMeanings(levels, missing, "d"), "\"rat\" has no meaning"));
-    auto withEquals = WordDescriptionDictionary::load("star=A point of light\ntar=Black pitch\nrat=a=b\n");
+    auto withEquals = WordDescriptionDictionary::load("star=A point of light\ntar=Black pitch\nrat=a=b\n" + hidden);
     EXPECT_TRUE(anyContains(ContentRules::checkMeanings(levels, withEquals, "d"), "meaning of \"rat\""));
-    auto tooLong = WordDescriptionDictionary::load("star=A point of light\ntar=Black pitch\nrat=" + std::string(100, 'x') + "\n");
+    auto tooLong = WordDescriptionDictionary::load("star=A point of light\ntar=Black pitch\nrat=" + std::string(100, 'x') + "\n" + hidden);
     EXPECT_TRUE(anyContains(ContentRules::checkMeanings(levels, tooLong, "d"), "meaning of \"rat\""));
 }
 

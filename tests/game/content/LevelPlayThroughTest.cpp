@@ -19,7 +19,7 @@ using namespace TestSupport::GameSceneTypes;
 constexpr int lastLevel = 0;
 
 // The levels played in each language; lastLevel stands for the language's last.
-const int levelNumbers[] = {300, lastLevel};
+const int levelNumbers[] = {300, 301, 1000, lastLevel};
 
 struct Case {
     std::string languageID;

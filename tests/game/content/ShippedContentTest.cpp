@@ -1,6 +1,6 @@
 // The shipped content of both languages, loaded through the game's own readers and held to the
 // rules players notice when they break: a word that cannot be composed, words that touch, a
-// missing meaning or text, tournament data that drifted from the levels.
+// missing meaning of a crossword or hidden word or text, tournament data that drifted from the levels.
 
 #include "tests/game/content/ContentRules.h"
 
@@ -209,7 +209,7 @@ TEST_P(ShippedContent, LevelFilesMatchTheirPinnedHashes) {
     }
 }
 
-TEST_P(ShippedContent, EveryCrosswordWordHasAMeaning) {
+TEST_P(ShippedContent, EveryCrosswordAndHiddenWordHasAMeaning) {
     const Language lang = GetParam();
     auto path = Utils::ResourcePathUtils::getDictionaryPath(lang.id);
     ASSERT_TRUE(path);

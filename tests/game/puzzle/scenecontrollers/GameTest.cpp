@@ -2,6 +2,7 @@
 #include "puzzle/scenecontrollers/GameSceneBoard.h"
 
 #include "common/Random.h"
+#include "data/Constants.h"
 #include "data/internaldata/Manager.h"
 #include "data/utils/SceneUtils.h"
 #include "data/backgrounds/Manager.h"
@@ -457,16 +458,17 @@ INSTANTIATE_TEST_SUITE_P(Passes, GameSceneBackgroundGift,
                                            BackgroundGiftCase{6, false, 0, 0, false}));
 
 TEST_F(GameScene, TheLastLevelPassesAllLevelsAndDrawsAnotherWithoutAGift) {
-    prepare("en", 300);
-    model->setMaxLevelNumber(300);
+    const int last = Game::Constants::totalLevelsEnCount;
+    prepare("en", last);
+    model->setMaxLevelNumber(last);
     start();
     for (const auto& word : std::vector<std::string>(record_->crosswordWords)) check(word);
     ASSERT_TRUE(runUntilActive("Victory"));
     EXPECT_TRUE(model->getIsLevelsPassed());
     EXPECT_GE(model->getLevelNumber(), 2);
-    EXPECT_LE(model->getLevelNumber(), 298);
+    EXPECT_LE(model->getLevelNumber(), last - 2);
     EXPECT_EQ(model->getLevelPoolNumber(), 8);
-    EXPECT_EQ(model->getMaxLevelNumber(), 300);
+    EXPECT_EQ(model->getMaxLevelNumber(), last);
     EXPECT_EQ(model->getCoinsCount(), 15);
     settle();
     auto levelFile = Game::Managers::Save::FileUtils::getFullLevelEnFileName().filename().string();
