@@ -139,10 +139,6 @@ bool SdlTextureCache::place(SDL_Surface* surface, Glyph& glyph) {
         SDL_UpdateTexture(page, nullptr, clear.data(), pageSize * static_cast<int>(sizeof(Uint32)));
         SDL_SetTextureBlendMode(page, SDL_BLENDMODE_BLEND);
         pages_.push_back(page);
-        if (isSoftware_) {
-            SDL_Surface* shadow = SDL_CreateRGBSurfaceWithFormat(0, pageSize, pageSize, 32, SDL_PIXELFORMAT_ARGB8888);
-            if (shadow) keepPixels(page, shadow);
-        }
         penX_ = 0;
         penY_ = 0;
         rowHeight_ = 0;
@@ -151,11 +147,6 @@ bool SdlTextureCache::place(SDL_Surface* surface, Glyph& glyph) {
     if (!pixels) return false;
     SDL_Rect at{penX_ + gutter, penY_ + gutter, w, h};
     int updated = SDL_UpdateTexture(pages_.back(), &at, pixels->pixels, pixels->pitch);
-    if (auto shadow = pixels_.find(pages_.back()); updated == 0 && shadow != pixels_.end()) {
-        SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_NONE);
-        SDL_Rect to = at;
-        SDL_BlitSurface(pixels, nullptr, shadow->second, &to);
-    }
     SDL_FreeSurface(pixels);
     if (updated != 0) return false;
     auto size = static_cast<float>(pageSize);
