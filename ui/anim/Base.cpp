@@ -332,6 +332,12 @@ void Base::setScreenOffset(bool isScreenOffset, Vector2 screenOffset) {
 void Base::onUpdate(float deltaTime) {
     UI::Base::onUpdate(deltaTime);
     if (!uiRectTransform_) return;
+    // At rest nothing steps and no offset changed: writing the position back would only round it.
+    const bool isNamedStepping = isAnimating_ && animationElapsedTime_ < animationRequiredTime_;
+    if (!isNamedStepping && !move_.isAnimating && !scale_.isAnimating && !alpha_.isAnimating && !isQuakeAnimating_ &&
+        !color_.isAnimating && !isScreenOffset_ && (!animator_ || animator_->getOffset() == animOffset_)) {
+        return;
+    }
     // The base is read in the space it is written back in, even if a callback of this frame
     // switches the space of the move.
     bool isGlobal = isMoveGlobal_;

@@ -16,15 +16,24 @@ namespace {
 constexpr int pageSize = 1024;
 // Empty texels between glyphs, so filtering never reaches a neighbour.
 constexpr int gutter = 1;
+// Scaled copies kept at most, and the frames one stays unused before it goes.
+constexpr std::size_t scaledBudget = 64u * 1024u * 1024u;
+constexpr std::uint64_t scaledUnusedFrames = 120;
 
 } // namespace
 
 SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info{};
+    isSoftware_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if (TTF_Init() == 0) isTtfStarted_ = true;
     else Log::error(std::string("Engine::SdlTextureCache: no font rasteriser: ") + TTF_GetError());
 }
 
 SdlTextureCache::~SdlTextureCache() {
+    for (auto& [key, scaled] : scaled_) {
+        if (scaled.texture) SDL_DestroyTexture(scaled.texture);
+    }
+    for (auto& [texture, surface] : pixels_) SDL_FreeSurface(surface);
     for (auto& [key, texture] : sprites_) SDL_DestroyTexture(texture);
     for (auto& [key, glyph] : glyphs_) {
         if (glyph.texture && !glyph.isInAtlas) SDL_DestroyTexture(glyph.texture);
@@ -42,12 +51,16 @@ SDL_Texture* SdlTextureCache::sprite(const Sprite& sprite) {
     if (failedSprites_.count(key) || sprite.getBytes().empty()) return nullptr;
     const std::string& bytes = sprite.getBytes();
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Texture* texture = stream ? IMG_LoadTexture_RW(renderer_, stream, 1) : nullptr;
+    SDL_Surface* decoded = stream ? IMG_Load_RW(stream, 1) : nullptr;
+    SDL_Texture* texture = decoded ? SDL_CreateTextureFromSurface(renderer_, decoded) : nullptr;
     if (!texture) {
-        Log::error("Engine::SdlTextureCache: cannot decode the sprite \"" + key + "\": " + IMG_GetError());
+        Log::error("Engine::SdlTextureCache: cannot decode the sprite \"" + key + "\": " +
+                   (decoded ? SDL_GetError() : IMG_GetError()));
+        if (decoded) SDL_FreeSurface(decoded);
         failedSprites_.insert(key);
         return nullptr;
     }
+    keepPixels(texture, decoded);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     // Sprites are drawn at the reference width's size and scaled to the screen's: smooth, not blocky.
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
@@ -146,6 +159,74 @@ bool SdlTextureCache::place(SDL_Surface* surface, Glyph& glyph) {
     penX_ += w + gutter;
     rowHeight_ = std::max(rowHeight_, h + gutter);
     return true;
+}
+
+void SdlTextureCache::keepPixels(SDL_Texture* texture, SDL_Surface* surface) {
+    Uint32 format = 0;
+    if (!isSoftware_ || SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0) {
+        SDL_FreeSurface(surface);
+        return;
+    }
+    // The texture holds the pixels converted to its format, as SDL converted them.
+    if (surface->format->format != format) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, format, 0);
+        SDL_FreeSurface(surface);
+        if (!converted) return;
+        surface = converted;
+    }
+    pixels_[texture] = surface;
+}
+
+SDL_Texture* SdlTextureCache::scaled(SDL_Texture* texture, const SDL_Rect& source, int width, int height) {
+    auto pixels = pixels_.find(texture);
+    if (pixels == pixels_.end() || width <= 0 || height <= 0 || width > 0xFFFF || height > 0xFFFF) return nullptr;
+    ScaledKey key{texture, source.x, source.y, source.w, source.h, width, height};
+    auto [it, isNew] = scaled_.try_emplace(key);
+    Scaled& entry = it->second;
+    const std::uint64_t lastFrame = entry.lastFrame;
+    entry.lastFrame = frame_;
+    if (entry.texture) return entry.texture;
+    // A size seen once may be a step of an animation: scale it when it comes again.
+    if (isNew || lastFrame == frame_) return nullptr;
+    const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u;
+    if (scaledBytes_ + bytes > scaledBudget) return nullptr;
+    SDL_Surface* from = pixels->second;
+    if (SDL_ISPIXELFORMAT_ALPHA(from->format->format) && from->format->format != targetFormat_) return nullptr;
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, from->format->format);
+    if (!to) return nullptr;
+    SDL_Rect part = source;
+    SDL_Texture* made = nullptr;
+    if (SDL_SoftStretchLinear(from, &part, to, nullptr) == 0) made = SDL_CreateTextureFromSurface(renderer_, to);
+    SDL_FreeSurface(to);
+    if (!made) return nullptr;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &blend);
+    SDL_SetTextureBlendMode(made, blend);
+    entry.texture = made;
+    scaledBytes_ += bytes;
+    return made;
+}
+
+void SdlTextureCache::dropScaled(std::map<ScaledKey, Scaled>::iterator it) {
+    if (it->second.texture) {
+        SDL_DestroyTexture(it->second.texture);
+        scaledBytes_ -= static_cast<std::size_t>(it->first.width) * static_cast<std::size_t>(it->first.height) * 4u;
+    }
+    scaled_.erase(it);
+}
+
+void SdlTextureCache::endFrame() {
+    ++frame_;
+    if (frame_ % 30 != 0) return;
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
+        auto next = std::next(it);
+        if (frame_ - it->second.lastFrame > scaledUnusedFrames) dropScaled(it);
+        it = next;
+    }
+}
+
+int SdlTextureCache::getScaledCount() const {
+    return static_cast<int>(std::count_if(scaled_.begin(), scaled_.end(), [](const auto& e) { return e.second.texture; }));
 }
 
 int SdlTextureCache::advance(char32_t codepoint, bool isBold, int pixelSize) {

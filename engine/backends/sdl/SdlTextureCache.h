@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <compare>
 #include <map>
 #include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -53,8 +55,37 @@ public:
     // The advance of a code point in pixels, for labels the engine lays out itself.
     int advance(char32_t codepoint, bool isBold, int pixelSize);
 
+    // True on SDL's software renderer, which scales a texture drawn at another size anew at
+    // every draw; there the cache can keep the scaled pixels.
+    bool isSoftware() const { return isSoftware_; }
+    // The pixel format drawn into, when known: textures of that format may be kept scaled too,
+    // not only opaque ones (a translucent one of another format blends through another blitter
+    // in SDL once it is not scaled).
+    void setTargetFormat(std::uint32_t format) { targetFormat_ = format; }
+    // On the software renderer: the source part of texture scaled to width x height as SDL
+    // scales it for a draw, made the second time it is asked for and kept while it is drawn,
+    // within a pixel budget. Null when not kept (yet): draw the texture itself.
+    SDL_Texture* scaled(SDL_Texture* texture, const SDL_Rect& source, int width, int height);
+    // Ends a frame: scaled textures not drawn for a while are let go.
+    void endFrame();
+    // Scaled textures kept now.
+    int getScaledCount() const;
+
 private:
+    struct ScaledKey {
+        SDL_Texture* texture;
+        int x, y, w, h, width, height;
+        auto operator<=>(const ScaledKey&) const = default;
+    };
+    struct Scaled {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t lastFrame = 0;
+    };
+
     TTF_Font* font(bool isBold, int pixelSize);
+    // Keeps the texture's pixels beside it on the software renderer (takes surface).
+    void keepPixels(SDL_Texture* texture, SDL_Surface* surface);
+    void dropScaled(std::map<ScaledKey, Scaled>::iterator it);
     // Copies a rendered glyph into an atlas page; false when it is too large for one.
     bool place(SDL_Surface* surface, Glyph& glyph);
 
@@ -65,6 +96,13 @@ private:
     std::map<std::pair<bool, int>, TTF_Font*> fonts_;
     std::map<std::tuple<char32_t, bool, int>, Glyph> glyphs_;
     std::vector<SDL_Texture*> pages_;
+    // The software renderer's texture pixels as they were uploaded, the source of scaling.
+    std::map<SDL_Texture*, SDL_Surface*> pixels_;
+    std::map<ScaledKey, Scaled> scaled_;
+    std::size_t scaledBytes_ = 0;
+    std::uint64_t frame_ = 0;
+    std::uint32_t targetFormat_ = 0;
+    bool isSoftware_ = false;
     // Shelf packing: the free place on the current row of the last page.
     int penX_ = 0;
     int penY_ = 0;

@@ -55,6 +55,10 @@ SdlUiRenderer::SdlUiRenderer(SDL_Renderer* renderer) : renderer_(renderer), cach
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
+SdlUiRenderer::~SdlUiRenderer() {
+    if (target_) SDL_DestroyTexture(target_);
+}
+
 bool SdlUiRenderer::Command::operator==(const Command& o) const {
     return isClip == o.isClip && isClipped == o.isClipped && clip.x == o.clip.x && clip.y == o.clip.y &&
            clip.w == o.clip.w && clip.h == o.clip.h && texture == o.texture && firstVertex == o.firstVertex &&
@@ -108,6 +112,7 @@ std::size_t SdlUiRenderer::takeBackground(int width, SDL_Color& clear) const {
 bool SdlUiRenderer::prepare(const World& world, int width, int height) {
     std::swap(frame_, previous_);
     frame_.clearAll();
+    width_ = width;
     height_ = height;
     frame_.height = height;
     frame_.clear = {channel(clearColor_.r), channel(clearColor_.g), channel(clearColor_.b), 255};
@@ -119,6 +124,7 @@ bool SdlUiRenderer::prepare(const World& world, int width, int height) {
     const auto& items = list_.getItems();
     for (std::size_t i = takeBackground(width, frame_.clear); i < items.size(); ++i) drawItem(items[i]);
     flush();
+    cache_.endFrame();
     frame_.isBuilt = true;
     return !(frame_ == previous_);
 }
@@ -128,15 +134,133 @@ void SdlUiRenderer::submit() {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, frame_.clear.r, frame_.clear.g, frame_.clear.b, 255);
     SDL_RenderClear(renderer_);
+    replay(nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlUiRenderer::replay(const SDL_Rect* within) {
+    // Outside the box nothing is drawn, so a command clipped away entirely is left out.
+    bool isHidden = false;
+    if (within) SDL_RenderSetClipRect(renderer_, within);
     for (const Command& command : frame_.commands) {
         if (command.isClip) {
-            SDL_RenderSetClipRect(renderer_, command.isClipped ? &command.clip : nullptr);
+            if (!within) {
+                SDL_RenderSetClipRect(renderer_, command.isClipped ? &command.clip : nullptr);
+                continue;
+            }
+            SDL_Rect clip = *within;
+            isHidden = command.isClipped && !SDL_IntersectRect(&command.clip, within, &clip);
+            if (!isHidden) SDL_RenderSetClipRect(renderer_, &clip);
             continue;
+        }
+        if (isHidden) continue;
+        if (within) {
+            const SDL_FRect& b = command.bounds;
+            const auto left = static_cast<float>(within->x);
+            const auto top = static_cast<float>(within->y);
+            if (b.x > left + static_cast<float>(within->w) || b.y > top + static_cast<float>(within->h) ||
+                b.x + b.w < left || b.y + b.h < top) {
+                continue;
+            }
         }
         SDL_RenderGeometry(renderer_, command.texture, frame_.vertices.data() + command.firstVertex, command.vertexCount,
                            frame_.indices.data() + command.firstIndex, command.indexCount);
     }
+}
+
+bool SdlUiRenderer::findChanged(SDL_Rect& box) const {
+    const Frame& before = previous_;
+    if (!before.isBuilt || before.height != frame_.height || before.clear.r != frame_.clear.r ||
+        before.clear.g != frame_.clear.g || before.clear.b != frame_.clear.b || before.commands != frame_.commands ||
+        before.indices != frame_.indices || before.vertices.size() != frame_.vertices.size()) {
+        return false;
+    }
+    float x0 = 0.0f;
+    float y0 = 0.0f;
+    float x1 = 0.0f;
+    float y1 = 0.0f;
+    bool isAny = false;
+    auto extend = [&](const SDL_Vertex& v) {
+        if (!isAny) {
+            x0 = x1 = v.position.x;
+            y0 = y1 = v.position.y;
+            isAny = true;
+            return;
+        }
+        x0 = std::min(x0, v.position.x);
+        x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, v.position.y);
+        y1 = std::max(y1, v.position.y);
+    };
+    auto same = [](const SDL_Vertex& a, const SDL_Vertex& b) { return std::memcmp(&a, &b, sizeof(SDL_Vertex)) == 0; };
+    for (const Command& command : frame_.commands) {
+        if (command.isClip) continue;
+        // A triangle that changed at one corner is redrawn where it was and where it is.
+        for (int i = command.firstIndex; i + 2 < command.firstIndex + command.indexCount; i += 3) {
+            const std::size_t a = static_cast<std::size_t>(command.firstVertex + frame_.indices[static_cast<std::size_t>(i)]);
+            const std::size_t b = static_cast<std::size_t>(command.firstVertex + frame_.indices[static_cast<std::size_t>(i) + 1]);
+            const std::size_t c = static_cast<std::size_t>(command.firstVertex + frame_.indices[static_cast<std::size_t>(i) + 2]);
+            if (same(frame_.vertices[a], before.vertices[a]) && same(frame_.vertices[b], before.vertices[b]) &&
+                same(frame_.vertices[c], before.vertices[c])) {
+                continue;
+            }
+            for (std::size_t v : {a, b, c}) {
+                extend(frame_.vertices[v]);
+                extend(before.vertices[v]);
+            }
+        }
+    }
+    if (!isAny) {
+        box = {0, 0, 0, 0};
+        return true;
+    }
+    // A pixel of margin for the edges' coverage rounding.
+    int left = static_cast<int>(std::floor(x0)) - 1;
+    int top = static_cast<int>(std::floor(y0)) - 1;
+    int right = static_cast<int>(std::ceil(x1)) + 1;
+    int bottom = static_cast<int>(std::ceil(y1)) + 1;
+    box = {left, top, right - left, bottom - top};
+    return true;
+}
+
+void SdlUiRenderer::submitRetained(int width, int height, bool isWhole) {
+    const SDL_Rect whole{0, 0, width, height};
+    if (target_ && (targetWidth_ != width || targetHeight_ != height)) {
+        SDL_DestroyTexture(target_);
+        target_ = nullptr;
+    }
+    if (!target_ && !isTargetUnsupported_) {
+        target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        isTargetUnsupported_ = !target_;
+        isWhole = true;
+        targetWidth_ = width;
+        targetHeight_ = height;
+        // The target is copied as it is: no blending over what the output held.
+        if (target_) SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
+    }
+    if (!target_ || SDL_SetRenderTarget(renderer_, target_) != 0) {
+        redrawn_ = whole;
+        submit();
+        return;
+    }
+    SDL_Rect box = whole;
+    if (!isWhole && findChanged(box)) SDL_IntersectRect(&box, &whole, &box);
+    else box = whole;
+    redrawn_ = box;
+    renderCalls_ = 0;
+    if (box.w > 0 && box.h > 0) {
+        renderCalls_ = 3 + static_cast<int>(frame_.commands.size());
+        // Only the box is cleared: the rest of the target keeps the frame before.
+        SDL_RenderSetClipRect(renderer_, &box);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, frame_.clear.r, frame_.clear.g, frame_.clear.b, 255);
+        SDL_RenderFillRect(renderer_, &box);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        replay(&box);
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
 }
 
 void SdlUiRenderer::useTexture(SDL_Texture* texture) {
@@ -148,13 +272,25 @@ void SdlUiRenderer::useTexture(SDL_Texture* texture) {
 void SdlUiRenderer::flush() {
     const int vertices = static_cast<int>(frame_.vertices.size());
     const int indices = static_cast<int>(frame_.indices.size());
-    if (indices > batchIndex_) {
+    if (indices > batchIndex_ && vertices > batchVertex_) {
         Command command;
         command.texture = batchTexture_;
         command.firstVertex = batchVertex_;
         command.vertexCount = vertices - batchVertex_;
         command.firstIndex = batchIndex_;
         command.indexCount = indices - batchIndex_;
+        float x0 = frame_.vertices[static_cast<std::size_t>(batchVertex_)].position.x;
+        float y0 = frame_.vertices[static_cast<std::size_t>(batchVertex_)].position.y;
+        float x1 = x0;
+        float y1 = y0;
+        for (int i = batchVertex_ + 1; i < vertices; ++i) {
+            const SDL_FPoint& p = frame_.vertices[static_cast<std::size_t>(i)].position;
+            x0 = std::min(x0, p.x);
+            y0 = std::min(y0, p.y);
+            x1 = std::max(x1, p.x);
+            y1 = std::max(y1, p.y);
+        }
+        command.bounds = {x0, y0, x1 - x0, y1 - y0};
         frame_.commands.push_back(command);
     }
     batchVertex_ = vertices;
@@ -210,13 +346,75 @@ SDL_Vertex SdlUiRenderer::vertex(const UI::DrawItem& item, Vector2 local, Color 
 
 void SdlUiRenderer::quad(const UI::DrawItem& item, SDL_Texture* texture, const Corner (&corners)[4], Color color,
                          const UI::Material* gradient, const UI::Rect& gradientBounds) {
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        const Corner& c = corners[i];
+        Color at = gradient ? multiply(gradientAt(*gradient, gradientBounds, c.local), color) : color;
+        v[i] = vertex(item, c.local, at, c.u, c.v);
+    }
+    if (texture && !gradient && cache_.isSoftware()) texture = usePrescaled(texture, v);
     useTexture(texture);
     int base = static_cast<int>(frame_.vertices.size()) - batchVertex_;
-    for (const Corner& c : corners) {
-        Color at = gradient ? multiply(gradientAt(*gradient, gradientBounds, c.local), color) : color;
-        frame_.vertices.push_back(vertex(item, c.local, at, c.u, c.v));
-    }
+    for (const SDL_Vertex& corner : v) frame_.vertices.push_back(corner);
     for (int i : {0, 1, 2, 0, 2, 3}) frame_.indices.push_back(base + i);
+}
+
+SDL_Texture* SdlUiRenderer::usePrescaled(SDL_Texture* texture, SDL_Vertex (&v)[4]) {
+    // SDL's software renderer copies an upright quad of one colour as a rectangle: source
+    // texels and target pixels truncated to whole numbers, scaled anew at every draw when the
+    // sizes differ. The same pixels come from a copy scaled once and drawn at its own size.
+    const SDL_FPoint& a = v[0].position;
+    const SDL_FPoint& b = v[2].position;
+    if (v[1].position.x != b.x || v[1].position.y != a.y || v[3].position.x != a.x || v[3].position.y != b.y) {
+        return texture;
+    }
+    if (!(a.x < b.x) || !(a.y < b.y) || std::memcmp(&v[0].color, &v[1].color, sizeof(SDL_Color)) != 0 ||
+        std::memcmp(&v[0].color, &v[2].color, sizeof(SDL_Color)) != 0 ||
+        std::memcmp(&v[0].color, &v[3].color, sizeof(SDL_Color)) != 0) {
+        return texture;
+    }
+    const SDL_FPoint& ua = v[0].tex_coord;
+    const SDL_FPoint& ub = v[2].tex_coord;
+    if (v[1].tex_coord.x != ub.x || v[1].tex_coord.y != ua.y || v[3].tex_coord.x != ua.x || v[3].tex_coord.y != ub.y ||
+        !(ua.x >= 0.0f && ub.x <= 1.0f && ua.y >= 0.0f && ub.y <= 1.0f && ua.x < ub.x && ua.y < ub.y)) {
+        return texture;
+    }
+    int w = 0;
+    int h = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return texture;
+    const float texels[4] = {ua.x * static_cast<float>(w), ua.y * static_cast<float>(h), ub.x * static_cast<float>(w),
+                             ub.y * static_cast<float>(h)};
+    // Whole texels only, so that no rounding of SDL's is in question.
+    for (float t : texels) {
+        if (t != std::floor(t)) return texture;
+    }
+    const SDL_Rect source{static_cast<int>(texels[0]), static_cast<int>(texels[1]), static_cast<int>(texels[2] - texels[0]),
+                          static_cast<int>(texels[3] - texels[1])};
+    const SDL_Rect target{static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(b.x - a.x),
+                          static_cast<int>(b.y - a.y)};
+    if (target.w == source.w && target.h == source.h) return texture;
+    // Inside the picture and the clip, or SDL would cut the source and scale it otherwise.
+    const SDL_Rect bounds = isClipSet_ ? clip_ : SDL_Rect{0, 0, width_, height_};
+    if (target.x < std::max(0, bounds.x) || target.y < std::max(0, bounds.y) ||
+        target.x + target.w > std::min(width_, bounds.x + bounds.w) ||
+        target.y + target.h > std::min(height_, bounds.y + bounds.h)) {
+        return texture;
+    }
+    SDL_Texture* scaled = cache_.scaled(texture, source, target.w, target.h);
+    if (!scaled) return texture;
+    const float x0 = static_cast<float>(target.x);
+    const float y0 = static_cast<float>(target.y);
+    const float x1 = static_cast<float>(target.x + target.w);
+    const float y1 = static_cast<float>(target.y + target.h);
+    v[0].position = {x0, y0};
+    v[1].position = {x1, y0};
+    v[2].position = {x1, y1};
+    v[3].position = {x0, y1};
+    v[0].tex_coord = {0.0f, 0.0f};
+    v[1].tex_coord = {1.0f, 0.0f};
+    v[2].tex_coord = {1.0f, 1.0f};
+    v[3].tex_coord = {0.0f, 1.0f};
+    return scaled;
 }
 
 void SdlUiRenderer::drawImage(const UI::DrawItem& item) {

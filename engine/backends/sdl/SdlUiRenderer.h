@@ -20,12 +20,18 @@ class World;
 // group alphas, mask clips, and the rectangles' rotation and scale. Consecutive triangles of
 // one texture and one clip go to SDL_RenderGeometry together; a steady frame allocates nothing.
 // A frame is built first and drawn after, so a window can tell whether it differs from the
-// last one and leave an unchanged frame undrawn.
+// last one and leave an unchanged frame undrawn, or keep the frame in a target texture and
+// redraw only the part of it that changed.
 class SdlUiRenderer {
 public:
     explicit SdlUiRenderer(SDL_Renderer* renderer);
+    ~SdlUiRenderer();
+    SdlUiRenderer(const SdlUiRenderer&) = delete;
+    SdlUiRenderer& operator=(const SdlUiRenderer&) = delete;
 
     void setClearColor(Color color) { clearColor_ = color; }
+    // The pixel format of the picture drawn into, when the caller knows it.
+    void setTargetFormat(Uint32 format) { cache_.setTargetFormat(format); }
     // Clears, then draws the world's canvases back to front on a target of width x height pixels.
     void draw(const World& world, int width, int height);
     // Builds the frame draw would make without drawing it; true when it differs from the frame
@@ -33,8 +39,16 @@ public:
     bool prepare(const World& world, int width, int height);
     // Clears and draws the frame prepare built.
     void submit();
+    // Draws the frame prepare built into a kept target of width x height, redrawing only the
+    // box around what differs from the frame before (all of it when isWhole, or the first time),
+    // then copies the target to the renderer's output. Without target support it draws all.
+    void submitRetained(int width, int height, bool isWhole);
+    // The box the last submitRetained redrew, in output pixels.
+    SDL_Rect getLastRedrawn() const { return redrawn_; }
     // SDL render calls (geometry, clip changes, clear) the last draw made; the benchmarks watch it.
     int getLastRenderCallCount() const { return renderCalls_; }
+    // Textures kept scaled to the size they are drawn at (software renderer only).
+    int getScaledTextureCount() const { return cache_.getScaledCount(); }
 
 private:
     struct Corner {
@@ -52,6 +66,8 @@ private:
         int vertexCount = 0;
         int firstIndex = 0;
         int indexCount = 0;
+        // The box of its vertices, to leave it out of a redraw elsewhere; not compared.
+        SDL_FRect bounds{};
         bool operator==(const Command& o) const;
     };
     struct Frame {
@@ -64,6 +80,11 @@ private:
         void clearAll();
         bool operator==(const Frame& o) const;
     };
+    // The box around the triangles whose vertices differ from the frame before; false when the
+    // frames differ in their commands or indices, so that only a whole redraw is sure.
+    bool findChanged(SDL_Rect& box) const;
+    // Plays the frame's commands, clipped to within (the whole target when null).
+    void replay(const SDL_Rect* within);
     // Takes a full-screen opaque flat fill at the bottom of the list as the clear colour.
     std::size_t takeBackground(int width, SDL_Color& clear) const;
     void drawItem(const UI::DrawItem& item);
@@ -75,6 +96,9 @@ private:
     // A quad of the item's space with one colour, or the item's gradient when it has one.
     void quad(const UI::DrawItem& item, SDL_Texture* texture, const Corner (&corners)[4], Color color,
               const UI::Material* gradient, const UI::Rect& gradientBounds);
+    // On the software renderer, a scaled copy of texture for the quad v, which it then fits;
+    // texture itself when the quad is not one SDL draws as a scaled rectangle.
+    SDL_Texture* usePrescaled(SDL_Texture* texture, SDL_Vertex (&v)[4]);
     SDL_Vertex vertex(const UI::DrawItem& item, Vector2 local, Color color, float u, float v) const;
     void setClip(const UI::DrawItem& item);
     // Closes the triangles gathered so far when the next ones need another texture.
@@ -91,9 +115,15 @@ private:
     int batchIndex_ = 0;
     std::vector<UI::Text::PlacedGlyph> glyphs_;
     Color clearColor_ = Color::black();
+    int width_ = 0;
     int height_ = 0;
     int renderCalls_ = 0;
     SDL_Texture* batchTexture_ = nullptr;
+    SDL_Texture* target_ = nullptr;
+    int targetWidth_ = 0;
+    int targetHeight_ = 0;
+    bool isTargetUnsupported_ = false;
+    SDL_Rect redrawn_{};
     bool isClipSet_ = false;
     SDL_Rect clip_{};
 };

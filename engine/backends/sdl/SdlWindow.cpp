@@ -42,6 +42,11 @@ SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer, int width, int 
       height_(height) {
     pending_.reserve(32);
     delivered_.reserve(32);
+    // A GPU redraws the part of the kept frame that changed for little; SDL's software
+    // renderer scales a clipped sprite a shade differently, so it draws whole frames.
+    SDL_RendererInfo info{};
+    isRetained_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0 &&
+                  (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
     SDL_StartTextInput();
 }
 
@@ -71,11 +76,15 @@ void SdlWindow::handleEvent(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_MAXIMIZED:
                     isMinimized_ = false;
                     isPresentDue_ = true;
+                    isRedrawDue_ = true;
                     break;
                 // What the system showed of the window may be gone.
                 case SDL_WINDOWEVENT_EXPOSED:
                 case SDL_WINDOWEVENT_RESIZED:
-                case SDL_WINDOWEVENT_SIZE_CHANGED: isPresentDue_ = true; break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    isPresentDue_ = true;
+                    isRedrawDue_ = true;
+                    break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                     if (!hasFocus_) focusChanges_.push_back(true);
                     hasFocus_ = true;
@@ -87,6 +96,12 @@ void SdlWindow::handleEvent(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_CLOSE: isClosed_ = true; break;
                 default: break;
             }
+            break;
+        // The kept frame may be lost with the textures.
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            isPresentDue_ = true;
+            isRedrawDue_ = true;
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button != SDL_BUTTON_LEFT) break;
@@ -140,8 +155,10 @@ void SdlWindow::pollInput(World& world) {
 void SdlWindow::render(World& world) {
     bool isChanged = uiRenderer_->prepare(world, width_, height_);
     if (!isChanged && !isPresentDue_) return;
+    if (isRetained_) uiRenderer_->submitRetained(width_, height_, isRedrawDue_);
+    else uiRenderer_->submit();
     isPresentDue_ = false;
-    uiRenderer_->submit();
+    isRedrawDue_ = false;
     SDL_RenderPresent(renderer_);
     ++presentCount_;
 }

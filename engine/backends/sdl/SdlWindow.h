@@ -22,7 +22,8 @@ class SdlUiRenderer;
 // runs no frames). Events are collected by pumpEvents and handed to the UI's event system in
 // the host's input step (window y runs down, the canvas's up). Each frame the UI layer is built,
 // and drawn and presented only when it differs from the frame on screen, or after input or a
-// window change (shown, exposed, resized) that may need it: an idle window costs no drawing.
+// window change (shown, exposed, resized) that may need it: an idle window costs no drawing. On
+// a GPU the frame is kept in a texture and only the part that changed is drawn again.
 class SdlWindow final : public Platform {
 public:
     struct Options {
@@ -82,6 +83,9 @@ private:
     Vector2 pointer_;
     std::uint64_t presentCount_ = 0;
     bool isPresentDue_ = true;
+    // The kept frame must be drawn whole (shown, exposed, resized, targets lost).
+    bool isRedrawDue_ = true;
+    bool isRetained_ = false;
     bool isPointerDown_ = false;
     bool isMinimized_ = false;
     bool hasFocus_ = true;

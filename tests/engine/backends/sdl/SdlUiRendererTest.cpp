@@ -1,6 +1,8 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/backends/sdl/OffscreenPlatform.h"
+#include "engine/backends/sdl/SdlUiRenderer.h"
 #include "engine/core/Host.h"
+#include "engine/resources/ResourceDatabase.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasRenderer.h"
@@ -14,7 +16,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -129,6 +134,125 @@ TEST(SdlUiRenderer, ATextsOutlineRimsItsGlyphsInTheOutlineColour) {
     EXPECT_NEAR(outlined.first, plain.first, 2);
     EXPECT_GE(outlined.second, 4 * 12);
     EXPECT_LE(outlined.second, 4 * 17);
+}
+
+// A software renderer of its own over an RGBA picture, as the offscreen platform draws.
+struct Picture {
+    explicit Picture(int width, int height)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)),
+          renderer(surface ? SDL_CreateSoftwareRenderer(surface) : nullptr) {
+        if (renderer) {
+            ui = std::make_unique<Engine::SdlUiRenderer>(renderer);
+            ui->setTargetFormat(surface->format->format);
+        }
+    }
+    ~Picture() {
+        ui.reset();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+    }
+    std::vector<unsigned char> bytes() const {
+        SDL_RenderFlush(renderer);
+        const auto* p = static_cast<const unsigned char*>(surface->pixels);
+        return {p, p + static_cast<std::ptrdiff_t>(surface->pitch) * surface->h};
+    }
+    SDL_Surface* surface;
+    SDL_Renderer* renderer;
+    std::unique_ptr<Engine::SdlUiRenderer> ui;
+};
+
+TEST(SdlUiRenderer, SpritesKeptScaledDrawTheVeryPixelsOfAScaleAtEachDraw) {
+    TestSupport::useHeadlessSdlDrivers();
+    TestSupport::SettingsOverride screen([](Engine::Settings& s) {
+        s.screenWidth = 540;
+        s.screenHeight = 960;
+    });
+    Engine::Host host;
+    auto pattern = Engine::ResourceDatabase::load<Engine::Sprite>("Sprites/Engine/TestPattern");
+    ASSERT_TRUE(pattern);
+    auto canvas = Engine::UI::Canvas::create();
+    // Grown, shrunk, at half pixels, tinted and translucent, over each other.
+    struct Case {
+        Engine::Vector2 position;
+        Engine::Vector2 size;
+        Color color;
+    };
+    const Case cases[] = {{{-101.5f, 203.25f}, {613.0f, 389.0f}, Color::white()},
+                          {{85.0f, -40.5f}, {47.0f, 93.0f}, {1.0f, 0.6f, 0.2f, 1.0f}},
+                          {{10.25f, 10.75f}, {777.0f, 1201.0f}, {0.3f, 0.9f, 1.0f, 0.45f}}};
+    for (const Case& c : cases) {
+        auto object = Engine::UI::RectTransform::createObject("Pattern", canvas);
+        Engine::UI::RectTransform::of(object)->setAnchoredPosition(c.position);
+        Engine::UI::RectTransform::of(object)->setSizeDelta(c.size);
+        auto image = object->addComponent<Engine::UI::Image>();
+        image->setSprite(pattern);
+        image->setColor(c.color);
+    }
+    host.step(0.1f);
+    Picture once(540, 960);
+    Picture again(540, 960);
+    ASSERT_TRUE(once.ui && again.ui);
+    once.ui->draw(host.world(), 540, 960);
+    for (int i = 0; i < 3; ++i) again.ui->draw(host.world(), 540, 960);
+    EXPECT_EQ(once.ui->getScaledTextureCount(), 0);
+    EXPECT_EQ(again.ui->getScaledTextureCount(), 3);
+    const auto expected = once.bytes();
+    const auto drawn = again.bytes();
+    ASSERT_EQ(drawn.size(), expected.size());
+    EXPECT_TRUE(std::memcmp(drawn.data(), expected.data(), drawn.size()) == 0);
+}
+
+TEST(SdlUiRenderer, AKeptFrameRedrawsOnlyAroundWhatMovedAndMatchesAWholeRedraw) {
+    TestSupport::useHeadlessSdlDrivers();
+    TestSupport::SettingsOverride screen([](Engine::Settings& s) {
+        s.screenWidth = 270;
+        s.screenHeight = 480;
+    });
+    Engine::Host host;
+    auto canvas = Engine::UI::Canvas::create();
+    auto add = [&](const char* name, Engine::Vector2 position, Engine::Vector2 size, Color color) {
+        auto object = Engine::UI::RectTransform::createObject(name, canvas);
+        Engine::UI::RectTransform::of(object)->setAnchoredPosition(position);
+        Engine::UI::RectTransform::of(object)->setSizeDelta(size);
+        object->addComponent<Engine::UI::Image>()->setColor(color);
+        return Engine::UI::RectTransform::of(object);
+    };
+    add("Floor", {0.0f, 0.0f}, {1080.0f, 1920.0f}, {0.2f, 0.3f, 0.5f, 1.0f});
+    add("Card", {-200.0f, 300.0f}, {400.0f, 300.0f}, {0.9f, 0.9f, 0.8f, 1.0f});
+    auto* hand = add("Hand", {100.0f, -200.0f}, {120.0f, 160.0f}, {1.0f, 0.5f, 0.1f, 0.6f});
+    add("Veil", {0.0f, -100.0f}, {600.0f, 200.0f}, {0.0f, 0.0f, 0.0f, 0.3f});
+    Picture kept(270, 480);
+    Picture whole(270, 480);
+    ASSERT_TRUE(kept.ui && whole.ui);
+    const SDL_Rect all{0, 0, 270, 480};
+    auto frame = [&] {
+        host.step(0.1f);
+        kept.ui->prepare(host.world(), 270, 480);
+        kept.ui->submitRetained(270, 480, false);
+        whole.ui->prepare(host.world(), 270, 480);
+        whole.ui->submitRetained(270, 480, true);
+    };
+    auto area = [](const SDL_Rect& r) { return r.w * r.h; };
+    frame();
+    EXPECT_EQ(area(kept.ui->getLastRedrawn()), area(all));
+    for (Engine::Vector2 step : {Engine::Vector2{37.0f, 11.0f}, Engine::Vector2{-90.5f, 240.25f}, Engine::Vector2{0.0f, 0.0f}}) {
+        hand->setAnchoredPosition(hand->getAnchoredPosition() + step);
+        frame();
+        const SDL_Rect box = kept.ui->getLastRedrawn();
+        if (step == Engine::Vector2{}) EXPECT_EQ(area(box), 0);
+        else {
+            EXPECT_GT(area(box), 0);
+            EXPECT_LT(area(box), area(all) / 4);
+        }
+        const auto expected = whole.bytes();
+        const auto drawn = kept.bytes();
+        ASSERT_EQ(drawn.size(), expected.size());
+        EXPECT_TRUE(std::memcmp(drawn.data(), expected.data(), drawn.size()) == 0) << "after a step of " << step.x << ", " << step.y;
+    }
+    // A new element changes the frame's commands: all of it is drawn again.
+    add("Badge", {300.0f, 700.0f}, {80.0f, 80.0f}, Color::white());
+    frame();
+    EXPECT_EQ(area(kept.ui->getLastRedrawn()), area(all));
 }
 
 } // namespace
