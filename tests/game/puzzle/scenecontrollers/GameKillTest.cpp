@@ -85,6 +85,10 @@ protected:
         mark('d', action);
     }
 
+    // Frames to wait at most for a step whose loads run on worker threads: a loaded machine
+    // (the kill test runs beside the whole suite) can take many frames to finish them.
+    static constexpr int patience = 3000;
+
     void playRoad() {
         const char* folder = std::getenv(folderVariable);
         prepare("en", 9, folder ? fs::path(folder) : fs::path());
@@ -112,7 +116,7 @@ protected:
             host.step(frameTime);
             ASSERT_EQ(model->getHintLightCount(), 0) << "the light hint was not taken";
         });
-        act(1, [&] { ASSERT_TRUE(host.runUntil([&] { return !model->getOpenedLetters().empty(); }, frameTime, 600)); });
+        act(1, [&] { ASSERT_TRUE(host.runUntil([&] { return !model->getOpenedLetters().empty(); }, frameTime, patience)); });
         act(2, [&] { TestSupport::dragWord(driver, *ring, level.getAdditionalWords().front()); });
         act(3, [&] { EXPECT_TRUE(TestSupport::pickUpAdditionalWordsGift(host, driver)); });
         for (std::size_t i = 0; i < words.size(); ++i) {
@@ -121,10 +125,10 @@ protected:
                 TestSupport::dragWord(driver, *ring, words[i].getWord());
                 if (i + 1 == words.size()) {
                     ASSERT_TRUE(
-                        host.runUntil([&] { return host.world().getActiveSceneName() == "Victory"; }, frameTime, 600));
+                        host.runUntil([&] { return host.world().getActiveSceneName() == "Victory"; }, frameTime, patience));
                 } else {
                     // A word counts once its cells have opened.
-                    ASSERT_TRUE(host.runUntil([&] { return game->getOpenedWords().size() == i + 1; }, frameTime, 600));
+                    ASSERT_TRUE(host.runUntil([&] { return game->getOpenedWords().size() == i + 1; }, frameTime, patience));
                 }
             });
         }
