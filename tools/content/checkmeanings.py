@@ -1,0 +1,60 @@
+#!/usr/bin/env python3
+"""Checks a file of new word=meaning lines before they join words/meanings_{en,ru}.txt.
+usage: checkmeanings.py EN|RU FILE [--fix]   (--fix: mended meanings of words already in the list)"""
+import os,re,sys,unicodedata
+lang,path=sys.argv[1],sys.argv[2]; fix='--fix' in sys.argv
+def nfc(s): return unicodedata.normalize('NFC',s)
+def fold(w): return nfc(w).lower().replace('ё','е')
+shipped={}
+for l in open(os.path.join(os.path.dirname(os.path.abspath(__file__)),'words',f'meanings_{lang.lower()}.txt'),encoding='utf-8'):
+    if '=' in l and not l.startswith('#'):
+        w,m=l.rstrip('\n').split('=',1); shipped[fold(w)]=m
+if lang=='EN':
+    dic=set(w.strip() for w in open('/usr/share/dict/american-english-small') if re.match(r'^[a-z]+$',w.strip()))
+    big=set(w.strip().lower() for w in open('/usr/share/dict/american-english'))
+    letters=re.compile(r'^[a-z]+$')
+else:
+    dic=set()
+    with open('/usr/share/hunspell/ru_RU.dic',encoding='utf-8') as f:
+        next(f)
+        for l in f:
+            w=l.strip().split('/',1)[0]
+            if w and w==w.lower(): dic.add(fold(w))
+    letters=re.compile(r'^[а-я]+$')
+bad=0;seen=set();n=0
+def err(line,msg):
+    global bad; bad+=1; print(f'{path}:{line}: {msg}')
+for i,l in enumerate(open(path,encoding='utf-8'),1):
+    l=l.rstrip('\n')
+    if not l.strip() or l.startswith('#'): continue
+    if l.count('=')!=1: err(i,"needs exactly one '='"); continue
+    w,m=l.split('=',1); w=w.strip(); m=m.strip()
+    if lang=='RU' and 'ё' in w: err(i,f'{w}: write the word with е (the meaning keeps ё)')
+    w=fold(w); n+=1
+    if not letters.match(w): err(i,f'{w}: only lower-case letters'); continue
+    if not 3<=len(w)<=8: err(i,f'{w}: 3 to 8 letters')
+    if w not in dic: err(i,f'{w}: not in the system word list')
+    if w in seen: err(i,f'{w}: twice in this file')
+    seen.add(w)
+    if fix and w not in shipped: err(i,f'{w}: --fix file holds a word that is not shipped')
+    if not fix and w in shipped: err(i,f'{w}: already shipped (put a mended meaning in the fix file)')
+    if not m: err(i,f'{w}: empty meaning'); continue
+    if len(m)>=100: err(i,f'{w}: meaning of 100 characters or more')
+    if m[0]!=m[0].upper(): err(i,f'{w}: meaning starts with a capital')
+    if m.endswith('.'): err(i,f'{w}: no full stop at the end')
+    form=re.match(r'^(Plural|Past tense|Past participle|Present participle|Comparative|Superlative|Third person singular) of ([a-z]+)$',m) if lang=='EN' else None
+    if form and form.group(2)==w: err(i,f'{w}: a form meaning names a different base word')
+    toks=[] if form else re.findall(r'[a-zа-яё]+',m.lower())
+    stem=w if len(w)<=4 else w[:max(4,len(w)-2)]
+    for t in toks:
+        t2=fold(t)
+        if t2==w or (len(w)>4 and t2.startswith(stem)):
+            err(i,f'{w}: the meaning uses the word itself ({t})'); break
+    if lang=='EN':
+        for t in re.findall(r"[A-Za-z]+",m):
+            if t.lower() not in big and t not in big:
+                err(i,f'{w}: "{t}" is not an American spelling in wamerican'); break
+    else:
+        if re.search(r'[a-z]',m.lower()): err(i,f'{w}: Latin letters in a Russian meaning')
+print(f'{path}: {n} entries, {bad} problems')
+sys.exit(1 if bad else 0)
