@@ -9,13 +9,16 @@
 #include "engine/ui/Text.h"
 #include "puzzle/scenecontrollers/Game.h"
 #include "puzzle/scenecontrollers/GameSceneHintButtons.h"
+#include "puzzle/scenecontrollers/Victory.h"
 #include "puzzle/ui/game/crossword/Crossword.h"
+#include "puzzle/ui/game/hiddenwords/AcquisitionAdditionalWordsButtons.h"
+#include "puzzle/ui/game/hiddenwords/AcquisitionAdditionalWordsWindow.h"
 #include "puzzle/ui/game/hints/HintButtonLightForAdvertising.h"
-#include "services/firebaseanalytics/Manager.h"
-#include "support/LevelRoad.h"
+#include "puzzle/ui/game/ring/Letters.h"
 #include "support/LogCapture.h"
 #include "support/RecordingAnalytics.h"
 #include "support/ScriptedMediationService.h"
+#include "support/SolveLevel.h"
 #include "support/StartUpScenes.h"
 
 #include <gtest/gtest.h>
@@ -102,55 +105,6 @@ TEST(AdvertisementManager, WithoutAServiceTheStartSaysOnceThatAdvertisementsAreN
 
 namespace {
 
-// The real scenes with the scripted service under the manager, as a build with one would run.
-class AdvertisementRoad : public TestSupport::LevelRoad {};
-
-} // namespace
-
-// Level 11 won over the ring reaches the victory; its Next shows the victory's interstitial,
-// which is counted once it has ended, and the scene goes on to the menu.
-TEST_F(AdvertisementRoad, Level11sVictoryShowsItsInterstitialCountsItAndGoesOn) {
-    prepare("en", 11);
-    markLessonsPassed();
-    model->setDeploymentType(Game::Managers::InternalData::DeploymentType::temporary);
-    registerGameScenes();
-    Engine::UI::Driver driver(host);
-    Game::Utils::SceneUtils::assumeEnteredFrom("MainMenu");
-    ASSERT_TRUE(host.world().loadScene("Game"));
-    host.step(frameTime);
-    auto* ads = Manager::getInstance();
-    ASSERT_TRUE(ads);
-    auto service = TestSupport::installScriptedAdvertising(host, *ads);
-    ASSERT_TRUE(ads->getProvider());
-    auto firebase = std::make_shared<TestSupport::RecordingFirebaseClient>();
-    auto* analytics = Game::Managers::FirebaseAnalytics::Manager::getInstance();
-    ASSERT_TRUE(analytics);
-    analytics->setClient(firebase);
-    analytics->init(1, nullptr);
-
-    ASSERT_TRUE(winLevel(driver));
-    EXPECT_EQ(model->getLevelNumber(), 12);
-    // Each frame after the loads and saves under way, so that the pace of the threads counts for nothing.
-    ASSERT_TRUE(host.runUntil(
-        [this, ads] {
-            Engine::ResourceDatabase::waitForPendingLoads();
-            Engine::Worker::io().waitIdle();
-            auto* victory = findOneRaw<Game::SceneControllers::Victory>();
-            return victory && victory->getIsSceneShown() && ads->getIsShowInterstitialReady(InterstitialActionID::victory);
-        },
-        frameTime, 600));
-    ASSERT_TRUE(pressContinue(driver));
-    ASSERT_TRUE(runUntilActive("MainMenu"));
-    const std::string show = "showInterstitial " + TestSupport::scriptedInterstitialUnitID;
-    EXPECT_EQ(service->countCalls(show), 1u);
-    const auto events = firebase->events();
-    EXPECT_EQ(std::count(events.begin(), events.end(), "afterwin_ad_usage"), 1);
-    // The unit reloads for the next occasion.
-    ASSERT_TRUE(host.runUntil([ads] { return ads->getIsShowInterstitialReady(InterstitialActionID::chest); }, frameTime, 300));
-}
-
-namespace {
-
 struct LightEndingCase {
     const char* name;
     TestSupport::ScriptedMediationService::Ending ending;
@@ -158,28 +112,104 @@ struct LightEndingCase {
 };
 
 // The whole start-up from the loading screen with the scripted service installed as a build
-// with one would: a returning player on level 9 goes on to the menu and into the game.
-class AdvertisementStartUpRoad : public TestSupport::StartUpScenes, public ::testing::WithParamInterface<LightEndingCase> {};
+// with one would.
+class AdvertisementStartUp : public TestSupport::StartUpScenes {
+protected:
+    // A returning player on levelNumber goes on from the loading screen to the menu.
+    void startReturningPlayerOn(int levelNumber) {
+        auto account = game.addAccount("device-abc");
+        writeSaved("Login.txt", "deploymentType=temporary\ndeploymentUserID=device-abc\nsupportID=" + account.supportID);
+        writeSaved("Common.txt", "languageID=en");
+        game.changeDocument(account.userID, [levelNumber](nlohmann::json& d) { d["levelEn"]["number"] = levelNumber; });
+        start("PreStart");
+        service->attach(http.host());
+        ads = Manager::getInstance();
+        ASSERT_TRUE(ads);
+        ads->setMediationService(service, {"scripted-key", TestSupport::scriptedInterstitialUnitID,
+                                           TestSupport::scriptedRewardedUnitID});
+        ASSERT_TRUE(runUntilActive("MainMenu", 1500));
+    }
+
+    // Once the last word is in: the end-of-level offer of the unfound hidden words is passed by
+    // its Next; then the victory.
+    bool reachVictory(Engine::UI::Driver& driver) {
+        std::shared_ptr<Game::UI::Game::AcquisitionAdditionalWordsWindow> offer;
+        bool isOfferTapped = false;
+        runUntilActive("Victory", 600, [&] {
+            if (!offer) offer = findOne<Game::UI::Game::AcquisitionAdditionalWordsWindow>();
+            if (!offer || !offer->getIsTimerEnabled() || isOfferTapped) return;
+            // Past the show, whose lock takes the taps.
+            http.host().runFor(1.0f, TestSupport::HttpTestHost::frameTime);
+            const auto* next = offer->getParts().uiButtons->getParts().uiButtonNext;
+            driver.clickAt(Engine::UI::Driver::centreOf(*Engine::UI::RectTransform::of(next->object())));
+            isOfferTapped = true;
+        });
+        return http.host().world().getActiveSceneName() == "Victory";
+    }
+
+    std::shared_ptr<TestSupport::ScriptedMediationService> service =
+        std::make_shared<TestSupport::ScriptedMediationService>();
+    Manager* ads = nullptr;
+};
+
+class AdvertisementStartUpRoad : public AdvertisementStartUp, public ::testing::WithParamInterface<LightEndingCase> {};
 
 } // namespace
+
+// A returning player on level 11 plays it from the menu by the words of its file; the victory's
+// Next shows the victory's interstitial, which is counted once it has ended, and the scene goes
+// on to the menu.
+TEST_F(AdvertisementStartUp, Level11sVictoryShowsItsInterstitialCountsItAndGoesOn) {
+    ASSERT_NO_FATAL_FAILURE(startReturningPlayerOn(11));
+    settle(30);
+    Engine::UI::Driver driver(http.host());
+    ASSERT_TRUE(driver.click("Canvas/buttonPlay"));
+    ASSERT_TRUE(runUntilActive("Game"));
+    auto& model = *Game::Managers::InternalData::Manager::getInstance();
+    ASSERT_EQ(model.getLevelNumber(), 11);
+    auto controller = findOne<Game::SceneControllers::Game>();
+    auto ring = findOne<Game::UI::Game::Letters>();
+    ASSERT_TRUE(controller && ring);
+    ASSERT_TRUE(http.runUntil([&] { return controller->getIsLevelLoaded(); }, 300));
+    // Past the scene's show, whose lock takes the taps.
+    http.host().runFor(1.0f, TestSupport::HttpTestHost::frameTime);
+    settle();
+
+    const auto level = TestSupport::readShippedLevel("en", model.getLevelPoolNumber(), 11);
+    const auto& words = level.getCrossword().getWords();
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        TestSupport::traceTiles(driver, *ring, TestSupport::tilesOf(*ring, words[i].getWord()));
+        // The ring takes the next word once the opened one has flown to the grid.
+        if (i + 1 < words.size()) http.host().runFor(1.0f, TestSupport::HttpTestHost::frameTime);
+    }
+    ASSERT_TRUE(reachVictory(driver));
+    EXPECT_EQ(model.getLevelNumber(), 12);
+    auto victory = findOne<Game::SceneControllers::Victory>();
+    ASSERT_TRUE(victory);
+    ASSERT_TRUE(http.runUntil(
+        [&] {
+            TestSupport::waitForBackgroundWork();
+            return victory->getIsSceneShown() && ads->getIsShowInterstitialReady(InterstitialActionID::victory);
+        },
+        600));
+    // Continue comes in after the title, at the latest after its timer.
+    http.host().runFor(Game::SceneControllers::Victory::nextButtonShowTimer + 0.5f, TestSupport::HttpTestHost::frameTime);
+    driver.clickAt(Engine::UI::Driver::centreOf(victory->getButtonNext().getRectTransform()));
+    ASSERT_TRUE(runUntilActive("MainMenu"));
+    const std::string show = "showInterstitial " + TestSupport::scriptedInterstitialUnitID;
+    EXPECT_EQ(service->countCalls(show), 1u);
+    const auto events = firebase->events();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "afterwin_ad_usage"), 1);
+    // The unit reloads for the next occasion.
+    ASSERT_TRUE(http.runUntil([this] { return ads->getIsShowInterstitialReady(InterstitialActionID::chest); }, 300));
+}
 
 // Once its advertisement is ready, the rewarded light hint shows it: watched to its end it
 // opens a letter and starts the hour; closed early it says so and opens nothing.
 TEST_P(AdvertisementStartUpRoad, TheRewardedLightHintShowsItsAdvertisementAndPaysOnlyForOneWatched) {
     const LightEndingCase& c = GetParam();
-    auto account = game.addAccount("device-abc");
-    writeSaved("Login.txt", "deploymentType=temporary\ndeploymentUserID=device-abc\nsupportID=" + account.supportID);
-    writeSaved("Common.txt", "languageID=en");
-    game.changeDocument(account.userID, [](nlohmann::json& d) { d["levelEn"]["number"] = 9; });
-    start("PreStart");
-    auto service = std::make_shared<TestSupport::ScriptedMediationService>();
-    service->attach(http.host());
     service->setEnding(TestSupport::scriptedRewardedUnitID, c.ending);
-    auto* ads = Manager::getInstance();
-    ASSERT_TRUE(ads);
-    ads->setMediationService(service, {"scripted-key", TestSupport::scriptedInterstitialUnitID,
-                                       TestSupport::scriptedRewardedUnitID});
-    ASSERT_TRUE(runUntilActive("MainMenu", 1500));
+    ASSERT_NO_FATAL_FAILURE(startReturningPlayerOn(9));
     EXPECT_EQ(service->countCalls("initialize"), 1u);
     EXPECT_EQ(service->getSdkKey(), "scripted-key");
     Engine::forget(Game::Utils::SceneUtils::loadAsync("Game"));
