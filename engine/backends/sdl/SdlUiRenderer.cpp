@@ -446,16 +446,8 @@ void SdlUiRenderer::drawText(const UI::DrawItem& item) {
         for (const auto& placed : glyphs_) {
             const SdlTextureCache::Glyph* glyph = cache_.glyph(placed.codepoint, placed.isBold, pixels);
             if (!glyph) continue;
-            float left = placed.x + offset.x + static_cast<float>(glyph->left) / scale;
-            float top = placed.y + offset.y + static_cast<float>(glyph->ascent) / scale;
-            float right = left + static_cast<float>(glyph->width) / scale;
-            float bottom = top - static_cast<float>(glyph->height) / scale;
-            const Corner corners[4] = {{{left, top}, glyph->u0, glyph->v0},
-                                       {{right, top}, glyph->u1, glyph->v0},
-                                       {{right, bottom}, glyph->u1, glyph->v1},
-                                       {{left, bottom}, glyph->u0, glyph->v1}};
             Color color = outline ? Color{outline->r, outline->g, outline->b, outline->a * placed.color.a} : placed.color;
-            quad(item, glyph->texture, corners, multiply(color, tint), nullptr, {});
+            glyphQuad(item, *glyph, placed.x + offset.x, placed.y + offset.y, scale, multiply(color, tint));
         }
     };
     // The outline is the glyphs stamped around a circle and a half circle under the text: no
@@ -472,6 +464,19 @@ void SdlUiRenderer::drawText(const UI::DrawItem& item) {
         }
     }
     drawGlyphs({0.0f, 0.0f}, nullptr);
+}
+
+void SdlUiRenderer::glyphQuad(const UI::DrawItem& item, const SdlTextureCache::Glyph& glyph, float penX,
+                              float baseline, float scale, Color color) {
+    float left = penX + static_cast<float>(glyph.left) / scale;
+    float top = baseline + static_cast<float>(glyph.ascent) / scale;
+    float right = left + static_cast<float>(glyph.width) / scale;
+    float bottom = top - static_cast<float>(glyph.height) / scale;
+    const Corner corners[4] = {{{left, top}, glyph.u0, glyph.v0},
+                               {{right, top}, glyph.u1, glyph.v0},
+                               {{right, bottom}, glyph.u1, glyph.v1},
+                               {{left, bottom}, glyph.u0, glyph.v1}};
+    quad(item, glyph.texture, corners, color, nullptr, {});
 }
 
 void SdlUiRenderer::drawMesh(const UI::DrawItem& item) {
@@ -578,15 +583,7 @@ void SdlUiRenderer::drawLabel(const UI::DrawItem& item, const std::string& text,
         at += step.length;
         char32_t c = step.isIllFormed ? U'\uFFFD' : step.codePoint;
         if (const SdlTextureCache::Glyph* glyph = cache_.glyph(c, false, pixels)) {
-            float left = pen + static_cast<float>(glyph->left) / scale;
-            float top = baseline + static_cast<float>(glyph->ascent) / scale;
-            float right = left + static_cast<float>(glyph->width) / scale;
-            float bottom = top - static_cast<float>(glyph->height) / scale;
-            const Corner corners[4] = {{{left, top}, glyph->u0, glyph->v0},
-                                       {{right, top}, glyph->u1, glyph->v0},
-                                       {{right, bottom}, glyph->u1, glyph->v1},
-                                       {{left, bottom}, glyph->u0, glyph->v1}};
-            quad(item, glyph->texture, corners, color, nullptr, {});
+            glyphQuad(item, *glyph, pen, baseline, scale, color);
         }
         pen += static_cast<float>(cache_.advance(c, false, pixels)) / scale;
     }

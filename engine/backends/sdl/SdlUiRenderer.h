@@ -96,6 +96,9 @@ private:
     // A quad of the item's space with one colour, or the item's gradient when it has one.
     void quad(const UI::DrawItem& item, SDL_Texture* texture, const Corner (&corners)[4], Color color,
               const UI::Material* gradient, const UI::Rect& gradientBounds);
+    // One glyph of a glyph page, its origin at (penX, baseline) of the item's space.
+    void glyphQuad(const UI::DrawItem& item, const SdlTextureCache::Glyph& glyph, float penX, float baseline, float scale,
+                   Color color);
     // On the software renderer, a scaled copy of texture for the quad v, which it then fits;
     // texture itself when the quad is not one SDL draws as a scaled rectangle.
     SDL_Texture* usePrescaled(SDL_Texture* texture, SDL_Vertex (&v)[4]);
