@@ -33,13 +33,8 @@ AppLovinMax::~AppLovinMax() {
 void AppLovinMax::init() {
     Provider::init();
     isRegistered_ = false;
-    service_->setListener(this);
-    service_->setSdkKey(settings_.key);
-    service_->initialize();
-}
-
-void AppLovinMax::onSdkInitialized() {
-    if (isRegistered_) return;
+    // The maps come from the settings alone: built here, on the main thread, they are never
+    // written while the game reads them.
     std::map<InterstitialActionID, std::string> interstitialIDMap;
     for (InterstitialActionID id : allInterstitialActionIDs) interstitialIDMap[id] = settings_.interstitialUnitID;
     std::map<RewardedActionID, std::string> rewardedIDMap;
@@ -48,8 +43,13 @@ void AppLovinMax::onSdkInitialized() {
     setRewardedIDMap(std::move(rewardedIDMap));
     receivedRewards_.clear();
     receivedRewards_.try_emplace(settings_.rewardedUnitID, false);
-    // Registered only now: the callbacks read what was just built.
-    isRegistered_ = true;
+    service_->setListener(this);
+    service_->setSdkKey(settings_.key);
+    service_->initialize();
+}
+
+void AppLovinMax::onSdkInitialized() {
+    if (isRegistered_.exchange(true)) return;
     endInitialization(true);
 }
 
