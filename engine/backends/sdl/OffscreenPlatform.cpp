@@ -26,9 +26,7 @@ std::unique_ptr<OffscreenPlatform> OffscreenPlatform::create(int width, int heig
 
 OffscreenPlatform::OffscreenPlatform(SDL_Surface* surface, SDL_Renderer* renderer, int width, int height)
     : surface_(surface), renderer_(renderer), uiRenderer_(std::make_unique<SdlUiRenderer>(renderer)), width_(width),
-      height_(height) {
-    uiRenderer_->setTargetFormat(surface_->format->format);
-}
+      height_(height) {}
 
 OffscreenPlatform::~OffscreenPlatform() {
     uiRenderer_.reset();

@@ -9,6 +9,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace Engine {
 namespace {
@@ -139,6 +140,11 @@ bool SdlTextureCache::place(SDL_Surface* surface, Glyph& glyph) {
         SDL_UpdateTexture(page, nullptr, clear.data(), pageSize * static_cast<int>(sizeof(Uint32)));
         SDL_SetTextureBlendMode(page, SDL_BLENDMODE_BLEND);
         pages_.push_back(page);
+        // In software a glyph is drawn from a copy scaled once, which needs the page's pixels.
+        if (isSoftware_) {
+            SDL_Surface* kept = SDL_CreateRGBSurfaceWithFormat(0, pageSize, pageSize, 32, SDL_PIXELFORMAT_ARGB8888);
+            if (kept) pixels_[page] = kept;
+        }
         penX_ = 0;
         penY_ = 0;
         rowHeight_ = 0;
@@ -147,6 +153,14 @@ bool SdlTextureCache::place(SDL_Surface* surface, Glyph& glyph) {
     if (!pixels) return false;
     SDL_Rect at{penX_ + gutter, penY_ + gutter, w, h};
     int updated = SDL_UpdateTexture(pages_.back(), &at, pixels->pixels, pixels->pitch);
+    if (auto kept = pixels_.find(pages_.back()); kept != pixels_.end() && updated == 0) {
+        for (int row = 0; row < h; ++row) {
+            std::memcpy(static_cast<Uint8*>(kept->second->pixels) + static_cast<std::ptrdiff_t>(at.y + row) * kept->second->pitch +
+                            static_cast<std::ptrdiff_t>(at.x) * 4,
+                        static_cast<const Uint8*>(pixels->pixels) + static_cast<std::ptrdiff_t>(row) * pixels->pitch,
+                        static_cast<std::size_t>(w) * 4u);
+        }
+    }
     SDL_FreeSurface(pixels);
     if (updated != 0) return false;
     auto size = static_cast<float>(pageSize);
@@ -191,12 +205,17 @@ SDL_Texture* SdlTextureCache::scaled(SDL_Texture* texture, const SDL_Rect& sourc
     const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u;
     if (scaledBytes_ + bytes > scaledBudget) return nullptr;
     SDL_Surface* from = pixels->second;
-    if (SDL_ISPIXELFORMAT_ALPHA(from->format->format) && from->format->format != targetFormat_) return nullptr;
+    if (from->format->BytesPerPixel != 4) return nullptr;
     SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, from->format->format);
     if (!to) return nullptr;
     SDL_Rect part = source;
     SDL_Texture* made = nullptr;
-    if (SDL_SoftStretchLinear(from, &part, to, nullptr) == 0) made = SDL_CreateTextureFromSurface(renderer_, to);
+    // Scaled as SDL would at each draw: smoothly, or to the nearest texel.
+    SDL_ScaleMode mode = SDL_ScaleModeLinear;
+    SDL_GetTextureScaleMode(texture, &mode);
+    const int stretched = mode == SDL_ScaleModeNearest ? SDL_SoftStretch(from, &part, to, nullptr)
+                                                       : SDL_SoftStretchLinear(from, &part, to, nullptr);
+    if (stretched == 0) made = SDL_CreateTextureFromSurface(renderer_, to);
     SDL_FreeSurface(to);
     if (!made) return nullptr;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;

@@ -58,10 +58,6 @@ public:
     // True on SDL's software renderer, which scales a texture drawn at another size anew at
     // every draw; there the cache can keep the scaled pixels.
     bool isSoftware() const { return isSoftware_; }
-    // The pixel format drawn into, when known: textures of that format may be kept scaled too,
-    // not only opaque ones (a translucent one of another format blends through another blitter
-    // in SDL once it is not scaled).
-    void setTargetFormat(std::uint32_t format) { targetFormat_ = format; }
     // On the software renderer: the source part of texture scaled to width x height as SDL
     // scales it for a draw, made the second time it is asked for and kept while it is drawn,
     // within a pixel budget. Null when not kept (yet): draw the texture itself.
@@ -101,7 +97,6 @@ private:
     std::map<ScaledKey, Scaled> scaled_;
     std::size_t scaledBytes_ = 0;
     std::uint64_t frame_ = 0;
-    std::uint32_t targetFormat_ = 0;
     bool isSoftware_ = false;
     // Shelf packing: the free place on the current row of the last page.
     int penX_ = 0;

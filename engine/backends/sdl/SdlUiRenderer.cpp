@@ -243,24 +243,113 @@ void SdlUiRenderer::submitRetained(int width, int height, bool isWhole) {
         submit();
         return;
     }
-    SDL_Rect box = whole;
-    if (!isWhole && findChanged(box)) SDL_IntersectRect(&box, &whole, &box);
-    else box = whole;
-    redrawn_ = box;
+    redrawn_ = changedBox(width, height, isWhole);
     renderCalls_ = 0;
-    if (box.w > 0 && box.h > 0) {
-        renderCalls_ = 3 + static_cast<int>(frame_.commands.size());
-        // Only the box is cleared: the rest of the target keeps the frame before.
-        SDL_RenderSetClipRect(renderer_, &box);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, frame_.clear.r, frame_.clear.g, frame_.clear.b, 255);
-        SDL_RenderFillRect(renderer_, &box);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        replay(&box);
-    }
+    redraw(redrawn_);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
+}
+
+void SdlUiRenderer::submitInPlace(int width, int height, bool isWhole) {
+    const SDL_Rect whole{0, 0, width, height};
+    SDL_Rect box = changedBox(width, height, isWhole);
+    if (box.w > 0 && box.h > 0 && !SDL_RectEquals(&box, &whole)) growOverScaledCopies(box, whole);
+    redrawn_ = box;
+    renderCalls_ = 0;
+    if (SDL_RectEquals(&box, &whole)) {
+        submit();
+        return;
+    }
+    redraw(box);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+SDL_Rect SdlUiRenderer::changedBox(int width, int height, bool isWhole) const {
+    const SDL_Rect whole{0, 0, width, height};
+    SDL_Rect box = whole;
+    if (isWhole || !findChanged(box)) return whole;
+    SDL_Rect within{0, 0, 0, 0};
+    if (!SDL_IntersectRect(&box, &whole, &within)) return {0, 0, 0, 0};
+    return within;
+}
+
+void SdlUiRenderer::redraw(const SDL_Rect& box) {
+    if (box.w <= 0 || box.h <= 0) return;
+    renderCalls_ = 3 + static_cast<int>(frame_.commands.size());
+    // Only the box is cleared: the rest keeps the frame before.
+    SDL_RenderSetClipRect(renderer_, &box);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, frame_.clear.r, frame_.clear.g, frame_.clear.b, 255);
+    SDL_RenderFillRect(renderer_, &box);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    replay(&box);
+}
+
+void SdlUiRenderer::growOverScaledCopies(SDL_Rect& box, const SDL_Rect& whole) const {
+    auto isScaledCopy = [](const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int w, int h, SDL_Rect& out) {
+        // One colour and upright, as SDL takes a quad for a rectangle (this is half of one).
+        if (std::memcmp(&a.color, &b.color, sizeof(SDL_Color)) != 0 || std::memcmp(&a.color, &c.color, sizeof(SDL_Color)) != 0) {
+            return false;
+        }
+        const float x0 = std::min({a.position.x, b.position.x, c.position.x});
+        const float x1 = std::max({a.position.x, b.position.x, c.position.x});
+        const float y0 = std::min({a.position.y, b.position.y, c.position.y});
+        const float y1 = std::max({a.position.y, b.position.y, c.position.y});
+        for (const SDL_Vertex* v : {&a, &b, &c}) {
+            if ((v->position.x != x0 && v->position.x != x1) || (v->position.y != y0 && v->position.y != y1)) return false;
+        }
+        const float u0 = std::min({a.tex_coord.x, b.tex_coord.x, c.tex_coord.x});
+        const float u1 = std::max({a.tex_coord.x, b.tex_coord.x, c.tex_coord.x});
+        const float v0 = std::min({a.tex_coord.y, b.tex_coord.y, c.tex_coord.y});
+        const float v1 = std::max({a.tex_coord.y, b.tex_coord.y, c.tex_coord.y});
+        out = {static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)),
+               static_cast<int>(std::ceil(x1) - std::floor(x0)), static_cast<int>(std::ceil(y1) - std::floor(y0))};
+        // Copied at its own size from whole texels, it is cut exactly; anything else may be scaled.
+        const float texels[4] = {u0 * static_cast<float>(w), v0 * static_cast<float>(h), u1 * static_cast<float>(w),
+                                 v1 * static_cast<float>(h)};
+        bool isWholeTexels = true;
+        for (float t : texels) isWholeTexels = isWholeTexels && t == std::floor(t);
+        const bool isOwnSize = isWholeTexels && x0 == std::floor(x0) && y0 == std::floor(y0) &&
+                               x1 - x0 == texels[2] - texels[0] && y1 - y0 == texels[3] - texels[1];
+        return !isOwnSize;
+    };
+    bool isGrown = true;
+    while (isGrown) {
+        isGrown = false;
+        SDL_Rect clip = whole;
+        for (const Command& command : frame_.commands) {
+            if (command.isClip) {
+                clip = whole;
+                if (command.isClipped && !SDL_IntersectRect(&command.clip, &whole, &clip)) clip = {0, 0, 0, 0};
+                continue;
+            }
+            if (!command.texture || clip.w <= 0 || clip.h <= 0) continue;
+            const SDL_FRect& b = command.bounds;
+            if (b.x > static_cast<float>(box.x + box.w) || b.y > static_cast<float>(box.y + box.h) ||
+                b.x + b.w < static_cast<float>(box.x) || b.y + b.h < static_cast<float>(box.y)) {
+                continue;
+            }
+            int w = 0;
+            int h = 0;
+            if (SDL_QueryTexture(command.texture, nullptr, nullptr, &w, &h) != 0) continue;
+            for (int i = command.firstIndex; i + 2 < command.firstIndex + command.indexCount; i += 3) {
+                const auto at = [&](int k) -> const SDL_Vertex& {
+                    return frame_.vertices[static_cast<std::size_t>(command.firstVertex +
+                                                                    frame_.indices[static_cast<std::size_t>(i + k)])];
+                };
+                SDL_Rect copy{};
+                if (!isScaledCopy(at(0), at(1), at(2), w, h, copy)) continue;
+                SDL_Rect cut{};
+                if (!SDL_IntersectRect(&copy, &clip, &cut) || !SDL_HasIntersection(&cut, &box)) continue;
+                SDL_Rect both{};
+                SDL_UnionRect(&box, &cut, &both);
+                if (SDL_RectEquals(&both, &box)) continue;
+                box = both;
+                isGrown = true;
+            }
+        }
+    }
 }
 
 void SdlUiRenderer::useTexture(SDL_Texture* texture) {
@@ -379,6 +468,12 @@ SDL_Texture* SdlUiRenderer::usePrescaled(SDL_Texture* texture, SDL_Vertex (&v)[4
         !(ua.x >= 0.0f && ub.x <= 1.0f && ua.y >= 0.0f && ub.y <= 1.0f && ua.x < ub.x && ua.y < ub.y)) {
         return texture;
     }
+    // Untinted, SDL blends a copy it scales to the nearest texel through another blitter than
+    // one it does not scale, a shade apart; tinted, or scaled smoothly, through the same.
+    const SDL_Color& tint = v[0].color;
+    SDL_ScaleMode mode = SDL_ScaleModeLinear;
+    SDL_GetTextureScaleMode(texture, &mode);
+    if (mode == SDL_ScaleModeNearest && tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255) return texture;
     int w = 0;
     int h = 0;
     if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return texture;

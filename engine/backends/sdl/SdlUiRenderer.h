@@ -30,8 +30,6 @@ public:
     SdlUiRenderer& operator=(const SdlUiRenderer&) = delete;
 
     void setClearColor(Color color) { clearColor_ = color; }
-    // The pixel format of the picture drawn into, when the caller knows it.
-    void setTargetFormat(Uint32 format) { cache_.setTargetFormat(format); }
     // Clears, then draws the world's canvases back to front on a target of width x height pixels.
     void draw(const World& world, int width, int height);
     // Builds the frame draw would make without drawing it; true when it differs from the frame
@@ -43,7 +41,12 @@ public:
     // box around what differs from the frame before (all of it when isWhole, or the first time),
     // then copies the target to the renderer's output. Without target support it draws all.
     void submitRetained(int width, int height, bool isWhole);
-    // The box the last submitRetained redrew, in output pixels.
+    // Draws the frame prepare built straight into the renderer's output, which must still hold
+    // the frame drawn before (a software window's surface): only the box around what differs,
+    // grown until no copy SDL scales is cut by its edge, so that the pixels are those of a whole
+    // redraw (all of it when isWhole, or the first time).
+    void submitInPlace(int width, int height, bool isWhole);
+    // The box the last submitRetained or submitInPlace redrew, in output pixels.
     SDL_Rect getLastRedrawn() const { return redrawn_; }
     // SDL render calls (geometry, clip changes, clear) the last draw made; the benchmarks watch it.
     int getLastRenderCallCount() const { return renderCalls_; }
@@ -83,6 +86,13 @@ private:
     // The box around the triangles whose vertices differ from the frame before; false when the
     // frames differ in their commands or indices, so that only a whole redraw is sure.
     bool findChanged(SDL_Rect& box) const;
+    // The box of a kept frame to draw again: around what changed, all of it when unsure.
+    SDL_Rect changedBox(int width, int height, bool isWhole) const;
+    // Clears the box to the frame's clear colour and draws what falls in it.
+    void redraw(const SDL_Rect& box);
+    // Widens box over each quad SDL's software renderer copies scaled that its edge would cut:
+    // such a copy is resampled from where the clip cuts it, so a part of it would differ.
+    void growOverScaledCopies(SDL_Rect& box, const SDL_Rect& whole) const;
     // Plays the frame's commands, clipped to within (the whole target when null).
     void replay(const SDL_Rect* within);
     // Takes a full-screen opaque flat fill at the bottom of the list as the clear colour.

@@ -10,6 +10,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Surface;
 union SDL_Event;
 
 namespace Engine {
@@ -22,8 +23,9 @@ class SdlUiRenderer;
 // runs no frames). Events are collected by pumpEvents and handed to the UI's event system in
 // the host's input step (window y runs down, the canvas's up). Each frame the UI layer is built,
 // and drawn and presented only when it differs from the frame on screen, or after input or a
-// window change (shown, exposed, resized) that may need it: an idle window costs no drawing. On
-// a GPU the frame is kept in a texture and only the part that changed is drawn again.
+// window change (shown, exposed, resized) that may need it: an idle window costs no drawing. The
+// frame on screen is kept (in a texture on a GPU, in a picture of its own in software) and only
+// the part that changed is drawn again.
 class SdlWindow final : public Platform {
 public:
     struct Options {
@@ -70,10 +72,16 @@ public:
     SDL_Renderer* getRenderer() const { return renderer_; }
 
 private:
-    SdlWindow(SDL_Window* window, SDL_Renderer* renderer, int width, int height);
+    SdlWindow(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* picture, int width, int height);
+    // Draws what changed into the picture and hands the window only that box of it.
+    void presentPicture();
 
     SDL_Window* window_;
     SDL_Renderer* renderer_;
+    // What the software renderer draws into; none on a GPU.
+    SDL_Surface* picture_;
+    // The window's surface last drawn into.
+    SDL_Surface* shownSurface_ = nullptr;
     std::unique_ptr<SdlUiRenderer> uiRenderer_;
     int width_;
     int height_;
@@ -85,7 +93,9 @@ private:
     bool isPresentDue_ = true;
     // The kept frame must be drawn whole (shown, exposed, resized, targets lost).
     bool isRedrawDue_ = true;
-    bool isRetained_ = false;
+    // Where the frame on screen is kept, so that only what changed is drawn again.
+    enum class Keeping : unsigned char { none, texture, picture };
+    Keeping keeping_ = Keeping::none;
     bool isPointerDown_ = false;
     bool isMinimized_ = false;
     bool hasFocus_ = true;

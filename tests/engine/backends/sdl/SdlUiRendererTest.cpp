@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "support/SdlTestDrivers.h"
@@ -138,13 +139,10 @@ TEST(SdlUiRenderer, ATextsOutlineRimsItsGlyphsInTheOutlineColour) {
 
 // A software renderer of its own over an RGBA picture, as the offscreen platform draws.
 struct Picture {
-    explicit Picture(int width, int height)
-        : surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)),
+    explicit Picture(int width, int height, Uint32 format = SDL_PIXELFORMAT_RGBA32)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format)),
           renderer(surface ? SDL_CreateSoftwareRenderer(surface) : nullptr) {
-        if (renderer) {
-            ui = std::make_unique<Engine::SdlUiRenderer>(renderer);
-            ui->setTargetFormat(surface->format->format);
-        }
+        if (renderer) ui = std::make_unique<Engine::SdlUiRenderer>(renderer);
     }
     ~Picture() {
         ui.reset();
@@ -253,6 +251,80 @@ TEST(SdlUiRenderer, AKeptFrameRedrawsOnlyAroundWhatMovedAndMatchesAWholeRedraw) 
     add("Badge", {300.0f, 700.0f}, {80.0f, 80.0f}, Color::white());
     frame();
     EXPECT_EQ(area(kept.ui->getLastRedrawn()), area(all));
+}
+
+// Drawn in place, a frame redraws around what moved, widened over the sprites SDL scales at
+// each draw (here one that grows at every step), and matches a whole redraw byte for byte.
+TEST(SdlUiRenderer, AFrameRedrawnInPlaceMatchesAWholeRedrawOverScaledSpritesAndTexts) {
+    TestSupport::useHeadlessSdlDrivers();
+    TestSupport::SettingsOverride screen([](Engine::Settings& s) {
+        s.screenWidth = 540;
+        s.screenHeight = 960;
+    });
+    Engine::Host host;
+    auto pattern = Engine::ResourceDatabase::load<Engine::Sprite>("Sprites/Engine/TestPattern");
+    ASSERT_TRUE(pattern);
+    auto canvas = Engine::UI::Canvas::create();
+    auto add = [&](const char* name, Engine::Vector2 position, Engine::Vector2 size, Color color, bool isPattern) {
+        auto object = Engine::UI::RectTransform::createObject(name, canvas);
+        Engine::UI::RectTransform::of(object)->setAnchoredPosition(position);
+        Engine::UI::RectTransform::of(object)->setSizeDelta(size);
+        auto image = object->addComponent<Engine::UI::Image>();
+        if (isPattern) image->setSprite(pattern);
+        image->setColor(color);
+        return Engine::UI::RectTransform::of(object);
+    };
+    add("Floor", {0.0f, 0.0f}, {1080.0f, 1920.0f}, {0.2f, 0.3f, 0.5f, 1.0f}, false);
+    // Over the left edge, so never kept scaled: SDL scales it at every draw.
+    add("Plate", {-300.5f, 120.25f}, {733.0f, 517.0f}, {1.0f, 0.9f, 0.7f, 0.8f}, true);
+    auto* pulse = add("Pulse", {150.0f, -260.0f}, {301.0f, 203.0f}, {0.4f, 1.0f, 0.6f, 0.7f}, true);
+    // Wider than its mask, so never kept scaled either.
+    auto view = Engine::UI::RectTransform::createObject("View", canvas);
+    Engine::UI::RectTransform::of(view)->setAnchoredPosition({60.0f, 300.0f});
+    Engine::UI::RectTransform::of(view)->setSizeDelta({700.0f, 300.0f});
+    view->addComponent<Engine::UI::RectMask>();
+    auto row = Engine::UI::RectTransform::createObject("Row", view);
+    Engine::UI::RectTransform::of(row)->setSizeDelta({911.0f, 263.0f});
+    auto rowImage = row->addComponent<Engine::UI::Image>();
+    rowImage->setSprite(pattern);
+    rowImage->setColor({0.9f, 0.6f, 1.0f, 0.75f});
+    auto words = Engine::UI::RectTransform::createObject("Words", canvas);
+    Engine::UI::RectTransform::of(words)->setAnchoredPosition({0.0f, -40.0f});
+    Engine::UI::RectTransform::of(words)->setSizeDelta({900.0f, 200.0f});
+    auto text = words->addComponent<Engine::UI::Text>();
+    text->setText("SLATE");
+    text->setFontSize(150.0f);
+    text->setColor({1.0f, 1.0f, 1.0f, 1.0f});
+    text->setOutline({0.1f, 0.1f, 0.4f, 1.0f}, 0.06f);
+    auto* hand = add("Hand", {-300.0f, 60.0f}, {141.0f, 187.0f}, {1.0f, 0.5f, 0.1f, 0.6f}, true);
+    for (Uint32 format : {static_cast<Uint32>(SDL_PIXELFORMAT_RGBA32), static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888)}) {
+        SCOPED_TRACE(SDL_GetPixelFormatName(format));
+        Picture kept(540, 960, format);
+        Picture whole(540, 960, format);
+        ASSERT_TRUE(kept.ui && whole.ui);
+        const SDL_Rect all{0, 0, 540, 960};
+        auto area = [](const SDL_Rect& r) { return r.w * r.h; };
+        hand->setAnchoredPosition({-300.0f, 60.0f});
+        pulse->setSizeDelta({301.0f, 203.0f});
+        int smaller = 0;
+        for (int step = 0; step < 12; ++step) {
+            hand->setAnchoredPosition(hand->getAnchoredPosition() + Engine::Vector2{53.25f, 21.5f});
+            if (step == 5 || step == 6) pulse->setSizeDelta(pulse->getSizeDelta() + Engine::Vector2{7.0f, 5.0f});
+            host.step(0.1f);
+            kept.ui->prepare(host.world(), 540, 960);
+            kept.ui->submitInPlace(540, 960, false);
+            whole.ui->prepare(host.world(), 540, 960);
+            whole.ui->submitInPlace(540, 960, true);
+            EXPECT_EQ(area(whole.ui->getLastRedrawn()), area(all));
+            if (area(kept.ui->getLastRedrawn()) < area(all) / 2) ++smaller;
+            const auto expected = whole.bytes();
+            const auto drawn = kept.bytes();
+            ASSERT_EQ(drawn.size(), expected.size());
+            EXPECT_TRUE(std::memcmp(drawn.data(), expected.data(), drawn.size()) == 0) << "at step " << step;
+        }
+        // Past the first frames and the grown sprite's, what moved is redrawn, not all of it.
+        EXPECT_GE(smaller, 7);
+    }
 }
 
 } // namespace
