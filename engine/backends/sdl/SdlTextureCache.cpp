@@ -17,9 +17,10 @@ namespace {
 constexpr int pageSize = 1024;
 // Empty texels between glyphs, so filtering never reaches a neighbour.
 constexpr int gutter = 1;
-// Scaled copies kept at most, and the frames one stays unused before it goes.
+// Scaled copies kept at most, and the frames one stays unused before it goes: long enough
+// for the sizes of a looping animation (a pulsing letter, a lesson's hand) to come round again.
 constexpr std::size_t scaledBudget = 64u * 1024u * 1024u;
-constexpr std::uint64_t scaledUnusedFrames = 120;
+constexpr std::uint64_t scaledUnusedFrames = 900;
 
 } // namespace
 
