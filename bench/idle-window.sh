@@ -2,8 +2,9 @@
 # What an idle game window costs: under a virtual X display the game stands in one screen while
 # a bare SDL loop with the same pacing runs beside it (clear and present about 60 times a
 # second, the same window size, the renderer SDL picks for both, which SDL_RENDER_DRIVER may
-# name); once the screen has settled, the CPU time of each process over the same seconds is
-# printed, and their ratio.
+# name; the game itself draws in software when SDL's pick is OpenGL rasterised on the
+# processor and no driver is named); once the screen has settled, the CPU time of each process
+# over the same seconds is printed, and their ratio.
 # Usage: idle-window.sh GAME_EXECUTABLE [game|lesson|menu] [WIDTHxHEIGHT] [SECONDS]
 #   game: level 9 with its lessons passed; lesson: a new player's level 1; menu: the main menu.
 set -euo pipefail
