@@ -19,7 +19,6 @@
 #include "puzzle/ui/game/hints/HintButtonHammer.h"
 #include "puzzle/ui/game/hints/HintButtonLightForAdvertising.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -97,19 +96,26 @@ public:
 
     // Loads "Game" and steps until its level stands; the frames it took.
     int loadGame() {
-        auto previous = host_->world().findObjectsOfType<Game::SceneControllers::Game>();
+        auto previous = sceneController();
         host_->world().loadScene("Game");
         for (int frames = 1; frames < 600; ++frames) {
             host_->step(frameTime);
-            for (const auto& controller : host_->world().findObjectsOfType<Game::SceneControllers::Game>()) {
-                bool isNew = std::find(previous.begin(), previous.end(), controller) == previous.end();
-                if (isNew && controller->getIsLevelLoaded()) return frames;
-            }
+            auto controller = sceneController();
+            if (controller && controller != previous && controller->getIsLevelLoaded()) return frames;
         }
         return -1;
     }
 
 private:
+    // The scene builder puts the controller on the scene's root: no walk of the whole tree,
+    // which would be timed with the load.
+    std::shared_ptr<Game::SceneControllers::Game> sceneController() const {
+        for (const auto& root : host_->world().getSceneRoots()) {
+            if (auto controller = root->getComponent<Game::SceneControllers::Game>()) return controller;
+        }
+        return nullptr;
+    }
+
     template <typename T>
     void runToEnd(Engine::Async<T> task) {
         for (int i = 0; i < 600 && !task.isDone(); ++i) {

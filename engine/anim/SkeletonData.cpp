@@ -1,5 +1,6 @@
 #include "engine/anim/SkeletonData.h"
 
+#include "engine/core/Host.h"
 #include "engine/core/Log.h"
 #include "engine/resources/ResourceDatabase.h"
 
@@ -9,7 +10,10 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <map>
+#include <mutex>
 #include <stdexcept>
+#include <utility>
 
 namespace Engine::Anim {
 namespace {
@@ -130,11 +134,46 @@ std::shared_ptr<const SkeletonData> SkeletonData::parse(std::string_view json, s
     return data;
 }
 
+namespace {
+
+// What the host parsed, by path, with the descriptor it came from: the database hands the same
+// descriptor back at every scene load, and it is parsed once. A descriptor read anew (another
+// host, or one past the database's cap) is parsed again.
+class ParsedSkeletons {
+public:
+    std::shared_ptr<const SkeletonData> find(std::string_view path, const SkeletonDescriptor* descriptor) {
+        std::lock_guard lock(mutex_);
+        auto it = parsed_.find(path);
+        return it != parsed_.end() && it->second.first.get() == descriptor ? it->second.second : nullptr;
+    }
+
+    void keep(std::string_view path, std::shared_ptr<const SkeletonDescriptor> descriptor,
+              std::shared_ptr<const SkeletonData> data) {
+        std::lock_guard lock(mutex_);
+        parsed_.insert_or_assign(std::string(path), std::pair(std::move(descriptor), std::move(data)));
+    }
+
+private:
+    std::mutex mutex_;
+    std::map<std::string, std::pair<std::shared_ptr<const SkeletonDescriptor>, std::shared_ptr<const SkeletonData>>,
+             std::less<>>
+        parsed_;
+};
+
+} // namespace
+
 std::shared_ptr<const SkeletonData> SkeletonData::load(std::string_view path) {
     auto descriptor = ResourceDatabase::load<SkeletonDescriptor>(path);
     if (!descriptor) return nullptr;
+    HostServices* services = Host::currentServices();
+    ParsedSkeletons* parsed = services ? &services->get<ParsedSkeletons>() : nullptr;
+    if (parsed) {
+        if (auto data = parsed->find(path, descriptor.get())) return data;
+    }
     try {
-        return parse(descriptor->getText(), std::string(path));
+        auto data = parse(descriptor->getText(), std::string(path));
+        if (parsed) parsed->keep(path, std::move(descriptor), data);
+        return data;
     } catch (const std::exception& e) {
         Log::error(e.what());
         return nullptr;

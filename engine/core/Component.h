@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 
 namespace Engine {
 
@@ -55,6 +56,8 @@ private:
     friend class World;
     std::weak_ptr<Object> object_;
     Object* rawObject_ = nullptr;
+    // The class it was added as, which is its own class.
+    const std::type_info* type_ = nullptr;
     bool isStarted_ = false;
     bool isDestroyed_ = false;
     bool hasUpdate_ = true;

@@ -172,6 +172,7 @@ void Object::attach(const std::shared_ptr<Component>& component, bool hasUpdate,
     component->hasUpdate_ = hasUpdate;
     component->object_ = weak_from_this();
     component->rawObject_ = this;
+    component->type_ = &type;
     components_.push_back(component);
     if (components_.size() == 1) {
         firstComponent_ = component.get();

@@ -77,7 +77,7 @@ public:
     template <typename T>
     std::shared_ptr<T> getComponent() const {
         for (const auto& c : components_) {
-            if (auto typed = std::dynamic_pointer_cast<T>(c)) return typed;
+            if (auto typed = as<T>(c)) return typed;
         }
         return nullptr;
     }
@@ -97,7 +97,7 @@ public:
         std::vector<std::shared_ptr<T>> found;
         visit(includeInactive, [&](const Object& o) {
             for (const auto& c : o.components_) {
-                if (auto typed = std::dynamic_pointer_cast<T>(c)) found.push_back(typed);
+                if (auto typed = as<T>(c)) found.push_back(std::move(typed));
             }
             return true;
         });
@@ -124,6 +124,17 @@ public:
 private:
     friend class World;
     explicit Object(std::string name);
+    // A component of a final class is told by its own class: a search of a whole tree then
+    // runs no dynamic_cast on every component it passes.
+    template <typename T>
+    static std::shared_ptr<T> as(const std::shared_ptr<Component>& component) {
+        if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
+            const std::type_info* type = component->type_;
+            return type && *type == typeid(T) ? std::static_pointer_cast<T>(component) : nullptr;
+        } else {
+            return std::dynamic_pointer_cast<T>(component);
+        }
+    }
     struct Pooled;
     void attach(const std::shared_ptr<Component>& component, bool hasUpdate, const std::type_info& type);
     bool visitImpl(bool includeInactive, const std::function<bool(const Object&)>& visitor) const;

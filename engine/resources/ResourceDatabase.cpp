@@ -74,9 +74,10 @@ std::optional<ResourceFailure> readFile(std::string_view path, const std::filesy
     return std::nullopt;
 }
 
-ReadResult decode(AssetKind kind, std::string path, const std::filesystem::path& file) {
+ReadResult decode(AssetKind kind, std::string path, const std::string& fileName) {
     ReadResult result;
     std::string bytes;
+    const std::filesystem::path file(fileName);
     if (auto failure = readFile(path, file, bytes)) {
         result.failure = std::move(failure);
         return result;
@@ -100,28 +101,59 @@ public:
         return services ? &services->get<Cache>() : nullptr;
     }
 
-    static bool isKept(AssetKind kind) { return kind != AssetKind::audioClip; }
-
-    std::shared_ptr<const Asset> take(AssetKind kind, std::string_view path, const std::filesystem::path& file) {
+    std::shared_ptr<const Asset> take(AssetKind kind, std::string_view path, const std::string& file) {
         std::lock_guard lock(mutex_);
-        auto it = assets_.find(Key{kind, file.native()});
+        auto it = assets_.find(std::pair<AssetKind, std::string_view>(kind, file));
         // The same file asked for by another spelling of its path decodes under that one.
         if (it == assets_.end() || it->second->getPath() != path) return nullptr;
         return it->second;
     }
 
-    void keep(AssetKind kind, const std::filesystem::path& file, const std::shared_ptr<const Asset>& asset) {
-        if (!isKept(kind) || !asset) return;
+    void keep(AssetKind kind, const std::string& file, const std::shared_ptr<const Asset>& asset) {
+        if (!asset) return;
         std::lock_guard lock(mutex_);
         const std::uintmax_t size = asset->getBytes().size();
         if (bytes_ + size > ResourceDatabase::maxCachedBytes) return;
-        if (assets_.emplace(Key{kind, file.native()}, asset).second) bytes_ += size;
+        if (assets_.emplace(Key{kind, file}, asset).second) bytes_ += size;
+    }
+
+    // Where a path was found in this frame of world. A scene built in one frame asks for the
+    // same button caps and icons many times; a file removed is missing from the next frame on.
+    std::optional<std::string> findLocated(const World* world, std::uint64_t frame, std::string_view key) {
+        std::lock_guard lock(mutex_);
+        if (world != locatedWorld_ || frame != locatedFrame_) return std::nullopt;
+        auto it = located_.find(key);
+        if (it == located_.end()) return std::nullopt;
+        return it->second;
+    }
+
+    void keepLocated(const World* world, std::uint64_t frame, std::string key, const std::string& file) {
+        std::lock_guard lock(mutex_);
+        if (world != locatedWorld_ || frame != locatedFrame_) {
+            located_.clear();
+            locatedWorld_ = world;
+            locatedFrame_ = frame;
+        }
+        located_.emplace(std::move(key), file);
     }
 
 private:
     using Key = std::pair<AssetKind, std::string>;
+    // Looked up by a view of the file's name, so a load that finds its asset copies no name.
+    struct KeyOrder {
+        using is_transparent = void;
+        template <typename A, typename B>
+        bool operator()(const A& a, const B& b) const {
+            return std::pair<AssetKind, std::string_view>(a.first, a.second) <
+                   std::pair<AssetKind, std::string_view>(b.first, b.second);
+        }
+    };
     std::mutex mutex_;
-    std::map<Key, std::shared_ptr<const Asset>> assets_;
+    std::map<Key, std::shared_ptr<const Asset>, KeyOrder> assets_;
+    // By resources folder, path and the extensions tried, each ended by a NUL.
+    std::map<std::string, std::string, std::less<>> located_;
+    const World* locatedWorld_ = nullptr;
+    std::uint64_t locatedFrame_ = 0;
     std::uintmax_t bytes_ = 0;
 };
 
@@ -134,7 +166,7 @@ public:
         std::shared_ptr<ResourceRequestBase> request;
         AssetKind kind;
         std::string path;
-        std::filesystem::path file;
+        std::string file;
         Cache* cache = nullptr;
     };
     using Deliver = void (*)(std::shared_ptr<ResourceRequestBase>, std::shared_ptr<const Asset>,
@@ -251,39 +283,57 @@ bool ResourceDatabase::checkPath(std::string_view path) {
 std::optional<std::filesystem::path> ResourceDatabase::findFile(std::string_view path,
                                                                 std::span<const char* const> extensions) {
     auto found = locate(path, extensions);
-    if (auto* file = std::get_if<std::filesystem::path>(&found)) return *file;
+    if (auto* file = std::get_if<std::string>(&found)) return std::filesystem::path(std::move(*file));
     return std::nullopt;
 }
 
-std::variant<std::filesystem::path, ResourceFailure> ResourceDatabase::locate(std::string_view path,
-                                                                             std::span<const char* const> extensions) {
+std::variant<std::string, ResourceFailure> ResourceDatabase::locate(std::string_view path,
+                                                                  std::span<const char* const> extensions) {
     if (!checkPath(path)) return failureOf(ResourceFailure::Reason::refused, path, "is refused: it could leave the resources folder");
-    std::filesystem::path base = std::filesystem::path(Settings::get().resourcesPath) / std::string(path);
-    std::optional<std::filesystem::path> folder;
+    // Looked for again in every frame, so a file removed meanwhile is missing.
+    const std::string& root = Settings::get().resourcesPath;
+    const World* world = World::current();
+    Cache* cache = world ? Cache::find() : nullptr;
+    const std::uint64_t frame = world ? world->getFrameCount() : 0;
+    std::string key;
+    if (cache) {
+        key.append(root).append(1, '\0').append(path).append(1, '\0');
+        for (const char* extension : extensions) key.append(extension).append(1, '\0');
+        if (auto file = cache->findLocated(world, frame, key)) return *std::move(file);
+    }
+    std::string base;
+    base.reserve(root.size() + path.size() + 8);
+    base.append(root);
+    if (!base.empty() && base.back() != '/') base.push_back('/');
+    base.append(path);
+    std::optional<std::string> folder;
+    std::string file;
     for (const char* extension : extensions) {
-        std::filesystem::path file = base;
-        file += extension;
-        std::error_code error;
-        const auto status = std::filesystem::status(file, error);
-        if (std::filesystem::is_regular_file(status)) return file;
-        if (std::filesystem::is_directory(status) && !folder) folder = file;
+        file.assign(base).append(extension);
+        struct stat status {};
+        if (::stat(file.c_str(), &status) != 0) continue;
+        if (S_ISREG(status.st_mode)) {
+            if (cache) cache->keepLocated(world, frame, std::move(key), file);
+            return file;
+        }
+        if (S_ISDIR(status.st_mode) && !folder) folder = file;
     }
     if (!folder) {
-        std::error_code error;
-        if (std::filesystem::is_directory(base, error)) folder = base;
+        struct stat status {};
+        if (::stat(base.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) folder = base;
     }
-    if (folder) return failureOf(ResourceFailure::Reason::folder, path, "(" + folder->string() + ") is a folder, not a file");
+    if (folder) return failureOf(ResourceFailure::Reason::folder, path, "(" + *folder + ") is a folder, not a file");
     std::string tried;
     for (const char* extension : extensions) tried += (tried.empty() ? "" : " or ") + std::string(extension);
-    return failureOf(ResourceFailure::Reason::missing, path, "is missing: no " + tried + " file at " + base.string());
+    return failureOf(ResourceFailure::Reason::missing, path, "is missing: no " + tried + " file at " + base);
 }
 
 ResourceDatabase::Loaded ResourceDatabase::loadKind(std::string_view path, AssetKind kind,
                                                     std::span<const char* const> extensions) {
     auto found = locate(path, extensions);
     if (auto* failure = std::get_if<ResourceFailure>(&found)) return {nullptr, std::move(*failure)};
-    const auto& file = std::get<std::filesystem::path>(found);
-    Cache* cache = Cache::isKept(kind) ? Cache::find() : nullptr;
+    const auto& file = std::get<std::string>(found);
+    Cache* cache = Cache::find();
     if (cache) {
         if (auto kept = cache->take(kind, path, file)) return {std::move(kept), std::nullopt};
     }
@@ -304,9 +354,9 @@ void ResourceDatabase::startAsync(std::shared_ptr<ResourceRequestBase> request, 
         });
         return;
     }
-    auto& file = std::get<std::filesystem::path>(found);
+    auto& file = std::get<std::string>(found);
     Worker& worker = Worker::get();
-    Cache* cache = Cache::isKept(kind) ? Cache::find() : nullptr;
+    Cache* cache = Cache::find();
     if (cache) {
         if (auto kept = cache->take(kind, request->getPath(), file)) {
             Dispatcher::main().post([request = std::move(request), kept = std::move(kept)]() mutable {

@@ -30,7 +30,7 @@ namespace Engine {
 // over the size cap, one that cannot be read or whose content is not of its kind gives none
 // with a logged error. Every failure carries its ResourceFailure, path and reason.
 //
-// Textures, skeleton descriptors and texts once decoded stay with the running host by the file
+// Textures, skeleton descriptors, texts and sound clips once decoded stay with the running host by the file
 // they came from, up to a total size: loading them again gives the same shared asset without
 // reading the file. A failed load is not kept and is tried afresh.
 class ResourceDatabase {
@@ -85,8 +85,8 @@ private:
         std::shared_ptr<const Asset> asset;
         std::optional<ResourceFailure> failure;
     };
-    static std::variant<std::filesystem::path, ResourceFailure> locate(std::string_view path,
-                                                                     std::span<const char* const> extensions);
+    static std::variant<std::string, ResourceFailure> locate(std::string_view path,
+                                                           std::span<const char* const> extensions);
     static Loaded loadKind(std::string_view path, AssetKind kind, std::span<const char* const> extensions);
     static void startAsync(std::shared_ptr<ResourceRequestBase> request, AssetKind kind,
                            std::span<const char* const> extensions);

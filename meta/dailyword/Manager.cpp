@@ -18,9 +18,12 @@ Engine::Async<void> Manager::loadAsync() {
         throw std::runtime_error("Managers.DailyWord.Manager.loadAsync(): no daily words for the language \"" +
                                  model->getLanguageID() + "\"");
     }
-    Engine::Async<Utils::DailyWordUtils::WordList> loading = Utils::DailyWordUtils::loadFromDatabaseAsync(*path);
+    auto loading = Utils::DailyWordUtils::loadTextFromDatabaseAsync(*path);
     // The manager is a process-wide singleton, so it is still there when the load completes.
-    descriptions_ = co_await loading;
+    auto text = co_await loading;
+    if (text == descriptionsText_) co_return;
+    descriptions_ = Utils::DailyWordUtils::readList(text->getText());
+    descriptionsText_ = std::move(text);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include "engine/core/Async.h"
 #include "server/utils/DailyWordUtils.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -32,10 +33,17 @@ public:
     std::optional<std::string> getDescription(const Common::LetterString& word) const;
 
     const Utils::DailyWordUtils::WordList& getDescriptions() const { return descriptions_; }
-    void setDescriptions(Utils::DailyWordUtils::WordList descriptions) { descriptions_ = std::move(descriptions); }
+    void setDescriptions(Utils::DailyWordUtils::WordList descriptions) {
+        descriptions_ = std::move(descriptions);
+        descriptionsText_.reset();
+    }
 
 private:
     Utils::DailyWordUtils::WordList descriptions_;
+    // The text descriptions_ was read from: every game scene loads the list, and the database
+    // hands the same decoded text back, so it is read only once. Held, so no later text can
+    // take its address.
+    std::shared_ptr<const Engine::TextAsset> descriptionsText_;
 };
 
 } // namespace Korvalin::Lumetria::Game::Managers::DailyWord

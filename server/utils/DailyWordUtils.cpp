@@ -54,10 +54,14 @@ const std::string& WordList::at(const Common::LetterString& word) const {
     return entries_[found->second].second;
 }
 
-Engine::Async<WordList> loadFromDatabaseAsync(std::string path) {
+Engine::Async<std::shared_ptr<const Engine::TextAsset>> loadTextFromDatabaseAsync(std::string path) {
     auto request = Engine::ResourceDatabase::loadAsync<Engine::TextAsset>(path);
     co_await Awaiters::ResourceRequestExtensions::getAwaiter(request);
-    auto asset = TextResourceUtils::require(*request, loader);
+    co_return TextResourceUtils::require(*request, loader);
+}
+
+Engine::Async<WordList> loadFromDatabaseAsync(std::string path) {
+    auto asset = co_await loadTextFromDatabaseAsync(std::move(path));
     co_return readList(asset->getText());
 }
 

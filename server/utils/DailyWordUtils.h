@@ -2,8 +2,10 @@
 
 #include "common/LetterString.h"
 #include "engine/core/Async.h"
+#include "engine/resources/TextAsset.h"
 #include "server/network/http/server/getdata/Data.h"
 
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -46,6 +48,9 @@ private:
 // it on the main thread. The task fails with std::runtime_error for a missing resource and
 // with FormatException for malformed content.
 Engine::Async<WordList> loadFromDatabaseAsync(std::string path);
+// The decoded text of that list, failing as loadFromDatabaseAsync does for a missing resource:
+// for a reader that keeps the list it read from an asset shared by the resource database.
+Engine::Async<std::shared_ptr<const Engine::TextAsset>> loadTextFromDatabaseAsync(std::string path);
 
 // Reads "word=meaning" lines of a decoded text: empty lines dropped; each line cut at every
 // "=" with empty pieces dropped; the word is piece 0 trimmed (case kept), the meaning piece 1

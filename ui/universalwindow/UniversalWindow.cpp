@@ -12,6 +12,8 @@
 #include "ui/universalwindow/UniversalWindowLogic.h"
 
 #include <stdexcept>
+#include <typeinfo>
+#include <vector>
 
 namespace Korvalin::Lumetria::Game::UI::UniversalWindow {
 
@@ -61,8 +63,20 @@ void UniversalWindow::init() {
 
     Engine::Object& content = *parts_.uiRectTransformContent->object();
     uiBlocks_.clear();
-    for (const auto& block : content.getComponentsInChildren<UniversalWindowBlock>(true)) uiBlocks_.push_back(block.get());
-    auto indents = content.getComponentsInChildren<UniversalWindowIndent>(true);
+    std::vector<UniversalWindowIndent*> indents;
+    // Blocks and indents in one walk of the content.
+    content.visit(true, [&](const Engine::Object& object) {
+        for (const auto& component : object.getComponents()) {
+            Engine::Component* part = component.get();
+            // The indent's class is final: its own class tells it, without a cast.
+            if (typeid(*part) == typeid(UniversalWindowIndent)) {
+                indents.push_back(static_cast<UniversalWindowIndent*>(part));
+            } else if (auto* block = dynamic_cast<UniversalWindowBlock*>(part)) {
+                uiBlocks_.push_back(block);
+            }
+        }
+        return true;
+    });
     for (UniversalWindowBlock* block : uiBlocks_) {
         block->preInit();
         block->setWindowInterface(this);

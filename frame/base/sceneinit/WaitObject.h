@@ -8,7 +8,7 @@ namespace Korvalin::Lumetria::Game::SceneInit {
 
 // Keeps its object hidden while the scene initialises; the initialiser shows it again at the
 // end. An object that was switched off in the scene stays off.
-class WaitObject : public Engine::Component {
+class WaitObject final : public Engine::Component {
 public:
     enum class Mode : std::uint8_t { disableDuringInit = 0 };
 

@@ -1,4 +1,5 @@
 #include "engine/anim/SkeletonData.h"
+#include "engine/core/Host.h"
 #include "support/LogCapture.h"
 #include "support/TempResources.h"
 
@@ -102,6 +103,25 @@ TEST(AnimSkeletonData, LoadsFromTheResourcesAndLogsAFaultyDescriptor) {
     resources.write("Skeletons/Huge.json", R"({"width": 1e400, "height": 5, "animations": []})");
     EXPECT_EQ(SkeletonData::load("Skeletons/Huge"), nullptr);
     EXPECT_TRUE(log.contains("\"Skeletons/Huge\"", Engine::Log::Type::error)) << "logged, not thrown";
+}
+
+TEST(AnimSkeletonData, AHostParsesADescriptorOnceAndAnotherHostReadsItAfresh) {
+    TestSupport::TempResources resources;
+    resources.write("Skeletons/Hand.json", R"({"width": 10, "height": 5, "animations": [{"name": "idle", "duration": 1}]})");
+    std::shared_ptr<const SkeletonData> first;
+    {
+        Engine::Host host;
+        first = SkeletonData::load("Skeletons/Hand");
+        ASSERT_TRUE(first);
+        resources.write("Skeletons/Hand.json", R"({"width": 20, "height": 5, "animations": []})");
+        EXPECT_EQ(SkeletonData::load("Skeletons/Hand"), first) << "the host keeps what it parsed";
+    }
+    Engine::Host host;
+    auto fresh = SkeletonData::load("Skeletons/Hand");
+    ASSERT_TRUE(fresh);
+    EXPECT_NE(fresh, first);
+    EXPECT_EQ(fresh->getWidth(), 20.0f);
+    EXPECT_EQ(first->getWidth(), 10.0f);
 }
 
 } // namespace

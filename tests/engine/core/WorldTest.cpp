@@ -46,6 +46,21 @@ public:
     QuietRecorder() : Recorder("inherited") {}
 };
 
+struct Marked {
+    virtual ~Marked() = default;
+    int mark = 7;
+};
+
+// Final, with the component as its second base: a search must hand back the whole object.
+class Badge final : public Marked, public Engine::Component {
+public:
+    explicit Badge(int number) : number_(number) {}
+    int getNumber() const { return number_; }
+
+private:
+    int number_;
+};
+
 struct WorldFixture : ::testing::Test {
     std::vector<std::string> log;
     void SetUp() override { journal = &log; }
@@ -138,6 +153,28 @@ TEST_F(World, FindsComponentsInChildrenAndAcrossTheWorldIncludingInactive) {
     EXPECT_NE(root->getComponentInChildren<Recorder>(true), nullptr);
     EXPECT_EQ(host.world().findObjectsOfType<Recorder>().size(), 1u);
     EXPECT_EQ(root->findByPath("hidden"), hidden);
+}
+
+TEST_F(World, AFinalComponentClassIsFoundOnlyOnItsOwnComponentsWhole) {
+    Engine::Host host;
+    auto root = Engine::Object::create("root");
+    root->addComponent<Recorder>("first");
+    auto second = root->addComponent<Badge>(2);
+    auto child = Engine::Object::create("child", root);
+    child->setActive(false);
+    auto third = child->addComponent<Badge>(3);
+    Engine::Object::create("plain", root)->addComponent<QuietRecorder>();
+
+    auto found = host.world().findObjectsOfType<Badge>();
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0], second);
+    EXPECT_EQ(found[1], third);
+    EXPECT_EQ(found[1]->getNumber(), 3);
+    EXPECT_EQ(found[1]->mark, 7);
+    EXPECT_EQ(root->getComponent<Badge>(), second);
+    EXPECT_EQ(child->getComponentInChildren<Badge>(true), third);
+    EXPECT_EQ(root->findChild("plain")->getComponent<Badge>(), nullptr);
+    EXPECT_EQ(host.world().findObjectsOfType<Recorder>().size(), 2u) << "a class that is not final is still cast";
 }
 
 TEST_F(World, SceneLoadProgressHoldsAtExactlyNineTenthsUntilActivationIsAllowed) {

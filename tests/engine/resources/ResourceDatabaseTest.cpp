@@ -4,6 +4,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/SettingsOverride.h"
 #include "tests/support/TempResources.h"
+#include "tests/support/WavBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -294,6 +295,7 @@ const std::string skeleton = R"({"width": 300, "height": 80, "animations": [{"na
 std::shared_ptr<const Engine::Asset> loadOf(const std::string& file, const char* path) {
     if (file.ends_with(".png")) return ResourceDatabase::load<Sprite>(path);
     if (file.ends_with(".json")) return ResourceDatabase::load<SkeletonDescriptor>(path);
+    if (file.ends_with(".wav")) return ResourceDatabase::load<AudioClip>(path);
     return ResourceDatabase::load<TextAsset>(path);
 }
 
@@ -305,6 +307,7 @@ TEST(ResourceDatabase, ARunningHostKeepsWhatItDecodedAndSharesItWithoutReadingTh
         {"Texts/Table.txt", "Texts/Table", "first", "second and longer"},
         {"Sprites/Cap.png", "Sprites/Cap", pngHeader(4, 2), pngHeader(8, 8)},
         {"Skeletons/Hand.json", "Skeletons/Hand", skeleton, R"({"width": 1)"},
+        {"Sounds/Click.wav", "Sounds/Click", TestSupport::wavBytes(8000, 1, 100), TestSupport::wavBytes(8000, 2, 400)},
     };
     Engine::Host host;
     for (const KeptKind& kind : kinds) {
@@ -323,6 +326,30 @@ TEST(ResourceDatabase, ARunningHostKeepsWhatItDecodedAndSharesItWithoutReadingTh
     ASSERT_TRUE(request->getAsset());
     EXPECT_EQ(request->getAsset(), ResourceDatabase::load<TextAsset>("Texts/Table"));
     EXPECT_EQ(request->getAsset()->getText(), "first") << "an asynchronous load shares it too";
+}
+
+TEST(ResourceDatabase, AFileRemovedWhileTheHostRunsIsMissingFromTheNextFrame) {
+    TestSupport::TempResources resources;
+    resources.write("Sprites/Gone.png", pngHeader(4, 2));
+    resources.write("Texts/Gone.txt", "soon gone");
+    Engine::Host host;
+    ASSERT_TRUE(ResourceDatabase::load<Sprite>("Sprites/Gone"));
+    ASSERT_TRUE(ResourceDatabase::load<TextAsset>("Texts/Gone"));
+    std::filesystem::remove(resources.folder() / "Sprites/Gone.png");
+    std::filesystem::remove(resources.folder() / "Texts/Gone.txt");
+    host.step(0.016f);
+    auto sprite = ResourceDatabase::tryLoad<Sprite>("Sprites/Gone");
+    EXPECT_FALSE(sprite.asset);
+    ASSERT_TRUE(sprite.failure);
+    EXPECT_EQ(sprite.failure->reason, Engine::ResourceFailure::Reason::missing);
+    auto request = ResourceDatabase::loadAsync<TextAsset>("Texts/Gone");
+    ResourceDatabase::waitForPendingLoads();
+    host.step(0.016f);
+    host.step(0.016f);
+    ASSERT_TRUE(request->isDone());
+    EXPECT_FALSE(request->getAsset());
+    resources.write("Sprites/Gone.png", pngHeader(8, 8));
+    EXPECT_TRUE(ResourceDatabase::load<Sprite>("Sprites/Gone")) << "a missing path is looked for at once again";
 }
 
 TEST(ResourceDatabase, AFailedLoadIsNotKeptAndAnotherHostReadsAfresh) {

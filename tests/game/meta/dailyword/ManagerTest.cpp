@@ -54,3 +54,20 @@ TEST_F(DailyWordManager, ALanguageWithoutAListFailsTheTask) {
     EXPECT_THROW(TestSupport::finishOnHost(host, manager.loadAsync()), std::runtime_error);
     EXPECT_TRUE(manager.getDescriptions().empty());
 }
+
+TEST_F(DailyWordManager, EveryLoadGivesTheListOfItsHostsFileEvenAfterOneSetByHand) {
+    TestSupport::TempResources resources;
+    resources.write("DailyWords/EN.txt", "book=Printed pages\n");
+    model.setLanguageID("en");
+    TestSupport::finishOnHost(host, manager.loadAsync());
+    manager.setDescriptions({});
+    TestSupport::finishOnHost(host, manager.loadAsync());
+    ASSERT_EQ(manager.getDescriptions().size(), 1u);
+    EXPECT_EQ(manager.getDescriptions().at(LetterString("book")), "Printed pages");
+
+    resources.write("DailyWords/EN.txt", "moon=The night light\n");
+    Engine::Host next;
+    TestSupport::finishOnHost(next, manager.loadAsync());
+    ASSERT_EQ(manager.getDescriptions().size(), 1u);
+    EXPECT_TRUE(manager.getDescriptions().contains(LetterString("moon")));
+}
