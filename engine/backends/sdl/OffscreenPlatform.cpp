@@ -28,6 +28,7 @@ OffscreenPlatform::OffscreenPlatform(SDL_Surface* surface, SDL_Renderer* rendere
     : surface_(surface), renderer_(renderer), uiRenderer_(std::make_unique<SdlUiRenderer>(renderer)), width_(width),
       height_(height) {
     uiRenderer_->setTargetFormat(surface_->format->format);
+    uiRenderer_->setTargetSurface(surface_);
 }
 
 OffscreenPlatform::~OffscreenPlatform() {

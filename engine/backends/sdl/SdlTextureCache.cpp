@@ -9,6 +9,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace Engine {
 namespace {
@@ -139,6 +140,11 @@ bool SdlTextureCache::place(SDL_Surface* surface, Glyph& glyph) {
         SDL_UpdateTexture(page, nullptr, clear.data(), pageSize * static_cast<int>(sizeof(Uint32)));
         SDL_SetTextureBlendMode(page, SDL_BLENDMODE_BLEND);
         pages_.push_back(page);
+        if (isSoftware_) {
+            if (SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, pageSize, pageSize, 32, SDL_PIXELFORMAT_ARGB8888)) {
+                pixels_[page] = pixels;
+            }
+        }
         penX_ = 0;
         penY_ = 0;
         rowHeight_ = 0;
@@ -147,6 +153,14 @@ bool SdlTextureCache::place(SDL_Surface* surface, Glyph& glyph) {
     if (!pixels) return false;
     SDL_Rect at{penX_ + gutter, penY_ + gutter, w, h};
     int updated = SDL_UpdateTexture(pages_.back(), &at, pixels->pixels, pixels->pitch);
+    if (updated == 0) {
+        if (auto kept = pixels_.find(pages_.back()); kept != pixels_.end()) {
+            for (int row = 0; row < h; ++row) {
+                std::memcpy(static_cast<Uint8*>(kept->second->pixels) + (at.y + row) * kept->second->pitch + at.x * 4,
+                            static_cast<const Uint8*>(pixels->pixels) + row * pixels->pitch, static_cast<std::size_t>(w) * 4u);
+            }
+        }
+    }
     SDL_FreeSurface(pixels);
     if (updated != 0) return false;
     auto size = static_cast<float>(pageSize);
@@ -191,14 +205,16 @@ SDL_Texture* SdlTextureCache::scaled(SDL_Texture* texture, const SDL_Rect& sourc
     const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u;
     if (scaledBytes_ + bytes > scaledBudget) return nullptr;
     SDL_Surface* from = pixels->second;
-    if (SDL_ISPIXELFORMAT_ALPHA(from->format->format) && from->format->format != targetFormat_) return nullptr;
     SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, from->format->format);
     if (!to) return nullptr;
     SDL_Rect part = source;
     SDL_Texture* made = nullptr;
     if (SDL_SoftStretchLinear(from, &part, to, nullptr) == 0) made = SDL_CreateTextureFromSurface(renderer_, to);
-    SDL_FreeSurface(to);
-    if (!made) return nullptr;
+    if (!made) {
+        SDL_FreeSurface(to);
+        return nullptr;
+    }
+    keepPixels(made, to);
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     SDL_GetTextureBlendMode(texture, &blend);
     SDL_SetTextureBlendMode(made, blend);
@@ -209,6 +225,10 @@ SDL_Texture* SdlTextureCache::scaled(SDL_Texture* texture, const SDL_Rect& sourc
 
 void SdlTextureCache::dropScaled(std::map<ScaledKey, Scaled>::iterator it) {
     if (it->second.texture) {
+        if (auto pixels = pixels_.find(it->second.texture); pixels != pixels_.end()) {
+            SDL_FreeSurface(pixels->second);
+            pixels_.erase(pixels);
+        }
         SDL_DestroyTexture(it->second.texture);
         scaledBytes_ -= static_cast<std::size_t>(it->first.width) * static_cast<std::size_t>(it->first.height) * 4u;
     }
@@ -223,6 +243,11 @@ void SdlTextureCache::endFrame() {
         if (frame_ - it->second.lastFrame > scaledUnusedFrames) dropScaled(it);
         it = next;
     }
+}
+
+const SDL_Surface* SdlTextureCache::getPixels(SDL_Texture* texture) const {
+    auto it = pixels_.find(texture);
+    return it == pixels_.end() ? nullptr : it->second;
 }
 
 int SdlTextureCache::getScaledCount() const {
