@@ -26,7 +26,9 @@ std::unique_ptr<OffscreenPlatform> OffscreenPlatform::create(int width, int heig
 
 OffscreenPlatform::OffscreenPlatform(SDL_Surface* surface, SDL_Renderer* renderer, int width, int height)
     : surface_(surface), renderer_(renderer), uiRenderer_(std::make_unique<SdlUiRenderer>(renderer)), width_(width),
-      height_(height) {}
+      height_(height) {
+    uiRenderer_->setTargetSurface(surface_);
+}
 
 OffscreenPlatform::~OffscreenPlatform() {
     uiRenderer_.reset();

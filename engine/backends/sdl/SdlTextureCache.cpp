@@ -217,8 +217,11 @@ SDL_Texture* SdlTextureCache::scaled(SDL_Texture* texture, const SDL_Rect& sourc
     const int stretched = mode == SDL_ScaleModeNearest ? SDL_SoftStretch(from, &part, to, nullptr)
                                                        : SDL_SoftStretchLinear(from, &part, to, nullptr);
     if (stretched == 0) made = SDL_CreateTextureFromSurface(renderer_, to);
-    SDL_FreeSurface(to);
-    if (!made) return nullptr;
+    if (!made) {
+        SDL_FreeSurface(to);
+        return nullptr;
+    }
+    keepPixels(made, to);
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     SDL_GetTextureBlendMode(texture, &blend);
     SDL_SetTextureBlendMode(made, blend);
@@ -229,6 +232,10 @@ SDL_Texture* SdlTextureCache::scaled(SDL_Texture* texture, const SDL_Rect& sourc
 
 void SdlTextureCache::dropScaled(std::map<ScaledKey, Scaled>::iterator it) {
     if (it->second.texture) {
+        if (auto pixels = pixels_.find(it->second.texture); pixels != pixels_.end()) {
+            SDL_FreeSurface(pixels->second);
+            pixels_.erase(pixels);
+        }
         SDL_DestroyTexture(it->second.texture);
         scaledBytes_ -= static_cast<std::size_t>(it->first.width) * static_cast<std::size_t>(it->first.height) * 4u;
     }
@@ -243,6 +250,11 @@ void SdlTextureCache::endFrame() {
         if (frame_ - it->second.lastFrame > scaledUnusedFrames) dropScaled(it);
         it = next;
     }
+}
+
+const SDL_Surface* SdlTextureCache::getPixels(SDL_Texture* texture) const {
+    auto it = pixels_.find(texture);
+    return it == pixels_.end() ? nullptr : it->second;
 }
 
 int SdlTextureCache::getScaledCount() const {

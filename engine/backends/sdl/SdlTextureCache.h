@@ -59,9 +59,13 @@ public:
     // every draw; there the cache can keep the scaled pixels.
     bool isSoftware() const { return isSoftware_; }
     // On the software renderer: the source part of texture scaled to width x height as SDL
-    // scales it for a draw, made the second time it is asked for and kept while it is drawn,
-    // within a pixel budget. Null when not kept (yet): draw the texture itself.
+    // scales it for a draw, in the texture's format, made the second time it is asked for and
+    // kept while it is drawn, within a pixel budget. Null when not kept (yet): draw the texture
+    // itself.
     SDL_Texture* scaled(SDL_Texture* texture, const SDL_Rect& source, int width, int height);
+    // On the software renderer: the pixels a texture of this cache holds (a sprite, a glyph
+    // page or a scaled copy), as SDL holds them; null for any other texture.
+    const SDL_Surface* getPixels(SDL_Texture* texture) const;
     // Ends a frame: scaled textures not drawn for a while are let go.
     void endFrame();
     // Scaled textures kept now.

@@ -131,6 +131,7 @@ bool SdlUiRenderer::prepare(const World& world, int width, int height) {
 
 void SdlUiRenderer::submit() {
     renderCalls_ = 3 + static_cast<int>(frame_.commands.size());
+    blended_ = 0;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, frame_.clear.r, frame_.clear.g, frame_.clear.b, 255);
     SDL_RenderClear(renderer_);
@@ -142,10 +143,14 @@ void SdlUiRenderer::replay(const SDL_Rect* within) {
     // Outside the box nothing is drawn, so a command clipped away entirely is left out.
     bool isHidden = false;
     if (within) SDL_RenderSetClipRect(renderer_, within);
+    // Straight into the picture only when it is what the renderer draws into now.
+    const bool isBlending = targetSurface_ && !within && !SDL_GetRenderTarget(renderer_);
+    const SDL_Rect* current = nullptr;
     for (const Command& command : frame_.commands) {
         if (command.isClip) {
             if (!within) {
-                SDL_RenderSetClipRect(renderer_, command.isClipped ? &command.clip : nullptr);
+                current = command.isClipped ? &command.clip : nullptr;
+                SDL_RenderSetClipRect(renderer_, current);
                 continue;
             }
             SDL_Rect clip = *within;
@@ -163,9 +168,52 @@ void SdlUiRenderer::replay(const SDL_Rect* within) {
                 continue;
             }
         }
+        if (isBlending && command.texture && replayBlended(command, current)) continue;
         SDL_RenderGeometry(renderer_, command.texture, frame_.vertices.data() + command.firstVertex, command.vertexCount,
                            frame_.indices.data() + command.firstIndex, command.indexCount);
     }
+}
+
+bool SdlUiRenderer::replayBlended(const Command& command, const SDL_Rect* clip) {
+    const SDL_Surface* pixels = cache_.getPixels(command.texture);
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    if (!pixels || SDL_GetTextureBlendMode(command.texture, &blend) != 0 || blend != SDL_BLENDMODE_BLEND) return false;
+    // An empty clip may mean no clip to SDL: leave it to SDL.
+    if (clip && (clip->w <= 0 || clip->h <= 0)) return false;
+    const int quads = command.vertexCount / 4;
+    if (command.vertexCount != quads * 4 || command.indexCount != quads * 6) return false;
+    const SDL_Vertex* vertices = frame_.vertices.data() + command.firstVertex;
+    const int* indices = frame_.indices.data() + command.firstIndex;
+    // Quads left to SDL go to it in runs, so that what is drawn keeps its order.
+    int next = 0;
+    for (int q = 0; q < quads; ++q) {
+        const int* at = indices + q * 6;
+        const int base = q * 4;
+        if (at[0] != base || at[1] != base + 1 || at[2] != base + 2 || at[3] != base || at[4] != base + 2 ||
+            at[5] != base + 3) {
+            continue;
+        }
+        const SDL_Vertex* quad = vertices + base;
+        SDL_Rect source{};
+        SDL_Rect target{};
+        if (!findCopy(quad, pixels->w, pixels->h, source, target) || target.w != source.w || target.h != source.h ||
+            !blender_.canBlend(*pixels, *targetSurface_, quad->color)) {
+            continue;
+        }
+        if (q > next) {
+            SDL_RenderGeometry(renderer_, command.texture, vertices, command.vertexCount, indices + next * 6, (q - next) * 6);
+        }
+        // What SDL has queued lands first.
+        SDL_RenderFlush(renderer_);
+        SoftwareBlend::blend(*pixels, source, *targetSurface_, target.x, target.y, clip, quad->color);
+        ++blended_;
+        next = q + 1;
+    }
+    if (next == 0) return false;
+    if (next < quads) {
+        SDL_RenderGeometry(renderer_, command.texture, vertices, command.vertexCount, indices + next * 6, (quads - next) * 6);
+    }
+    return true;
 }
 
 bool SdlUiRenderer::findChanged(SDL_Rect& box) const {
@@ -448,46 +496,54 @@ void SdlUiRenderer::quad(const UI::DrawItem& item, SDL_Texture* texture, const C
     for (int i : {0, 1, 2, 0, 2, 3}) frame_.indices.push_back(base + i);
 }
 
-SDL_Texture* SdlUiRenderer::usePrescaled(SDL_Texture* texture, SDL_Vertex (&v)[4]) {
+bool SdlUiRenderer::findCopy(const SDL_Vertex* v, int textureWidth, int textureHeight, SDL_Rect& source,
+                             SDL_Rect& target) {
     // SDL's software renderer copies an upright quad of one colour as a rectangle: source
-    // texels and target pixels truncated to whole numbers, scaled anew at every draw when the
-    // sizes differ. The same pixels come from a copy scaled once and drawn at its own size.
+    // texels and target pixels truncated to whole numbers.
     const SDL_FPoint& a = v[0].position;
     const SDL_FPoint& b = v[2].position;
     if (v[1].position.x != b.x || v[1].position.y != a.y || v[3].position.x != a.x || v[3].position.y != b.y) {
-        return texture;
+        return false;
     }
     if (!(a.x < b.x) || !(a.y < b.y) || std::memcmp(&v[0].color, &v[1].color, sizeof(SDL_Color)) != 0 ||
         std::memcmp(&v[0].color, &v[2].color, sizeof(SDL_Color)) != 0 ||
         std::memcmp(&v[0].color, &v[3].color, sizeof(SDL_Color)) != 0) {
-        return texture;
+        return false;
     }
     const SDL_FPoint& ua = v[0].tex_coord;
     const SDL_FPoint& ub = v[2].tex_coord;
     if (v[1].tex_coord.x != ub.x || v[1].tex_coord.y != ua.y || v[3].tex_coord.x != ua.x || v[3].tex_coord.y != ub.y ||
         !(ua.x >= 0.0f && ub.x <= 1.0f && ua.y >= 0.0f && ub.y <= 1.0f && ua.x < ub.x && ua.y < ub.y)) {
-        return texture;
+        return false;
     }
+    const auto w = static_cast<float>(textureWidth);
+    const auto h = static_cast<float>(textureHeight);
+    const float texels[4] = {ua.x * w, ua.y * h, ub.x * w, ub.y * h};
+    // Whole texels only, so that no rounding of SDL's is in question.
+    for (float t : texels) {
+        if (t != std::floor(t)) return false;
+    }
+    source = {static_cast<int>(texels[0]), static_cast<int>(texels[1]), static_cast<int>(texels[2] - texels[0]),
+              static_cast<int>(texels[3] - texels[1])};
+    target = {static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(b.x - a.x), static_cast<int>(b.y - a.y)};
+    return true;
+}
+
+SDL_Texture* SdlUiRenderer::usePrescaled(SDL_Texture* texture, SDL_Vertex (&v)[4]) {
+    // A quad SDL copies as a rectangle of another size is scaled anew at every draw; the same
+    // pixels come from a copy scaled once and drawn at its own size.
+    int w = 0;
+    int h = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return texture;
+    SDL_Rect source{};
+    SDL_Rect target{};
+    if (!findCopy(v, w, h, source, target) || (target.w == source.w && target.h == source.h)) return texture;
     // Untinted, SDL blends a copy it scales to the nearest texel through another blitter than
     // one it does not scale, a shade apart; tinted, or scaled smoothly, through the same.
     const SDL_Color& tint = v[0].color;
     SDL_ScaleMode mode = SDL_ScaleModeLinear;
     SDL_GetTextureScaleMode(texture, &mode);
     if (mode == SDL_ScaleModeNearest && tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255) return texture;
-    int w = 0;
-    int h = 0;
-    if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return texture;
-    const float texels[4] = {ua.x * static_cast<float>(w), ua.y * static_cast<float>(h), ub.x * static_cast<float>(w),
-                             ub.y * static_cast<float>(h)};
-    // Whole texels only, so that no rounding of SDL's is in question.
-    for (float t : texels) {
-        if (t != std::floor(t)) return texture;
-    }
-    const SDL_Rect source{static_cast<int>(texels[0]), static_cast<int>(texels[1]), static_cast<int>(texels[2] - texels[0]),
-                          static_cast<int>(texels[3] - texels[1])};
-    const SDL_Rect target{static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(b.x - a.x),
-                          static_cast<int>(b.y - a.y)};
-    if (target.w == source.w && target.h == source.h) return texture;
     // Inside the picture and the clip, or SDL would cut the source and scale it otherwise.
     const SDL_Rect bounds = isClipSet_ ? clip_ : SDL_Rect{0, 0, width_, height_};
     if (target.x < std::max(0, bounds.x) || target.y < std::max(0, bounds.y) ||

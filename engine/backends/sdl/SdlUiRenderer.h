@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/backends/sdl/SdlTextureCache.h"
+#include "engine/backends/sdl/SoftwareBlend.h"
 #include "engine/core/Math.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Text.h"
@@ -30,6 +31,9 @@ public:
     SdlUiRenderer& operator=(const SdlUiRenderer&) = delete;
 
     void setClearColor(Color color) { clearColor_ = color; }
+    // The picture a software renderer draws into, when the caller has it: the rectangles SDL
+    // would copy unscaled are then blended straight into it, as SDL blends them.
+    void setTargetSurface(SDL_Surface* surface) { targetSurface_ = surface; }
     // Clears, then draws the world's canvases back to front on a target of width x height pixels.
     void draw(const World& world, int width, int height);
     // Builds the frame draw would make without drawing it; true when it differs from the frame
@@ -50,6 +54,8 @@ public:
     SDL_Rect getLastRedrawn() const { return redrawn_; }
     // SDL render calls (geometry, clip changes, clear) the last draw made; the benchmarks watch it.
     int getLastRenderCallCount() const { return renderCalls_; }
+    // Quads the last draw blended straight into the target surface.
+    int getLastBlendedCount() const { return blended_; }
     // Textures kept scaled to the size they are drawn at (software renderer only).
     int getScaledTextureCount() const { return cache_.getScaledCount(); }
 
@@ -95,6 +101,12 @@ private:
     void growOverScaledCopies(SDL_Rect& box, const SDL_Rect& whole) const;
     // Plays the frame's commands, clipped to within (the whole target when null).
     void replay(const SDL_Rect* within);
+    // Plays a command of textured quads, blending those SDL would copy unscaled straight into
+    // the target surface, within clip; false when none of it can be.
+    bool replayBlended(const Command& command, const SDL_Rect* clip);
+    // The texture part and target rectangle of a quad (four vertices) that SDL's software
+    // renderer copies as a rectangle of one colour, from whole texels.
+    static bool findCopy(const SDL_Vertex* v, int textureWidth, int textureHeight, SDL_Rect& source, SDL_Rect& target);
     // Takes a full-screen opaque flat fill at the bottom of the list as the clear colour.
     std::size_t takeBackground(int width, SDL_Color& clear) const;
     void drawItem(const UI::DrawItem& item);
@@ -131,8 +143,11 @@ private:
     int width_ = 0;
     int height_ = 0;
     int renderCalls_ = 0;
+    int blended_ = 0;
     SDL_Texture* batchTexture_ = nullptr;
     SDL_Texture* target_ = nullptr;
+    SDL_Surface* targetSurface_ = nullptr;
+    SoftwareBlend blender_;
     int targetWidth_ = 0;
     int targetHeight_ = 0;
     bool isTargetUnsupported_ = false;

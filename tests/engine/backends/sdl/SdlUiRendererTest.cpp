@@ -137,6 +137,26 @@ TEST(SdlUiRenderer, ATextsOutlineRimsItsGlyphsInTheOutlineColour) {
     EXPECT_LE(outlined.second, 4 * 17);
 }
 
+// The test pattern sprite at a place, size and colour of the canvas.
+struct Pattern {
+    Engine::Vector2 position;
+    Engine::Vector2 size;
+    Color color;
+};
+
+template <std::size_t count>
+void addPatterns(const std::shared_ptr<Engine::Object>& canvas, const std::shared_ptr<const Engine::Sprite>& sprite,
+                 const Pattern (&patterns)[count]) {
+    for (const Pattern& p : patterns) {
+        auto object = Engine::UI::RectTransform::createObject("Pattern", canvas);
+        Engine::UI::RectTransform::of(object)->setAnchoredPosition(p.position);
+        Engine::UI::RectTransform::of(object)->setSizeDelta(p.size);
+        auto image = object->addComponent<Engine::UI::Image>();
+        image->setSprite(sprite);
+        image->setColor(p.color);
+    }
+}
+
 // A software renderer of its own over an RGBA picture, as the offscreen platform draws.
 struct Picture {
     explicit Picture(int width, int height, Uint32 format = SDL_PIXELFORMAT_RGBA32)
@@ -170,22 +190,10 @@ TEST(SdlUiRenderer, SpritesKeptScaledDrawTheVeryPixelsOfAScaleAtEachDraw) {
     ASSERT_TRUE(pattern);
     auto canvas = Engine::UI::Canvas::create();
     // Grown, shrunk, at half pixels, tinted and translucent, over each other.
-    struct Case {
-        Engine::Vector2 position;
-        Engine::Vector2 size;
-        Color color;
-    };
-    const Case cases[] = {{{-101.5f, 203.25f}, {613.0f, 389.0f}, Color::white()},
+    const Pattern cases[] = {{{-101.5f, 203.25f}, {613.0f, 389.0f}, Color::white()},
                           {{85.0f, -40.5f}, {47.0f, 93.0f}, {1.0f, 0.6f, 0.2f, 1.0f}},
                           {{10.25f, 10.75f}, {777.0f, 1201.0f}, {0.3f, 0.9f, 1.0f, 0.45f}}};
-    for (const Case& c : cases) {
-        auto object = Engine::UI::RectTransform::createObject("Pattern", canvas);
-        Engine::UI::RectTransform::of(object)->setAnchoredPosition(c.position);
-        Engine::UI::RectTransform::of(object)->setSizeDelta(c.size);
-        auto image = object->addComponent<Engine::UI::Image>();
-        image->setSprite(pattern);
-        image->setColor(c.color);
-    }
+    addPatterns(canvas, pattern, cases);
     host.step(0.1f);
     Picture once(540, 960);
     Picture again(540, 960);
@@ -196,6 +204,56 @@ TEST(SdlUiRenderer, SpritesKeptScaledDrawTheVeryPixelsOfAScaleAtEachDraw) {
     EXPECT_EQ(again.ui->getScaledTextureCount(), 3);
     const auto expected = once.bytes();
     const auto drawn = again.bytes();
+    ASSERT_EQ(drawn.size(), expected.size());
+    EXPECT_TRUE(std::memcmp(drawn.data(), expected.data(), drawn.size()) == 0);
+}
+
+TEST(SdlUiRenderer, RectanglesBlendedIntoThePictureMatchWhatSdlDrawsByteForByte) {
+    TestSupport::useHeadlessSdlDrivers();
+    TestSupport::SettingsOverride screen([](Engine::Settings& s) {
+        s.screenWidth = 1080;
+        s.screenHeight = 1920;
+    });
+    Engine::Host host;
+    auto pattern = Engine::ResourceDatabase::load<Engine::Sprite>("Sprites/Engine/TestPattern");
+    ASSERT_TRUE(pattern);
+    auto canvas = Engine::UI::Canvas::create();
+    const Engine::Vector2 native{static_cast<float>(pattern->getWidth()), static_cast<float>(pattern->getHeight())};
+    // At its own size and scaled, white, tinted and faded, over each other and over the edge.
+    const Pattern cases[] = {{{-300.0f, 500.0f}, native, Color::white()},
+                          {{-250.0f, 420.0f}, native, {0.3f, 0.6f, 0.9f, 1.0f}},
+                          {{-200.0f, 380.0f}, native, {1.0f, 1.0f, 1.0f, 0.4f}},
+                          {{100.5f, -200.25f}, {301.0f, 157.0f}, {0.9f, 0.5f, 0.1f, 0.7f}},
+                          {{520.0f, -940.0f}, native, {0.0f, 0.0f, 0.0f, 0.25f}}};
+    addPatterns(canvas, pattern, cases);
+    // Glyph pages, tinted and white, with an outline.
+    const std::pair<Color, float> texts[] = {{{0.1f, 0.1f, 0.2f, 1.0f}, 0.0f}, {Color::white(), 0.08f}};
+    float y = -500.0f;
+    for (const auto& [color, outline] : texts) {
+        auto object = Engine::UI::RectTransform::createObject("Words", canvas);
+        Engine::UI::RectTransform::of(object)->setAnchoredPosition({0.0f, y});
+        Engine::UI::RectTransform::of(object)->setSizeDelta({900.0f, 200.0f});
+        auto text = object->addComponent<Engine::UI::Text>();
+        text->setFontSize(90.0f);
+        text->setColor(color);
+        if (outline > 0.0f) text->setOutline({0.8f, 0.2f, 0.1f, 0.9f}, outline);
+        text->setText("Wolke, ЖУК 123");
+        y -= 250.0f;
+    }
+    host.step(0.1f);
+    Picture bySdl(1080, 1920);
+    Picture blended(1080, 1920);
+    ASSERT_TRUE(bySdl.ui && blended.ui);
+    blended.ui->setTargetSurface(blended.surface);
+    // Drawn again, the scaled ones come from kept copies.
+    for (int i = 0; i < 3; ++i) {
+        bySdl.ui->draw(host.world(), 1080, 1920);
+        blended.ui->draw(host.world(), 1080, 1920);
+    }
+    EXPECT_EQ(bySdl.ui->getLastBlendedCount(), 0);
+    EXPECT_GT(blended.ui->getLastBlendedCount(), 20);
+    const auto expected = bySdl.bytes();
+    const auto drawn = blended.bytes();
     ASSERT_EQ(drawn.size(), expected.size());
     EXPECT_TRUE(std::memcmp(drawn.data(), expected.data(), drawn.size()) == 0);
 }
