@@ -179,6 +179,15 @@ struct Picture {
     std::unique_ptr<Engine::SdlUiRenderer> ui;
 };
 
+// Whether two pictures hold the very same bytes.
+::testing::AssertionResult sameBytes(const Picture& drawn, const Picture& expected) {
+    const auto a = drawn.bytes();
+    const auto b = expected.bytes();
+    if (a.size() != b.size()) return ::testing::AssertionFailure() << "sizes " << a.size() << " and " << b.size();
+    if (std::memcmp(a.data(), b.data(), a.size()) != 0) return ::testing::AssertionFailure() << "the bytes differ";
+    return ::testing::AssertionSuccess();
+}
+
 TEST(SdlUiRenderer, SpritesKeptScaledDrawTheVeryPixelsOfAScaleAtEachDraw) {
     TestSupport::useHeadlessSdlDrivers();
     TestSupport::SettingsOverride screen([](Engine::Settings& s) {
@@ -202,10 +211,7 @@ TEST(SdlUiRenderer, SpritesKeptScaledDrawTheVeryPixelsOfAScaleAtEachDraw) {
     for (int i = 0; i < 3; ++i) again.ui->draw(host.world(), 540, 960);
     EXPECT_EQ(once.ui->getScaledTextureCount(), 0);
     EXPECT_EQ(again.ui->getScaledTextureCount(), 3);
-    const auto expected = once.bytes();
-    const auto drawn = again.bytes();
-    ASSERT_EQ(drawn.size(), expected.size());
-    EXPECT_TRUE(std::memcmp(drawn.data(), expected.data(), drawn.size()) == 0);
+    EXPECT_TRUE(sameBytes(again, once));
 }
 
 TEST(SdlUiRenderer, RectanglesBlendedIntoThePictureMatchWhatSdlDrawsByteForByte) {
@@ -252,10 +258,7 @@ TEST(SdlUiRenderer, RectanglesBlendedIntoThePictureMatchWhatSdlDrawsByteForByte)
     }
     EXPECT_EQ(bySdl.ui->getLastBlendedCount(), 0);
     EXPECT_GT(blended.ui->getLastBlendedCount(), 20);
-    const auto expected = bySdl.bytes();
-    const auto drawn = blended.bytes();
-    ASSERT_EQ(drawn.size(), expected.size());
-    EXPECT_TRUE(std::memcmp(drawn.data(), expected.data(), drawn.size()) == 0);
+    EXPECT_TRUE(sameBytes(blended, bySdl));
 }
 
 TEST(SdlUiRenderer, AKeptFrameRedrawsOnlyAroundWhatMovedAndMatchesAWholeRedraw) {
@@ -300,10 +303,7 @@ TEST(SdlUiRenderer, AKeptFrameRedrawsOnlyAroundWhatMovedAndMatchesAWholeRedraw) 
             EXPECT_GT(area(box), 0);
             EXPECT_LT(area(box), area(all) / 4);
         }
-        const auto expected = whole.bytes();
-        const auto drawn = kept.bytes();
-        ASSERT_EQ(drawn.size(), expected.size());
-        EXPECT_TRUE(std::memcmp(drawn.data(), expected.data(), drawn.size()) == 0) << "after a step of " << step.x << ", " << step.y;
+        EXPECT_TRUE(sameBytes(kept, whole)) << "after a step of " << step.x << ", " << step.y;
     }
     // A new element changes the frame's commands: all of it is drawn again.
     add("Badge", {300.0f, 700.0f}, {80.0f, 80.0f}, Color::white());
@@ -375,10 +375,7 @@ TEST(SdlUiRenderer, AFrameRedrawnInPlaceMatchesAWholeRedrawOverScaledSpritesAndT
             whole.ui->submitInPlace(540, 960, true);
             EXPECT_EQ(area(whole.ui->getLastRedrawn()), area(all));
             if (area(kept.ui->getLastRedrawn()) < area(all) / 2) ++smaller;
-            const auto expected = whole.bytes();
-            const auto drawn = kept.bytes();
-            ASSERT_EQ(drawn.size(), expected.size());
-            EXPECT_TRUE(std::memcmp(drawn.data(), expected.data(), drawn.size()) == 0) << "at step " << step;
+            EXPECT_TRUE(sameBytes(kept, whole)) << "at step " << step;
         }
         // Past the first frames and the grown sprite's, what moved is redrawn, not all of it.
         EXPECT_GE(smaller, 7);
