@@ -7,6 +7,7 @@
 #include "support/ServerFixture.h"
 
 #include "engine/core/Worker.h"
+#include "support/AsyncWait.h"
 
 #include <filesystem>
 #include <map>
@@ -27,13 +28,13 @@ protected:
 
     static Connection& connection() { return *Connection::getInstance(); }
 
-    // Steps frames until the predicate holds. File writes run on the worker thread and a frame
-    // without network activity is short, so each frame first lets the worker finish.
+    // Steps frames until the predicate holds. File writes and resource reads run on worker threads
+    // and a frame without network activity is short, so each frame first lets them finish.
     template <typename Predicate>
     bool until(Predicate predicate, std::uint64_t maxFrames = 3000, float deltaTime = HttpTestHost::frameTime) {
         return host.runUntil(
             [&] {
-                Engine::Worker::io().waitIdle();
+                TestSupport::waitForBackgroundWork();
                 return predicate();
             },
             maxFrames, deltaTime);

@@ -21,7 +21,7 @@ class LevelRoad : public GameSceneFixture {
 protected:
     // Plays the active "Game" scene's level to its victory; false when it did not get there.
     bool winLevel(Engine::UI::Driver& driver) {
-        host.runFor(1.0f, frameTime);
+        runSettledFor(1.0f);
         auto* game = findOneRaw<GameController>();
         auto* ring = findOneRaw<Game::UI::Game::Letters>();
         if (!game || !ring || !game->getIsLevelLoaded()) {
@@ -31,7 +31,7 @@ protected:
         const auto words = game->getLevel().getCrossword().getWords();
         for (std::size_t i = 0; i < words.size(); ++i) {
             dragWord(driver, *ring, words[i].getWord());
-            if (i + 1 < words.size()) host.runFor(1.0f, frameTime);
+            if (i + 1 < words.size()) runSettledFor(1.0f);
         }
         passOfferIfShown(driver);
         return runUntilActive("Victory");
@@ -41,12 +41,13 @@ protected:
     bool pressContinue(Engine::UI::Driver& driver) {
         auto* victory = findOneRaw<Game::SceneControllers::Victory>();
         if (!victory) return false;
-        if (!host.runUntil([&] { return victory->getIsSceneShown(); }, frameTime, 600)) {
+        if (!runUntilSettled([&] { return victory->getIsSceneShown(); })) {
             ADD_FAILURE() << "the victory was not shown";
             return false;
         }
-        // Continue comes in after the title, at the latest after its timer.
-        host.runFor(Game::SceneControllers::Victory::nextButtonShowTimer + 0.5f, frameTime);
+        // Continue comes in after the title, at the latest after its timer, once a next background
+        // being read is in.
+        runSettledFor(Game::SceneControllers::Victory::nextButtonShowTimer + 0.5f);
         driver.clickAt(Engine::UI::Driver::centreOf(victory->getButtonNext().getRectTransform()));
         return true;
     }
