@@ -20,17 +20,18 @@ public:
     static std::shared_ptr<const Clip> load(std::string_view path);
 
     const std::string& getName() const { return name_; }
-    const std::string& getBytes() const { return bytes_; }
+    const std::string& getBytes() const { return *bytes_; }
     const AudioFileInfo& getInfo() const { return info_; }
     // Seconds.
     double getLength() const { return info_.getLength(); }
 
 private:
-    Clip(std::string name, std::string bytes, AudioFileInfo info)
+    Clip(std::string name, std::shared_ptr<const std::string> bytes, AudioFileInfo info)
         : name_(std::move(name)), bytes_(std::move(bytes)), info_(info) {}
 
     std::string name_;
-    std::string bytes_;
+    // A loaded clip shares the bytes the resource database keeps rather than copying them.
+    std::shared_ptr<const std::string> bytes_;
     AudioFileInfo info_;
 };
 

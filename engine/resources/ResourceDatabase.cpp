@@ -12,11 +12,14 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -93,6 +96,74 @@ ReadResult decode(AssetKind kind, std::string path, const std::string& fileName)
     return result;
 }
 
+// Tells whether an entry was made, removed or renamed in any folder watched since the last ask.
+class FolderWatcher {
+public:
+    FolderWatcher() : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {}
+    ~FolderWatcher() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FolderWatcher(const FolderWatcher&) = delete;
+    FolderWatcher& operator=(const FolderWatcher&) = delete;
+
+    bool isOpen() const { return fd_ >= 0; }
+
+    // Watches the folder of file and each one above it up to root; false when one cannot be.
+    bool watchFolders(const std::string& file, std::string_view root) {
+        std::string_view folder(file);
+        std::string_view top = root;
+        while (top.size() > 1 && top.back() == '/') top.remove_suffix(1);
+        for (;;) {
+            const auto slash = folder.rfind('/');
+            if (slash == std::string_view::npos) return false;
+            folder = folder.substr(0, slash == 0 ? 1 : slash);
+            if (!watch(folder)) return false;
+            if (folder.size() <= top.size() || folder.size() <= 1) return true;
+        }
+    }
+
+    // True when something changed in a watched folder since the last call.
+    bool takeChanges() {
+        bool isChanged = false;
+        alignas(inotify_event) char buffer[4096];
+        for (;;) {
+            const ssize_t count = ::read(fd_, buffer, sizeof buffer);
+            if (count < 0 && errno == EINTR) continue;
+            if (count <= 0) break;
+            isChanged = true;
+            for (ssize_t at = 0; at < count;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                // The folder itself went: its watch is gone, so it must be watched again.
+                if (event->mask & IN_IGNORED) forget(event->wd);
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return isChanged;
+    }
+
+private:
+    bool watch(std::string_view folder) {
+        if (watched_.find(folder) != watched_.end()) return true;
+        std::string name(folder);
+        const int wd = ::inotify_add_watch(
+            fd_, name.c_str(), IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF);
+        if (wd < 0) return false;
+        watched_.emplace(std::move(name), wd);
+        return true;
+    }
+    void forget(int wd) {
+        for (auto it = watched_.begin(); it != watched_.end(); ++it) {
+            if (it->second == wd) {
+                watched_.erase(it);
+                return;
+            }
+        }
+    }
+
+    int fd_;
+    std::map<std::string, int, std::less<>> watched_;
+};
+
 // What the host has decoded, by kind and file; shared by the main thread and the read worker.
 class Cache {
 public:
@@ -117,27 +188,58 @@ public:
         if (assets_.emplace(Key{kind, file}, asset).second) bytes_ += size;
     }
 
-    // Where a path was found in this frame of world. A scene built in one frame asks for the
-    // same button caps and icons many times; a file removed is missing from the next frame on.
-    std::optional<std::string> findLocated(const World* world, std::uint64_t frame, std::string_view key) {
+    // Where a path was found. A scene built in one frame asks for the same button caps and
+    // icons many times, and every scene asks for them again. The kernel tells of every entry
+    // made, removed or renamed in the folders of the paths found, so a file removed is missing
+    // from the next frame on; without that notice a path found holds for one frame of world.
+    std::optional<std::string> findLocated(const World* world, std::uint64_t frame, std::string_view root,
+                                           std::string_view path, std::span<const char* const> extensions) {
         std::lock_guard lock(mutex_);
-        if (world != locatedWorld_ || frame != locatedFrame_) return std::nullopt;
-        auto it = located_.find(key);
+        startFrame(world, frame, root);
+        auto it = located_.find(std::string_view(keyOf(path, extensions)));
         if (it == located_.end()) return std::nullopt;
         return it->second;
     }
 
-    void keepLocated(const World* world, std::uint64_t frame, std::string key, const std::string& file) {
+    void keepLocated(const World* world, std::uint64_t frame, std::string_view root, std::string_view path,
+                     std::span<const char* const> extensions, const std::string& file) {
         std::lock_guard lock(mutex_);
-        if (world != locatedWorld_ || frame != locatedFrame_) {
-            located_.clear();
-            locatedWorld_ = world;
-            locatedFrame_ = frame;
-        }
+        startFrame(world, frame, root);
+        std::string key = keyOf(path, extensions);
+        // Kept past this frame only while its folders are watched.
+        if (watcher_.isOpen() && !watcher_.watchFolders(file, root)) frameOnly_.insert(key);
         located_.emplace(std::move(key), file);
     }
 
 private:
+    // A new frame or world first takes the folders' news; a path kept for one frame goes.
+    void startFrame(const World* world, std::uint64_t frame, std::string_view root) {
+        if (root != locatedRoot_) {
+            located_.clear();
+            frameOnly_.clear();
+            locatedRoot_.assign(root);
+        }
+        if (world == locatedWorld_ && frame == locatedFrame_) return;
+        locatedWorld_ = world;
+        locatedFrame_ = frame;
+        if (!watcher_.isOpen() || watcher_.takeChanges()) {
+            located_.clear();
+        } else {
+            for (const auto& key : frameOnly_) located_.erase(key);
+        }
+        frameOnly_.clear();
+    }
+    // The path and the extensions tried, each ended by a NUL, in a buffer kept between calls.
+    const std::string& keyOf(std::string_view path, std::span<const char* const> extensions) {
+        key_.assign(path).push_back('\0');
+        for (const char* extension : extensions) key_.append(extension).push_back('\0');
+        return key_;
+    }
+
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
     using Key = std::pair<AssetKind, std::string>;
     // Looked up by a view of the file's name, so a load that finds its asset copies no name.
     struct KeyOrder {
@@ -150,8 +252,13 @@ private:
     };
     std::mutex mutex_;
     std::map<Key, std::shared_ptr<const Asset>, KeyOrder> assets_;
-    // By resources folder, path and the extensions tried, each ended by a NUL.
-    std::map<std::string, std::string, std::less<>> located_;
+    // Of the resources folder locatedRoot_, by keyOf.
+    std::unordered_map<std::string, std::string, KeyHash, std::equal_to<>> located_;
+    std::string locatedRoot_;
+    std::string key_;
+    // Those of located_ that hold for this frame only.
+    std::set<std::string, std::less<>> frameOnly_;
+    FolderWatcher watcher_;
     const World* locatedWorld_ = nullptr;
     std::uint64_t locatedFrame_ = 0;
     std::uintmax_t bytes_ = 0;
@@ -289,18 +396,15 @@ std::optional<std::filesystem::path> ResourceDatabase::findFile(std::string_view
 
 std::variant<std::string, ResourceFailure> ResourceDatabase::locate(std::string_view path,
                                                                   std::span<const char* const> extensions) {
-    if (!checkPath(path)) return failureOf(ResourceFailure::Reason::refused, path, "is refused: it could leave the resources folder");
-    // Looked for again in every frame, so a file removed meanwhile is missing.
     const std::string& root = Settings::get().resourcesPath;
     const World* world = World::current();
     Cache* cache = world ? Cache::find() : nullptr;
     const std::uint64_t frame = world ? world->getFrameCount() : 0;
-    std::string key;
+    // Only a path that passed the check is kept.
     if (cache) {
-        key.append(root).append(1, '\0').append(path).append(1, '\0');
-        for (const char* extension : extensions) key.append(extension).append(1, '\0');
-        if (auto file = cache->findLocated(world, frame, key)) return *std::move(file);
+        if (auto file = cache->findLocated(world, frame, root, path, extensions)) return *std::move(file);
     }
+    if (!checkPath(path)) return failureOf(ResourceFailure::Reason::refused, path, "is refused: it could leave the resources folder");
     std::string base;
     base.reserve(root.size() + path.size() + 8);
     base.append(root);
@@ -313,7 +417,7 @@ std::variant<std::string, ResourceFailure> ResourceDatabase::locate(std::string_
         struct stat status {};
         if (::stat(file.c_str(), &status) != 0) continue;
         if (S_ISREG(status.st_mode)) {
-            if (cache) cache->keepLocated(world, frame, std::move(key), file);
+            if (cache) cache->keepLocated(world, frame, root, path, extensions, file);
             return file;
         }
         if (S_ISDIR(status.st_mode) && !folder) folder = file;

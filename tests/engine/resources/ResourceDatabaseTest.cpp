@@ -352,6 +352,47 @@ TEST(ResourceDatabase, AFileRemovedWhileTheHostRunsIsMissingFromTheNextFrame) {
     EXPECT_TRUE(ResourceDatabase::load<Sprite>("Sprites/Gone")) << "a missing path is looked for at once again";
 }
 
+// A path found is kept across frames and scenes; whatever moves the file away in any folder on
+// its way is seen at the next frame, however long the path was kept.
+TEST(ResourceDatabase, AFileMovedAwayAfterManyFramesIsMissingFromTheNextFrame) {
+    using Reason = Engine::ResourceFailure::Reason;
+    struct Case {
+        const char* what;
+        void (*change)(const std::filesystem::path& resources);
+        Reason reason;
+    };
+    const Case cases[] = {
+        {"the file removed", [](const auto& r) { std::filesystem::remove(r / "Sprites/Ui/Caps/Cap.png"); }, Reason::missing},
+        {"its folder renamed", [](const auto& r) { std::filesystem::rename(r / "Sprites/Ui/Caps", r / "Sprites/Ui/Old"); },
+         Reason::missing},
+        {"a folder above renamed", [](const auto& r) { std::filesystem::rename(r / "Sprites/Ui", r / "Sprites/Old"); },
+         Reason::missing},
+        {"the file made a folder",
+         [](const auto& r) {
+             std::filesystem::remove(r / "Sprites/Ui/Caps/Cap.png");
+             std::filesystem::create_directory(r / "Sprites/Ui/Caps/Cap.png");
+         },
+         Reason::folder},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestSupport::TempResources resources;
+        resources.write("Sprites/Ui/Caps/Cap.png", pngHeader(4, 2));
+        Engine::Host host;
+        for (int frame = 0; frame < 5; ++frame) {
+            ASSERT_TRUE(ResourceDatabase::load<Sprite>("Sprites/Ui/Caps/Cap"));
+            host.step(0.016f);
+        }
+        c.change(resources.folder());
+        host.step(0.016f);
+        LogCapture log;
+        auto sprite = ResourceDatabase::tryLoad<Sprite>("Sprites/Ui/Caps/Cap");
+        EXPECT_FALSE(sprite.asset);
+        ASSERT_TRUE(sprite.failure);
+        EXPECT_EQ(sprite.failure->reason, c.reason);
+    }
+}
+
 TEST(ResourceDatabase, AFailedLoadIsNotKeptAndAnotherHostReadsAfresh) {
     TestSupport::TempResources resources;
     resources.write("Sprites/Late.png", "not yet a picture");
