@@ -12,7 +12,6 @@
 #include <deque>
 #include <map>
 #include <mutex>
-#include <set>
 #include <thread>
 #include <unordered_map>
 #include <utility>
@@ -189,46 +188,57 @@ public:
     }
 
     // Where a path was found. A scene built in one frame asks for the same button caps and
-    // icons many times, and every scene asks for them again. The kernel tells of every entry
-    // made, removed or renamed in the folders of the paths found, so a file removed is missing
-    // from the next frame on; without that notice a path found holds for one frame of world.
+    // icons many times, and every scene asks for them again. Within a frame a path found holds;
+    // in a later frame it holds while the kernel tells of no entry made, removed or renamed in
+    // its folders since (one read instead of a walk of the path), so a file removed is missing
+    // from then on. Without that notice a path found holds for its frame only.
     std::optional<std::string> findLocated(const World* world, std::uint64_t frame, std::string_view root,
                                            std::string_view path, std::span<const char* const> extensions) {
         std::lock_guard lock(mutex_);
-        startFrame(world, frame, root);
+        useRoot(root);
         auto it = located_.find(std::string_view(keyOf(path, extensions)));
         if (it == located_.end()) return std::nullopt;
-        return it->second;
+        Located& located = it->second;
+        if (located.world != world || located.frame != frame) {
+            if (!located.isWatched) {
+                located_.erase(it);
+                return std::nullopt;
+            }
+            if (watcher_.takeChanges()) {
+                located_.clear();
+                return std::nullopt;
+            }
+            located.world = world;
+            located.frame = frame;
+        }
+        return located.file;
     }
 
     void keepLocated(const World* world, std::uint64_t frame, std::string_view root, std::string_view path,
                      std::span<const char* const> extensions, const std::string& file) {
         std::lock_guard lock(mutex_);
-        startFrame(world, frame, root);
-        std::string key = keyOf(path, extensions);
-        // Kept past this frame only while its folders are watched.
-        if (watcher_.isOpen() && !watcher_.watchFolders(file, root)) frameOnly_.insert(key);
-        located_.emplace(std::move(key), file);
+        useRoot(root);
+        // News from before this look-up concerns paths kept earlier; they were all looked at then.
+        if (watcher_.isOpen() && watcher_.takeChanges()) located_.clear();
+        const bool isWatched = watcher_.isOpen() && watcher_.watchFolders(file, root);
+        located_.insert_or_assign(keyOf(path, extensions), Located{file, world, frame, isWatched});
     }
 
 private:
-    // A new frame or world first takes the folders' news; a path kept for one frame goes.
-    void startFrame(const World* world, std::uint64_t frame, std::string_view root) {
-        if (root != locatedRoot_) {
-            located_.clear();
-            frameOnly_.clear();
-            locatedRoot_.assign(root);
-        }
-        if (world == locatedWorld_ && frame == locatedFrame_) return;
-        locatedWorld_ = world;
-        locatedFrame_ = frame;
-        if (!watcher_.isOpen() || watcher_.takeChanges()) {
-            located_.clear();
-        } else {
-            for (const auto& key : frameOnly_) located_.erase(key);
-        }
-        frameOnly_.clear();
+    struct Located {
+        std::string file;
+        // The frame it was last found or confirmed in.
+        const World* world = nullptr;
+        std::uint64_t frame = 0;
+        bool isWatched = false;
+    };
+
+    void useRoot(std::string_view root) {
+        if (root == locatedRoot_) return;
+        located_.clear();
+        locatedRoot_.assign(root);
     }
+
     // The path and the extensions tried, each ended by a NUL, in a buffer kept between calls.
     const std::string& keyOf(std::string_view path, std::span<const char* const> extensions) {
         key_.assign(path).push_back('\0');
@@ -253,14 +263,10 @@ private:
     std::mutex mutex_;
     std::map<Key, std::shared_ptr<const Asset>, KeyOrder> assets_;
     // Of the resources folder locatedRoot_, by keyOf.
-    std::unordered_map<std::string, std::string, KeyHash, std::equal_to<>> located_;
+    std::unordered_map<std::string, Located, KeyHash, std::equal_to<>> located_;
     std::string locatedRoot_;
     std::string key_;
-    // Those of located_ that hold for this frame only.
-    std::set<std::string, std::less<>> frameOnly_;
     FolderWatcher watcher_;
-    const World* locatedWorld_ = nullptr;
-    std::uint64_t locatedFrame_ = 0;
     std::uintmax_t bytes_ = 0;
 };
 
