@@ -213,9 +213,11 @@ void SdlUiRenderer::replay(const SDL_Rect* within, int first, int last) {
     bool isHidden = false;
     if (within) SDL_RenderSetClipRect(renderer_, within);
     else if (first > 0) SDL_RenderSetClipRect(renderer_, nullptr);
-    // Straight into the picture only when it is what the renderer draws into now.
-    const bool isBlending = targetSurface_ && !within && !SDL_GetRenderTarget(renderer_);
-    const SDL_Rect* current = nullptr;
+    // Straight into the picture only when it is what the renderer draws into now, within the
+    // clip SDL would draw in.
+    const bool isBlending = targetSurface_ && !SDL_GetRenderTarget(renderer_);
+    const SDL_Rect* current = within;
+    SDL_Rect currentClip{};
     const int count = last < 0 ? static_cast<int>(frame_.commands.size()) : last;
     for (int i = 0; i < count; ++i) {
         const Command& command = frame_.commands[static_cast<std::size_t>(i)];
@@ -230,6 +232,8 @@ void SdlUiRenderer::replay(const SDL_Rect* within, int first, int last) {
             SDL_Rect clip = *within;
             isHidden = command.isClipped && !SDL_IntersectRect(&command.clip, within, &clip);
             if (!isHidden) SDL_RenderSetClipRect(renderer_, &clip);
+            currentClip = clip;
+            current = &currentClip;
             continue;
         }
         if (isHidden) continue;

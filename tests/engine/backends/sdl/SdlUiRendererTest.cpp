@@ -436,19 +436,27 @@ TEST(SdlUiRenderer, AFrameRedrawnOverASaveUnderOfTheStillLayersMatchesAWholeRedr
     frameObject->addComponent<Engine::UI::RectMask>();
     auto* pulse = Engine::UI::RectTransform::of(add("Pulse", frameObject, {0.0f, 0.0f}, {301.0f, 203.0f}, {0.4f, 1.0f, 0.6f, 0.7f}, true));
     auto* hand = Engine::UI::RectTransform::of(add("Hand", canvas, {0.0f, 0.0f}, {141.0f, 187.0f}, {1.0f, 0.5f, 0.1f, 0.6f}, true));
+    // Saving under or not, and blending the rectangles SDL copies unscaled into the picture or
+    // leaving them to SDL, against a whole redraw by SDL alone.
     struct Case {
         Uint32 format;
         bool isSaving;
+        bool isBlending;
     };
-    const Case cases[] = {{SDL_PIXELFORMAT_RGBA32, true}, {SDL_PIXELFORMAT_ARGB8888, true}, {SDL_PIXELFORMAT_ARGB8888, false}};
+    const Case cases[] = {{SDL_PIXELFORMAT_RGBA32, true, true},
+                          {SDL_PIXELFORMAT_ARGB8888, true, false},
+                          {SDL_PIXELFORMAT_ARGB8888, true, true},
+                          {SDL_PIXELFORMAT_ARGB8888, false, true}};
     const SDL_Rect all{0, 0, 270, 480};
     auto area = [](const SDL_Rect& r) { return r.w * r.h; };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(SDL_GetPixelFormatName(c.format)) + (c.isSaving ? " saving" : " not saving"));
+        SCOPED_TRACE(std::string(SDL_GetPixelFormatName(c.format)) + (c.isSaving ? " saving" : " not saving") +
+                     (c.isBlending ? ", blending" : ""));
         Picture kept(270, 480, c.format);
         Picture whole(270, 480, c.format);
         ASSERT_TRUE(kept.ui && whole.ui);
         if (c.isSaving) kept.ui->setInPlaceSurface(kept.surface);
+        if (c.isBlending) kept.ui->setTargetSurface(kept.surface);
         viewRect->setAnchoredPosition({60.0f, 300.0f});
         frameRect->setSizeDelta({400.0f, 300.0f});
         pulse->setSizeDelta({301.0f, 203.0f});
@@ -458,6 +466,7 @@ TEST(SdlUiRenderer, AFrameRedrawnOverASaveUnderOfTheStillLayersMatchesAWholeRedr
         int savedAfterTheViewMoved = 0;
         int savedOverTheLamp = 0;
         int aboveTheLamp = 0;
+        int blended = 0;
         for (int step = 0; step < 220; ++step) {
             // Back and forth over the words, the plate, the masked row and the pulse, and out over the edge.
             const float t = static_cast<float>(step % 40) / 40.0f;
@@ -473,6 +482,7 @@ TEST(SdlUiRenderer, AFrameRedrawnOverASaveUnderOfTheStillLayersMatchesAWholeRedr
             whole.ui->prepare(host.world(), 270, 480);
             whole.ui->submitInPlace(270, 480, true);
             const int under = kept.ui->getSavedUnderCount();
+            blended += kept.ui->getLastBlendedCount();
             if (under > 0) ++saved;
             if (under > 0 && area(kept.ui->getLastRedrawn()) < area(all) / 2) ++smaller;
             if (step == 79) aboveTheLamp = under;
@@ -482,6 +492,9 @@ TEST(SdlUiRenderer, AFrameRedrawnOverASaveUnderOfTheStillLayersMatchesAWholeRedr
                 EXPECT_EQ(under, 0) << "the layers below changed at step " << step;
             }
             ASSERT_TRUE(sameBytes(kept, whole)) << "at step " << step << " with " << under << " commands saved under";
+        }
+        if (c.isBlending) {
+            EXPECT_GT(blended, 0);
         }
         if (!c.isSaving) {
             EXPECT_EQ(saved, 0);
