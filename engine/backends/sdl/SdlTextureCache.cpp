@@ -154,6 +154,7 @@ bool SdlTextureCache::place(SDL_Surface* surface, Glyph& glyph) {
     if (!pixels) return false;
     SDL_Rect at{penX_ + gutter, penY_ + gutter, w, h};
     int updated = SDL_UpdateTexture(pages_.back(), &at, pixels->pixels, pixels->pitch);
+    ++pageUpdates_;
     if (auto kept = pixels_.find(pages_.back()); kept != pixels_.end() && updated == 0) {
         for (int row = 0; row < h; ++row) {
             std::memcpy(static_cast<Uint8*>(kept->second->pixels) + static_cast<std::ptrdiff_t>(at.y + row) * kept->second->pitch +

@@ -70,6 +70,8 @@ public:
     void endFrame();
     // Scaled textures kept now.
     int getScaledCount() const;
+    // Glyphs written into shared pages so far: the only texels of a kept texture that change.
+    std::uint64_t getPageUpdates() const { return pageUpdates_; }
 
 private:
     struct ScaledKey {
@@ -101,6 +103,7 @@ private:
     std::map<ScaledKey, Scaled> scaled_;
     std::size_t scaledBytes_ = 0;
     std::uint64_t frame_ = 0;
+    std::uint64_t pageUpdates_ = 0;
     bool isSoftware_ = false;
     // Shelf packing: the free place on the current row of the last page.
     int penX_ = 0;

@@ -11,12 +11,32 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 namespace Engine {
 namespace {
 
 constexpr const char* gradientShader = "UI/LinearGradient";
+// A save-under holds what stayed still over the changed frames since the last one was lost,
+// half a second of them at least, so that a layer below that changes now and then makes the
+// next one lower instead of having it rebuilt at every change; one that has stayed two
+// seconds over more than it holds is raised.
+constexpr int framesBeforeSaving = 30;
+constexpr int framesBeforeRaising = 120;
+constexpr int unknownStill = std::numeric_limits<int>::max();
+
+// Copies a box between two pictures of one size and pixel format.
+void copyBox(const SDL_Surface& from, SDL_Surface& to, const SDL_Rect& box) {
+    const int bytes = from.format->BytesPerPixel;
+    for (int y = box.y; y < box.y + box.h; ++y) {
+        std::memcpy(static_cast<Uint8*>(to.pixels) + static_cast<std::ptrdiff_t>(y) * to.pitch +
+                        static_cast<std::ptrdiff_t>(box.x) * bytes,
+                    static_cast<const Uint8*>(from.pixels) + static_cast<std::ptrdiff_t>(y) * from.pitch +
+                        static_cast<std::ptrdiff_t>(box.x) * bytes,
+                    static_cast<std::size_t>(box.w) * static_cast<std::size_t>(bytes));
+    }
+}
 
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -57,6 +77,14 @@ SdlUiRenderer::SdlUiRenderer(SDL_Renderer* renderer) : renderer_(renderer), cach
 
 SdlUiRenderer::~SdlUiRenderer() {
     if (target_) SDL_DestroyTexture(target_);
+    if (under_) SDL_FreeSurface(under_);
+}
+
+void SdlUiRenderer::setInPlaceSurface(SDL_Surface* surface) {
+    inPlaceSurface_ = surface;
+    isUnderValid_ = false;
+    if (under_) SDL_FreeSurface(under_);
+    under_ = nullptr;
 }
 
 bool SdlUiRenderer::Command::operator==(const Command& o) const {
@@ -79,6 +107,29 @@ bool SdlUiRenderer::Frame::operator==(const Frame& o) const {
         return false;
     }
     return vertices.empty() || std::memcmp(vertices.data(), o.vertices.data(), vertices.size() * sizeof(SDL_Vertex)) == 0;
+}
+
+int SdlUiRenderer::Frame::countSameCommands(const Frame& o) const {
+    if (!isBuilt || !o.isBuilt || height != o.height || clear.r != o.clear.r || clear.g != o.clear.g ||
+        clear.b != o.clear.b) {
+        return 0;
+    }
+    const std::size_t count = std::min(commands.size(), o.commands.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const Command& command = commands[i];
+        if (!(command == o.commands[i])) return static_cast<int>(i);
+        if (command.isClip) continue;
+        // Equal commands of two built frames cover the same ranges of both.
+        const auto index = static_cast<std::size_t>(command.firstIndex);
+        const auto vertex = static_cast<std::size_t>(command.firstVertex);
+        if (std::memcmp(indices.data() + index, o.indices.data() + index,
+                        static_cast<std::size_t>(command.indexCount) * sizeof(int)) != 0 ||
+            std::memcmp(vertices.data() + vertex, o.vertices.data() + vertex,
+                        static_cast<std::size_t>(command.vertexCount) * sizeof(SDL_Vertex)) != 0) {
+            return static_cast<int>(i);
+        }
+    }
+    return static_cast<int>(count);
 }
 
 void SdlUiRenderer::draw(const World& world, int width, int height) {
@@ -126,7 +177,25 @@ bool SdlUiRenderer::prepare(const World& world, int width, int height) {
     flush();
     cache_.endFrame();
     frame_.isBuilt = true;
-    return !(frame_ == previous_);
+    const bool isChanged = !(frame_ == previous_);
+    stillCommands_ = isChanged ? frame_.countSameCommands(previous_) : static_cast<int>(frame_.commands.size());
+    if (isChanged) watchStillCommands();
+    return isChanged;
+}
+
+void SdlUiRenderer::watchStillCommands() {
+    if (isUnderValid_ && stillCommands_ < underCommands_) {
+        isUnderValid_ = false;
+        watchAnew();
+        return;
+    }
+    ++framesWatched_;
+    stillWatched_ = std::min(stillWatched_, stillCommands_);
+}
+
+void SdlUiRenderer::watchAnew() {
+    framesWatched_ = 0;
+    stillWatched_ = unknownStill;
 }
 
 void SdlUiRenderer::submit() {
@@ -139,14 +208,21 @@ void SdlUiRenderer::submit() {
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-void SdlUiRenderer::replay(const SDL_Rect* within) {
+void SdlUiRenderer::replay(const SDL_Rect* within, int first, int last) {
     // Outside the box nothing is drawn, so a command clipped away entirely is left out.
     bool isHidden = false;
     if (within) SDL_RenderSetClipRect(renderer_, within);
-    // Straight into the picture only when it is what the renderer draws into now.
-    const bool isBlending = targetSurface_ && !within && !SDL_GetRenderTarget(renderer_);
-    const SDL_Rect* current = nullptr;
-    for (const Command& command : frame_.commands) {
+    else if (first > 0) SDL_RenderSetClipRect(renderer_, nullptr);
+    // Straight into the picture only when it is what the renderer draws into now, within the
+    // clip SDL would draw in.
+    const bool isBlending = targetSurface_ && !SDL_GetRenderTarget(renderer_);
+    const SDL_Rect* current = within;
+    SDL_Rect currentClip{};
+    const int count = last < 0 ? static_cast<int>(frame_.commands.size()) : last;
+    for (int i = 0; i < count; ++i) {
+        const Command& command = frame_.commands[static_cast<std::size_t>(i)];
+        // Below first only the clips count: the one in force at first is set.
+        if (i < first && !command.isClip) continue;
         if (command.isClip) {
             if (!within) {
                 current = command.isClipped ? &command.clip : nullptr;
@@ -156,6 +232,8 @@ void SdlUiRenderer::replay(const SDL_Rect* within) {
             SDL_Rect clip = *within;
             isHidden = command.isClipped && !SDL_IntersectRect(&command.clip, within, &clip);
             if (!isHidden) SDL_RenderSetClipRect(renderer_, &clip);
+            currentClip = clip;
+            current = &currentClip;
             continue;
         }
         if (isHidden) continue;
@@ -302,14 +380,74 @@ void SdlUiRenderer::submitRetained(int width, int height, bool isWhole) {
 void SdlUiRenderer::submitInPlace(int width, int height, bool isWhole) {
     const SDL_Rect whole{0, 0, width, height};
     SDL_Rect box = changedBox(width, height, isWhole);
-    if (box.w > 0 && box.h > 0 && !SDL_RectEquals(&box, &whole)) growOverScaledCopies(box, whole);
-    redrawn_ = box;
     renderCalls_ = 0;
+    const bool canSave = inPlaceSurface_ && inPlaceSurface_->w == width && inPlaceSurface_->h == height &&
+                         inPlaceSurface_->format->BytesPerPixel == 4 && !SDL_GetRenderTarget(renderer_);
+    // A glyph written into a page the layers below may draw from.
+    if (isUnderValid_ && (!canSave || cache_.getPageUpdates() != underPages_)) {
+        isUnderValid_ = false;
+        watchAnew();
+    }
+    const int still = std::min({stillWatched_, stillCommands_, static_cast<int>(frame_.commands.size())});
+    const int watched = isUnderValid_ ? framesBeforeRaising : framesBeforeSaving;
+    if (canSave && framesWatched_ >= watched) {
+        if (still > (isUnderValid_ ? underCommands_ : 0)) {
+            redrawn_ = whole;
+            redrawKeepingUnder(width, height, still);
+            return;
+        }
+        // Nothing stayed still enough: watch the frames to come.
+        watchAnew();
+    }
+    const int first = isUnderValid_ ? underCommands_ : 0;
+    if (box.w > 0 && box.h > 0 && !SDL_RectEquals(&box, &whole)) growOverScaledCopies(box, whole, first);
+    redrawn_ = box;
+    if (isUnderValid_) {
+        redrawOverUnder(whole, box);
+        return;
+    }
     if (SDL_RectEquals(&box, &whole)) {
         submit();
         return;
     }
     redraw(box);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlUiRenderer::redrawOverUnder(const SDL_Rect& whole, const SDL_Rect& box) {
+    if (box.w <= 0 || box.h <= 0) return;
+    const bool isAll = SDL_RectEquals(&box, &whole);
+    SDL_RenderFlush(renderer_);
+    copyBox(*under_, *inPlaceSurface_, box);
+    renderCalls_ = 1 + static_cast<int>(frame_.commands.size()) - underCommands_;
+    blended_ = 0;
+    replay(isAll ? nullptr : &box, underCommands_);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlUiRenderer::redrawKeepingUnder(int width, int height, int count) {
+    if (under_ && (under_->w != width || under_->h != height || under_->format->format != inPlaceSurface_->format->format)) {
+        SDL_FreeSurface(under_);
+        under_ = nullptr;
+    }
+    if (!under_) under_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, inPlaceSurface_->format->format);
+    watchAnew();
+    if (!under_) {
+        submit();
+        return;
+    }
+    renderCalls_ = 4 + static_cast<int>(frame_.commands.size());
+    blended_ = 0;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, frame_.clear.r, frame_.clear.g, frame_.clear.b, 255);
+    SDL_RenderClear(renderer_);
+    replay(nullptr, 0, count);
+    SDL_RenderFlush(renderer_);
+    copyBox(*inPlaceSurface_, *under_, {0, 0, width, height});
+    isUnderValid_ = true;
+    underCommands_ = count;
+    underPages_ = cache_.getPageUpdates();
+    replay(nullptr, count);
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
@@ -334,7 +472,7 @@ void SdlUiRenderer::redraw(const SDL_Rect& box) {
     replay(&box);
 }
 
-void SdlUiRenderer::growOverScaledCopies(SDL_Rect& box, const SDL_Rect& whole) const {
+void SdlUiRenderer::growOverScaledCopies(SDL_Rect& box, const SDL_Rect& whole, int first) const {
     auto isScaledCopy = [](const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int w, int h, SDL_Rect& out) {
         // One colour and upright, as SDL takes a quad for a rectangle (this is half of one).
         if (std::memcmp(&a.color, &b.color, sizeof(SDL_Color)) != 0 || std::memcmp(&a.color, &c.color, sizeof(SDL_Color)) != 0) {
@@ -366,7 +504,9 @@ void SdlUiRenderer::growOverScaledCopies(SDL_Rect& box, const SDL_Rect& whole) c
     while (isGrown) {
         isGrown = false;
         SDL_Rect clip = whole;
-        for (const Command& command : frame_.commands) {
+        for (std::size_t index = 0; index < frame_.commands.size(); ++index) {
+            const Command& command = frame_.commands[index];
+            if (static_cast<int>(index) < first && !command.isClip) continue;
             if (command.isClip) {
                 clip = whole;
                 if (command.isClipped && !SDL_IntersectRect(&command.clip, &whole, &clip)) clip = {0, 0, 0, 0};

@@ -8,6 +8,8 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace Engine {
@@ -50,10 +52,16 @@ public:
     // grown until no copy SDL scales is cut by its edge, so that the pixels are those of a whole
     // redraw (all of it when isWhole, or the first time).
     void submitInPlace(int width, int height, bool isWhole);
+    // The picture submitInPlace draws into (the software renderer's own), when the caller has
+    // it: the layers that stay still under what moves are then kept in a second picture of its
+    // size and copied back under a redraw instead of drawn again. Null keeps no second picture.
+    void setInPlaceSurface(SDL_Surface* surface);
     // The box the last submitRetained or submitInPlace redrew, in output pixels.
     SDL_Rect getLastRedrawn() const { return redrawn_; }
     // SDL render calls (geometry, clip changes, clear) the last draw made; the benchmarks watch it.
     int getLastRenderCallCount() const { return renderCalls_; }
+    // Commands at the bottom of the frame the save-under holds; 0 when none is kept.
+    int getSavedUnderCount() const { return isUnderValid_ ? underCommands_ : 0; }
     // Quads the last draw blended straight into the target surface.
     int getLastBlendedCount() const { return blended_; }
     // Textures kept scaled to the size they are drawn at (software renderer only).
@@ -88,6 +96,8 @@ private:
         bool isBuilt = false;
         void clearAll();
         bool operator==(const Frame& o) const;
+        // How many commands from the bottom draw the very same pixels as o's.
+        int countSameCommands(const Frame& o) const;
     };
     // The box around the triangles whose vertices differ from the frame before; false when the
     // frames differ in their commands or indices, so that only a whole redraw is sure.
@@ -98,9 +108,19 @@ private:
     void redraw(const SDL_Rect& box);
     // Widens box over each quad SDL's software renderer copies scaled that its edge would cut:
     // such a copy is resampled from where the clip cuts it, so a part of it would differ.
-    void growOverScaledCopies(SDL_Rect& box, const SDL_Rect& whole) const;
-    // Plays the frame's commands, clipped to within (the whole target when null).
-    void replay(const SDL_Rect* within);
+    // Only commands from first on are looked at.
+    void growOverScaledCopies(SDL_Rect& box, const SDL_Rect& whole, int first = 0) const;
+    // Plays the frame's commands [first, last), clipped to within (the whole target when null),
+    // starting from the clip the commands below first leave.
+    void replay(const SDL_Rect* within, int first = 0, int last = -1);
+    // Notes how far up the frame stays as the one before and lets the save-under go when what
+    // it holds changed.
+    void watchStillCommands();
+    void watchAnew();
+    // Draws the frame's commands above the save-under over a copy of it in box.
+    void redrawOverUnder(const SDL_Rect& whole, const SDL_Rect& box);
+    // Draws the whole frame, keeping a save-under of its lowest count commands on the way.
+    void redrawKeepingUnder(int width, int height, int count);
     // Plays a command of textured quads, blending those SDL would copy unscaled straight into
     // the target surface, within clip; false when none of it can be.
     bool replayBlended(const Command& command, const SDL_Rect* clip);
@@ -154,6 +174,17 @@ private:
     SDL_Rect redrawn_{};
     bool isClipSet_ = false;
     SDL_Rect clip_{};
+    // The save-under: the frame's lowest underCommands_ commands drawn alone over the clear.
+    SDL_Surface* inPlaceSurface_ = nullptr;
+    SDL_Surface* under_ = nullptr;
+    int underCommands_ = 0;
+    bool isUnderValid_ = false;
+    std::uint64_t underPages_ = 0;
+    // Commands the last prepare found as they were, and the fewest of them over the changed
+    // frames watched since a save-under was last built or lost.
+    int stillCommands_ = 0;
+    int stillWatched_ = std::numeric_limits<int>::max();
+    int framesWatched_ = 0;
 };
 
 } // namespace Engine

@@ -95,6 +95,8 @@ SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* pi
     SDL_RendererInfo info{};
     if (picture_) {
         keeping_ = Keeping::picture;
+        uiRenderer_->setInPlaceSurface(picture_);
+        uiRenderer_->setTargetSurface(picture_);
         // Handed to the window as it is, not blended over what it showed.
         SDL_SetSurfaceBlendMode(picture_, SDL_BLENDMODE_NONE);
     } else if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0) {

@@ -25,7 +25,8 @@ class SdlUiRenderer;
 // and drawn and presented only when it differs from the frame on screen, or after input or a
 // window change (shown, exposed, resized) that may need it: an idle window costs no drawing. The
 // frame on screen is kept (in a texture on a GPU, in a picture of its own in software) and only
-// the part that changed is drawn again.
+// the part that changed is drawn again; in software over a saved copy of the layers that stayed
+// still under it.
 class SdlWindow final : public Platform {
 public:
     struct Options {

@@ -382,4 +382,132 @@ TEST(SdlUiRenderer, AFrameRedrawnInPlaceMatchesAWholeRedrawOverScaledSpritesAndT
     }
 }
 
+// With a save-under of the layers that stay still, a hand moving over a text with an outline,
+// sprites SDL scales at each draw and a masked row is drawn over a copy of them: the mask's
+// clip is in force where the copy ends, a sprite above it grows and a mask above it changes;
+// then the masked view moves and the save-under goes and comes back, and a layer at the bottom
+// that changes now and then makes it go once and come back lower. Each frame matches a whole
+// redraw byte for byte, with the save-under and without.
+TEST(SdlUiRenderer, AFrameRedrawnOverASaveUnderOfTheStillLayersMatchesAWholeRedraw) {
+    TestSupport::useHeadlessSdlDrivers();
+    TestSupport::SettingsOverride screen([](Engine::Settings& s) {
+        s.screenWidth = 270;
+        s.screenHeight = 480;
+    });
+    Engine::Host host;
+    auto pattern = Engine::ResourceDatabase::load<Engine::Sprite>("Sprites/Engine/TestPattern");
+    ASSERT_TRUE(pattern);
+    auto canvas = Engine::UI::Canvas::create();
+    auto add = [&](const char* name, const std::shared_ptr<Engine::Object>& parent, Engine::Vector2 position,
+                   Engine::Vector2 size, Color color, bool isPattern) {
+        auto object = Engine::UI::RectTransform::createObject(name, parent);
+        Engine::UI::RectTransform::of(object)->setAnchoredPosition(position);
+        Engine::UI::RectTransform::of(object)->setSizeDelta(size);
+        auto image = object->addComponent<Engine::UI::Image>();
+        if (isPattern) image->setSprite(pattern);
+        image->setColor(color);
+        return object;
+    };
+    add("Floor", canvas, {0.0f, 0.0f}, {1080.0f, 1920.0f}, {0.2f, 0.3f, 0.5f, 1.0f}, false);
+    // Over the left edge, so SDL scales it at every draw.
+    add("Plate", canvas, {-300.5f, 120.25f}, {733.0f, 517.0f}, {1.0f, 0.9f, 0.7f, 0.8f}, true);
+    auto lamp = add("Lamp", canvas, {200.0f, -500.0f}, {300.0f, 260.0f}, {0.9f, 0.2f, 0.3f, 0.7f}, false)
+                    ->getComponent<Engine::UI::Image>();
+    auto words = Engine::UI::RectTransform::createObject("Words", canvas);
+    Engine::UI::RectTransform::of(words)->setAnchoredPosition({0.0f, -40.0f});
+    Engine::UI::RectTransform::of(words)->setSizeDelta({900.0f, 200.0f});
+    auto text = words->addComponent<Engine::UI::Text>();
+    text->setText("SLATE");
+    text->setFontSize(150.0f);
+    text->setColor(Color::white());
+    text->setOutline({0.1f, 0.1f, 0.4f, 1.0f}, 0.06f);
+    // The masked row is wider than its mask, so scaled at every draw; the slider moves in it.
+    auto view = Engine::UI::RectTransform::createObject("View", canvas);
+    auto* viewRect = Engine::UI::RectTransform::of(view);
+    viewRect->setAnchoredPosition({60.0f, 300.0f});
+    viewRect->setSizeDelta({700.0f, 300.0f});
+    view->addComponent<Engine::UI::RectMask>();
+    add("Row", view, {0.0f, 0.0f}, {911.0f, 263.0f}, {0.9f, 0.6f, 1.0f, 0.75f}, true);
+    auto* slider = Engine::UI::RectTransform::of(add("Slider", view, {0.0f, 0.0f}, {90.0f, 200.0f}, {0.1f, 0.9f, 0.4f, 0.5f}, false));
+    auto frameObject = Engine::UI::RectTransform::createObject("Frame", canvas);
+    auto* frameRect = Engine::UI::RectTransform::of(frameObject);
+    frameRect->setAnchoredPosition({150.0f, -260.0f});
+    frameRect->setSizeDelta({400.0f, 300.0f});
+    frameObject->addComponent<Engine::UI::RectMask>();
+    auto* pulse = Engine::UI::RectTransform::of(add("Pulse", frameObject, {0.0f, 0.0f}, {301.0f, 203.0f}, {0.4f, 1.0f, 0.6f, 0.7f}, true));
+    auto* hand = Engine::UI::RectTransform::of(add("Hand", canvas, {0.0f, 0.0f}, {141.0f, 187.0f}, {1.0f, 0.5f, 0.1f, 0.6f}, true));
+    // Saving under or not, and blending the rectangles SDL copies unscaled into the picture or
+    // leaving them to SDL, against a whole redraw by SDL alone.
+    struct Case {
+        Uint32 format;
+        bool isSaving;
+        bool isBlending;
+    };
+    const Case cases[] = {{SDL_PIXELFORMAT_RGBA32, true, true},
+                          {SDL_PIXELFORMAT_ARGB8888, true, false},
+                          {SDL_PIXELFORMAT_ARGB8888, true, true},
+                          {SDL_PIXELFORMAT_ARGB8888, false, true}};
+    const SDL_Rect all{0, 0, 270, 480};
+    auto area = [](const SDL_Rect& r) { return r.w * r.h; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(SDL_GetPixelFormatName(c.format)) + (c.isSaving ? " saving" : " not saving") +
+                     (c.isBlending ? ", blending" : ""));
+        Picture kept(270, 480, c.format);
+        Picture whole(270, 480, c.format);
+        ASSERT_TRUE(kept.ui && whole.ui);
+        if (c.isSaving) kept.ui->setInPlaceSurface(kept.surface);
+        if (c.isBlending) kept.ui->setTargetSurface(kept.surface);
+        viewRect->setAnchoredPosition({60.0f, 300.0f});
+        frameRect->setSizeDelta({400.0f, 300.0f});
+        pulse->setSizeDelta({301.0f, 203.0f});
+        lamp->setColor({0.9f, 0.2f, 0.3f, 0.7f});
+        int saved = 0;
+        int smaller = 0;
+        int savedAfterTheViewMoved = 0;
+        int savedOverTheLamp = 0;
+        int aboveTheLamp = 0;
+        int blended = 0;
+        for (int step = 0; step < 220; ++step) {
+            // Back and forth over the words, the plate, the masked row and the pulse, and out over the edge.
+            const float t = static_cast<float>(step % 40) / 40.0f;
+            hand->setAnchoredPosition({-520.0f + 1100.0f * t, 380.0f - 860.0f * t});
+            slider->setAnchoredPosition({-420.0f + 25.5f * static_cast<float>(step % 37), 10.0f});
+            if (step >= 50 && step < 56) pulse->setSizeDelta(pulse->getSizeDelta() + Engine::Vector2{7.0f, 5.0f});
+            if (step == 65) frameRect->setSizeDelta({360.0f, 280.0f});
+            if (step == 80) viewRect->setAnchoredPosition({40.0f, 320.0f});
+            if (step >= 130 && step % 20 == 10) lamp->setColor({0.2f + 0.001f * static_cast<float>(step), 0.2f, 0.9f, 0.7f});
+            host.step(0.1f);
+            kept.ui->prepare(host.world(), 270, 480);
+            kept.ui->submitInPlace(270, 480, false);
+            whole.ui->prepare(host.world(), 270, 480);
+            whole.ui->submitInPlace(270, 480, true);
+            const int under = kept.ui->getSavedUnderCount();
+            blended += kept.ui->getLastBlendedCount();
+            if (under > 0) ++saved;
+            if (under > 0 && area(kept.ui->getLastRedrawn()) < area(all) / 2) ++smaller;
+            if (step == 79) aboveTheLamp = under;
+            if (step > 80 && step < 130 && under > 0) ++savedAfterTheViewMoved;
+            if (step > 170 && under > 0 && under < aboveTheLamp) ++savedOverTheLamp;
+            if (step == 80 || step == 130) {
+                EXPECT_EQ(under, 0) << "the layers below changed at step " << step;
+            }
+            ASSERT_TRUE(sameBytes(kept, whole)) << "at step " << step << " with " << under << " commands saved under";
+        }
+        if (c.isBlending) {
+            EXPECT_GT(blended, 0);
+        }
+        if (!c.isSaving) {
+            EXPECT_EQ(saved, 0);
+            continue;
+        }
+        // Kept from half a second of moves on, again half a second after the view's move, and
+        // below the lamp once it changed twice, through its later changes.
+        EXPECT_GT(aboveTheLamp, 0);
+        EXPECT_GE(savedAfterTheViewMoved, 15);
+        EXPECT_EQ(savedOverTheLamp, 49);
+        EXPECT_GE(saved, 95);
+        EXPECT_GE(smaller, saved / 2);
+    }
+}
+
 } // namespace
