@@ -26,6 +26,18 @@ namespace {
 
 using Engine::Color;
 
+// The headless SDL drivers and a screen of width x height for the test's length.
+struct HeadlessScreen {
+    HeadlessScreen(int width, int height)
+        : settings([width, height](Engine::Settings& s) {
+              s.screenWidth = width;
+              s.screenHeight = height;
+          }) {
+        TestSupport::useHeadlessSdlDrivers();
+    }
+    TestSupport::SettingsOverride settings;
+};
+
 bool near(Color a, Color b, float tolerance = 0.03f) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
 }
@@ -35,11 +47,7 @@ std::string text(Color c) {
 }
 
 TEST(SdlUiRenderer, GroupAlphaRendererAlphaTintAndColourMultiply) {
-    TestSupport::useHeadlessSdlDrivers();
-    TestSupport::SettingsOverride screen([](Engine::Settings& s) {
-        s.screenWidth = 108;
-        s.screenHeight = 192;
-    });
+    HeadlessScreen screen(108, 192);
     auto created = Engine::OffscreenPlatform::create(108, 192);
     ASSERT_TRUE(created);
     auto* platform = created.get();
@@ -67,11 +75,7 @@ TEST(SdlUiRenderer, GroupAlphaRendererAlphaTintAndColourMultiply) {
 }
 
 TEST(SdlUiRenderer, ASkeletonWithASpriteStripShowsTheFrameOfItsAnimationsTime) {
-    TestSupport::useHeadlessSdlDrivers();
-    TestSupport::SettingsOverride screen([](Engine::Settings& s) {
-        s.screenWidth = 1080;
-        s.screenHeight = 1920;
-    });
+    HeadlessScreen screen(1080, 1920);
     auto created = Engine::OffscreenPlatform::create(1080, 1920);
     ASSERT_TRUE(created);
     auto* platform = created.get();
@@ -95,11 +99,7 @@ TEST(SdlUiRenderer, ASkeletonWithASpriteStripShowsTheFrameOfItsAnimationsTime) {
 }
 
 TEST(SdlUiRenderer, ATextsOutlineRimsItsGlyphsInTheOutlineColour) {
-    TestSupport::useHeadlessSdlDrivers();
-    TestSupport::SettingsOverride screen([](Engine::Settings& s) {
-        s.screenWidth = 540;
-        s.screenHeight = 960;
-    });
+    HeadlessScreen screen(540, 960);
     auto created = Engine::OffscreenPlatform::create(540, 960);
     ASSERT_TRUE(created);
     auto* platform = created.get();
@@ -189,11 +189,7 @@ struct Picture {
 }
 
 TEST(SdlUiRenderer, SpritesKeptScaledDrawTheVeryPixelsOfAScaleAtEachDraw) {
-    TestSupport::useHeadlessSdlDrivers();
-    TestSupport::SettingsOverride screen([](Engine::Settings& s) {
-        s.screenWidth = 540;
-        s.screenHeight = 960;
-    });
+    HeadlessScreen screen(540, 960);
     Engine::Host host;
     auto pattern = Engine::ResourceDatabase::load<Engine::Sprite>("Sprites/Engine/TestPattern");
     ASSERT_TRUE(pattern);
@@ -215,11 +211,7 @@ TEST(SdlUiRenderer, SpritesKeptScaledDrawTheVeryPixelsOfAScaleAtEachDraw) {
 }
 
 TEST(SdlUiRenderer, RectanglesBlendedIntoThePictureMatchWhatSdlDrawsByteForByte) {
-    TestSupport::useHeadlessSdlDrivers();
-    TestSupport::SettingsOverride screen([](Engine::Settings& s) {
-        s.screenWidth = 1080;
-        s.screenHeight = 1920;
-    });
+    HeadlessScreen screen(1080, 1920);
     Engine::Host host;
     auto pattern = Engine::ResourceDatabase::load<Engine::Sprite>("Sprites/Engine/TestPattern");
     ASSERT_TRUE(pattern);
@@ -262,11 +254,7 @@ TEST(SdlUiRenderer, RectanglesBlendedIntoThePictureMatchWhatSdlDrawsByteForByte)
 }
 
 TEST(SdlUiRenderer, AKeptFrameRedrawsOnlyAroundWhatMovedAndMatchesAWholeRedraw) {
-    TestSupport::useHeadlessSdlDrivers();
-    TestSupport::SettingsOverride screen([](Engine::Settings& s) {
-        s.screenWidth = 270;
-        s.screenHeight = 480;
-    });
+    HeadlessScreen screen(270, 480);
     Engine::Host host;
     auto canvas = Engine::UI::Canvas::create();
     auto add = [&](const char* name, Engine::Vector2 position, Engine::Vector2 size, Color color) {
@@ -314,11 +302,7 @@ TEST(SdlUiRenderer, AKeptFrameRedrawsOnlyAroundWhatMovedAndMatchesAWholeRedraw) 
 // Drawn in place, a frame redraws around what moved, widened over the sprites SDL scales at
 // each draw (here one that grows at every step), and matches a whole redraw byte for byte.
 TEST(SdlUiRenderer, AFrameRedrawnInPlaceMatchesAWholeRedrawOverScaledSpritesAndTexts) {
-    TestSupport::useHeadlessSdlDrivers();
-    TestSupport::SettingsOverride screen([](Engine::Settings& s) {
-        s.screenWidth = 540;
-        s.screenHeight = 960;
-    });
+    HeadlessScreen screen(540, 960);
     Engine::Host host;
     auto pattern = Engine::ResourceDatabase::load<Engine::Sprite>("Sprites/Engine/TestPattern");
     ASSERT_TRUE(pattern);
@@ -389,11 +373,7 @@ TEST(SdlUiRenderer, AFrameRedrawnInPlaceMatchesAWholeRedrawOverScaledSpritesAndT
 // that changes now and then makes it go once and come back lower. Each frame matches a whole
 // redraw byte for byte, with the save-under and without.
 TEST(SdlUiRenderer, AFrameRedrawnOverASaveUnderOfTheStillLayersMatchesAWholeRedraw) {
-    TestSupport::useHeadlessSdlDrivers();
-    TestSupport::SettingsOverride screen([](Engine::Settings& s) {
-        s.screenWidth = 270;
-        s.screenHeight = 480;
-    });
+    HeadlessScreen screen(270, 480);
     Engine::Host host;
     auto pattern = Engine::ResourceDatabase::load<Engine::Sprite>("Sprites/Engine/TestPattern");
     ASSERT_TRUE(pattern);
