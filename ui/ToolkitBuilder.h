@@ -40,6 +40,9 @@ public:
                                            Engine::Vector2 position, Engine::Vector2 size);
     // The rectangle filling its parent.
     static Engine::UI::RectTransform& stretched(const std::string& name, const std::shared_ptr<Engine::Object>& parent);
+    // Over the whole screen, the bands beside the portrait layout included: backgrounds and dims.
+    // Its parent should stand still (the canvas, or a rect stretched over it).
+    static Engine::UI::RectTransform& screenCover(const std::string& name, const std::shared_ptr<Engine::Object>& parent);
     static Engine::UI::Image& image(Engine::UI::RectTransform& rect, Engine::Color color, const char* spritePath = nullptr);
     // Centred both ways.
     static Engine::UI::Text& text(Engine::UI::RectTransform& rect, Engine::Color color);
@@ -66,8 +69,9 @@ public:
     // A check-box block with an icon, a caption and a switch.
     static UniversalCheckBox::UniversalCheckBox& checkBox(Engine::UI::RectTransform& content, const std::string& id,
                                                           const std::string& caption, const char* iconPath);
-    // A block holding a text label.
-    static Engine::UI::Text& labelBlock(Engine::UI::RectTransform& content, const std::string& name, float height);
+    // A block holding a text label set at a size of the type scale.
+    static Engine::UI::Text& labelBlock(Engine::UI::RectTransform& content, const std::string& name, float height,
+                                        float fontSize);
     // A block holding a universal button.
     static UniversalButton& buttonBlock(Engine::UI::RectTransform& content, const std::string& name, const std::string& captionID);
 };

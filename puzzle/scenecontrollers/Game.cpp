@@ -4,6 +4,7 @@
 #include "common/extensions/ListExtensions.h"
 #include "data/Constants.h"
 #include "data/backgrounds/Manager.h"
+#include "frame/base/HeldFlow.h"
 #include "data/localization/Manager.h"
 #include "data/save/Manager.h"
 #include "data/time/Manager.h"
@@ -185,11 +186,21 @@ Engine::Async<void> Game::startController() {
     replicaSeriesMoreTexts_.clear();
     initSceneWindows();
     board_->initElements();
+    // A scene opened first loads the catalogue for its picture itself, while the level starts.
+    if (auto* catalogue = managers_.backgroundsManager; catalogue && !catalogue->getCurrentBackgroundSprite()) {
+        runHeldFlow(*this, showBackgroundAsync());
+    }
     initTutorial();
     initWordDescriptionDictionary();
     initAcquisitionAdditionalWordsWindow();
     Engine::forget(onLocalizationUpdated());
     showScene();
+}
+
+Engine::Async<void> Game::showBackgroundAsync() {
+    co_await managers_.backgroundsManager->loadAsync();
+    if (getObject()->isDestroyed()) co_return;
+    board_->showBackground();
 }
 
 bool Game::loadLevel() {

@@ -265,6 +265,8 @@ private:
     Engine::Async<void> onLocalizationUpdated();
     Engine::Async<void> showSceneElements();
     Engine::Async<void> leaveForMainMenu();
+    // Loads the background catalogue, then shows its picture behind the board.
+    Engine::Async<void> showBackgroundAsync();
     Engine::Async<void> saveLevelEntityAsync();
     Engine::Async<void> waitFrameTimer(float seconds);
     // Word-meaning dictionary: the button's click and the window's owner, once per scene.

@@ -32,6 +32,7 @@
 #include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryButton.h"
 #include "puzzle/scenecontrollers/GameSceneTutorial.h"
 #include "services/shop/ShopControlPanel.h"
+#include "ui/background/Controller.h"
 #include "services/shop/ShopScreen.h"
 #include "ui/Base.h"
 #include "ui/Style.h"
@@ -105,8 +106,9 @@ std::unique_ptr<GameSceneBoard> GameSceneBoard::build() {
     auto canvas = Engine::UI::Canvas::create("Canvas");
     board->canvas_ = canvas;
 
-    auto background = makeRect("Background", canvas, {0.0f, 0.0f}, {1.0f, 1.0f});
-    background->addComponent<Engine::UI::Image>()->setColor(UI::Style::background);
+    // The player's background over the whole screen, darkened so the board's texts read on it.
+    board->background_ = UI::Background::Controller::create(canvas).get();
+    board->background_->setPictureColor(backgroundShade);
 
     // Top bar: coins on the right, the stars bar on the left, the back and settings buttons between.
     board->shopControlPanel_ = GameSceneShop::buildControlPanel(canvas);
@@ -225,7 +227,7 @@ std::unique_ptr<GameSceneBoard> GameSceneBoard::build() {
     bannerSettings.animVisibilityState = Enums::UI::Anim::VisibilityState::hidden;
     board->banner_ = banner->addComponent<UI::Notification::NotificationController>(addText(banner, 60.0f), bannerSettings)
                          .get();
-    board->hintLayer_ = GameSceneHintLayer::build(canvas, *crossword);
+    board->hintLayer_ = GameSceneHintLayer::build(canvas, *crossword, *board->hintButtons_.getHammer()->object());
     board->wordDescriptionDictionary_ = GameSceneWordDescriptionDictionary::build(canvas, board->banner_);
     // The banner tells of advertisement outcomes over the open window too.
     banner->setSiblingIndex(canvas->getChildren().size() - 1);
@@ -327,7 +329,10 @@ void GameSceneBoard::showHintExperience(UI::Game::CrosswordCell& uiCell, int cou
 void GameSceneBoard::showBanner(const std::string& text) { banner_->showAnim(text); }
 void GameSceneBoard::setCoinsCount(int coinsCount) { shopControlPanel_->setCoinsCount(coinsCount); }
 
+void GameSceneBoard::showBackground() { background_->init(); }
+
 void GameSceneBoard::initElements() {
+    background_->init();
     shopControlPanel_->init();
     starsProgressBar_->init();
     screenReplica_->init();

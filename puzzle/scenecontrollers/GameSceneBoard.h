@@ -8,6 +8,8 @@
 #include "puzzle/scenecontrollers/GameSceneWindows.h"
 #include "puzzle/scenecontrollers/GameSceneHintLayer.h"
 
+#include "engine/core/Math.h"
+
 #include <memory>
 
 namespace Engine {
@@ -19,6 +21,9 @@ class RectTransform;
 class Text;
 } // namespace Engine::UI
 
+namespace Korvalin::Lumetria::Game::UI::Background {
+class Controller;
+}
 namespace Korvalin::Lumetria::Game::UI::Game {
 class AcquisitionAdditionalWordsWindow;
 class Crossword;
@@ -90,6 +95,7 @@ public:
     void lockHintButtons() override;
     void unlockHintButtons() override;
     void initElements() override;
+    void showBackground() override;
     void showElements() override;
     void hideElements() override;
     UI::Tutorial::Controller* getTutorialController() const override;
@@ -131,7 +137,11 @@ public:
 private:
     GameSceneBoard() = default;
 
+    // The background picture's tint: light pictures stay behind white texts and light plates.
+    static constexpr Engine::Color backgroundShade{0.42f, 0.43f, 0.48f, 1.0f};
+
     std::shared_ptr<Engine::Object> canvas_;
+    UI::Background::Controller* background_ = nullptr;
     UI::Game::Crossword* crossword_ = nullptr;
     UI::Game::Letters* letters_ = nullptr;
     UI::Game::WordArea* wordArea_ = nullptr;

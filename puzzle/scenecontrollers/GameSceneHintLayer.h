@@ -21,12 +21,14 @@ namespace Korvalin::Lumetria::Game::SceneControllers {
 class GameSceneHintLayer final {
 public:
     static constexpr const char* darknessScreenName = "DarknessScreenHintHammer";
+    static constexpr const char* shadeName = "ShadeHintHammer";
     static constexpr const char* hintWindowName = "HintWindow";
     static constexpr const char* animationsContainerName = "HintAnimations";
 
     // Makes the layer under the canvas: the dimming layer just below the object gridObject,
     // the window and the container above everything made so far, so build it last.
-    static GameSceneHintLayer build(const std::shared_ptr<Engine::Object>& canvas, Engine::Object& gridObject);
+    static GameSceneHintLayer build(const std::shared_ptr<Engine::Object>& canvas, Engine::Object& gridObject,
+                                    Engine::Object& hammerButtonObject);
 
     UI::DarknessScreen* getDarknessScreen() const { return darknessScreen_; }
     UI::Tutorial::HintWindow* getHintWindow() const { return hintWindow_; }

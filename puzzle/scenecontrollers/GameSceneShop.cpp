@@ -55,7 +55,7 @@ UI::Shop::ShopControlPanel* GameSceneShop::buildControlPanel(const std::shared_p
 }
 
 UI::Shop::ShopScreen* GameSceneShop::buildScreen(const std::shared_ptr<Engine::Object>& canvas) {
-    auto& root = Builder::stretched(shopScreenName, canvas);
+    auto& root = Builder::screenCover(shopScreenName, canvas);
     // The layer takes every tap while it is up, so nothing beneath reacts.
     Builder::image(root, screenColor);
     UI::Anim::ElementClips::addAnimator(root.getObject());

@@ -63,7 +63,7 @@ GameSceneTutorial GameSceneTutorial::build(const std::shared_ptr<Engine::Object>
     markElement(*shuffleButton.object(), shuffleButtonID);
     ring.setTutorialElements(UI::Tutorial::Element::of(*ring.object()), UI::Tutorial::Element::of(*shuffleButton.object()));
 
-    auto& screenRect = Builder::stretched("TutorialScreen", canvas);
+    auto& screenRect = Builder::screenCover("TutorialScreen", canvas);
     auto screenObject = screenRect.getObject();
     // Clear: it only takes the pointer while a lesson holds the input.
     auto& screenImage = Builder::image(screenRect, Engine::Color::clear());

@@ -97,7 +97,7 @@ std::shared_ptr<GiftScreen> GiftScreen::create(const std::shared_ptr<Engine::Obj
                                               std::vector<Types::GiftSprite> giftSprites) {
     using Builder = ToolkitBuilder;
     using Engine::UI::RectTransform;
-    auto& root = Builder::stretched("GiftScreen", parent);
+    auto& root = Builder::screenCover("GiftScreen", parent);
     Builder::image(root, {0.02f, 0.03f, 0.08f, 0.85f});
     Parts parts;
     auto effect = [](Enums::UI::Anim::EmergenceAndDisappearanceAnimType animType) {

@@ -10,6 +10,7 @@ bool DarknessScreen::checkHidePossibility() const { return object() && object()-
 
 void DarknessScreen::show() {
     if (auto owner = getObject(); owner && owner->checkAlive("DarknessScreen::show")) owner->setActive(true);
+    if (auto shade = shade_.lock()) shade->setActive(true);
 }
 
 void DarknessScreen::show(ClickedEvent clickedEvent) {
@@ -20,6 +21,7 @@ void DarknessScreen::show(ClickedEvent clickedEvent) {
 void DarknessScreen::hide() {
     clickedEvent_ = nullptr;
     if (auto owner = getObject(); owner && owner->checkAlive("DarknessScreen::hide")) owner->setActive(false);
+    if (auto shade = shade_.lock()) shade->setActive(false);
 }
 
 void DarknessScreen::onPointerClick(const Engine::UI::PointerEvent& event) {

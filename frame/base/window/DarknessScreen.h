@@ -4,6 +4,11 @@
 #include "engine/ui/PointerClickHandler.h"
 
 #include <functional>
+#include <memory>
+
+namespace Engine {
+class Object;
+}
 
 namespace Korvalin::Lumetria::Game::Managers::Window {
 
@@ -15,6 +20,10 @@ public:
     using ClickedEvent = std::function<void()>;
 
     void setClickedEvent(ClickedEvent clickedEvent) { clickedEvent_ = std::move(clickedEvent); }
+    // A dark picture drawn elsewhere in the tree, on and off with the layer: the layer itself may
+    // stay clear beneath what must keep taking the pointer while the picture darkens it.
+    void setShade(std::weak_ptr<Engine::Object> shade) { shade_ = std::move(shade); }
+    std::shared_ptr<Engine::Object> getShade() const { return shade_.lock(); }
     bool checkShowPossibility() const;
     bool checkHidePossibility() const;
     // Switches the layer on with the handler it has.
@@ -27,6 +36,7 @@ public:
 
 private:
     ClickedEvent clickedEvent_;
+    std::weak_ptr<Engine::Object> shade_;
 };
 
 } // namespace Korvalin::Lumetria::Game::Managers::Window

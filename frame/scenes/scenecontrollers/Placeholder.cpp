@@ -28,9 +28,14 @@ void Placeholder::hideGroup() {
     for (auto* button : group_) button->hideAnim();
 }
 
+void Placeholder::onCreate() {
+    Base::onCreate();
+    canvas_ = Engine::UI::Canvas::create("Canvas");
+    backgroundController_ = UI::Background::Controller::create(canvas_).get();
+}
+
 Engine::Async<void> Placeholder::startController() {
-    auto canvas = Engine::UI::Canvas::create("Canvas");
-    backgroundController_ = UI::Background::Controller::create(canvas).get();
+    const auto& canvas = canvas_;
     backgroundController_->init();
     // A veil under the title: the background picture may be light where it stands.
     auto& veil = UI::ToolkitBuilder::rect("CaptionVeil", canvas, {0.5f, 0.62f}, {0.5f, 0.62f}, {0.5f, 0.5f}, {0.0f, 0.0f},

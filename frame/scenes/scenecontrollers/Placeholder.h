@@ -48,13 +48,16 @@ protected:
                                         bool isLocalization = true);
     void hideGroup();
 
-    // Builds the scene's canvas, then shows the scene.
+    // The canvas and its background, there from the scene's first frame.
+    void onCreate() override;
+    // Builds the scene's elements, then shows the scene.
     Engine::Async<void> startController() override;
 
 private:
     std::string captionID_;
     bool isSettings_;
     std::vector<UI::UniversalButton*> group_;
+    std::shared_ptr<Engine::Object> canvas_;
     UI::Background::Controller* backgroundController_ = nullptr;
     UI::Settings::SettingsWindow* settingsWindow_ = nullptr;
 };
