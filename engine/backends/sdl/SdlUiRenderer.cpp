@@ -629,26 +629,11 @@ void SdlUiRenderer::quad(const UI::DrawItem& item, SDL_Texture* texture, const C
         Color at = gradient ? multiply(gradientAt(*gradient, gradientBounds, c.local), color) : color;
         v[i] = vertex(item, c.local, at, c.u, c.v);
     }
-    snapUpright(v);
     if (texture && !gradient && cache_.isSoftware()) texture = usePrescaled(texture, v);
     useTexture(texture);
     int base = static_cast<int>(frame_.vertices.size()) - batchVertex_;
     for (const SDL_Vertex& corner : v) frame_.vertices.push_back(corner);
     for (int i : {0, 1, 2, 0, 2, 3}) frame_.indices.push_back(base + i);
-}
-
-void SdlUiRenderer::snapUpright(SDL_Vertex (&v)[4]) {
-    // An upright quad's edges go to whole pixels, each edge on its own: SDL cuts a copied
-    // rectangle's corner and its size separately, so the parts of a sliced frame at a scale
-    // of fractional pixels would leave a column of pixels between them.
-    SDL_FPoint& a = v[0].position;
-    SDL_FPoint& b = v[2].position;
-    if (v[1].position.x != b.x || v[1].position.y != a.y || v[3].position.x != a.x || v[3].position.y != b.y) return;
-    const float x0 = std::floor(a.x), y0 = std::floor(a.y), x1 = std::floor(b.x), y1 = std::floor(b.y);
-    v[0].position = {x0, y0};
-    v[1].position = {x1, y0};
-    v[2].position = {x1, y1};
-    v[3].position = {x0, y1};
 }
 
 bool SdlUiRenderer::findCopy(const SDL_Vertex* v, int textureWidth, int textureHeight, SDL_Rect& source,

@@ -126,7 +126,6 @@ private:
     bool replayBlended(const Command& command, const SDL_Rect* clip);
     // The texture part and target rectangle of a quad (four vertices) that SDL's software
     // renderer copies as a rectangle of one colour, from whole texels.
-    static void snapUpright(SDL_Vertex (&v)[4]);
     static bool findCopy(const SDL_Vertex* v, int textureWidth, int textureHeight, SDL_Rect& source, SDL_Rect& target);
     // Takes a full-screen opaque flat fill at the bottom of the list as the clear colour.
     std::size_t takeBackground(int width, SDL_Color& clear) const;
