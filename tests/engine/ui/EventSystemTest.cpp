@@ -216,12 +216,12 @@ TEST_F(EventSystemTest, InputFollowsTheLetterboxedLayout) {
     corner.getObject()->addComponent<Recorder>(log);
     const float scale = 1080.0f / 1920.0f;
     const float left = (1920.0f - 1080.0f * scale) * 0.5f;
-    scene.driver().click({left + 100.0f * scale, 100.0f * scale});
+    scene.driver().clickAt(Vector2{left + 100.0f * scale, 100.0f * scale});
     EXPECT_EQ(std::count(log.begin(), log.end(), "Corner:click"), 1);
     auto* events = Engine::UI::EventSystem::current();
     ASSERT_NE(events, nullptr);
     EXPECT_EQ(events->raycast({left - 10.0f, 100.0f * scale}), nullptr);
-    EXPECT_EQ(events->raycast({left + 10.0f, 10.0f}), corner.getObject());
+    EXPECT_EQ(events->raycast({left + 10.0f, 10.0f}), corner.getObject().get());
 }
 
 TEST_F(EventSystemTest, MovingBetweenPartsOfOneElementRaisesNoExit) {

@@ -199,4 +199,32 @@ TEST_F(SharedScreensRenderTest, TheGiftScreenShowsTwoPrizesOverTheMenu) {
     EXPECT_FALSE(near(between, green, 0.1f)) << text(between);
 }
 
+// From the menu to a level, every frame in between shows a picture: the scenes' backgrounds,
+// never the black of an empty window.
+TEST_F(SharedScreensRenderTest, NoFrameBetweenScenesIsBlack) {
+    auto centreIsDark = [&] {
+        platform->requestDraw();
+        host->step(1.0f / 60.0f);
+        const Color c = pixel(width / 2, height / 8);
+        return brightness(c) < 0.06f;
+    };
+    auto walk = [&](const char* to) {
+        int dark = 0;
+        for (int frame = 0; frame < 180 && host->world().getActiveSceneName() != to; ++frame) {
+            Engine::ResourceDatabase::waitForPendingLoads();
+            Engine::Worker::io().waitIdle();
+            if (centreIsDark()) ++dark;
+        }
+        for (int frame = 0; frame < 60; ++frame) {
+            Engine::ResourceDatabase::waitForPendingLoads();
+            Engine::Worker::io().waitIdle();
+            if (centreIsDark()) ++dark;
+        }
+        return dark;
+    };
+    ASSERT_TRUE(driver->click("Canvas/buttonPlay"));
+    EXPECT_EQ(walk("Game"), 0);
+    EXPECT_EQ(host->world().getActiveSceneName(), "Game");
+}
+
 } // namespace
