@@ -7,13 +7,16 @@
 #include "engine/backends/sdl/OffscreenPlatform.h"
 #include "engine/core/Host.h"
 #include "engine/core/Object.h"
-#include "engine/core/World.h"
 #include "engine/core/Worker.h"
+#include "engine/core/World.h"
 #include "engine/resources/ResourceDatabase.h"
 #include "engine/resources/Sprite.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/DrawList.h"
 #include "engine/ui/Driver.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -27,13 +30,22 @@
 #include "puzzle/ui/game/hiddenwords/AdditionalWordsButton.h"
 #include "puzzle/ui/game/ring/Letter.h"
 #include "puzzle/ui/game/ring/Letters.h"
+#include "puzzle/ui/tutorial/DarkPanel.h"
+#include "puzzle/ui/tutorial/Screen.h"
+#include "services/shop/ShopScreen.h"
 #include "support/HostLoads.h"
 #include "support/RecordingMixer.h"
 #include "support/SdlTestDrivers.h"
 #include "support/SettingsOverride.h"
 #include "support/TempDir.h"
+#include "ui/DarknessScreen.h"
+#include "ui/Style.h"
 #include "ui/UniversalButton.h"
+#include "ui/anim/Window.h"
+#include "ui/gift/GiftScreen.h"
+#include "ui/notification/NotificationController.h"
 #include "ui/settings/SettingsWindow.h"
+#include "ui/universalwindow/UniversalWindowLogic.h"
 
 #include <gtest/gtest.h>
 
@@ -258,6 +270,31 @@ const std::vector<ScreenCase>& screens() {
              stage.run(0.25f);
              return true;
          }},
+        {"game-hammer-prompt",
+         [](Stage& stage) {
+             if (!reachGame(stage, 9, false, [](Model& model) { model.setHintHammerCount(1); })) return false;
+             if (!stage.click("Canvas/hammerHintButton")) return false;
+             stage.run(1.0f);
+             return true;
+         }},
+        {"game-word-already-open",
+         [](Stage& stage) {
+             if (!reachGame(stage, 9, false)) return false;
+             const auto& word = stage.game()->getLevel().getCrossword().getWords().front().getWord();
+             stage.dragWord(word);
+             stage.run(2.0f);
+             stage.dragWord(word);
+             stage.run(0.5f);
+             return true;
+         }},
+        {"game-hint-experience",
+         [](Stage& stage) {
+             if (!reachGame(stage, 9, false, [](Model& model) { model.setHintLightCount(1); })) return false;
+             if (!stage.click("Canvas/lightHintButton")) return false;
+             // The flight lands and the experience it brings rises from the cell.
+             stage.run(1.4f);
+             return true;
+         }},
         {"game-dictionary",
          [](Stage& stage) {
              if (!reachGame(stage, 9, false)) return false;
@@ -448,6 +485,11 @@ const T* ancestorWith(const Engine::Object* object) {
     return nullptr;
 }
 
+template <typename T>
+bool hasAncestorWith(const Engine::Object* object) {
+    return ancestorWith<T>(object) != nullptr;
+}
+
 // The child indices from the root down to an object: comparing two gives the drawing order.
 std::vector<std::size_t> drawPath(const Engine::Object& object) {
     std::vector<std::size_t> path;
@@ -609,18 +651,250 @@ std::vector<Fault> checkButtons(Stage& stage) {
     return faults;
 }
 
-using Shot = std::tuple<std::size_t, std::string, int>;
+
+// What a check needs of a text: its glyphs' box in its own space (y up) and in screen pixels.
+struct LaidOutText {
+    const Engine::UI::Text* text = nullptr;
+    const Engine::UI::RectTransform* rect = nullptr;
+    float left = 0.0f, bottom = 0.0f, right = 0.0f, top = 0.0f;
+    Engine::UI::Rect screen;
+};
+
+Engine::UI::Rect screenBoxOf(const Engine::UI::RectTransform& rect, float left, float bottom, float right, float top) {
+    float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+    for (Vector2 corner : {Vector2{left, bottom}, Vector2{left, top}, Vector2{right, bottom}, Vector2{right, top}}) {
+        const Engine::Vector3 world = rect.localToWorld({corner.x, corner.y, 0.0f});
+        minX = std::min(minX, world.x);
+        maxX = std::max(maxX, world.x);
+        minY = std::min(minY, world.y);
+        maxY = std::max(maxY, world.y);
+    }
+    return Engine::UI::Rect::fromMinMax({minX, minY}, {maxX, maxY});
+}
+
+Engine::UI::Rect screenBoxOf(const Engine::UI::RectTransform& rect) {
+    const Engine::UI::Rect local = rect.getRect();
+    return screenBoxOf(rect, local.xMin(), local.yMin(), local.xMax(), local.yMax());
+}
+
+// The texts a player sees now: shown, not faded out, not under a window or a dim that takes the
+// pointer over them.
+std::vector<LaidOutText> visibleTexts(Stage& stage) {
+    std::vector<LaidOutText> found;
+    for (const auto& text : stage.host().world().findObjectsOfType<Engine::UI::Text>()) {
+        const Engine::Object* object = text->object();
+        if (!object->isActiveInHierarchy() || !text->isEnabled()) continue;
+        const std::string plain = text->getPlainText();
+        if (std::all_of(plain.begin(), plain.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); })) continue;
+        if (text->getColor().a * Engine::UI::CanvasGroup::alphaAt(object) <= 0.05f) continue;
+        const auto& layout = text->getLayout();
+        const auto* rect = Engine::UI::RectTransform::of(object);
+        const Engine::UI::Rect local = rect->getRect();
+        const Engine::Font& font = Engine::FontLibrary::get().font(text->getFontStyle());
+        const float em = layout.fontSize / static_cast<float>(font.getUnitsPerEm());
+        LaidOutText laid{text.get(), rect, 1e9f, 1e9f, -1e9f, -1e9f, {}};
+        for (const auto& line : layout.lines) {
+            if (line.width <= 0.0f) continue;
+            laid.left = std::min(laid.left, local.x + line.x);
+            laid.right = std::max(laid.right, local.x + line.x + line.width);
+            const float baselineY = local.y + local.height - line.baseline;
+            // The line's own box, the one the layout fits to its rectangle.
+            const float lineTop = baselineY + static_cast<float>(font.getAscender()) * em;
+            laid.top = std::max(laid.top, lineTop);
+            laid.bottom = std::min(laid.bottom, lineTop - static_cast<float>(font.getLineHeight()) * em);
+        }
+        if (laid.right <= laid.left) continue;
+        laid.screen = screenBoxOf(*rect, laid.left, laid.bottom, laid.right, laid.top);
+        if (laid.screen.xMax() <= 0.0f || laid.screen.yMax() <= 0.0f || laid.screen.xMin() >= static_cast<float>(stage.width()) ||
+            laid.screen.yMin() >= static_cast<float>(stage.height())) {
+            continue;
+        }
+        if (isCovered(*object, laid.screen.center())) continue;
+        found.push_back(laid);
+    }
+    return found;
+}
+
+// The canvas's scale: pixels per layout unit.
+float layoutScale(const Engine::Object& object) {
+    const auto* canvas = Engine::UI::Canvas::of(&object);
+    return canvas ? canvas->getScaleFactor() : 1.0f;
+}
+
+// 1. No text is smaller than its role's minimum, after automatic sizing and any scale above it.
+std::vector<Fault> checkTextSizes(const std::vector<LaidOutText>& texts) {
+    std::vector<Fault> faults;
+    for (const auto& laid : texts) {
+        const auto& layout = laid.text->getLayout();
+        const Engine::Vector3 unit = laid.rect->localToWorld({1.0f, 0.0f, 0.0f}) - laid.rect->localToWorld({0.0f, 0.0f, 0.0f});
+        const float size = layout.fontSize * std::sqrt(unit.x * unit.x + unit.y * unit.y) / layoutScale(*laid.text->object());
+        // A text told to fill its box (its largest size far past the scale) is read as body text.
+        float setSize = laid.text->getIsAutoSizing() ? laid.text->getFontSizeMax() : laid.text->getFontSize();
+        if (setSize > 2.0f * Game::UI::Style::displayTextSize) setSize = Game::UI::Style::bodyTextSize;
+        const float minimum = Game::UI::Style::minTextSizeFor(setSize);
+        if (size + 0.01f < minimum) {
+            faults.push_back({"text \"" + laid.text->getPlainText() + "\" (" + describe(*laid.text->object()) + ") is set at " +
+                              std::to_string(size) + " units, its role's minimum is " + std::to_string(minimum)});
+        }
+    }
+    return faults;
+}
+
+// The plate a text is drawn on: the last picture drawn before it whose box holds the text's
+// middle and is smaller than the screen (a background or a dim is no plate).
+const Engine::UI::DrawItem* plateBehind(const std::vector<Engine::UI::DrawItem>& items, std::size_t textIndex, Vector2 point,
+                                        float screenArea) {
+    for (std::size_t i = textIndex; i-- > 0;) {
+        const auto& item = items[i];
+        if (!item.graphic || !dynamic_cast<const Engine::UI::Image*>(item.graphic)) continue;
+        const Engine::UI::Rect box = screenBoxOf(*item.rect);
+        if (!box.contains(point)) continue;
+        if (item.alpha * item.graphic->getColor().a <= 0.3f) continue;
+        if (box.width * box.height >= 0.9f * screenArea) return nullptr;
+        return &item;
+    }
+    return nullptr;
+}
+
+// 2. A text's glyphs lie inside its own rectangle and inside the plate drawn behind it.
+std::vector<Fault> checkTextBoxes(Stage& stage, const std::vector<LaidOutText>& texts, const std::vector<Engine::UI::DrawItem>& items) {
+    std::vector<Fault> faults;
+    const float screenArea = static_cast<float>(stage.width() * stage.height());
+    for (const auto& laid : texts) {
+        const Engine::UI::Rect own = laid.rect->getRect();
+        // Half a unit of slack: the layout's own rounding.
+        constexpr float slack = 0.5f;
+        if (laid.left < own.xMin() - slack || laid.right > own.xMax() + slack || laid.bottom < own.yMin() - slack ||
+            laid.top > own.yMax() + slack) {
+            faults.push_back({"text \"" + laid.text->getPlainText() + "\" (" + describe(*laid.text->object()) +
+                              ") runs out of its own rectangle"});
+            continue;
+        }
+        const auto at = std::find_if(items.begin(), items.end(), [&](const Engine::UI::DrawItem& item) { return item.graphic == laid.text; });
+        if (at == items.end()) continue;
+        const auto* plate = plateBehind(items, static_cast<std::size_t>(at - items.begin()), laid.screen.center(), screenArea);
+        if (!plate) continue;
+        const Engine::UI::Rect box = screenBoxOf(*plate->rect);
+        constexpr float pixelSlack = 1.0f;
+        if (laid.screen.xMin() < box.xMin() - pixelSlack || laid.screen.xMax() > box.xMax() + pixelSlack ||
+            laid.screen.yMin() < box.yMin() - pixelSlack || laid.screen.yMax() > box.yMax() + pixelSlack) {
+            faults.push_back({"text \"" + laid.text->getPlainText() + "\" (" + describe(*laid.text->object()) +
+                              ") spills out of the plate " + describe(*plate->rect->object()) + " behind it"});
+        }
+    }
+    return faults;
+}
+
+// 3. No two texts overlap, and nothing a tap reaches lies off the screen.
+std::vector<Fault> checkOverlapsAndReach(Stage& stage, const std::vector<LaidOutText>& texts) {
+    std::vector<Fault> faults;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            const auto& a = texts[i].screen;
+            const auto& b = texts[j].screen;
+            // A pixel's touch is rounding, not an overlap.
+            const float w = std::min(a.xMax(), b.xMax()) - std::max(a.xMin(), b.xMin());
+            const float h = std::min(a.yMax(), b.yMax()) - std::max(a.yMin(), b.yMin());
+            if (w > 1.0f && h > 1.0f) {
+                faults.push_back({"texts \"" + texts[i].text->getPlainText() + "\" (" + describe(*texts[i].text->object()) +
+                                  ") and \"" + texts[j].text->getPlainText() + "\" (" + describe(*texts[j].text->object()) +
+                                  ") overlap"});
+            }
+        }
+    }
+    auto* events = Engine::UI::EventSystem::current();
+    for (const auto& button : stage.host().world().findObjectsOfType<Engine::UI::Button>()) {
+        const Engine::Object* object = button->object();
+        if (!object->isActiveInHierarchy() || !button->isInteractable()) continue;
+        if (Engine::UI::CanvasGroup::alphaAt(object) <= 0.05f) continue;
+        const auto* rect = Engine::UI::RectTransform::of(object);
+        const Engine::UI::Rect box = screenBoxOf(*rect);
+        if (box.width <= 0.0f || box.height <= 0.0f) continue;
+        // Hidden behind a window or a dim it is not in reach now; wholly off screen it is parked.
+        const Vector2 centre = box.center();
+        const bool isOnScreen = centre.x >= 0.0f && centre.y >= 0.0f && centre.x < static_cast<float>(stage.width()) &&
+                                centre.y < static_cast<float>(stage.height());
+        if (isOnScreen) {
+            const Engine::Object* hit = events ? events->raycast(centre) : nullptr;
+            if (!hit || !isInside(hit, object)) continue;
+        }
+        const bool isWhollyOff = box.xMax() <= 0.0f || box.yMax() <= 0.0f || box.xMin() >= static_cast<float>(stage.width()) ||
+                                 box.yMin() >= static_cast<float>(stage.height());
+        if (isWhollyOff && hasAncestorWith<Game::UI::Anim::Base>(object)) continue;
+        if (box.xMin() < -1.0f || box.yMin() < -1.0f || box.xMax() > static_cast<float>(stage.width()) + 1.0f ||
+            box.yMax() > static_cast<float>(stage.height()) + 1.0f) {
+            faults.push_back({"button " + describe(*object) + " lies outside the screen"});
+        }
+    }
+    return faults;
+}
+
+// What is meant to be over a dim: windows, banners, the gift and shop screens, a lesson's own
+// layer (its frames, its hand and what it lifts).
+bool isOverTheDim(const Engine::Object* object) {
+    // The hammer stays lit over its shade: it cancels.
+    for (const Engine::Object* o = object; o; o = o->getParent().get()) {
+        if (o->getName() == "hammerHintButton") return true;
+    }
+    return hasAncestorWith<Game::UI::Anim::Window>(object) || hasAncestorWith<Game::UI::Notification::NotificationController>(object) ||
+           hasAncestorWith<Game::UI::Gift::GiftScreen>(object) || hasAncestorWith<Game::UI::Shop::ShopScreen>(object) ||
+           hasAncestorWith<Game::UI::Tutorial::Screen>(object) || hasAncestorWith<Game::UI::UniversalWindow::UniversalWindowLogic>(object);
+}
+
+// 4. With a window or a lesson up, everything beneath it is drawn before its dim.
+std::vector<Fault> checkDimOrder(Stage& stage, const std::vector<Engine::UI::DrawItem>& items) {
+    std::vector<Fault> faults;
+    std::vector<const Engine::Object*> dims;
+    for (const auto& darkness : stage.host().world().findObjectsOfType<Game::UI::DarknessScreen>()) {
+        auto shade = darkness->getShade();
+        const Engine::Object* dim = shade ? shade.get() : darkness->object();
+        if (darkness->object()->isActiveInHierarchy()) dims.push_back(dim);
+    }
+    for (const auto& panel : stage.host().world().findObjectsOfType<Game::UI::Tutorial::DarkPanel>()) dims.push_back(panel->object());
+    std::size_t first = items.size();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const Engine::Object* object = items[i].rect->object();
+        if (std::find(dims.begin(), dims.end(), object) != dims.end() && items[i].graphic &&
+            items[i].alpha * items[i].graphic->getColor().a > 0.05f) {
+            first = i;
+            break;
+        }
+    }
+    for (std::size_t i = first + 1; i < items.size(); ++i) {
+        const Engine::Object* object = items[i].rect->object();
+        if (std::find(dims.begin(), dims.end(), object) != dims.end() || isOverTheDim(object)) continue;
+        faults.push_back({describe(*object) + " is drawn above the dim " + describe(*items[first].rect->object())});
+    }
+    return faults;
+}
+
+// 5. Every text is set in one of the style's faces, none in the fallback.
+std::vector<Fault> checkFaces(const std::vector<LaidOutText>& texts) {
+    std::vector<Fault> faults;
+    for (const auto& laid : texts) {
+        const Engine::Font& font = Engine::FontLibrary::get().font(laid.text->getFontStyle());
+        const std::string& path = font.getPath();
+        if (font.isFallback() || (path != Game::UI::Style::bodyFontFile && path != Game::UI::Style::displayFontFile)) {
+            faults.push_back({"text \"" + laid.text->getPlainText() + "\" (" + describe(*laid.text->object()) + ") is set in \"" +
+                              path + "\", not in the style's type family"});
+        }
+    }
+    return faults;
+}
+
+using Shot = std::tuple<std::size_t, std::string, int, int>;
 
 class Readability : public ::testing::TestWithParam<Shot> {};
 
-// Each screen in each language at the phone's two sizes: every text the player sees stands out
-// from what lies around its glyphs (WCAG 2 contrast 4.5, 3 for text taller than 3 % of the
-// screen's width, 4.5 always for the ring's normal letters), and every button a tap reaches shows an
-// icon or a caption of letters.
+// Each screen in each language at two phone sizes and two other window shapes: every text the
+// player sees stands out from what lies around its glyphs (WCAG 2 contrast 4.5, 3 for text taller
+// than 3 % of the screen's width, 4.5 always for the ring's normal letters), is no smaller than
+// its role allows, stays inside its rectangle and its plate, overlaps no other text and is set in
+// the style's faces; every button a tap reaches shows an icon or a caption of letters and lies on
+// the screen; and what lies beneath a window or a lesson is drawn under its dim.
 TEST_P(Readability, EveryTextAndButtonReads) {
-    const auto& [index, language, width] = GetParam();
+    const auto& [index, language, width, height] = GetParam();
     const ScreenCase& screen = screens()[index];
-    const int height = width * 16 / 9;
     Stage stage(language, width, height);
     ASSERT_TRUE(stage.isReady());
     ASSERT_TRUE(screen.reach(stage)) << screen.name << " was not reached";
@@ -628,15 +902,23 @@ TEST_P(Readability, EveryTextAndButtonReads) {
         std::string("readability-") + screen.name + "-" + language + "-" + std::to_string(width) + "x" + std::to_string(height) + ".png";
     ASSERT_TRUE(stage.draw(file));
     Picture picture(stage);
-    for (const Fault& fault : checkTexts(stage, picture)) ADD_FAILURE() << screen.name << " " << language << " " << width << ": " << fault.what;
-    for (const Fault& fault : checkButtons(stage)) ADD_FAILURE() << screen.name << " " << language << " " << width << ": " << fault.what;
+    Engine::UI::DrawList drawList;
+    drawList.build(stage.host().world());
+    const auto& items = drawList.getItems();
+    const auto texts = visibleTexts(stage);
+    const std::string where = std::string(screen.name) + " " + language + " " + std::to_string(width) + "x" + std::to_string(height) + ": ";
+    for (const auto& faults : {checkTexts(stage, picture), checkButtons(stage), checkTextSizes(texts), checkTextBoxes(stage, texts, items),
+                               checkOverlapsAndReach(stage, texts), checkDimOrder(stage, items), checkFaces(texts)}) {
+        for (const Fault& fault : faults) ADD_FAILURE() << where << fault.what;
+    }
 }
 
 std::vector<Shot> shots() {
     std::vector<Shot> all;
+    constexpr std::pair<int, int> sizes[] = {{540, 960}, {1080, 1920}, {1200, 1600}, {1920, 1080}};
     for (std::size_t i = 0; i < screens().size(); ++i) {
         for (const char* language : {"en", "ru"}) {
-            for (int width : {540, 1080}) all.emplace_back(i, language, width);
+            for (const auto& [width, height] : sizes) all.emplace_back(i, language, width, height);
         }
     }
     return all;
@@ -645,7 +927,8 @@ std::vector<Shot> shots() {
 INSTANTIATE_TEST_SUITE_P(Screens, Readability, ::testing::ValuesIn(shots()), [](const ::testing::TestParamInfo<Shot>& shot) {
     std::string name = screens()[std::get<0>(shot.param)].name;
     std::replace(name.begin(), name.end(), '-', '_');
-    return name + "_" + std::get<1>(shot.param) + "_" + std::to_string(std::get<2>(shot.param));
+    return name + "_" + std::get<1>(shot.param) + "_" + std::to_string(std::get<2>(shot.param)) + "x" +
+           std::to_string(std::get<3>(shot.param));
 });
 
 } // namespace
