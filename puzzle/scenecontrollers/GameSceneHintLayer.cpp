@@ -39,9 +39,8 @@ GameSceneHintLayer GameSceneHintLayer::build(const std::shared_ptr<Engine::Objec
     auto shadeImage = shade->addComponent<Engine::UI::Image>();
     shadeImage->setColor({0.0f, 0.0f, 0.0f, 0.6f});
     shadeImage->setRaycastTarget(false);
-    shade->setSiblingIndex(hammerButtonObject.getSiblingIndex());
     shade->setActive(false);
-    layer.darknessScreen_->setShade(shade);
+    layer.darknessScreen_->setShade(shade, hammerButtonObject.weak_from_this());
 
     // Over the composed word, clear of the grid above it.
     layer.hintWindowObject_ = Engine::instantiate(UI::Tutorial::HintWindow::stockTemplate({900.0f, 180.0f}), hintWindowName, canvas);

@@ -15,9 +15,9 @@ class HintWindow;
 
 namespace Korvalin::Lumetria::Game::SceneControllers {
 
-// What the hints put on the game screen besides their buttons: the hammer's dimming layer
-// under the grid, the hammer's text window, and the container on top in which the light,
-// hammer and zipper animations fly and play.
+// What the hints put on the game screen besides their buttons: the hammer's layer that takes
+// the taps under the grid and its shade just under the hammer's button, the hammer's text
+// window, and the container on top in which the light, hammer and zipper animations fly and play.
 class GameSceneHintLayer final {
 public:
     static constexpr const char* darknessScreenName = "DarknessScreenHintHammer";
@@ -25,8 +25,9 @@ public:
     static constexpr const char* hintWindowName = "HintWindow";
     static constexpr const char* animationsContainerName = "HintAnimations";
 
-    // Makes the layer under the canvas: the dimming layer just below the object gridObject,
-    // the window and the container above everything made so far, so build it last.
+    // Makes the layer under the canvas: the tap layer just below the object gridObject, the
+    // shade just below the hammer's button, the window and the container above everything made
+    // so far, so build it last.
     static GameSceneHintLayer build(const std::shared_ptr<Engine::Object>& canvas, Engine::Object& gridObject,
                                     Engine::Object& hammerButtonObject);
 
