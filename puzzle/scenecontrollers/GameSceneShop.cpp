@@ -55,9 +55,10 @@ UI::Shop::ShopControlPanel* GameSceneShop::buildControlPanel(const std::shared_p
 }
 
 UI::Shop::ShopScreen* GameSceneShop::buildScreen(const std::shared_ptr<Engine::Object>& canvas) {
-    auto& root = Builder::screenCover(shopScreenName, canvas);
-    // The layer takes every tap while it is up, so nothing beneath reacts.
-    Builder::image(root, screenColor);
+    // The portrait layout; its backdrop covers the whole screen and takes every tap while it is
+    // up, so nothing beneath reacts.
+    auto& root = Builder::stretched(shopScreenName, canvas);
+    Builder::image(Builder::screenCover("Backdrop", root.getObject()), screenColor);
     UI::Anim::ElementClips::addAnimator(root.getObject());
 
     UI::Shop::ShopScreen::Parts parts;

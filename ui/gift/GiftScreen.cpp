@@ -97,8 +97,9 @@ std::shared_ptr<GiftScreen> GiftScreen::create(const std::shared_ptr<Engine::Obj
                                               std::vector<Types::GiftSprite> giftSprites) {
     using Builder = ToolkitBuilder;
     using Engine::UI::RectTransform;
-    auto& root = Builder::screenCover("GiftScreen", parent);
-    Builder::image(root, {0.02f, 0.03f, 0.08f, 0.85f});
+    // The portrait layout over a backdrop that covers the whole screen.
+    auto& root = Builder::stretched("GiftScreen", parent);
+    Builder::image(Builder::screenCover("Backdrop", root.getObject()), {0.02f, 0.03f, 0.08f, 0.85f});
     Parts parts;
     auto effect = [](Enums::UI::Anim::EmergenceAndDisappearanceAnimType animType) {
         Anim::EmergenceAndDisappearance::Effect e;
