@@ -137,8 +137,9 @@ public:
 private:
     GameSceneBoard() = default;
 
-    // The background picture's tint: light pictures stay behind white texts and light plates.
-    static constexpr Engine::Color backgroundShade{0.42f, 0.43f, 0.48f, 1.0f};
+    // The background picture's tint: even a white picture ends dark enough for white texts and
+    // for the composed word in its orange (3 to 1 at least), behind light plates too.
+    static constexpr Engine::Color backgroundShade{0.32f, 0.33f, 0.36f, 1.0f};
 
     std::shared_ptr<Engine::Object> canvas_;
     UI::Background::Controller* background_ = nullptr;
