@@ -31,6 +31,7 @@
 #include "puzzle/ui/game/ring/Letter.h"
 #include "puzzle/ui/game/ring/Letters.h"
 #include "puzzle/ui/tutorial/DarkPanel.h"
+#include "puzzle/ui/tutorial/Element.h"
 #include "puzzle/ui/tutorial/Screen.h"
 #include "services/shop/ShopScreen.h"
 #include "support/HostLoads.h"
@@ -498,12 +499,75 @@ std::vector<std::size_t> drawPath(const Engine::Object& object) {
     return path;
 }
 
+Engine::UI::Rect screenBoxOf(const Engine::UI::RectTransform& rect, float left, float bottom, float right, float top) {
+    float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+    for (Vector2 corner : {Vector2{left, bottom}, Vector2{left, top}, Vector2{right, bottom}, Vector2{right, top}}) {
+        const Engine::Vector3 world = rect.localToWorld({corner.x, corner.y, 0.0f});
+        minX = std::min(minX, world.x);
+        maxX = std::max(maxX, world.x);
+        minY = std::min(minY, world.y);
+        maxY = std::max(maxY, world.y);
+    }
+    return Engine::UI::Rect::fromMinMax({minX, minY}, {maxX, maxY});
+}
+
+Engine::UI::Rect screenBoxOf(const Engine::UI::RectTransform& rect) {
+    const Engine::UI::Rect local = rect.getRect();
+    return screenBoxOf(rect, local.xMin(), local.yMin(), local.xMax(), local.yMax());
+}
+
 // Something the pointer would hit over the point is drawn after the object and is not part of it.
 bool isCovered(const Engine::Object& object, Vector2 point) {
     auto* events = Engine::UI::EventSystem::current();
     const Engine::Object* hit = events ? events->raycast(point) : nullptr;
     if (!hit || isInside(&object, hit) || isInside(hit, &object)) return false;
     return drawPath(*hit) > drawPath(object);
+}
+
+// A dim shown now: the window stack's or a screen's dark layer (or the shade it darkens with),
+// or a lesson's dark panel, with its place in the drawing order and on the screen.
+struct Dim {
+    std::size_t index = 0;
+    const Engine::Object* object = nullptr;
+    Engine::UI::Rect box;
+    // What the dim keeps lit above it on purpose (a hammer's cancel button), if anything.
+    const Engine::Object* lifted = nullptr;
+};
+
+std::vector<Dim> visibleDims(Stage& stage, const std::vector<Engine::UI::DrawItem>& items) {
+    struct Candidate {
+        const Engine::Object* object;
+        const Engine::Object* lifted;
+    };
+    std::vector<Candidate> candidates;
+    for (const auto& darkness : stage.host().world().findObjectsOfType<Game::UI::DarknessScreen>()) {
+        if (!darkness->object()->isActiveInHierarchy()) continue;
+        const auto lifted = darkness->getLifted();
+        candidates.push_back({darkness->object(), nullptr});
+        if (const auto shade = darkness->getShade()) candidates.push_back({shade.get(), lifted.get()});
+    }
+    for (const auto& panel : stage.host().world().findObjectsOfType<Game::UI::Tutorial::DarkPanel>()) {
+        candidates.push_back({panel->object(), nullptr});
+    }
+    std::vector<Dim> dims;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const auto& item = items[i];
+        if (!item.graphic || item.alpha * item.tint.a * item.graphic->getColor().a <= 0.05f) continue;
+        const Engine::Object* object = item.rect->object();
+        const auto found = std::find_if(candidates.begin(), candidates.end(), [&](const Candidate& c) { return c.object == object; });
+        if (found != candidates.end()) dims.push_back({i, object, screenBoxOf(*item.rect), found->lifted});
+    }
+    return dims;
+}
+
+std::size_t drawIndexOf(const std::vector<Engine::UI::DrawItem>& items, const Engine::UI::Graphic* graphic) {
+    const auto at = std::find_if(items.begin(), items.end(), [&](const Engine::UI::DrawItem& item) { return item.graphic == graphic; });
+    return static_cast<std::size_t>(at - items.begin());
+}
+
+// A dim drawn after the graphic lies over the point: the graphic is beneath it, not to be read now.
+bool isBeneathADim(const std::vector<Dim>& dims, std::size_t drawIndex, Vector2 point) {
+    return std::any_of(dims.begin(), dims.end(), [&](const Dim& dim) { return dim.index > drawIndex && dim.box.contains(point); });
 }
 
 // A caption that names something: two letters or digits at least ("OK", "100", "Play").
@@ -549,9 +613,12 @@ std::string describe(const Engine::Object& object) {
     return path;
 }
 
-std::vector<Fault> checkTexts(Stage& stage, const Picture& picture) {
+std::vector<Fault> checkTexts(Stage& stage, const Picture& picture, const std::vector<Engine::UI::DrawItem>& items,
+                              const std::vector<Dim>& dims) {
     std::vector<Fault> faults;
-    const float largeText = 0.03f * static_cast<float>(stage.width());
+    // Large text is taller than 3 % of the layout's width, the portrait width the game is drawn to.
+    const float largeText = 0.03f * Engine::UI::Canvas::referenceWidth *
+                            Engine::UI::Canvas::scaleFor(static_cast<float>(stage.width()), static_cast<float>(stage.height()));
     for (const auto& text : stage.host().world().findObjectsOfType<Engine::UI::Text>()) {
         const Engine::Object* object = text->object();
         if (!object->isActiveInHierarchy() || !text->isEnabled()) continue;
@@ -578,9 +645,13 @@ std::vector<Fault> checkTexts(Stage& stage, const Picture& picture) {
         const PixelBox box = picture.boxOf(*rect, left, bottom, right, top);
         if (box.isEmpty()) continue;
         const auto pixels = picture.inside(box);
-        // Faded out, or under a window or a dimming screen drawn after it: not a text to read now.
+        // Faded out, or under a window or a dim drawn after it: not a text to read now (whether
+        // it lies beneath its dim is the draw-order check's).
         const float alpha = colour.a * Engine::UI::CanvasGroup::alphaAt(object);
-        if (alpha <= 0.05f || isCovered(*object, picture.centreOf(box))) continue;
+        if (alpha <= 0.05f || isCovered(*object, picture.centreOf(box)) ||
+            isBeneathADim(dims, drawIndexOf(items, text.get()), picture.centreOf(box))) {
+            continue;
+        }
         // The text's colour laid over what lies behind it, as a translucent text is drawn.
         const Color background = pixels.front();
         const Color shown{colour.r * alpha + background.r * (1.0f - alpha), colour.g * alpha + background.g * (1.0f - alpha),
@@ -660,48 +731,31 @@ struct LaidOutText {
     Engine::UI::Rect screen;
 };
 
-Engine::UI::Rect screenBoxOf(const Engine::UI::RectTransform& rect, float left, float bottom, float right, float top) {
-    float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
-    for (Vector2 corner : {Vector2{left, bottom}, Vector2{left, top}, Vector2{right, bottom}, Vector2{right, top}}) {
-        const Engine::Vector3 world = rect.localToWorld({corner.x, corner.y, 0.0f});
-        minX = std::min(minX, world.x);
-        maxX = std::max(maxX, world.x);
-        minY = std::min(minY, world.y);
-        maxY = std::max(maxY, world.y);
-    }
-    return Engine::UI::Rect::fromMinMax({minX, minY}, {maxX, maxY});
-}
-
-Engine::UI::Rect screenBoxOf(const Engine::UI::RectTransform& rect) {
-    const Engine::UI::Rect local = rect.getRect();
-    return screenBoxOf(rect, local.xMin(), local.yMin(), local.xMax(), local.yMax());
-}
-
-// The texts a player sees now: shown, not faded out, not under a window or a dim that takes the
-// pointer over them.
-std::vector<LaidOutText> visibleTexts(Stage& stage) {
+// The texts a player sees now: shown, not faded out, not under a window or beneath a dim. The
+// box is what their glyphs cover, as the face draws them, not the lines' boxes.
+std::vector<LaidOutText> visibleTexts(Stage& stage, const std::vector<Engine::UI::DrawItem>& items, const std::vector<Dim>& dims) {
     std::vector<LaidOutText> found;
+    std::vector<Engine::UI::Text::PlacedGlyph> glyphs;
+    auto& fonts = Engine::FontLibrary::get();
     for (const auto& text : stage.host().world().findObjectsOfType<Engine::UI::Text>()) {
         const Engine::Object* object = text->object();
         if (!object->isActiveInHierarchy() || !text->isEnabled()) continue;
         const std::string plain = text->getPlainText();
         if (std::all_of(plain.begin(), plain.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); })) continue;
         if (text->getColor().a * Engine::UI::CanvasGroup::alphaAt(object) <= 0.05f) continue;
-        const auto& layout = text->getLayout();
+        const float fontSize = text->getLayout().fontSize;
         const auto* rect = Engine::UI::RectTransform::of(object);
-        const Engine::UI::Rect local = rect->getRect();
-        const Engine::Font& font = Engine::FontLibrary::get().font(text->getFontStyle());
-        const float em = layout.fontSize / static_cast<float>(font.getUnitsPerEm());
         LaidOutText laid{text.get(), rect, 1e9f, 1e9f, -1e9f, -1e9f, {}};
-        for (const auto& line : layout.lines) {
-            if (line.width <= 0.0f) continue;
-            laid.left = std::min(laid.left, local.x + line.x);
-            laid.right = std::max(laid.right, local.x + line.x + line.width);
-            const float baselineY = local.y + local.height - line.baseline;
-            // The line's own box, the one the layout fits to its rectangle.
-            const float lineTop = baselineY + static_cast<float>(font.getAscender()) * em;
-            laid.top = std::max(laid.top, lineTop);
-            laid.bottom = std::min(laid.bottom, lineTop - static_cast<float>(font.getLineHeight()) * em);
+        text->getPlacedGlyphs(glyphs);
+        for (const auto& glyph : glyphs) {
+            const Engine::Font& font = fonts.font(glyph.isBold ? Engine::FontStyle::bold : Engine::FontStyle::regular);
+            const Engine::Font::InkBox ink = font.getInkBox(glyph.codepoint);
+            if (ink.isEmpty()) continue;
+            const float em = fontSize / static_cast<float>(font.getUnitsPerEm());
+            laid.left = std::min(laid.left, glyph.x + static_cast<float>(ink.xMin) * em);
+            laid.right = std::max(laid.right, glyph.x + static_cast<float>(ink.xMax) * em);
+            laid.bottom = std::min(laid.bottom, glyph.y + static_cast<float>(ink.yMin) * em);
+            laid.top = std::max(laid.top, glyph.y + static_cast<float>(ink.yMax) * em);
         }
         if (laid.right <= laid.left) continue;
         laid.screen = screenBoxOf(*rect, laid.left, laid.bottom, laid.right, laid.top);
@@ -709,7 +763,9 @@ std::vector<LaidOutText> visibleTexts(Stage& stage) {
             laid.screen.yMin() >= static_cast<float>(stage.height())) {
             continue;
         }
-        if (isCovered(*object, laid.screen.center())) continue;
+        if (isCovered(*object, laid.screen.center()) || isBeneathADim(dims, drawIndexOf(items, text.get()), laid.screen.center())) {
+            continue;
+        }
         found.push_back(laid);
     }
     return found;
@@ -741,19 +797,29 @@ std::vector<Fault> checkTextSizes(const std::vector<LaidOutText>& texts) {
 }
 
 // The plate a text is drawn on: the last picture drawn before it whose box holds the text's
-// middle and is smaller than the screen (a background or a dim is no plate).
+// middle and is smaller than the screen (a background or a dim is no plate). A text laid on its
+// parent's picture has that picture for plate, whatever else the parent holds beneath the text
+// (a bar's fill).
 const Engine::UI::DrawItem* plateBehind(const std::vector<Engine::UI::DrawItem>& items, std::size_t textIndex, Vector2 point,
                                         float screenArea) {
+    const Engine::Object* parent = items[textIndex].rect->object()->parent();
+    const Engine::UI::DrawItem* nearest = nullptr;
     for (std::size_t i = textIndex; i-- > 0;) {
         const auto& item = items[i];
         if (!item.graphic || !dynamic_cast<const Engine::UI::Image*>(item.graphic)) continue;
         const Engine::UI::Rect box = screenBoxOf(*item.rect);
         if (!box.contains(point)) continue;
         if (item.alpha * item.graphic->getColor().a <= 0.3f) continue;
-        if (box.width * box.height >= 0.9f * screenArea) return nullptr;
-        return &item;
+        if (box.width * box.height >= 0.9f * screenArea) return nearest;
+        if (!nearest) {
+            nearest = &item;
+            if (!parent || !isInside(item.rect->object(), parent) || item.rect->object() == parent) return nearest;
+            continue;
+        }
+        if (item.rect->object() == parent) return &item;
+        if (!isInside(item.rect->object(), parent)) return nearest;
     }
-    return nullptr;
+    return nearest;
 }
 
 // 2. A text's glyphs lie inside its own rectangle and inside the plate drawn behind it.
@@ -762,12 +828,20 @@ std::vector<Fault> checkTextBoxes(Stage& stage, const std::vector<LaidOutText>& 
     const float screenArea = static_cast<float>(stage.width() * stage.height());
     for (const auto& laid : texts) {
         const Engine::UI::Rect own = laid.rect->getRect();
-        // Half a unit of slack: the layout's own rounding.
-        constexpr float slack = 0.5f;
+        // Round letters overshoot the baseline and the cap height, and some letters overhang
+        // their advance, by a few hundredths of an em by design; and half a unit of rounding.
+        const float slack = 0.5f + 0.05f * laid.text->getLayout().fontSize;
         if (laid.left < own.xMin() - slack || laid.right > own.xMax() + slack || laid.bottom < own.yMin() - slack ||
             laid.top > own.yMax() + slack) {
+            const std::pair<float, const char*> sides[] = {{own.xMin() - laid.left, "left"},
+                                                           {laid.right - own.xMax(), "right"},
+                                                           {own.yMin() - laid.bottom, "bottom"},
+                                                           {laid.top - own.yMax(), "top"}};
+            const auto& worst = *std::max_element(std::begin(sides), std::end(sides));
             faults.push_back({"text \"" + laid.text->getPlainText() + "\" (" + describe(*laid.text->object()) +
-                              ") runs out of its own rectangle"});
+                              ") runs out of its own rectangle at the " + worst.second + " by " + std::to_string(worst.first) +
+                              " units (size " + std::to_string(laid.text->getLayout().fontSize) + ", rectangle " +
+                              std::to_string(own.width) + " x " + std::to_string(own.height) + ")"});
             continue;
         }
         const auto at = std::find_if(items.begin(), items.end(), [&](const Engine::UI::DrawItem& item) { return item.graphic == laid.text; });
@@ -818,52 +892,51 @@ std::vector<Fault> checkOverlapsAndReach(Stage& stage, const std::vector<LaidOut
             const Engine::Object* hit = events ? events->raycast(centre) : nullptr;
             if (!hit || !isInside(hit, object)) continue;
         }
-        const bool isWhollyOff = box.xMax() <= 0.0f || box.yMax() <= 0.0f || box.xMin() >= static_cast<float>(stage.width()) ||
-                                 box.yMin() >= static_cast<float>(stage.height());
+        // Half a pixel on the screen is rounding, not a button in sight.
+        constexpr float edge = 0.5f;
+        const bool isWhollyOff = box.xMax() <= edge || box.yMax() <= edge || box.xMin() >= static_cast<float>(stage.width()) - edge ||
+                                 box.yMin() >= static_cast<float>(stage.height()) - edge;
         if (isWhollyOff && hasAncestorWith<Game::UI::Anim::Base>(object)) continue;
         if (box.xMin() < -1.0f || box.yMin() < -1.0f || box.xMax() > static_cast<float>(stage.width()) + 1.0f ||
             box.yMax() > static_cast<float>(stage.height()) + 1.0f) {
-            faults.push_back({"button " + describe(*object) + " lies outside the screen"});
+            faults.push_back({"button " + describe(*object) + " lies outside the screen: (" + std::to_string(box.xMin()) + ", " +
+                              std::to_string(box.yMin()) + ") to (" + std::to_string(box.xMax()) + ", " + std::to_string(box.yMax()) + ")"});
         }
     }
     return faults;
 }
 
-// What is meant to be over a dim: windows, banners, the gift and shop screens, a lesson's own
-// layer (its frames, its hand and what it lifts).
-bool isOverTheDim(const Engine::Object* object) {
-    // The hammer stays lit over its shade: it cancels.
+// What a lesson lifts over its dim: the elements it moved into its own layer, and that layer's
+// frames and hand.
+bool isLiftedByALesson(const Engine::Object* object) {
     for (const Engine::Object* o = object; o; o = o->getParent().get()) {
-        if (o->getName() == "hammerHintButton") return true;
+        if (auto element = o->getComponent<Game::UI::Tutorial::Element>(); element && element->getIsInElementsContainer()) return true;
     }
-    return hasAncestorWith<Game::UI::Anim::Window>(object) || hasAncestorWith<Game::UI::Notification::NotificationController>(object) ||
+    return hasAncestorWith<Game::UI::Tutorial::Screen>(object);
+}
+
+// What is meant to be over a dim: windows, banners, the gift and shop screens, what a lesson or
+// a dim lifts.
+bool isOverTheDim(const Engine::Object* object, const std::vector<Dim>& dims) {
+    for (const Dim& dim : dims) {
+        if (dim.lifted && isInside(object, dim.lifted)) return true;
+    }
+    return isLiftedByALesson(object) || hasAncestorWith<Game::UI::Anim::Window>(object) ||
+           hasAncestorWith<Game::UI::Notification::NotificationController>(object) ||
            hasAncestorWith<Game::UI::Gift::GiftScreen>(object) || hasAncestorWith<Game::UI::Shop::ShopScreen>(object) ||
-           hasAncestorWith<Game::UI::Tutorial::Screen>(object) || hasAncestorWith<Game::UI::UniversalWindow::UniversalWindowLogic>(object);
+           hasAncestorWith<Game::UI::UniversalWindow::UniversalWindowLogic>(object);
 }
 
 // 4. With a window or a lesson up, everything beneath it is drawn before its dim.
-std::vector<Fault> checkDimOrder(Stage& stage, const std::vector<Engine::UI::DrawItem>& items) {
+std::vector<Fault> checkDimOrder(const std::vector<Engine::UI::DrawItem>& items, const std::vector<Dim>& dims) {
     std::vector<Fault> faults;
-    std::vector<const Engine::Object*> dims;
-    for (const auto& darkness : stage.host().world().findObjectsOfType<Game::UI::DarknessScreen>()) {
-        auto shade = darkness->getShade();
-        const Engine::Object* dim = shade ? shade.get() : darkness->object();
-        if (darkness->object()->isActiveInHierarchy()) dims.push_back(dim);
-    }
-    for (const auto& panel : stage.host().world().findObjectsOfType<Game::UI::Tutorial::DarkPanel>()) dims.push_back(panel->object());
-    std::size_t first = items.size();
-    for (std::size_t i = 0; i < items.size(); ++i) {
+    if (dims.empty()) return faults;
+    const Dim& first = dims.front();
+    for (std::size_t i = first.index + 1; i < items.size(); ++i) {
         const Engine::Object* object = items[i].rect->object();
-        if (std::find(dims.begin(), dims.end(), object) != dims.end() && items[i].graphic &&
-            items[i].alpha * items[i].graphic->getColor().a > 0.05f) {
-            first = i;
-            break;
-        }
-    }
-    for (std::size_t i = first + 1; i < items.size(); ++i) {
-        const Engine::Object* object = items[i].rect->object();
-        if (std::find(dims.begin(), dims.end(), object) != dims.end() || isOverTheDim(object)) continue;
-        faults.push_back({describe(*object) + " is drawn above the dim " + describe(*items[first].rect->object())});
+        const bool isDim = std::any_of(dims.begin(), dims.end(), [&](const Dim& dim) { return dim.object == object; });
+        if (isDim || isOverTheDim(object, dims)) continue;
+        faults.push_back({describe(*object) + " is drawn above the dim " + describe(*first.object)});
     }
     return faults;
 }
@@ -888,7 +961,7 @@ class Readability : public ::testing::TestWithParam<Shot> {};
 
 // Each screen in each language at two phone sizes and two other window shapes: every text the
 // player sees stands out from what lies around its glyphs (WCAG 2 contrast 4.5, 3 for text taller
-// than 3 % of the screen's width, 4.5 always for the ring's normal letters), is no smaller than
+// than 3 % of the layout's width, 4.5 always for the ring's normal letters), is no smaller than
 // its role allows, stays inside its rectangle and its plate, overlaps no other text and is set in
 // the style's faces; every button a tap reaches shows an icon or a caption of letters and lies on
 // the screen; and what lies beneath a window or a lesson is drawn under its dim.
@@ -905,10 +978,11 @@ TEST_P(Readability, EveryTextAndButtonReads) {
     Engine::UI::DrawList drawList;
     drawList.build(stage.host().world());
     const auto& items = drawList.getItems();
-    const auto texts = visibleTexts(stage);
+    const auto dims = visibleDims(stage, items);
+    const auto texts = visibleTexts(stage, items, dims);
     const std::string where = std::string(screen.name) + " " + language + " " + std::to_string(width) + "x" + std::to_string(height) + ": ";
-    for (const auto& faults : {checkTexts(stage, picture), checkButtons(stage), checkTextSizes(texts), checkTextBoxes(stage, texts, items),
-                               checkOverlapsAndReach(stage, texts), checkDimOrder(stage, items), checkFaces(texts)}) {
+    for (const auto& faults : {checkTexts(stage, picture, items, dims), checkButtons(stage), checkTextSizes(texts), checkTextBoxes(stage, texts, items),
+                               checkOverlapsAndReach(stage, texts), checkDimOrder(items, dims), checkFaces(texts)}) {
         for (const Fault& fault : faults) ADD_FAILURE() << where << fault.what;
     }
 }
