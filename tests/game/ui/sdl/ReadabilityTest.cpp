@@ -251,6 +251,9 @@ const std::vector<ScreenCase>& screens() {
              return stage.host().world().getActiveSceneName() == "Start";
          }},
         {"game-level1-lesson", [](Stage& stage) { return reachGame(stage, 1, true); }},
+        // A lesson on a control inside the ring, and one on a hint button.
+        {"game-level2-lesson", [](Stage& stage) { return reachGame(stage, 2, true); }},
+        {"game-level4-lesson", [](Stage& stage) { return reachGame(stage, 4, true); }},
         {"game-level9-idle", [](Stage& stage) { return reachGame(stage, 9, false); }},
         {"game-level9-dragging",
          [](Stage& stage) {
