@@ -297,9 +297,16 @@ bool SdlUiRenderer::replayBlended(const Command& command, const SDL_Rect* clip) 
 bool SdlUiRenderer::findChanged(SDL_Rect& box) const {
     const Frame& before = previous_;
     if (!before.isBuilt || before.height != frame_.height || before.clear.r != frame_.clear.r ||
-        before.clear.g != frame_.clear.g || before.clear.b != frame_.clear.b || before.commands != frame_.commands ||
-        before.indices != frame_.indices || before.vertices.size() != frame_.vertices.size()) {
+        before.clear.g != frame_.clear.g || before.clear.b != frame_.clear.b ||
+        before.commands.size() != frame_.commands.size() || before.indices != frame_.indices ||
+        before.vertices.size() != frame_.vertices.size()) {
         return false;
+    }
+    // The same commands, but for the textures they draw with.
+    for (std::size_t i = 0; i < frame_.commands.size(); ++i) {
+        Command command = frame_.commands[i];
+        command.texture = before.commands[i].texture;
+        if (!(command == before.commands[i])) return false;
     }
     float x0 = 0.0f;
     float y0 = 0.0f;
@@ -319,14 +326,17 @@ bool SdlUiRenderer::findChanged(SDL_Rect& box) const {
         y1 = std::max(y1, v.position.y);
     };
     auto same = [](const SDL_Vertex& a, const SDL_Vertex& b) { return std::memcmp(&a, &b, sizeof(SDL_Vertex)) == 0; };
-    for (const Command& command : frame_.commands) {
+    for (std::size_t index = 0; index < frame_.commands.size(); ++index) {
+        const Command& command = frame_.commands[index];
         if (command.isClip) continue;
+        // Another texture (a picture scaled anew to another size) changes all it draws.
+        const bool isRetextured = command.texture != before.commands[index].texture;
         // A triangle that changed at one corner is redrawn where it was and where it is.
         for (int i = command.firstIndex; i + 2 < command.firstIndex + command.indexCount; i += 3) {
             const std::size_t a = static_cast<std::size_t>(command.firstVertex + frame_.indices[static_cast<std::size_t>(i)]);
             const std::size_t b = static_cast<std::size_t>(command.firstVertex + frame_.indices[static_cast<std::size_t>(i) + 1]);
             const std::size_t c = static_cast<std::size_t>(command.firstVertex + frame_.indices[static_cast<std::size_t>(i) + 2]);
-            if (same(frame_.vertices[a], before.vertices[a]) && same(frame_.vertices[b], before.vertices[b]) &&
+            if (!isRetextured && same(frame_.vertices[a], before.vertices[a]) && same(frame_.vertices[b], before.vertices[b]) &&
                 same(frame_.vertices[c], before.vertices[c])) {
                 continue;
             }
@@ -629,11 +639,27 @@ void SdlUiRenderer::quad(const UI::DrawItem& item, SDL_Texture* texture, const C
         Color at = gradient ? multiply(gradientAt(*gradient, gradientBounds, c.local), color) : color;
         v[i] = vertex(item, c.local, at, c.u, c.v);
     }
+    if (cache_.isSoftware()) snapUpright(v);
     if (texture && !gradient && cache_.isSoftware()) texture = usePrescaled(texture, v);
     useTexture(texture);
     int base = static_cast<int>(frame_.vertices.size()) - batchVertex_;
     for (const SDL_Vertex& corner : v) frame_.vertices.push_back(corner);
     for (int i : {0, 1, 2, 0, 2, 3}) frame_.indices.push_back(base + i);
+}
+
+void SdlUiRenderer::snapUpright(SDL_Vertex (&v)[4]) {
+    // SDL's software renderer copies an upright quad as a rectangle, its corner and its size
+    // each cut to whole pixels, so the parts of a sliced picture at a scale of fractional
+    // pixels would leave a column between them. Each edge goes to its nearest whole pixel
+    // instead, so parts side by side meet. A renderer of triangles needs none of it.
+    SDL_FPoint& a = v[0].position;
+    SDL_FPoint& b = v[2].position;
+    if (v[1].position.x != b.x || v[1].position.y != a.y || v[3].position.x != a.x || v[3].position.y != b.y) return;
+    const float x0 = std::round(a.x), y0 = std::round(a.y), x1 = std::round(b.x), y1 = std::round(b.y);
+    v[0].position = {x0, y0};
+    v[1].position = {x1, y0};
+    v[2].position = {x1, y1};
+    v[3].position = {x0, y1};
 }
 
 bool SdlUiRenderer::findCopy(const SDL_Vertex* v, int textureWidth, int textureHeight, SDL_Rect& source,

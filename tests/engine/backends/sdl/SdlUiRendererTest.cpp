@@ -98,6 +98,37 @@ TEST(SdlUiRenderer, ASkeletonWithASpriteStripShowsTheFrameOfItsAnimationsTime) {
     EXPECT_TRUE(near(platform->getPixel(540, 1060), {0.96f, 0.96f, 0.96f})) << text(platform->getPixel(540, 1060));
 }
 
+// Parts side by side, as a sliced picture draws them, at a scale of fractional pixels (a 4:3
+// window) meet with no column of the floor between them.
+TEST(SdlUiRenderer, PartsSideBySideAtAFractionalScaleLeaveNoGap) {
+    HeadlessScreen screen(1200, 1600);
+    auto created = Engine::OffscreenPlatform::create(1200, 1600);
+    ASSERT_TRUE(created);
+    auto* platform = created.get();
+    Engine::Host host(std::move(created));
+    auto canvas = Engine::UI::Canvas::create();
+    constexpr int count = 12;
+    constexpr float width = 9.7f;
+    constexpr float left = -60.1f;
+    for (int i = 0; i < count; ++i) {
+        auto part = Engine::UI::RectTransform::createObject("Part" + std::to_string(i), canvas);
+        auto* rect = Engine::UI::RectTransform::of(part);
+        rect->setPivot({0.0f, 0.5f});
+        rect->setAnchoredPosition({left + width * static_cast<float>(i), 0.0f});
+        rect->setSizeDelta({width, 200.0f});
+        part->addComponent<Engine::UI::Image>()->setColor(Color::white());
+    }
+    platform->setDrawsEveryFrame(true);
+    host.step(0.1f);
+    // The layout is scaled by 1600 / 1920 about the screen's middle.
+    const float scale = 1600.0f / 1920.0f;
+    const int from = static_cast<int>(std::ceil(600.0f + left * scale)) + 1;
+    const int to = static_cast<int>(std::floor(600.0f + (left + width * count) * scale)) - 1;
+    for (int x = from; x <= to; ++x) {
+        EXPECT_TRUE(near(platform->getPixel(x, 800), Color::white())) << "at x " << x << ": " << text(platform->getPixel(x, 800));
+    }
+}
+
 TEST(SdlUiRenderer, ATextsOutlineRimsItsGlyphsInTheOutlineColour) {
     HeadlessScreen screen(540, 960);
     auto created = Engine::OffscreenPlatform::create(540, 960);
