@@ -152,6 +152,8 @@ void Game::addVictoryPrizes(Managers::InternalData::Manager& model, int levelExp
 
 int Game::clampStars(int starsCount) { return std::clamp(starsCount, 1, 3); }
 
+void Game::onCreate() { holdDrawingUntilShown(); }
+
 Engine::Async<void> Game::startController() {
     if (!board_) {
         Engine::Log::error("SceneControllers.Game: the scene has no screen elements to play on");

@@ -89,6 +89,8 @@ public:
     Game() = default;
 
     // Set by the scene before the controller starts; the controller owns it.
+    // The board stands unprepared until the level is laid on it: the scene is not drawn before.
+    void onCreate() override;
     void setBoard(std::unique_ptr<GameBoard> board) { board_ = std::move(board); }
     void setSounds(Sounds sounds) { sounds_ = std::move(sounds); }
     GameBoard* getBoard() const { return board_.get(); }

@@ -4,6 +4,7 @@
 #include "data/localization/Manager.h"
 #include "data/updatedata/Manager.h"
 #include "data/utils/SceneUtils.h"
+#include "engine/core/World.h"
 #include "frame/base/HeldFlow.h"
 #include "meta/tournaments/Manager.h"
 #include "services/advertisement/Manager.h"
@@ -30,6 +31,15 @@ void Base::startBaseController() {
     if (object() && (object()->isDestroyed() || object()->isDestroyPending())) return;
     managers_ = ManagerReferences::findAll();
     runHeldFlow(*this, startController());
+}
+
+void Base::holdDrawingUntilShown() {
+    if (Engine::World* world = object() ? object()->world() : nullptr) world->holdDrawing(maxHeldFrames);
+}
+
+void Base::showScene() {
+    if (Engine::World* world = object() ? object()->world() : nullptr) world->releaseDrawing();
+    onSceneShown();
 }
 
 void Base::onQuit() {
