@@ -703,10 +703,14 @@ SDL_Texture* SdlUiRenderer::usePrescaled(SDL_Texture* texture, SDL_Vertex (&v)[4
     if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return texture;
     SDL_Rect source{};
     SDL_Rect target{};
-    if (!findCopy(v, w, h, source, target) || (target.w == source.w && target.h == source.h)) return texture;
+    if (!findCopy(v, w, h, source, target)) return texture;
+    // An opaque picture tinted without fading gets its tint in the copy: SDL's tinted copy
+    // multiplies every texel anew at each draw, a plain one only copies them.
+    const SDL_Color tint = v[0].color;
+    const bool isTintKept = tint.a == 255 && (tint.r & tint.g & tint.b) != 255 && cache_.isOpaque(texture);
+    if (target.w == source.w && target.h == source.h && !isTintKept) return texture;
     // Untinted, SDL blends a copy it scales to the nearest texel through another blitter than
     // one it does not scale, a shade apart; tinted, or scaled smoothly, through the same.
-    const SDL_Color& tint = v[0].color;
     SDL_ScaleMode mode = SDL_ScaleModeLinear;
     SDL_GetTextureScaleMode(texture, &mode);
     if (mode == SDL_ScaleModeNearest && tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255) return texture;
@@ -717,8 +721,12 @@ SDL_Texture* SdlUiRenderer::usePrescaled(SDL_Texture* texture, SDL_Vertex (&v)[4
         target.y + target.h > std::min(height_, bounds.y + bounds.h)) {
         return texture;
     }
-    SDL_Texture* scaled = cache_.scaled(texture, source, target.w, target.h);
+    const std::uint32_t format = isTintKept && targetSurface_ ? targetSurface_->format->format : 0;
+    SDL_Texture* scaled = cache_.scaled(texture, source, target.w, target.h, isTintKept ? tint : SDL_Color{255, 255, 255, 255}, format);
     if (!scaled) return texture;
+    if (isTintKept) {
+        for (SDL_Vertex& corner : v) corner.color = {255, 255, 255, 255};
+    }
     const float x0 = static_cast<float>(target.x);
     const float y0 = static_cast<float>(target.y);
     const float x1 = static_cast<float>(target.x + target.w);

@@ -241,6 +241,34 @@ TEST(SdlUiRenderer, SpritesKeptScaledDrawTheVeryPixelsOfAScaleAtEachDraw) {
     EXPECT_TRUE(sameBytes(again, once));
 }
 
+// An opaque picture drawn tinted, at its own size and scaled, is kept with its tint in a copy
+// that then draws the very pixels SDL's tinted copy gave; a translucent tint is not kept.
+TEST(SdlUiRenderer, AnOpaqueTintedPictureKeptWithItsTintDrawsTheSamePixels) {
+    HeadlessScreen screen(1080, 1920);
+    Engine::Host host;
+    auto pattern = Engine::ResourceDatabase::load<Engine::Sprite>("Sprites/Engine/TestPattern");
+    ASSERT_TRUE(pattern);
+    auto canvas = Engine::UI::Canvas::create();
+    const Pattern cases[] = {{{-300.0f, 0.0f}, {64.0f, 64.0f}, {0.32f, 0.55f, 0.9f, 1.0f}},
+                             {{200.0f, 300.0f}, {151.0f, 93.0f}, {0.8f, 0.4f, 0.3f, 1.0f}},
+                             {{200.0f, -300.0f}, {64.0f, 64.0f}, {0.8f, 0.4f, 0.3f, 0.5f}}};
+    addPatterns(canvas, pattern, cases);
+    host.step(0.1f);
+    for (Uint32 format : {static_cast<Uint32>(SDL_PIXELFORMAT_RGBA32), static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888)}) {
+        SCOPED_TRACE(SDL_GetPixelFormatName(format));
+        Picture once(1080, 1920, format);
+        Picture again(1080, 1920, format);
+        ASSERT_TRUE(once.ui && again.ui);
+        once.ui->setTargetSurface(once.surface);
+        again.ui->setTargetSurface(again.surface);
+        once.ui->draw(host.world(), 1080, 1920);
+        for (int i = 0; i < 3; ++i) again.ui->draw(host.world(), 1080, 1920);
+        EXPECT_EQ(once.ui->getScaledTextureCount(), 0);
+        EXPECT_EQ(again.ui->getScaledTextureCount(), 2);
+        EXPECT_TRUE(sameBytes(again, once));
+    }
+}
+
 TEST(SdlUiRenderer, RectanglesBlendedIntoThePictureMatchWhatSdlDrawsByteForByte) {
     HeadlessScreen screen(1080, 1920);
     Engine::Host host;
