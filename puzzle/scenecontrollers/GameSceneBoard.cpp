@@ -106,9 +106,11 @@ std::unique_ptr<GameSceneBoard> GameSceneBoard::build() {
     auto canvas = Engine::UI::Canvas::create("Canvas");
     board->canvas_ = canvas;
 
-    // The player's background over the whole screen, darkened so the board's texts read on it.
+    // The player's background over the whole screen, darkened so the board's texts read on it
+    // (the darkening stands for the vignette too).
     board->background_ = UI::Background::Controller::create(canvas).get();
     board->background_->setPictureColor(backgroundShade);
+    board->background_->hideVignette();
 
     // Top bar: coins on the right, the stars bar on the left, the back and settings buttons between.
     board->shopControlPanel_ = GameSceneShop::buildControlPanel(canvas);

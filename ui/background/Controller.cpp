@@ -101,6 +101,10 @@ void Controller::setPictureColor(Engine::Color color) {
     }
 }
 
+void Controller::hideVignette() {
+    if (auto* layer = parts_.uiLayerVignette; layer && layer->object()) layer->object()->setActive(false);
+}
+
 void Controller::changeBackground(std::shared_ptr<const Engine::Sprite> spriteNewBackground,
                                   ChangeBackgroundEndedEvent changeBackgroundEndedEvent) {
     changeBackgroundEndedEvent_ = std::move(changeBackgroundEndedEvent);
