@@ -348,19 +348,34 @@ void AcquisitionAdditionalWordsWindow::onUpdate(float deltaTime) {
 }
 
 Engine::Async<void> AcquisitionAdditionalWordsWindow::storePurchaseAsync(int coinsCount) {
-    try {
-        (void)co_await Managers::Connection::SetData::Function::callAsync("coins", std::to_string(coinsCount), 0.0f);
-    } catch (const std::exception& error) {
-        Engine::Log::error(std::string("UI::Game::AcquisitionAdditionalWordsWindow: the coins could not be stored: ") + error.what());
-    }
-    co_await openDailyWordLetter(requiredDailyWordLettersCount_);
+    // The coins paid and the daily-word letter they bought land as one unit.
+    Managers::Connection::SetData::Function::Parameters values;
+    values.emplace_back("coins", std::to_string(coinsCount));
+    if (auto letters = takeDailyWordLetters(requiredDailyWordLettersCount_)) values.push_back(std::move(*letters));
+    co_await storeAsync(std::move(values));
 }
 
 Engine::Async<void> AcquisitionAdditionalWordsWindow::openDailyWordLetter(int count) {
+    auto letters = takeDailyWordLetters(count);
+    if (!letters) co_return;
+    Managers::Connection::SetData::Function::Parameters values;
+    values.push_back(std::move(*letters));
+    co_await storeAsync(std::move(values));
+}
+
+Engine::Async<void> AcquisitionAdditionalWordsWindow::storeAsync(Managers::Connection::SetData::Function::Parameters values) {
+    try {
+        (void)co_await Managers::Connection::SetData::Function::callAsync(std::move(values), 0.0f);
+    } catch (const std::exception& error) {
+        Engine::Log::error(std::string("UI::Game::AcquisitionAdditionalWordsWindow: the purchase could not be stored: ") + error.what());
+    }
+}
+
+std::optional<std::pair<std::string, std::string>> AcquisitionAdditionalWordsWindow::takeDailyWordLetters(int count) {
     auto* model = Managers::InternalData::Manager::getInstance();
-    if (!model) co_return;
+    if (!model) return std::nullopt;
     const Common::LetterString word = model->getDailyWord();
-    if (isBlank(word.toString())) co_return;
+    if (isBlank(word.toString())) return std::nullopt;
     std::set<int> opened = Utils::DailyWordUtils::getOpenedLetterIndices();
     std::vector<int> closed;
     for (int index = 0; index < word.getLettersCount(); ++index) {
@@ -375,13 +390,8 @@ Engine::Async<void> AcquisitionAdditionalWordsWindow::openDailyWordLetter(int co
     std::string text = Utils::DailyWordUtils::toOpenedLetters(opened);
     model->setDailyWordOpenedLetters(text);
     auto name = Utils::DailyWordUtils::getOpenedLettersParamNameWithLanguage();
-    if (!name) co_return;
-    try {
-        (void)co_await Managers::Connection::SetData::Function::callAsync(*name, text, 0.0f);
-    } catch (const std::exception& error) {
-        Engine::Log::error(std::string("UI::Game::AcquisitionAdditionalWordsWindow: the daily-word letters could not be stored: ") +
-                           error.what());
-    }
+    if (!name) return std::nullopt;
+    return std::pair<std::string, std::string>{std::move(*name), std::move(text)};
 }
 
 } // namespace Korvalin::Lumetria::Game::UI::Game

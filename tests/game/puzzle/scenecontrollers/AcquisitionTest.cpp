@@ -6,6 +6,7 @@
 #include "puzzle/ui/game/hiddenwords/AcquisitionAdditionalWordsNotFoundWordsTable.h"
 #include "puzzle/ui/game/hiddenwords/AcquisitionAdditionalWordsWindow.h"
 #include "services/amplitudeanalytics/Manager.h"
+#include "services/shop/ShopScreen.h"
 #include "support/RecordingAnalytics.h"
 #include "engine/ui/Text.h"
 #include "ui/UniversalButton.h"
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,8 +34,9 @@ namespace {
 // offer comes before the victory scene.
 class Acquisition : public TestSupport::GameSceneFixture {
 protected:
-    void play(const std::string& languageID, int levelNumber) {
+    void play(const std::string& languageID, int levelNumber, std::optional<int> coins = std::nullopt) {
         prepare(languageID, levelNumber);
+        if (coins) model->setCoinsCount(*coins);
         registerGameScenes();
         Game::Utils::SceneUtils::assumeEnteredFrom("MainMenu");
         ASSERT_TRUE(host.world().loadScene("Game"));
@@ -203,3 +206,53 @@ TEST_F(Acquisition, AScreenWithoutTheOfferGoesStraightOnToTheVictoryAndSaysSo) {
     EXPECT_TRUE(log.contains("no offer of the unfound hidden words", Engine::Log::Type::error));
     EXPECT_EQ(prizes()[PrizeType::additionalWords], 0);
 }
+
+namespace {
+
+struct ShopReturnCase {
+    const char* name;
+    int coinsBoughtInTheShop;
+};
+
+class AcquisitionShop : public Acquisition, public ::testing::WithParamInterface<ShopReturnCase> {};
+
+} // namespace
+
+// Short of coins after the victory, the offer's buy opens the real shop; its back brings the
+// offer back, which pays by itself when the shop brought the coins, and Next goes on.
+TEST_P(AcquisitionShop, TheBuyShortOfCoinsOpensTheShopAndItsBackBringsTheOfferBack) {
+    const ShopReturnCase& c = GetParam();
+    play("en", 1, 65);
+    const int coins = model->getCoinsCount();
+    ASSERT_LT(coins, 100);
+    auto shop = findOne<Game::UI::Shop::ShopScreen>();
+    ASSERT_TRUE(shop);
+    ASSERT_FALSE(shop->getIsOpened());
+    click(*buttons().uiButtonBuyOnCenter);
+    ASSERT_TRUE(runUntil([&] { return shop->getIsOpened() && !window->getObject()->isActiveInHierarchy(); }));
+    EXPECT_EQ(game->getShopOpeningReason(), GameController::ShopOpeningReason::acquisitionAdditionalWords);
+    EXPECT_EQ(model->getCoinsCount(), coins);
+    host.runFor(1.0f, frameTime);
+
+    // Bought in the shop: the purchase adds its coins to the model.
+    if (c.coinsBoughtInTheShop > 0) model->addCoinsCount(c.coinsBoughtInTheShop);
+    click(*shop->getParts().uiButtonBack);
+    ASSERT_TRUE(runUntil([&] { return !shop->getIsOpened() && window->getIsTimerEnabled(); }));
+    const bool isBought = coins + c.coinsBoughtInTheShop >= 100;
+    EXPECT_EQ(window->getIsFinalState(), isBought);
+    EXPECT_EQ(model->getCoinsCount(), coins + c.coinsBoughtInTheShop - (isBought ? 100 : 0));
+    EXPECT_EQ(host.world().getActiveSceneName(), "Game");
+
+    host.runFor(1.0f, frameTime);
+    click(*buttons().uiButtonNext);
+    ASSERT_TRUE(runUntilActive("Victory"));
+    const int hidden = static_cast<int>(game->getLevel().getAdditionalWords().size());
+    EXPECT_EQ(prizes()[PrizeType::additionalWords], isBought ? hidden : 0);
+    settle();
+    EXPECT_EQ(savedLevelValue(Game::Managers::Save::FileUtils::getFullCommonFileName().filename().string(), "coins"),
+              std::to_string(model->getCoinsCount()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Returns, AcquisitionShop,
+                         ::testing::Values(ShopReturnCase{"NothingBought", 0}, ShopReturnCase{"CoinsBought", 100}),
+                         [](const ::testing::TestParamInfo<ShopReturnCase>& caseInfo) { return std::string(caseInfo.param.name); });

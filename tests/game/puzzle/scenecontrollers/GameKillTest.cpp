@@ -2,7 +2,11 @@
 #include "data/save/Manager.h"
 #include "engine/core/Host.h"
 #include "engine/ui/Driver.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "puzzle/scenecontrollers/Game.h"
+#include "puzzle/ui/game/crossword/Crossword.h"
+#include "puzzle/ui/game/crossword/CrosswordCell.h"
 #include "puzzle/ui/game/ring/Letters.h"
 #include "support/AdditionalWordsSteps.h"
 #include "support/AsyncWait.h"
@@ -44,25 +48,23 @@ constexpr const char* resumeVariable = "LUMETRIA_KILL_ROAD_RESUME";
 constexpr const char* longFormVariable = "LUMETRIA_KILL_ROAD_LONG";
 constexpr const char* roadTest = "GameKillRoad.ThePlayedRoadEndsOnTheNextLevelWithEveryRewardSaved";
 
-// The actions of the road, in the order played.
-const std::vector<std::string> actions{"light hint tap", "light hint landing", "hidden word", "chest gift",
-                                       "first word", "second word", "last word"};
-
 int descriptor(const char* variable) {
     const char* value = std::getenv(variable);
     return value ? std::atoi(value) : -1;
 }
 
 // A player's road over the real scenes of level 9 ("idea", "aid", "aide", hidden "die"): a
-// light hint, the hidden word with its chest's gift, then the three words. Each action is announced before
-// it starts ("b<i>") and once its saves are on disk ("d<i>"); as a child, the road then waits
-// for one byte from the test before it goes on.
+// light hint from the stock, a bought hammer on the crossing of "idea" and "aid", a zipper from
+// the stock, each from its tap to its landing, the hidden word with its chest's gift, then the
+// words still closed, the last one winning the level. Each action is announced before it starts
+// ("b<i> <name>") and once its saves are on disk ("d<i>"); as a child, the road then waits for
+// one byte from the test before it goes on.
 class GameKillRoad : public TestSupport::LevelRoad {
 protected:
-    void mark(char what, std::size_t action) {
+    void mark(char what, std::size_t action, const std::string& name = {}) {
         const int report = descriptor(reportVariable);
         if (report < 0) return;
-        const std::string line = what + std::to_string(action) + "\n";
+        const std::string line = what + std::to_string(action) + (name.empty() ? "" : " " + name) + "\n";
         (void)!::write(report, line.data(), line.size());
         char resume = 0;
         (void)!::read(descriptor(resumeVariable), &resume, 1);
@@ -77,24 +79,31 @@ protected:
     }
 
     template <typename Play>
-    void act(std::size_t action, Play play) {
+    void act(const std::string& name, Play play) {
         settleSaves();
-        mark('b', action);
+        mark('b', actions_, name);
         play();
         settleSaves();
-        mark('d', action);
+        mark('d', actions_);
+        ++actions_;
     }
 
-    // Frames to wait at most for a step whose loads run on worker threads: a loaded machine
-    // (the kill test runs beside the whole suite) can take many frames to finish them.
-    static constexpr int patience = 3000;
+    // Until no hint flight is in the air: the letters are on screen.
+    void land(TestSupport::GameController& game) {
+        ASSERT_TRUE(runUntilSettled([&] { return !game.hasHintFlightsUnderWay(); }));
+        runSettledFor(0.5f);
+    }
+
+    std::size_t actions_ = 0;
 
     void playRoad() {
         const char* folder = std::getenv(folderVariable);
         prepare("en", 9, folder ? fs::path(folder) : fs::path());
         markLessonsPassed();
         model->setHintLightCount(1);
-        model->setCoinsCount(50);
+        model->setHintHammerCount(0);
+        model->setHintZipperCount(1);
+        model->setCoinsCount(250);
         saves->getLevelEntity("en")->addOrUpdate("number", 9);
         // Where the road starts on disk.
         runToEnd(saves->saveAllAsync());
@@ -102,33 +111,54 @@ protected:
         Engine::UI::Driver driver(host);
         Game::Utils::SceneUtils::assumeEnteredFrom("MainMenu");
         ASSERT_TRUE(host.world().loadScene("Game"));
-        host.runFor(1.0f, frameTime);
+        runSettledFor(1.0f);
         auto* game = findOneRaw<TestSupport::GameController>();
         auto* ring = findOneRaw<Game::UI::Game::Letters>();
-        ASSERT_TRUE(game && ring && game->getIsLevelLoaded());
+        auto* grid = findOneRaw<Game::UI::Game::Crossword>();
+        ASSERT_TRUE(game && ring && grid && game->getIsLevelLoaded());
         const auto& level = game->getLevel();
         ASSERT_EQ(level.getAdditionalWords().size(), 1u);
         const auto words = level.getCrossword().getWords();
         ASSERT_EQ(words.size(), 3u);
 
-        act(0, [&] {
+        act("light hint", [&] {
             ASSERT_TRUE(driver.click("Canvas/lightHintButton"));
-            host.step(frameTime);
             ASSERT_EQ(model->getHintLightCount(), 0) << "the light hint was not taken";
+            land(*game);
         });
-        act(1, [&] { ASSERT_TRUE(host.runUntil([&] { return !model->getOpenedLetters().empty(); }, frameTime, patience)); });
-        act(2, [&] { TestSupport::dragWord(driver, *ring, level.getAdditionalWords().front()); });
-        act(3, [&] { EXPECT_TRUE(TestSupport::pickUpAdditionalWordsGift(host, driver)); });
-        for (std::size_t i = 0; i < words.size(); ++i) {
-            if (i > 0) host.runFor(1.0f, frameTime);
-            act(4 + i, [&] {
-                TestSupport::dragWord(driver, *ring, words[i].getWord());
-                if (i + 1 == words.size()) {
-                    ASSERT_TRUE(
-                        host.runUntil([&] { return host.world().getActiveSceneName() == "Victory"; }, frameTime, patience));
+        act("hammer on a crossing cell", [&] {
+            ASSERT_TRUE(driver.click("Canvas/hammerHintButton"));
+            runSettledFor(0.5f);
+            ASSERT_TRUE(game->getIsHammerActive());
+            // The "d" of "idea" and of "aid".
+            const auto* crossing = grid->getCell({1, 0});
+            ASSERT_TRUE(crossing && crossing->checkWordIntersection());
+            driver.clickAt(Engine::UI::Driver::centreOf(*Engine::UI::RectTransform::of(crossing->getUIImageClosed()->object())));
+            ASSERT_EQ(model->getUsedHammerHintsCount(), 1) << "the hammer was not applied";
+            land(*game);
+        });
+        act("zipper", [&] {
+            ASSERT_TRUE(driver.click("Canvas/zipperHintButton"));
+            ASSERT_EQ(model->getHintZipperCount(), 0) << "the zipper was not taken";
+            land(*game);
+        });
+        act("hidden word", [&] { TestSupport::dragWord(driver, *ring, level.getAdditionalWords().front()); });
+        act("chest gift", [&] { EXPECT_TRUE(TestSupport::pickUpAdditionalWordsGift(host, driver)); });
+        std::vector<Korvalin::Common::LetterString> closed;
+        for (const auto& word : words) {
+            if (grid->checkWord(word.getWord()) != Game::Enums::Game::CrosswordResultCheck::opened) closed.push_back(word.getWord());
+        }
+        ASSERT_FALSE(closed.empty());
+        for (std::size_t i = 0; i < closed.size(); ++i) {
+            runSettledFor(1.0f);
+            if (grid->checkWord(closed[i]) == Game::Enums::Game::CrosswordResultCheck::opened) continue;
+            const bool isLast = i + 1 == closed.size();
+            act(isLast ? "winning word" : "word " + closed[i].toString(), [&] {
+                TestSupport::dragWord(driver, *ring, closed[i]);
+                if (isLast) {
+                    ASSERT_TRUE(runUntilActive("Victory", 3000));
                 } else {
-                    // A word counts once its cells have opened.
-                    ASSERT_TRUE(host.runUntil([&] { return game->getOpenedWords().size() == i + 1; }, frameTime, patience));
+                    ASSERT_TRUE(runUntilSettled([&] { return grid->checkWord(closed[i]) == Game::Enums::Game::CrosswordResultCheck::opened; }));
                 }
             });
         }
@@ -156,13 +186,18 @@ Start startOn(const fs::path& dataPath) {
     saves.applyAll();
     Start start;
     start.isJournalApplied = log.contains("the change is completed", Engine::Log::Type::warning);
-    start.state = "level " + std::to_string(model.getLevelNumber()) + ", words \"" + model.getOpenedWords() +
-                  "\", letters \"" + model.getOpenedLetters() + "\", hidden \"" + model.getOpenedAdditionalWords() +
-                  "\", level experience " + std::to_string(model.getLevelExperienceCount()) + ", earned coins " +
-                  std::to_string(model.getEarnedCoinsCountOnLevel()) + ", coins " +
-                  std::to_string(model.getCoinsCount()) + ", stars " + std::to_string(model.getStarsCount()) +
-                  ", experience " + std::to_string(model.getExperienceCount()) + ", light hints " +
-                  std::to_string(model.getHintLightCount());
+    start.state = "level " + std::to_string(model.getLevelNumber()) + " of pool " +
+                  std::to_string(model.getLevelPoolNumber()) + ", words \"" + model.getOpenedWords() + "\", letters \"" +
+                  model.getOpenedLetters() + "\", hidden \"" + model.getOpenedAdditionalWords() + "\", level experience " +
+                  std::to_string(model.getLevelExperienceCount()) + ", earned coins " +
+                  std::to_string(model.getEarnedCoinsCountOnLevel()) + ", mistakes " +
+                  std::to_string(model.getMistakesCountOnLevel()) + ", coins " + std::to_string(model.getCoinsCount()) +
+                  ", stars " + std::to_string(model.getStarsCount()) + ", experience " +
+                  std::to_string(model.getExperienceCount()) + ", hints " + std::to_string(model.getHintLightCount()) + "/" +
+                  std::to_string(model.getHintHammerCount()) + "/" + std::to_string(model.getHintZipperCount()) +
+                  ", used " + std::to_string(model.getUsedLightHintsCount()) + "/" +
+                  std::to_string(model.getUsedHammerHintsCount()) + "/" + std::to_string(model.getUsedZipperHintsCount()) +
+                  ", daily letters \"" + model.getDailyWordOpenedLetters() + "\"";
     host.shutdown();
     return start;
 }
@@ -211,7 +246,7 @@ public:
 
     // The next mark ("b3", "d3"); empty once the child has gone.
     std::string nextMark() {
-        char line[32];
+        char line[128];
         if (!std::fgets(line, sizeof line, report_)) return {};
         std::string mark(line);
         if (!mark.empty() && mark.back() == '\n') mark.pop_back();
@@ -248,7 +283,10 @@ TEST_F(GameKillRoad, ThePlayedRoadEndsOnTheNextLevelWithEveryRewardSaved) {
     EXPECT_EQ(savedLevelValue(levelFile, "openedAdditionalWords"), "");
     EXPECT_EQ(savedLevelValue(commonFile, "coins"), std::to_string(model->getCoinsCount()));
     EXPECT_EQ(savedLevelValue(commonFile, "lightHints"), "0");
-    EXPECT_GT(model->getCoinsCount(), 50 + 15);
+    EXPECT_EQ(savedLevelValue(commonFile, "zipperHints"), "0");
+    EXPECT_EQ(savedLevelValue(levelFile, "usedHammerHints"), "0");
+    // The hammer's 200 went, the victory's 15 and the hidden word's came.
+    EXPECT_GT(model->getCoinsCount(), 250 - 200 + 15);
 }
 
 // SIGKILL at points spread over every action's saves, from a fixed seed: the next start finds
@@ -259,16 +297,25 @@ TEST(GameKill, AGameKilledAnywhereOnTheRoadStartsFromTheStateBeforeOrAfterTheAct
     const int killsPerAction = isLongForm ? 15 : 2;
     TestSupport::TempDir dir;
 
-    // A whole run first: the state at each mark, and how long each action took.
-    std::vector<std::string> before(actions.size());
-    std::vector<std::string> after(actions.size());
-    std::vector<std::chrono::microseconds> duration(actions.size());
+    // A whole run first: the actions, the state at each mark, and how long each action took.
+    std::vector<std::string> actions;
+    std::vector<std::string> before;
+    std::vector<std::string> after;
+    std::vector<std::chrono::microseconds> duration;
     {
         const fs::path data = dir / "reference";
         RoadChild child(data, dir / "reference.log");
         std::chrono::steady_clock::time_point started;
         for (std::string mark = child.nextMark(); !mark.empty(); mark = child.nextMark()) {
             const std::size_t action = std::stoul(mark.substr(1));
+            if (mark[0] == 'b') {
+                ASSERT_EQ(action, actions.size());
+                const auto blank = mark.find(' ');
+                actions.push_back(blank == std::string::npos ? mark : mark.substr(blank + 1));
+                before.emplace_back();
+                after.emplace_back();
+                duration.emplace_back();
+            }
             ASSERT_LT(action, actions.size());
             (mark[0] == 'b' ? before : after)[action] = startOn(data).state;
             if (mark[0] == 'd') {
@@ -278,6 +325,9 @@ TEST(GameKill, AGameKilledAnywhereOnTheRoadStartsFromTheStateBeforeOrAfterTheAct
             child.resume();
         }
         ASSERT_EQ(child.wait(), 0) << TestSupport::readBytes(dir / "reference.log");
+        // The hints, the hidden word and its gift, then at least the winning word.
+        ASSERT_GE(actions.size(), 6u);
+        EXPECT_EQ(actions.back(), "winning word");
         for (std::size_t i = 0; i < actions.size(); ++i) {
             ASSERT_FALSE(after[i].empty()) << actions[i] << " was not reached";
             EXPECT_NE(before[i], after[i]) << actions[i] << " saved nothing";
@@ -297,8 +347,9 @@ TEST(GameKill, AGameKilledAnywhereOnTheRoadStartsFromTheStateBeforeOrAfterTheAct
             const std::chrono::microseconds killAfter(delay(random));
             {
                 RoadChild child(data, dir / "kill.log");
+                const std::string begins = "b" + std::to_string(action) + " ";
                 for (std::string mark = child.nextMark(); !mark.empty(); mark = child.nextMark()) {
-                    if (mark == "b" + std::to_string(action)) {
+                    if (mark.rfind(begins, 0) == 0) {
                         child.resume();
                         std::this_thread::sleep_for(killAfter);
                         child.kill();
