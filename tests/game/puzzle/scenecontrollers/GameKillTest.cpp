@@ -375,7 +375,9 @@ TEST(GameKill, AGameKilledAnywhereOnTheRoadStartsFromTheStateBeforeOrAfterTheAct
             fs::remove_all(data, ignored);
         }
     }
-    std::cout << "kills " << kills << ", old " << old << ", new " << fresh << ", other " << other
+    std::string played;
+    for (const auto& action : actions) played += (played.empty() ? "" : ", ") + action;
+    std::cout << "kills " << kills << " over " << played << ": old " << old << ", new " << fresh << ", other " << other
               << " (a journal completed the change in " << journals << ")\n";
     EXPECT_EQ(other, 0);
     EXPECT_EQ(kills, static_cast<int>(actions.size()) * killsPerAction);
