@@ -17,7 +17,6 @@
 #include "puzzle/ui/game/hints/HintButton.h"
 #include "puzzle/ui/game/hints/HintButtonHammer.h"
 #include "puzzle/ui/game/hints/HintButtonLightForAdvertising.h"
-#include "server/connection/setdata/Function.h"
 #include "server/connection/statistics/FunBuyHint.h"
 #include "services/advertisement/Manager.h"
 #include "services/amplitudeanalytics/Manager.h"
