@@ -28,11 +28,11 @@
 #include "puzzle/ui/game/starsbar/StarsProgressBar.h"
 #include "puzzle/ui/game/starsbar/StarsProgressBarStar.h"
 #include "puzzle/ui/game/wordarea/WordArea.h"
-#include "puzzle/scenecontrollers/GameSceneShop.h"
+#include "shop/ShopBuilder.h"
 #include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryButton.h"
 #include "puzzle/scenecontrollers/GameSceneTutorial.h"
-#include "services/shop/ShopControlPanel.h"
-#include "services/shop/ShopScreen.h"
+#include "shop/ShopControlPanel.h"
+#include "shop/ShopScreen.h"
 #include "ui/Base.h"
 #include "ui/Style.h"
 #include "ui/ToolkitBuilder.h"
@@ -109,7 +109,7 @@ std::unique_ptr<GameSceneBoard> GameSceneBoard::build() {
     background->addComponent<Engine::UI::Image>()->setColor(UI::Style::background);
 
     // Top bar: coins on the right, the stars bar on the left, the back and settings buttons between.
-    board->shopControlPanel_ = GameSceneShop::buildControlPanel(canvas);
+    board->shopControlPanel_ = UI::Shop::ShopBuilder::buildControlPanel(canvas);
     board->windows_ = GameSceneWindows::buildButtons(canvas);
 
     auto stars = RectTransform::createObject("StarsProgressBar", canvas);
@@ -211,7 +211,6 @@ std::unique_ptr<GameSceneBoard> GameSceneBoard::build() {
     replicaSettings.animVisibilityState = Enums::UI::Anim::VisibilityState::hidden;
     board->screenReplica_ = replica->addComponent<UI::Game::ScreenReplica>(replicaParts, replicaSettings).get();
 
-    board->shopScreen_ = GameSceneShop::buildScreen(canvas);
     // The scene's windows sit over its play elements, the banner over them; one stack serves them all.
     if (!Managers::Window::Manager::getIsCreated()) UI::ToolkitBuilder::windowStack(canvas);
     board->acquisitionAdditionalWordsWindow_ = &UI::Game::AcquisitionAdditionalWordsWindow::create(canvas);
@@ -227,6 +226,8 @@ std::unique_ptr<GameSceneBoard> GameSceneBoard::build() {
                          .get();
     board->hintLayer_ = GameSceneHintLayer::build(canvas, *crossword);
     board->wordDescriptionDictionary_ = GameSceneWordDescriptionDictionary::build(canvas, board->banner_);
+    // The meanings window opens the shop over itself, its dimming included.
+    board->shopScreen_ = UI::Shop::ShopBuilder::buildScreen(canvas);
     // The banner tells of advertisement outcomes over the open window too.
     banner->setSiblingIndex(canvas->getChildren().size() - 1);
     // Over the whole play area, the banner included.

@@ -8,10 +8,10 @@ set -euo pipefail
 root="$(cd "${1:-$(dirname "$0")/../..}" && pwd)"
 cd "$root"
 
-game_folders=(data server frame ui puzzle meta services)
+game_folders=(data server frame ui shop puzzle meta services)
 # The game's rooms from the lowest up. frame/ has two: the bases every screen stands on (scene
 # switching, the window stack, the controller and initialiser bases) and the scenes themselves.
-rooms=(common data server services meta frame/base ui puzzle frame/scenes)
+rooms=(common data server services meta frame/base ui shop puzzle frame/scenes)
 # Includes that break a rule today and are being removed, as "file -> included header".
 exceptions_file="$root/tests/layers/known-exceptions.txt"
 

@@ -19,7 +19,7 @@
 #include "puzzle/ui/game/hints/HintExperience.h"
 #include "puzzle/ui/game/ring/Letter.h"
 #include "puzzle/ui/game/ring/Letters.h"
-#include "services/shop/ShopControlPanel.h"
+#include "shop/ShopControlPanel.h"
 #include "support/AsyncWait.h"
 #include "support/GameScenes.h"
 #include "support/HostLoads.h"

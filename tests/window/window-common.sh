@@ -64,3 +64,21 @@ fail() {
   cat "$log"
   exit 1
 }
+
+# Clicks the window at a point (y from the top) until the game's log holds the pattern: a tap
+# before the element is up on a slow machine goes nowhere, so it is tried again. Fails with the
+# message after three tries. Usage: click_until_logged X Y PATTERN MESSAGE
+click_until_logged() {
+  local x="$1" y="$2" pattern="$3" message="$4" attempt
+  for attempt in 1 2 3; do
+    xdotool mousemove --window "$window" "$x" "$y"
+    sleep 0.3
+    xdotool click 1
+    for _ in $(seq 1 20); do
+      grep -q "$pattern" "$log" && return 0
+      sleep 0.5
+    done
+    echo "attempt $attempt: not yet logged: $pattern"
+  done
+  fail "$message"
+}

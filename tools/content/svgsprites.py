@@ -61,6 +61,18 @@ SPRITE_TABLE = [
     ("VictoryExperience", "Victory/Experience", 96, 96),
     ("Sounds", "UI/Sounds", 80, 80),
     ("Music", "UI/Music", 80, 80),
+    ("ShopTile", "Shop/Tile", 368, 472),
+    ("ShopPassPlate", "Shop/PassPlate", 768, 300),
+    ("ShopBundle1", "Shop/Bundle1", 288, 288),
+    ("ShopBundle2", "Shop/Bundle2", 288, 288),
+    ("ShopBundle3", "Shop/Bundle3", 288, 288),
+    ("ShopBundle4", "Shop/Bundle4", 288, 288),
+    ("ShopBundle5", "Shop/Bundle5", 288, 288),
+    ("ShopBundle6", "Shop/Bundle6", 288, 288),
+    ("ShopAdvertisement", "Shop/Advertisement", 288, 288),
+    ("ShopWatchAdIcon", "Shop/WatchAdIcon", 178, 128),
+    ("PassCurrency", "Shop/PassCurrency", 128, 128),
+    ("ShopChest", "Shop/Chest", 128, 128),
 ]
 
 

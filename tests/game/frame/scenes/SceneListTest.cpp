@@ -209,6 +209,7 @@ TEST(SceneListProgram, TheHeadlessRunStartsTheGameOfflineAndCountsTheLoginsOfThe
         EXPECT_EQ(run.output.find(notAvailable), std::string::npos) << run.output;
         EXPECT_EQ(run.output.rfind("scene \"PreStart\" active at frame 0\n"
                                    "scene \"Start\" active at frame 4\n"
+                                   "[info] Store purchases are not available on this platform\n"
                                    "[info] Advertisements are not available on this platform\n"
                                    "[info] Local notifications are not available on this platform\n"
                                    "scene \"Game\" active at frame ",
@@ -223,9 +224,10 @@ TEST(SceneListProgram, ADirectStartOpensTheNamedSceneAndAnUnknownNameIsRefused) 
     TestSupport::TempDir dir;
     ProgramRun victory = runGame("--headless --data-dir=" + dir.path().string() + " --frames 60 --scene=Victory");
     EXPECT_EQ(victory.exitCode, 0) << victory.output;
-    // A scene opened first runs the start-up's stages itself, advertising's among them.
-    EXPECT_EQ(victory.output,
-              "scene \"Victory\" active at frame 0\n[info] Advertisements are not available on this platform\n");
+    // A scene opened first runs the start-up's stages itself, the store's and advertising's among them.
+    EXPECT_EQ(victory.output, "scene \"Victory\" active at frame 0\n"
+                              "[info] Store purchases are not available on this platform\n"
+                              "[info] Advertisements are not available on this platform\n");
 
     ProgramRun unknown = runGame("--headless --frames 10 --scene=Nowhere");
     EXPECT_EQ(unknown.exitCode, 2);

@@ -190,7 +190,11 @@ TEST_F(Acquisition, AFailedAdvertisementShowsItsBannerAndTheOfferComesBackCounti
     // Not restarted: at most the second that was running ticked meanwhile.
     EXPECT_LE(left - window->getTimerSeconds(), 1);
     EXPECT_LT(window->getTimerSeconds(), 20);
-    auto banner = findOne<Game::UI::Notification::NotificationController>();
+    // The scene's banner, not the shop's own.
+    Game::UI::Notification::NotificationController* banner = nullptr;
+    for (const auto& found : host.world().findObjectsOfType<Game::UI::Notification::NotificationController>()) {
+        if (found->getObject()->getParent()->getName() == "Canvas") banner = found.get();
+    }
     ASSERT_TRUE(banner);
     EXPECT_EQ(banner->getObject()->getComponent<Engine::UI::Text>()->getText(), localization->getText("advertising.unavailable"));
     EXPECT_EQ(host.world().getActiveSceneName(), "Game");

@@ -17,7 +17,7 @@
 #include "puzzle/ui/game/hints/HintExperience.h"
 #include "puzzle/ui/game/ring/Letter.h"
 #include "puzzle/ui/game/ring/Letters.h"
-#include "services/shop/ShopControlPanel.h"
+#include "shop/ShopControlPanel.h"
 #include "support/AdditionalWordsSteps.h"
 #include "support/AsyncWait.h"
 #include "support/GameScenes.h"

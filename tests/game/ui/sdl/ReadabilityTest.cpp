@@ -27,8 +27,11 @@
 #include "puzzle/ui/game/hiddenwords/AdditionalWordsButton.h"
 #include "puzzle/ui/game/ring/Letter.h"
 #include "puzzle/ui/game/ring/Letters.h"
+#include "data/types/shop/Products.h"
+#include "services/purchase/Manager.h"
 #include "support/HostLoads.h"
 #include "support/RecordingMixer.h"
+#include "support/ScriptedStoreService.h"
 #include "support/SdlTestDrivers.h"
 #include "support/SettingsOverride.h"
 #include "support/TempDir.h"
@@ -229,6 +232,23 @@ bool reachMenuThrough(Stage& stage, const char* buttonPath, float settleSeconds)
     return true;
 }
 
+// The shop listing the six packs as a store of the language's country prices them.
+bool reachShopWithPacks(Stage& stage) {
+    const TestSupport::ScriptedStoreService store(stage.language() == "ru" ? "ru-RU" : "en-US");
+    std::vector<Game::Types::Shop::Bundle> bundles;
+    for (const auto& pack : store.packs()) {
+        bundles.emplace_back(pack.id, pack.title, pack.description, 1, *Game::Types::Decimal::fromUnscaled(pack.cents, 2),
+                             store.priceText(pack.cents),
+                             std::vector<Game::Types::Shop::Content>{
+                                 {Game::Enums::Shop::ContentType::coin, Game::Managers::Purchase::Manager::getCoinsCount(pack.id)}});
+    }
+    auto products = std::make_shared<const Game::Types::Shop::Products>(std::vector<Game::Types::Shop::Pass>{}, std::move(bundles));
+    if (!reachGame(stage, 9, false, [&](Model& model) { model.setShopProducts(products); })) return false;
+    if (!stage.click("Canvas/ShopControlPanel/ButtonShop")) return false;
+    stage.run(1.0f);
+    return true;
+}
+
 const std::vector<ScreenCase>& screens() {
     static const std::vector<ScreenCase> cases = {
         {"loading",
@@ -316,6 +336,7 @@ const std::vector<ScreenCase>& screens() {
              stage.run(1.0f);
              return true;
          }},
+        {"shop-packs", reachShopWithPacks},
     };
     return cases;
 }

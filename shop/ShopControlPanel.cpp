@@ -1,4 +1,4 @@
-#include "services/shop/ShopControlPanel.h"
+#include "shop/ShopControlPanel.h"
 
 #include "data/Constants.h"
 #include "data/internaldata/Manager.h"
@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "services/advertisement/Manager.h"
-#include "services/shop/ExclamationMark.h"
+#include "shop/ExclamationMark.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "services/shop/ExclamationMark.h"
+#include "shop/ExclamationMark.h"
 
 #include "engine/core/Object.h"
 
