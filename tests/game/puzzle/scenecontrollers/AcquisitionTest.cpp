@@ -6,6 +6,7 @@
 #include "puzzle/ui/game/hiddenwords/AcquisitionAdditionalWordsNotFoundWordsTable.h"
 #include "puzzle/ui/game/hiddenwords/AcquisitionAdditionalWordsWindow.h"
 #include "services/amplitudeanalytics/Manager.h"
+#include "support/CaseNames.h"
 #include "support/RecordingAnalytics.h"
 #include "engine/ui/Text.h"
 #include "ui/UniversalButton.h"
@@ -115,7 +116,8 @@ TEST_P(AcquisitionPlayThrough, TheOfferComesBeforeTheVictoryAndNextGoesOnToTheMa
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, AcquisitionPlayThrough,
-                         ::testing::Values(std::pair<const char*, int>{"en", 1}, std::pair<const char*, int>{"ru", 3}));
+                         ::testing::Values(std::pair<const char*, int>{"en", 1}, std::pair<const char*, int>{"ru", 3}),
+                         [](const auto& testCase) { return TestSupport::LanguageName::of(testCase.param.first); });
 
 TEST_F(Acquisition, ShortOfCoinsTheShopOpensAndOnItsReturnThePurchaseCompletesByItself) {
     play("en", 1);

@@ -12,6 +12,7 @@
 #include "data/updatedata/Manager.h"
 #include "services/advertisement/Manager.h"
 #include "services/firebaseanalytics/Manager.h"
+#include "support/CaseNames.h"
 #include "support/RecordingAnalytics.h"
 #include "ui/UniversalButton.h"
 #include "puzzle/ui/tutorial/Controller.h"
@@ -205,7 +206,7 @@ TEST_P(DictionaryLanguages, TheButtonShowsTheLevelsWordsWithWhatWasOpened) {
     EXPECT_NE(dump.find(meaning), std::string::npos) << dump;
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, DictionaryLanguages, ::testing::Values("en", "ru"));
+INSTANTIATE_TEST_SUITE_P(Languages, DictionaryLanguages, ::testing::Values("en", "ru"), TestSupport::LanguageName());
 
 // setData sorts each list by letter count, ties in the culture's order, in both languages.
 TEST_P(DictionaryLanguages, TheWindowListsByLetterCountThenByTheLanguagesOrder) {

@@ -1,3 +1,4 @@
+#include "support/CaseNames.h"
 #include "support/GameSceneFixture.h"
 
 #include "data/types/DateTime.h"
@@ -550,6 +551,6 @@ TEST_P(GameHintsPlayThrough, ALightFromStockAndABoughtZipperOpenLettersWorthThei
     ASSERT_TRUE(runUntilActive("Victory"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, GameHintsPlayThrough, ::testing::Values("en", "ru"));
+INSTANTIATE_TEST_SUITE_P(Languages, GameHintsPlayThrough, ::testing::Values("en", "ru"), TestSupport::LanguageName());
 
 } // namespace

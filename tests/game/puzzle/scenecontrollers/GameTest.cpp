@@ -20,6 +20,7 @@
 #include "services/shop/ShopControlPanel.h"
 #include "support/AdditionalWordsSteps.h"
 #include "support/AsyncWait.h"
+#include "support/CaseNames.h"
 #include "support/GameScenes.h"
 #include "support/LevelRoad.h"
 #include "support/LogCapture.h"
@@ -422,6 +423,7 @@ TEST_F(GameScene, SavesThatFailDuringPlayAreLoggedAndTheVictoryStillComes) {
 }
 
 struct BackgroundGiftCase {
+    const char* name;
     int maxLevelNumber;
     bool isNeedChangeBackgroundBefore;
     int experience, coins;
@@ -453,9 +455,10 @@ TEST_P(GameSceneBackgroundGift, IsPaidOnlyOnTheFirstPassOfTheLevelThatEndsABackg
 
 // Level 5 ends the first background of the first pack (5 levels a background): 20 and 10 a level.
 INSTANTIATE_TEST_SUITE_P(Passes, GameSceneBackgroundGift,
-                         ::testing::Values(BackgroundGiftCase{5, false, 100, 50, true},
-                                           BackgroundGiftCase{6, true, 0, 0, true},
-                                           BackgroundGiftCase{6, false, 0, 0, false}));
+                         ::testing::Values(BackgroundGiftCase{"FirstPass", 5, false, 100, 50, true},
+                                           BackgroundGiftCase{"ReplayWithAChangeDue", 6, true, 0, 0, true},
+                                           BackgroundGiftCase{"Replay", 6, false, 0, 0, false}),
+                         TestSupport::CaseName());
 
 TEST_F(GameScene, TheLastLevelPassesAllLevelsAndDrawsAnotherWithoutAGift) {
     const int last = Game::Constants::totalLevelsEnCount;
@@ -558,7 +561,12 @@ TEST_P(GameSceneBadLevel, LeavesForTheMainMenuWithNothingSaved) {
     finishScenes();
 }
 
-INSTANTIATE_TEST_SUITE_P(UnreadableLevels, GameSceneBadLevel, ::testing::Values(1, 2, 3));
+std::string badLevelName(const ::testing::TestParamInfo<int>& level) {
+    constexpr const char* names[] = {"", "DoesNotParse", "RepeatsAWord", "IsMissing"};
+    return names[level.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(UnreadableLevels, GameSceneBadLevel, ::testing::Values(1, 2, 3), badLevelName);
 
 
 class GamePlayThrough : public GameScene, public ::testing::WithParamInterface<const char*> {};
@@ -629,7 +637,7 @@ TEST_P(GamePlayThrough, PlaysTheFirstThreeLevelsToTheirVictoriesOffline) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, GamePlayThrough, ::testing::Values("en", "ru"));
+INSTANTIATE_TEST_SUITE_P(Languages, GamePlayThrough, ::testing::Values("en", "ru"), TestSupport::LanguageName());
 
 TEST_F(GameScene, ASingleLetterOpenedOnTheGridEarnsItsLabelAndIsSaved) {
     prepare("en", 1);
@@ -695,4 +703,4 @@ TEST_P(GameQuitRoad, AQuitRightAfterTheLastWordKeepsTheNextLevelOnDisk) {
     EXPECT_GT(model->getCoinsCount(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, GameQuitRoad, ::testing::Values("en", "ru"));
+INSTANTIATE_TEST_SUITE_P(Languages, GameQuitRoad, ::testing::Values("en", "ru"), TestSupport::LanguageName());

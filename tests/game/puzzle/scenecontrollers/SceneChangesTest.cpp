@@ -9,6 +9,7 @@
 #include "services/amplitudeanalytics/Manager.h"
 #include "services/shop/ShopControlPanel.h"
 #include "services/shop/ShopScreen.h"
+#include "support/CaseNames.h"
 #include "support/GameSceneFixture.h"
 #include "support/LogCapture.h"
 #include "support/StartUpScenes.h"
@@ -263,6 +264,6 @@ TEST_P(RealBackAndReturn, BackMidLevelSavesAndAReturnRestoresTheLevel) {
     finishScenes();
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, RealBackAndReturn, ::testing::Values("en", "ru"));
+INSTANTIATE_TEST_SUITE_P(Languages, RealBackAndReturn, ::testing::Values("en", "ru"), TestSupport::LanguageName());
 
 } // namespace

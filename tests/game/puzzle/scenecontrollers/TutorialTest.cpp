@@ -2,6 +2,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "puzzle/ui/game/wordarea/WordArea.h"
+#include "support/CaseNames.h"
 #include "support/GameSceneFixture.h"
 #include "puzzle/ui/tutorial/Controller.h"
 #include "puzzle/ui/tutorial/Element.h"
@@ -132,6 +133,6 @@ TEST_P(TutorialPlayThrough, ANewPlayerIsTaughtOverTheFirstEightLevels) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TutorialPlayThrough, ::testing::Values("en", "ru"));
+INSTANTIATE_TEST_SUITE_P(Languages, TutorialPlayThrough, ::testing::Values("en", "ru"), TestSupport::LanguageName());
 
 } // namespace

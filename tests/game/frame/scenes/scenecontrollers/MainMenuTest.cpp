@@ -1,6 +1,7 @@
 #include "frame/scenes/scenecontrollers/MainMenu.h"
 
 #include "engine/ui/Text.h"
+#include "support/CaseNames.h"
 #include "support/LevelRoad.h"
 #include "ui/UniversalButton.h"
 #include "ui/gift/GiftScreen.h"
@@ -67,7 +68,7 @@ TEST_P(MainMenuRoad, Level1sVictoryContinuesToTheMenuWhosePlayOpensLevel2) {
     EXPECT_EQ(game->getOpenedWords().size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, MainMenuRoad, ::testing::Values("en", "ru"));
+INSTANTIATE_TEST_SUITE_P(Languages, MainMenuRoad, ::testing::Values("en", "ru"), TestSupport::LanguageName());
 
 class MainMenuScene : public TestSupport::LevelRoad {
 protected:
@@ -85,6 +86,7 @@ protected:
 };
 
 struct PlayCaptionCase {
+    const char* name;
     int levelNumber;
     bool isLevelsPassed;
     const char* caption;
@@ -98,7 +100,9 @@ TEST_P(MainMenuPlayCaption, NamesTheLevelUnlessEveryLevelIsPassed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, MainMenuPlayCaption,
-                         ::testing::Values(PlayCaptionCase{12, false, "Level 12"}, PlayCaptionCase{40, true, "Level"}));
+                         ::testing::Values(PlayCaptionCase{"LevelToPlay", 12, false, "Level 12"},
+                                           PlayCaptionCase{"EveryLevelPassed", 40, true, "Level"}),
+                         TestSupport::CaseName());
 
 // Under the open settings window every menu button is dimmed: a tap on Play lands on the
 // window, and one on the gift button only closes it.
