@@ -102,7 +102,7 @@ protected:
         Engine::UI::Driver driver(host);
         Game::Utils::SceneUtils::assumeEnteredFrom("MainMenu");
         ASSERT_TRUE(host.world().loadScene("Game"));
-        host.runFor(1.0f, frameTime);
+        runSettledFor(1.0f);
         auto* game = findOneRaw<TestSupport::GameController>();
         auto* ring = findOneRaw<Game::UI::Game::Letters>();
         ASSERT_TRUE(game && ring && game->getIsLevelLoaded());
@@ -116,19 +116,18 @@ protected:
             host.step(frameTime);
             ASSERT_EQ(model->getHintLightCount(), 0) << "the light hint was not taken";
         });
-        act(1, [&] { ASSERT_TRUE(host.runUntil([&] { return !model->getOpenedLetters().empty(); }, frameTime, patience)); });
+        act(1, [&] { ASSERT_TRUE(runUntilSettled([&] { return !model->getOpenedLetters().empty(); }, patience)); });
         act(2, [&] { TestSupport::dragWord(driver, *ring, level.getAdditionalWords().front()); });
         act(3, [&] { EXPECT_TRUE(TestSupport::pickUpAdditionalWordsGift(host, driver)); });
         for (std::size_t i = 0; i < words.size(); ++i) {
-            if (i > 0) host.runFor(1.0f, frameTime);
+            if (i > 0) runSettledFor(1.0f);
             act(4 + i, [&] {
                 TestSupport::dragWord(driver, *ring, words[i].getWord());
                 if (i + 1 == words.size()) {
-                    ASSERT_TRUE(
-                        host.runUntil([&] { return host.world().getActiveSceneName() == "Victory"; }, frameTime, patience));
+                    ASSERT_TRUE(runUntilSettled([&] { return host.world().getActiveSceneName() == "Victory"; }, patience));
                 } else {
                     // A word counts once its cells have opened.
-                    ASSERT_TRUE(host.runUntil([&] { return game->getOpenedWords().size() == i + 1; }, frameTime, patience));
+                    ASSERT_TRUE(runUntilSettled([&] { return game->getOpenedWords().size() == i + 1; }, patience));
                 }
             });
         }
