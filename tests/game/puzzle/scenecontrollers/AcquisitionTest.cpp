@@ -38,7 +38,7 @@ protected:
         registerGameScenes();
         Game::Utils::SceneUtils::assumeEnteredFrom("MainMenu");
         ASSERT_TRUE(host.world().loadScene("Game"));
-        host.runFor(1.0f, frameTime);
+        runSettledFor(1.0f);
         game = findOne<GameController>();
         auto ring = findOne<Game::UI::Game::Letters>();
         ASSERT_TRUE(game && ring);
@@ -49,11 +49,11 @@ protected:
         Engine::UI::Driver driver(host);
         for (const auto& word : game->getLevel().getCrossword().getWords()) {
             dragWord(driver, *ring, word.getWord());
-            host.runFor(0.5f, frameTime);
+            runSettledFor(0.5f);
         }
         ASSERT_TRUE(runUntil([&] { return window->getIsTimerEnabled(); }));
         // Past the show, whose lock takes the taps.
-        host.runFor(1.0f, frameTime);
+        runSettledFor(1.0f);
     }
     // Steps frames until done holds, each after the file and resource work of the last one.
     template <typename F>
@@ -106,7 +106,7 @@ TEST_P(AcquisitionPlayThrough, TheOfferComesBeforeTheVictoryAndNextGoesOnToTheMa
     auto victory = findOne<Game::SceneControllers::Victory>();
     ASSERT_TRUE(victory);
     ASSERT_TRUE(runUntil([&] { return victory->getIsNextButtonShown(); }));
-    host.runFor(1.0f, frameTime);
+    runSettledFor(1.0f);
     // The offer's prizes hold no experience: its line stays hidden.
     EXPECT_FALSE(victory->getIsExperiencePrize());
     EXPECT_FALSE(victory->getTextExperience().object()->isActiveInHierarchy());
@@ -162,7 +162,7 @@ TEST_F(Acquisition, ExitAskedTwiceChangesTheSceneOnce) {
     game->exit(true);
     game->exit(false);
     ASSERT_TRUE(runUntilActive("Victory"));
-    host.runFor(1.0f, frameTime);
+    runSettledFor(1.0f);
     EXPECT_EQ(activations("Victory"), 1);
     EXPECT_EQ(game->getAcquisitionExitsCount(), 1);
     EXPECT_EQ(prizes()[PrizeType::additionalWords], 1);

@@ -79,7 +79,7 @@ protected:
         registerGameScenes();
         Game::Utils::SceneUtils::assumeEnteredFrom("MainMenu");
         ASSERT_TRUE(host.world().loadScene("Game"));
-        host.runFor(1.0f, frameTime);
+        runSettledFor(1.0f);
         game = findOne<GameController>();
         ASSERT_TRUE(game && game->getIsLevelLoaded());
         window = game->getBoard()->getWordDescriptionDictionaryWindow();
@@ -170,7 +170,7 @@ TEST_P(DictionaryLanguages, TheButtonShowsTheLevelsWordsWithWhatWasOpened) {
     auto ring = findOne<Game::UI::Game::Letters>();
     ASSERT_TRUE(ring);
     TestSupport::dragWord(driver, *ring, LetterString(words[0]));
-    host.runFor(1.0f, frameTime);
+    runSettledFor(1.0f);
     ASSERT_EQ(game->getOpenedWords().size(), 1u);
     // The second word's meaning as if bought before.
     model->setOpenedCrosswordWordDescs("1");

@@ -94,7 +94,7 @@ protected:
         registerGameScenes();
         Game::Utils::SceneUtils::assumeEnteredFrom("MainMenu");
         ASSERT_TRUE(host.world().loadScene("Game"));
-        host.runFor(1.0f, frameTime);
+        runSettledFor(1.0f);
         game = findOne<GameController>();
         grid = findOne<Game::UI::Game::Crossword>();
         ASSERT_TRUE(game && grid);
@@ -543,7 +543,7 @@ TEST_P(GameHintsPlayThrough, ALightFromStockAndABoughtZipperOpenLettersWorthThei
     const bool isHiddenWordLeft = !game->getLevel().getAdditionalWords().empty();
     for (const auto& word : game->getLevel().getCrossword().getWords()) {
         TestSupport::dragWord(driver, *ring, word.getWord());
-        host.runFor(1.0f, frameTime);
+        runSettledFor(1.0f);
         if (host.world().getActiveSceneName() == "Victory") break;
     }
     // The English level's hidden word is left unfound: its offer comes before the victory.

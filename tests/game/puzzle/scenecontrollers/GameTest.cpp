@@ -589,7 +589,7 @@ TEST_P(GamePlayThrough, PlaysTheFirstThreeLevelsToTheirVictoriesOffline) {
         SCOPED_TRACE("level " + std::to_string(levelNumber));
         Game::Utils::SceneUtils::assumeEnteredFrom("MainMenu");
         ASSERT_TRUE(host.world().loadScene("Game"));
-        host.runFor(1.0f, frameTime);
+        runSettledFor(1.0f);
         auto game = findOne<GameController>();
         auto ring = findOne<Game::UI::Game::Letters>();
         auto grid = findOne<Game::UI::Game::Crossword>();
@@ -600,12 +600,12 @@ TEST_P(GamePlayThrough, PlaysTheFirstThreeLevelsToTheirVictoriesOffline) {
         auto wrong = findWrongWord(level);
         ASSERT_TRUE(wrong);
         dragWord(driver, *ring, *wrong);
-        host.runFor(1.0f, frameTime);
+        runSettledFor(1.0f);
         EXPECT_EQ(model->getMistakesCountOnLevel(), 1);
 
         for (const auto& hidden : level.getAdditionalWords()) {
             dragWord(driver, *ring, hidden);
-            host.runFor(1.0f, frameTime);
+            runSettledFor(1.0f);
             // The last hidden word opens the window on its main chest; the gift is picked up.
             if (&hidden == &level.getAdditionalWords().back()) {
                 EXPECT_TRUE(TestSupport::pickUpAdditionalWordsGift(host, driver));
@@ -623,7 +623,7 @@ TEST_P(GamePlayThrough, PlaysTheFirstThreeLevelsToTheirVictoriesOffline) {
         for (std::size_t i = 0; i < words.size(); ++i) {
             dragWord(driver, *ring, words[i].getWord());
             if (i + 1 == words.size()) break;
-            host.runFor(1.0f, frameTime);
+            runSettledFor(1.0f);
             const auto* cells = grid->getWordCells(words[i].getWord());
             ASSERT_TRUE(cells);
             for (const auto* cell : *cells) EXPECT_EQ(cell->getState(), Game::Enums::Game::CrosswordCellState::opened);
@@ -644,7 +644,7 @@ TEST_F(GameScene, ASingleLetterOpenedOnTheGridEarnsItsLabelAndIsSaved) {
     registerGameScenes();
     Game::Utils::SceneUtils::assumeEnteredFrom("MainMenu");
     ASSERT_TRUE(host.world().loadScene("Game"));
-    host.runFor(1.0f, frameTime);
+    runSettledFor(1.0f);
     auto game = findOne<GameController>();
     ASSERT_TRUE(game && game->getBoard());
     // The crossing "e" of "tea" and "ate": both words stay unfinished, so it counts twice.
@@ -674,16 +674,16 @@ TEST_P(GameQuitRoad, AQuitRightAfterTheLastWordKeepsTheNextLevelOnDisk) {
     Engine::UI::Driver driver(host);
     Game::Utils::SceneUtils::assumeEnteredFrom("Start");
     ASSERT_TRUE(host.world().loadScene("Game"));
-    host.runFor(1.0f, frameTime);
+    runSettledFor(1.0f);
     auto* game = findOneRaw<GameController>();
     auto* ring = findOneRaw<Game::UI::Game::Letters>();
     ASSERT_TRUE(game && ring && game->getIsLevelLoaded());
     const auto words = game->getLevel().getCrossword().getWords();
     for (std::size_t i = 0; i < words.size(); ++i) {
-        if (i > 0) host.runFor(1.0f, frameTime);
+        if (i > 0) runSettledFor(1.0f);
         dragWord(driver, *ring, words[i].getWord());
     }
-    ASSERT_TRUE(host.runUntil([&] { return game->getIsVictoryLocked(); }, frameTime, 60));
+    ASSERT_TRUE(runUntilSettled([&] { return game->getIsVictoryLocked(); }, 60));
 
     // As the app quits: frames go on until the saves are done, then the host shuts down.
     TestSupport::LogCapture log;

@@ -31,7 +31,7 @@ using Game::Enums::UI::Anim::VisibilityState;
 
 class SceneChanges : public TestSupport::GameSceneFixture {
 protected:
-    void run(float seconds) { host.runFor(seconds, frameTime); }
+    void run(float seconds) { runSettledFor(seconds); }
     static std::optional<std::string> savedCommon(const std::string& key) {
         return savedLevelValue(Game::Managers::Save::FileUtils::getFullCommonFileName().filename().string(), key);
     }

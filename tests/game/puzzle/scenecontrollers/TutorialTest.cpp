@@ -56,7 +56,7 @@ TEST_P(TutorialPlayThrough, ANewPlayerIsTaughtOverTheFirstEightLevels) {
         SCOPED_TRACE("level " + std::to_string(script.levelNumber));
         Game::Utils::SceneUtils::assumeEnteredFrom("MainMenu");
         ASSERT_TRUE(host.world().loadScene("Game"));
-        host.runFor(1.5f, frameTime);
+        runSettledFor(1.5f);
         auto* game = findOneRaw<GameController>();
         auto* ring = findOneRaw<Game::UI::Game::Letters>();
         auto* window = findOneRaw<Game::UI::Tutorial::Window>();
@@ -80,7 +80,7 @@ TEST_P(TutorialPlayThrough, ANewPlayerIsTaughtOverTheFirstEightLevels) {
             // The lifted ring takes the drag over the dark screen; the first word opens.
             dragWord(driver, *ring, words.front().getWord());
             firstWord = 1;
-            host.runFor(1.0f, frameTime);
+            runSettledFor(1.0f);
             break;
         case Answer::tapShuffle: {
             auto* shuffle = ring->getParts().uiButtonShuffle;
@@ -119,7 +119,7 @@ TEST_P(TutorialPlayThrough, ANewPlayerIsTaughtOverTheFirstEightLevels) {
         for (std::size_t i = firstWord; i < words.size(); ++i) {
             dragWord(driver, *ring, words[i].getWord());
             if (i + 1 == words.size()) break;
-            host.runFor(1.0f, frameTime);
+            runSettledFor(1.0f);
         }
         passOfferIfShown(driver);
         ASSERT_TRUE(runUntilActive("Victory"));

@@ -68,7 +68,7 @@ TEST_F(BackgroundsRoad, WithNoChangeDueTheBackButtonLeadsToTheMenu) {
     Engine::UI::Driver driver(host);
     Game::Utils::SceneUtils::assumeEnteredFrom("MainMenu");
     ASSERT_TRUE(host.world().loadScene("Backgrounds"));
-    host.runFor(2.0f, frameTime);
+    runSettledFor(2.0f);
     EXPECT_EQ(host.world().getActiveSceneName(), "Backgrounds");
     auto* scene = findOneRaw<BackgroundsController>();
     ASSERT_TRUE(scene && scene->getBackButton());

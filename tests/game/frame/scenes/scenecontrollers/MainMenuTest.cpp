@@ -41,7 +41,7 @@ TEST_P(MainMenuRoad, Level1sVictoryContinuesToTheMenuWhosePlayOpensLevel2) {
     ASSERT_TRUE(winLevel(driver));
     ASSERT_TRUE(pressContinue(driver));
     ASSERT_TRUE(runUntilActive("MainMenu"));
-    host.runFor(0.5f, frameTime);
+    runSettledFor(0.5f);
 
     auto* menu = findOneRaw<MainMenuController>();
     ASSERT_TRUE(menu && menu->getPlayButton());
@@ -53,7 +53,7 @@ TEST_P(MainMenuRoad, Level1sVictoryContinuesToTheMenuWhosePlayOpensLevel2) {
 
     tap(driver, *menu->getPlayButton());
     ASSERT_TRUE(runUntilActive("Game"));
-    host.runFor(1.0f, frameTime);
+    runSettledFor(1.0f);
     auto* game = findOneRaw<GameController>();
     ASSERT_TRUE(game && game->getIsLevelLoaded());
     EXPECT_EQ(model->getLevelNumber(), 2);
@@ -64,7 +64,7 @@ TEST_P(MainMenuRoad, Level1sVictoryContinuesToTheMenuWhosePlayOpensLevel2) {
     auto* ring = findOneRaw<Game::UI::Game::Letters>();
     ASSERT_TRUE(ring);
     TestSupport::dragWord(driver, *ring, game->getLevel().getCrossword().getWords().front().getWord());
-    host.runFor(1.0f, frameTime);
+    runSettledFor(1.0f);
     EXPECT_EQ(game->getOpenedWords().size(), 1u);
 }
 
@@ -78,7 +78,7 @@ protected:
         registerGameScenes();
         Game::Utils::SceneUtils::assumeEnteredFrom("Victory");
         EXPECT_TRUE(host.world().loadScene("MainMenu"));
-        host.runFor(1.0f, frameTime);
+        runSettledFor(1.0f);
         auto* menu = findOneRaw<MainMenuController>();
         EXPECT_TRUE(menu);
         return *menu;
@@ -145,7 +145,7 @@ TEST_F(MainMenuScene, ALanguageChangeBringsTheMenuBackWithEveryCaptionInTheNewLa
             return std::count(activated.begin(), activated.end(), "MainMenu") == 2;
         },
         frameTime, 1200));
-    host.runFor(1.0f, frameTime);
+    runSettledFor(1.0f);
     ASSERT_EQ(model->getLanguageID(), "ru");
 
     ASSERT_TRUE(findOneRaw<MainMenuController>());

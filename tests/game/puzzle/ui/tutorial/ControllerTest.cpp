@@ -334,7 +334,7 @@ TEST_F(TutorialController, LevelThreeWithEveryHiddenWordFoundShowsNothingButCoun
     registerTutorialScene();
     Game::Utils::SceneUtils::assumeEnteredFrom("MainMenu");
     ASSERT_TRUE(host.world().loadScene("Game"));
-    host.runFor(2.0f, frameTime);
+    runSettledFor(2.0f);
     ASSERT_EQ(game()->getOpenedAdditionalWords().size(), level.getAdditionalWords().size());
     EXPECT_TRUE(model->getIsTutorialLevel3Passed());
     EXPECT_EQ(mainName(*tutorial()), "none");
@@ -449,7 +449,7 @@ TEST_F(TutorialController, ALessonEndedDuringItsPauseDoesNothingAfterIt) {
     registerTutorialScene();
     Game::Utils::SceneUtils::assumeEnteredFrom("MainMenu");
     ASSERT_TRUE(host.world().loadScene("Game"));
-    ASSERT_TRUE(host.runUntil([&] { return screen() && screen()->getIsInputCaptured(); }, frameTime, 300));
+    ASSERT_TRUE(runUntilSettled([&] { return screen() && screen()->getIsInputCaptured(); }, 300));
     game()->onTutorialElementInteracted(element("lightHintButton"));
     EXPECT_FALSE(screen()->getIsInputCaptured());
     host.runFor(2.0f, frameTime);
