@@ -235,7 +235,7 @@ TEST_P(DamagedStart, TheGameReachesItsSceneWithOneLoggedLineOrStopsAtOnceSayingW
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EachDamagedInput, DamagedStart, ::testing::ValuesIn(damagedInputs()),
+INSTANTIATE_TEST_SUITE_P(Inputs, DamagedStart, ::testing::ValuesIn(damagedInputs()),
                          [](const ::testing::TestParamInfo<DamagedInput>& input) { return input.param.name; });
 
 // What a damaged save file held is not lost: the original stays beside it, the good pairs in it.

@@ -21,10 +21,15 @@ export LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0${LSAN_OPT
 export ASAN_OPTIONS="verify_asan_link_order=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 game_preload="$gl_libs${LD_PRELOAD:+ $LD_PRELOAD}"
 
+# The game's HOME is a folder of the test's own, so nothing it or its libraries keep there (the
+# sound server's runtime link) lands in the tester's; the calling script removes it.
+game_home="$(mktemp -d)"
+
 # Starts the game with the arguments given, its stderr into the file `log`, and sets `game` to
 # its process id. Usage: start_game ARGUMENTS...
 start_game() {
-  LD_PRELOAD="$game_preload" "$game_exe" "$@" 2>"$log" &
+  HOME="$game_home" XDG_DATA_HOME="$game_home/.local/share" XDG_CONFIG_HOME="$game_home/.config" \
+    LD_PRELOAD="$game_preload" "$game_exe" "$@" 2>"$log" &
   game=$!
 }
 

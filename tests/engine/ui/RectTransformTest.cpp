@@ -62,7 +62,10 @@ TEST_P(RectTransformScreens, AnchorsAndPivotsPlaceRectanglesOnTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, RectTransformScreens,
                          ::testing::Values(Screen{1080, 1920, 1.0f, 1920.0f}, Screen{720, 1280, 720.0f / 1080.0f, 1920.0f},
-                                           Screen{1080, 2340, 1.0f, 2340.0f}));
+                                           Screen{1080, 2340, 1.0f, 2340.0f}),
+                         [](const ::testing::TestParamInfo<Screen>& testCase) {
+                             return std::to_string(testCase.param.width) + "x" + std::to_string(testCase.param.height);
+                         });
 
 TEST(RectTransform, SizeWithCurrentAnchorsKeepsTheAnchors) {
     UiScene scene;

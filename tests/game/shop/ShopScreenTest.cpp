@@ -81,7 +81,7 @@ protected:
         registerGameScenes();
         Game::Utils::SceneUtils::assumeEnteredFrom("MainMenu");
         ASSERT_TRUE(host.world().loadScene("Game"));
-        host.runFor(1.0f, frameTime);
+        runSettledFor(1.0f);
         auto game = findOne<GameController>();
         ASSERT_TRUE(game);
         controller = game;

@@ -62,10 +62,12 @@ struct ProgramRun {
     std::string output;
 };
 
-// Runs the game's program with arguments and collects what it prints on both streams.
-ProgramRun runGame(const std::string& arguments) {
+// Runs the game's program with arguments and collects what it prints on both streams; home, when
+// given, is its HOME, with no XDG_DATA_HOME.
+ProgramRun runGame(const std::string& arguments, const std::filesystem::path& home = {}) {
     ProgramRun run;
-    std::string command = std::string(LUMETRIA_APP) + " " + arguments + " 2>&1";
+    const std::string environment = home.empty() ? "" : "env -u XDG_DATA_HOME HOME='" + home.string() + "' ";
+    std::string command = environment + LUMETRIA_APP + " " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
     std::array<char, 512> buffer{};
@@ -139,7 +141,7 @@ TEST_F(SceneList, EveryScenesFirstStartFindsItsTextsLoaded) {
                 return controllers.size() == 1 && controllers.front()->getIsControllerStarted();
             },
             1.0f / 60.0f, 600);
-        host.runFor(1.0f, 1.0f / 60.0f);
+        TestSupport::runSettledFor(host, 1.0f, 1.0f / 60.0f);
         EXPECT_EQ(log.count(Engine::Log::Type::exception), 0u);
         if (std::string(name) == "Game") {
             auto windows = host.world().findObjectsOfType<Game::UI::Game::AdditionalWordsWindow>();
@@ -156,7 +158,7 @@ TEST_F(SceneList, TheGameSceneStaysWithTheFirstLevelsRingOnScreen) {
     registerGameScenes();
     Game::Utils::SceneUtils::assumeEnteredFrom("MainMenu");
     ASSERT_TRUE(host.world().loadScene("Game"));
-    host.runFor(0.5f, 1.0f / 60.0f);
+    TestSupport::runSettledFor(host, 0.5f, 1.0f / 60.0f);
     EXPECT_EQ(activated, std::vector<std::string>{"Game"});
     EXPECT_EQ(host.world().getActiveSceneName(), "Game");
     // Its music loops.
@@ -229,9 +231,13 @@ TEST(SceneListProgram, ADirectStartOpensTheNamedSceneAndAnUnknownNameIsRefused) 
                               "[info] Store purchases are not available on this platform\n"
                               "[info] Advertisements are not available on this platform\n");
 
-    ProgramRun unknown = runGame("--headless --frames 10 --scene=Nowhere");
+    // Refused before anything starts: not even the default data folder is made.
+    TestSupport::TempDir home;
+    ProgramRun unknown = runGame("--headless --frames 10 --scene=Nowhere", home.path());
     EXPECT_EQ(unknown.exitCode, 2);
-    EXPECT_NE(unknown.output.find("no scene \"Nowhere\"; the scenes are: PreStart Start MainMenu Game Victory Backgrounds"),
+    EXPECT_NE(unknown.output.find("--scene expects one of the scenes PreStart, Start, MainMenu, Game, Victory, Backgrounds, "
+                                  "RenderTest, got \"Nowhere\""),
               std::string::npos)
         << unknown.output;
+    EXPECT_TRUE(std::filesystem::is_empty(home.path()));
 }

@@ -6,7 +6,8 @@
 #include "puzzle/ui/game/hiddenwords/AcquisitionAdditionalWordsNotFoundWordsTable.h"
 #include "puzzle/ui/game/hiddenwords/AcquisitionAdditionalWordsWindow.h"
 #include "services/amplitudeanalytics/Manager.h"
-#include "services/shop/ShopScreen.h"
+#include "shop/ShopScreen.h"
+#include "support/CaseNames.h"
 #include "support/RecordingAnalytics.h"
 #include "engine/ui/Text.h"
 #include "ui/UniversalButton.h"
@@ -40,7 +41,7 @@ protected:
         registerGameScenes();
         Game::Utils::SceneUtils::assumeEnteredFrom("MainMenu");
         ASSERT_TRUE(host.world().loadScene("Game"));
-        host.runFor(1.0f, frameTime);
+        runSettledFor(1.0f);
         game = findOne<GameController>();
         auto ring = findOne<Game::UI::Game::Letters>();
         ASSERT_TRUE(game && ring);
@@ -51,11 +52,11 @@ protected:
         Engine::UI::Driver driver(host);
         for (const auto& word : game->getLevel().getCrossword().getWords()) {
             dragWord(driver, *ring, word.getWord());
-            host.runFor(0.5f, frameTime);
+            runSettledFor(0.5f);
         }
         ASSERT_TRUE(runUntil([&] { return window->getIsTimerEnabled(); }));
         // Past the show, whose lock takes the taps.
-        host.runFor(1.0f, frameTime);
+        runSettledFor(1.0f);
     }
     // Steps frames until done holds, each after the file and resource work of the last one.
     template <typename F>
@@ -108,7 +109,7 @@ TEST_P(AcquisitionPlayThrough, TheOfferComesBeforeTheVictoryAndNextGoesOnToTheMa
     auto victory = findOne<Game::SceneControllers::Victory>();
     ASSERT_TRUE(victory);
     ASSERT_TRUE(runUntil([&] { return victory->getIsNextButtonShown(); }));
-    host.runFor(1.0f, frameTime);
+    runSettledFor(1.0f);
     // The offer's prizes hold no experience: its line stays hidden.
     EXPECT_FALSE(victory->getIsExperiencePrize());
     EXPECT_FALSE(victory->getTextExperience().object()->isActiveInHierarchy());
@@ -118,7 +119,8 @@ TEST_P(AcquisitionPlayThrough, TheOfferComesBeforeTheVictoryAndNextGoesOnToTheMa
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, AcquisitionPlayThrough,
-                         ::testing::Values(std::pair<const char*, int>{"en", 1}, std::pair<const char*, int>{"ru", 3}));
+                         ::testing::Values(std::pair<const char*, int>{"en", 1}, std::pair<const char*, int>{"ru", 3}),
+                         [](const auto& testCase) { return TestSupport::LanguageName::of(testCase.param.first); });
 
 TEST_F(Acquisition, ShortOfCoinsTheShopOpensAndOnItsReturnThePurchaseCompletesByItself) {
     play("en", 1);
@@ -163,7 +165,7 @@ TEST_F(Acquisition, ExitAskedTwiceChangesTheSceneOnce) {
     game->exit(true);
     game->exit(false);
     ASSERT_TRUE(runUntilActive("Victory"));
-    host.runFor(1.0f, frameTime);
+    runSettledFor(1.0f);
     EXPECT_EQ(activations("Victory"), 1);
     EXPECT_EQ(game->getAcquisitionExitsCount(), 1);
     EXPECT_EQ(prizes()[PrizeType::additionalWords], 1);

@@ -1,3 +1,4 @@
+#include "support/CaseNames.h"
 #include "support/GameSceneFixture.h"
 
 #include "data/Constants.h"
@@ -97,7 +98,7 @@ protected:
         registerGameScenes();
         Game::Utils::SceneUtils::assumeEnteredFrom("MainMenu");
         ASSERT_TRUE(host.world().loadScene("Game"));
-        host.runFor(1.0f, frameTime);
+        runSettledFor(1.0f);
         game = findOne<GameController>();
         grid = findOne<Game::UI::Game::Crossword>();
         ASSERT_TRUE(game && grid);
@@ -694,7 +695,7 @@ TEST_P(GameHintsPlayThrough, ALightFromStockAndABoughtZipperOpenLettersWorthThei
     const bool isHiddenWordLeft = !game->getLevel().getAdditionalWords().empty();
     for (const auto& word : game->getLevel().getCrossword().getWords()) {
         TestSupport::dragWord(driver, *ring, word.getWord());
-        host.runFor(1.0f, frameTime);
+        runSettledFor(1.0f);
         if (host.world().getActiveSceneName() == "Victory") break;
     }
     // The English level's hidden word is left unfound: its offer comes before the victory.
@@ -702,6 +703,6 @@ TEST_P(GameHintsPlayThrough, ALightFromStockAndABoughtZipperOpenLettersWorthThei
     ASSERT_TRUE(runUntilActive("Victory"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, GameHintsPlayThrough, ::testing::Values("en", "ru"));
+INSTANTIATE_TEST_SUITE_P(Languages, GameHintsPlayThrough, ::testing::Values("en", "ru"), TestSupport::LanguageName());
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "shop/ShopControlPanel.h"
 #include "support/AdditionalWordsSteps.h"
 #include "support/AsyncWait.h"
+#include "support/CaseNames.h"
 #include "support/GameScenes.h"
 #include "support/LevelRoad.h"
 #include "support/LogCapture.h"
@@ -422,6 +423,7 @@ TEST_F(GameScene, SavesThatFailDuringPlayAreLoggedAndTheVictoryStillComes) {
 }
 
 struct BackgroundGiftCase {
+    const char* name;
     int maxLevelNumber;
     bool isNeedChangeBackgroundBefore;
     int experience, coins;
@@ -453,9 +455,10 @@ TEST_P(GameSceneBackgroundGift, IsPaidOnlyOnTheFirstPassOfTheLevelThatEndsABackg
 
 // Level 5 ends the first background of the first pack (5 levels a background): 20 and 10 a level.
 INSTANTIATE_TEST_SUITE_P(Passes, GameSceneBackgroundGift,
-                         ::testing::Values(BackgroundGiftCase{5, false, 100, 50, true},
-                                           BackgroundGiftCase{6, true, 0, 0, true},
-                                           BackgroundGiftCase{6, false, 0, 0, false}));
+                         ::testing::Values(BackgroundGiftCase{"FirstPass", 5, false, 100, 50, true},
+                                           BackgroundGiftCase{"ReplayWithAChangeDue", 6, true, 0, 0, true},
+                                           BackgroundGiftCase{"Replay", 6, false, 0, 0, false}),
+                         TestSupport::CaseName());
 
 TEST_F(GameScene, TheLastLevelPassesAllLevelsAndDrawsAnotherWithoutAGift) {
     const int last = Game::Constants::totalLevelsEnCount;
@@ -558,7 +561,12 @@ TEST_P(GameSceneBadLevel, LeavesForTheMainMenuWithNothingSaved) {
     finishScenes();
 }
 
-INSTANTIATE_TEST_SUITE_P(UnreadableLevels, GameSceneBadLevel, ::testing::Values(1, 2, 3));
+std::string badLevelName(const ::testing::TestParamInfo<int>& level) {
+    constexpr const char* names[] = {"", "DoesNotParse", "RepeatsAWord", "IsMissing"};
+    return names[level.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(UnreadableLevels, GameSceneBadLevel, ::testing::Values(1, 2, 3), badLevelName);
 
 
 class GamePlayThrough : public GameScene, public ::testing::WithParamInterface<const char*> {};
@@ -581,7 +589,7 @@ TEST_P(GamePlayThrough, PlaysTheFirstThreeLevelsToTheirVictoriesOffline) {
         SCOPED_TRACE("level " + std::to_string(levelNumber));
         Game::Utils::SceneUtils::assumeEnteredFrom("MainMenu");
         ASSERT_TRUE(host.world().loadScene("Game"));
-        host.runFor(1.0f, frameTime);
+        runSettledFor(1.0f);
         auto game = findOne<GameController>();
         auto ring = findOne<Game::UI::Game::Letters>();
         auto grid = findOne<Game::UI::Game::Crossword>();
@@ -592,12 +600,12 @@ TEST_P(GamePlayThrough, PlaysTheFirstThreeLevelsToTheirVictoriesOffline) {
         auto wrong = findWrongWord(level);
         ASSERT_TRUE(wrong);
         dragWord(driver, *ring, *wrong);
-        host.runFor(1.0f, frameTime);
+        runSettledFor(1.0f);
         EXPECT_EQ(model->getMistakesCountOnLevel(), 1);
 
         for (const auto& hidden : level.getAdditionalWords()) {
             dragWord(driver, *ring, hidden);
-            host.runFor(1.0f, frameTime);
+            runSettledFor(1.0f);
             // The last hidden word opens the window on its main chest; the gift is picked up.
             if (&hidden == &level.getAdditionalWords().back()) {
                 EXPECT_TRUE(TestSupport::pickUpAdditionalWordsGift(host, driver));
@@ -615,7 +623,7 @@ TEST_P(GamePlayThrough, PlaysTheFirstThreeLevelsToTheirVictoriesOffline) {
         for (std::size_t i = 0; i < words.size(); ++i) {
             dragWord(driver, *ring, words[i].getWord());
             if (i + 1 == words.size()) break;
-            host.runFor(1.0f, frameTime);
+            runSettledFor(1.0f);
             const auto* cells = grid->getWordCells(words[i].getWord());
             ASSERT_TRUE(cells);
             for (const auto* cell : *cells) EXPECT_EQ(cell->getState(), Game::Enums::Game::CrosswordCellState::opened);
@@ -629,14 +637,14 @@ TEST_P(GamePlayThrough, PlaysTheFirstThreeLevelsToTheirVictoriesOffline) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, GamePlayThrough, ::testing::Values("en", "ru"));
+INSTANTIATE_TEST_SUITE_P(Languages, GamePlayThrough, ::testing::Values("en", "ru"), TestSupport::LanguageName());
 
 TEST_F(GameScene, ASingleLetterOpenedOnTheGridEarnsItsLabelAndIsSaved) {
     prepare("en", 1);
     registerGameScenes();
     Game::Utils::SceneUtils::assumeEnteredFrom("MainMenu");
     ASSERT_TRUE(host.world().loadScene("Game"));
-    host.runFor(1.0f, frameTime);
+    runSettledFor(1.0f);
     auto game = findOne<GameController>();
     ASSERT_TRUE(game && game->getBoard());
     // The crossing "e" of "tea" and "ate": both words stay unfinished, so it counts twice.
@@ -666,16 +674,16 @@ TEST_P(GameQuitRoad, AQuitRightAfterTheLastWordKeepsTheNextLevelOnDisk) {
     Engine::UI::Driver driver(host);
     Game::Utils::SceneUtils::assumeEnteredFrom("Start");
     ASSERT_TRUE(host.world().loadScene("Game"));
-    host.runFor(1.0f, frameTime);
+    runSettledFor(1.0f);
     auto* game = findOneRaw<GameController>();
     auto* ring = findOneRaw<Game::UI::Game::Letters>();
     ASSERT_TRUE(game && ring && game->getIsLevelLoaded());
     const auto words = game->getLevel().getCrossword().getWords();
     for (std::size_t i = 0; i < words.size(); ++i) {
-        if (i > 0) host.runFor(1.0f, frameTime);
+        if (i > 0) runSettledFor(1.0f);
         dragWord(driver, *ring, words[i].getWord());
     }
-    ASSERT_TRUE(host.runUntil([&] { return game->getIsVictoryLocked(); }, frameTime, 60));
+    ASSERT_TRUE(runUntilSettled([&] { return game->getIsVictoryLocked(); }, 60));
 
     // As the app quits: frames go on until the saves are done, then the host shuts down.
     TestSupport::LogCapture log;
@@ -695,4 +703,4 @@ TEST_P(GameQuitRoad, AQuitRightAfterTheLastWordKeepsTheNextLevelOnDisk) {
     EXPECT_GT(model->getCoinsCount(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, GameQuitRoad, ::testing::Values("en", "ru"));
+INSTANTIATE_TEST_SUITE_P(Languages, GameQuitRoad, ::testing::Values("en", "ru"), TestSupport::LanguageName());

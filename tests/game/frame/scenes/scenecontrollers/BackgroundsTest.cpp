@@ -1,6 +1,7 @@
 #include "frame/scenes/scenecontrollers/Backgrounds.h"
 
 #include "data/backgrounds/Manager.h"
+#include "support/CaseNames.h"
 #include "support/LevelRoad.h"
 #include "ui/UniversalButton.h"
 
@@ -55,7 +56,7 @@ TEST_P(BackgroundsRoad, Level5sVictoryChangesTheBackgroundAndGoesOnToTheMainMenu
     EXPECT_EQ(activated, (std::vector<std::string>{"Game", "Victory", "Backgrounds", "MainMenu"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, BackgroundsRoad, ::testing::Values("en", "ru"));
+INSTANTIATE_TEST_SUITE_P(Languages, BackgroundsRoad, ::testing::Values("en", "ru"), TestSupport::LanguageName());
 
 // Without a change due the scene only shows the background; its button leads back to the menu
 // and the catalogue stays.
@@ -67,7 +68,7 @@ TEST_F(BackgroundsRoad, WithNoChangeDueTheBackButtonLeadsToTheMenu) {
     Engine::UI::Driver driver(host);
     Game::Utils::SceneUtils::assumeEnteredFrom("MainMenu");
     ASSERT_TRUE(host.world().loadScene("Backgrounds"));
-    host.runFor(2.0f, frameTime);
+    runSettledFor(2.0f);
     EXPECT_EQ(host.world().getActiveSceneName(), "Backgrounds");
     auto* scene = findOneRaw<BackgroundsController>();
     ASSERT_TRUE(scene && scene->getBackButton());

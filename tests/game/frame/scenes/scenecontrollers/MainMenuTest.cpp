@@ -1,6 +1,7 @@
 #include "frame/scenes/scenecontrollers/MainMenu.h"
 
 #include "engine/ui/Text.h"
+#include "support/CaseNames.h"
 #include "support/LevelRoad.h"
 #include "ui/UniversalButton.h"
 #include "ui/gift/GiftScreen.h"
@@ -40,7 +41,7 @@ TEST_P(MainMenuRoad, Level1sVictoryContinuesToTheMenuWhosePlayOpensLevel2) {
     ASSERT_TRUE(winLevel(driver));
     ASSERT_TRUE(pressContinue(driver));
     ASSERT_TRUE(runUntilActive("MainMenu"));
-    host.runFor(0.5f, frameTime);
+    runSettledFor(0.5f);
 
     auto* menu = findOneRaw<MainMenuController>();
     ASSERT_TRUE(menu && menu->getPlayButton());
@@ -52,7 +53,7 @@ TEST_P(MainMenuRoad, Level1sVictoryContinuesToTheMenuWhosePlayOpensLevel2) {
 
     tap(driver, *menu->getPlayButton());
     ASSERT_TRUE(runUntilActive("Game"));
-    host.runFor(1.0f, frameTime);
+    runSettledFor(1.0f);
     auto* game = findOneRaw<GameController>();
     ASSERT_TRUE(game && game->getIsLevelLoaded());
     EXPECT_EQ(model->getLevelNumber(), 2);
@@ -63,11 +64,11 @@ TEST_P(MainMenuRoad, Level1sVictoryContinuesToTheMenuWhosePlayOpensLevel2) {
     auto* ring = findOneRaw<Game::UI::Game::Letters>();
     ASSERT_TRUE(ring);
     TestSupport::dragWord(driver, *ring, game->getLevel().getCrossword().getWords().front().getWord());
-    host.runFor(1.0f, frameTime);
+    runSettledFor(1.0f);
     EXPECT_EQ(game->getOpenedWords().size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, MainMenuRoad, ::testing::Values("en", "ru"));
+INSTANTIATE_TEST_SUITE_P(Languages, MainMenuRoad, ::testing::Values("en", "ru"), TestSupport::LanguageName());
 
 class MainMenuScene : public TestSupport::LevelRoad {
 protected:
@@ -77,7 +78,7 @@ protected:
         registerGameScenes();
         Game::Utils::SceneUtils::assumeEnteredFrom("Victory");
         EXPECT_TRUE(host.world().loadScene("MainMenu"));
-        host.runFor(1.0f, frameTime);
+        runSettledFor(1.0f);
         auto* menu = findOneRaw<MainMenuController>();
         EXPECT_TRUE(menu);
         return *menu;
@@ -85,6 +86,7 @@ protected:
 };
 
 struct PlayCaptionCase {
+    const char* name;
     int levelNumber;
     bool isLevelsPassed;
     const char* caption;
@@ -98,7 +100,9 @@ TEST_P(MainMenuPlayCaption, NamesTheLevelUnlessEveryLevelIsPassed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, MainMenuPlayCaption,
-                         ::testing::Values(PlayCaptionCase{12, false, "Level 12"}, PlayCaptionCase{40, true, "Level"}));
+                         ::testing::Values(PlayCaptionCase{"LevelToPlay", 12, false, "Level 12"},
+                                           PlayCaptionCase{"EveryLevelPassed", 40, true, "Level"}),
+                         TestSupport::CaseName());
 
 // Under the open settings window every menu button is dimmed: a tap on Play lands on the
 // window, and one on the gift button only closes it.
@@ -141,7 +145,7 @@ TEST_F(MainMenuScene, ALanguageChangeBringsTheMenuBackWithEveryCaptionInTheNewLa
             return std::count(activated.begin(), activated.end(), "MainMenu") == 2;
         },
         frameTime, 1200));
-    host.runFor(1.0f, frameTime);
+    runSettledFor(1.0f);
     ASSERT_EQ(model->getLanguageID(), "ru");
 
     ASSERT_TRUE(findOneRaw<MainMenuController>());
