@@ -139,10 +139,12 @@ TEST_F(Acquisition, ShortOfCoinsTheShopOpensAndOnItsReturnThePurchaseCompletesBy
     EXPECT_FALSE(window->getIsTimerEnabled());
     EXPECT_EQ(model->getCoinsCount(), 99);
 
-    // The player bought coins in the shop; its close comes back to the scene.
+    // The player bought coins in the shop; its back comes back to the scene.
+    auto shop = findOne<Game::UI::Shop::ShopScreen>();
+    ASSERT_TRUE(shop && shop->getIsOpened());
     model->setCoinsCount(130);
-    game->onShopScreenHidden();
-    host.runFor(0.1f, frameTime);
+    click(*shop->getParts().uiButtonBack);
+    ASSERT_TRUE(runUntil([&] { return !shop->getIsOpened() && window->getIsTimerEnabled(); }));
     EXPECT_EQ(game->getShopOpeningReason(), GameController::ShopOpeningReason::none);
     EXPECT_TRUE(window->getIsFinalState());
     EXPECT_EQ(model->getCoinsCount(), 30);
