@@ -32,6 +32,8 @@ void TournamentChest::doAnimCompleteProgress(Engine::UI::RectTransform* uiParent
 void TournamentChest::onPrizeJumpStarted() {
     // Out of the row and its scroll mask, where it stands, so its flight is seen whole.
     if (!uiParent_) return;
+    rowParent_ = object()->getParent();
+    rowPos_ = getPos();
     object()->setParent(uiParent_->getObject());
     setGlobalPos(getSavedPos());
 }
@@ -39,7 +41,13 @@ void TournamentChest::onPrizeJumpStarted() {
 void TournamentChest::onPrizeJumpEnded() {
     reportGift();
     if (!checkAlive("doAnimCompleteProgress")) return;
-    Engine::Object::destroy(getObject());
+    if (auto row = rowParent_.lock(); row && !row->isDestroyed()) {
+        object()->setParent(row);
+        setPos(rowPos_);
+    }
+    uiParent_ = nullptr;
+    object()->setActive(false);
+    playIdle();
 }
 
 } // namespace Korvalin::Lumetria::Game::UI::MainMenu

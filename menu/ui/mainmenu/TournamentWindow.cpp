@@ -16,6 +16,7 @@
 #include "ui/universaltimer/UniversalTimer.h"
 #include "ui/universalwindow/UniversalWindow.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace Korvalin::Lumetria::Game::UI::MainMenu {
@@ -64,7 +65,9 @@ void TournamentWindow::setData(TournamentType tournamentType, bool isEnded, cons
     if (!titleIcon) return;
     getWindow().setTitleIcon(*titleIcon);
     if (parts_.uiDesc) parts_.uiDesc->setText(getText(descriptionID));
-    if (parts_.uiTable) parts_.uiTable->setData(isEnded, *counter, 0, true);
+    // Rows kept from one filling to the next: a tournament has its fifty players every time.
+    const int pool = std::max(rowPoolSize, static_cast<int>(players.size()));
+    if (parts_.uiTable) parts_.uiTable->setData(isEnded, *counter, pool, true);
 }
 
 void TournamentWindow::setTime(int seconds) {
@@ -80,7 +83,7 @@ void TournamentWindow::onLogicShowStarted() {
     UniversalWindowLogic::onLogicShowStarted();
     if (!parts_.uiTable) return;
     auto& table = *parts_.uiTable;
-    table.clear(true);
+    table.clear(false);
     table.beginAdd();
     playerPlace_ = 0;
     int row = 0;

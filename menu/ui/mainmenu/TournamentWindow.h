@@ -40,10 +40,13 @@ class TournamentChest;
 // The standings of the player's tournament: what it counts, the time left and the table of all
 // its players, scrolled to the player. For an ended tournament won in places 1 to 10 the chest
 // of the player's row flies out, the gift screen shows the place's prizes, and at its close
-// they are added and saved in one go before the owner hears the result was seen.
+// they are added and saved in one go before the owner hears the result was seen. The table
+// keeps its rows from one showing to the next.
 class TournamentWindow final : public UniversalWindow::UniversalWindowLogic, public Managers::Tournaments::ITournamentWindow {
 public:
     static constexpr int lastPrizePlace = 10;
+    // The player and the 49 opponents.
+    static constexpr int rowPoolSize = 50;
 
     struct Parts {
         UniversalLabel::UniversalLabel* uiDesc = nullptr;

@@ -125,6 +125,10 @@ TEST_F(TournamentWindowTest, APrizePlaceSendsTheChestFlyingAndGrantsItsPrizesInO
         EXPECT_EQ(sentValues(), (std::vector<Parameters>{expected}));
         EXPECT_FALSE(window->getIsCantCloseWindow());
         EXPECT_FALSE(window->getIsNeedGift());
+        // Its flight over, the chest is back in the player's row, hidden, for the next filling.
+        const auto* chest = window->getParts().uiTable->getTournamentChest();
+        EXPECT_FALSE(chest->getObject()->isActiveSelf());
+        EXPECT_EQ(chest->getObject()->parent()->getName(), "PrizeArea");
         close();
         EXPECT_FALSE(isShown());
     }
