@@ -165,6 +165,8 @@ UniversalTable::UniversalTable& ToolkitBuilder::universalTable(RectTransform& co
     scroll->setHorizontal(false);
     auto pinnedObject = RectTransform::createObject("RowPlayer", block.getObject());
     buildRow(pinnedObject, rowWidth);
+    // The pinned row lies over the list: what it covers is not seen and not touched.
+    RectTransform::of(pinnedObject->findByPath("Body/Plate"))->getObject()->getComponent<Engine::UI::Image>()->setRaycastTarget(true);
     RectTransform::of(pinnedObject)->setAnchors({0.5f, 0}, {0.5f, 0});
     RectTransform::of(pinnedObject)->setPivot({0.5f, 0});
     pinnedObject->setActive(false);

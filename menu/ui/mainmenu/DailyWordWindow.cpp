@@ -91,7 +91,9 @@ Engine::Async<void> DailyWordWindow::doLogic() {
 
 void DailyWordWindow::setTimerValue(int seconds) {
     if (!isAvailable_ || isNeedShowGift_ || isButtonAsNext_) return;
-    if (parts_.uiLabelTimer) parts_.uiLabelTimer->setText(formatTimerText(getText("mainMenu.dailyWord.next"), seconds));
+    // Read once: a language change builds the menu anew.
+    if (timerLeadIn_.empty()) timerLeadIn_ = getText("mainMenu.dailyWord.next");
+    if (parts_.uiLabelTimer) parts_.uiLabelTimer->setText(formatTimerText(timerLeadIn_, seconds));
     if (uiButtonDailyWord_) uiButtonDailyWord_->setTime(seconds);
 }
 

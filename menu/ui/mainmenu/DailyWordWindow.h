@@ -103,6 +103,7 @@ private:
     bool isNeedShowGift_ = false;
     bool isButtonAsNext_ = false;
     bool isButtonWired_ = false;
+    std::string timerLeadIn_;
 };
 
 } // namespace Korvalin::Lumetria::Game::UI::MainMenu

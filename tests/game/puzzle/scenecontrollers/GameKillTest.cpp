@@ -1,7 +1,12 @@
 #include "data/internaldata/Manager.h"
 #include "data/save/Manager.h"
+#include "data/types/DateTime.h"
+#include "data/utils/TimeUtils.h"
 #include "engine/core/Host.h"
 #include "engine/ui/Driver.h"
+#include "frame/scenes/scenecontrollers/MainMenu.h"
+#include "menu/ui/mainmenu/DailyWordWindow.h"
+#include "menu/ui/mainmenu/TournamentWindow.h"
 #include "puzzle/scenecontrollers/Game.h"
 #include "puzzle/ui/game/ring/Letters.h"
 #include "support/AdditionalWordsSteps.h"
@@ -11,6 +16,7 @@
 #include "support/LogCapture.h"
 #include "support/SettingsOverride.h"
 #include "support/TempDir.h"
+#include "ui/gift/GiftScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +52,7 @@ constexpr const char* roadTest = "GameKillRoad.ThePlayedRoadEndsOnTheNextLevelWi
 
 // The actions of the road, in the order played.
 const std::vector<std::string> actions{"light hint tap", "light hint landing", "hidden word", "chest gift",
-                                       "first word", "second word", "last word"};
+                                       "first word", "second word", "last word", "daily-word prize", "tournament prize"};
 
 int descriptor(const char* variable) {
     const char* value = std::getenv(variable);
@@ -54,7 +60,9 @@ int descriptor(const char* variable) {
 }
 
 // A player's road over the real scenes of level 9 ("idea", "aid", "aide", hidden "die"): a
-// light hint, the hidden word with its chest's gift, then the three words. Each action is announced before
+// light hint, the hidden word with its chest's gift, then the three words; on in the menu, the
+// prize of the complete daily word "moon" and that of second place in an ended tournament, each
+// opened as the menu opens them. Each action is announced before
 // it starts ("b<i>") and once its saves are on disk ("d<i>"); as a child, the road then waits
 // for one byte from the test before it goes on.
 class GameKillRoad : public TestSupport::LevelRoad {
@@ -96,6 +104,12 @@ protected:
         model->setHintLightCount(1);
         model->setCoinsCount(50);
         saves->getLevelEntity("en")->addOrUpdate("number", 9);
+        // Every letter of the daily word won: its prize waits in the menu.
+        const auto& daily = saves->getDailyWordEntity("en");
+        daily->addOrUpdate("time", Game::Utils::TimeUtils::toCrossTimeStampString(Game::Types::DateTime::utcNow().addSeconds(-600)));
+        daily->addOrUpdate("word", "moon");
+        daily->addOrUpdate("openedLetters", "0 1 2 3");
+        saves->applyAll();
         // Where the road starts on disk.
         runToEnd(saves->saveAllAsync());
         registerGameScenes();
@@ -132,6 +146,51 @@ protected:
                 }
             });
         }
+        if (HasFatalFailure()) return;
+        playMenuPrizes(driver);
+    }
+
+    // Picks the gifts up once the menu's gift screen shows them.
+    void pickUpMenuGifts(Engine::UI::Driver& driver, Game::UI::Gift::GiftScreen& gifts) {
+        ASSERT_TRUE(host.runUntil([&] { return gifts.getIsShown(); }, frameTime, patience));
+        // The pick-up button pops in first.
+        host.runFor(1.0f, frameTime);
+        auto button = gifts.getObject()->findChild("ButtonPickUp");
+        ASSERT_TRUE(button);
+        driver.clickAt(Engine::UI::Driver::centreOf(*Engine::UI::RectTransform::of(button)));
+        ASSERT_TRUE(host.runUntil([&] { return !gifts.getIsShown(); }, frameTime, patience));
+    }
+
+    // On from the victory to the menu, which pays the daily word's prize and a tournament's.
+    void playMenuPrizes(Engine::UI::Driver& driver) {
+        ASSERT_TRUE(pressContinue(driver));
+        ASSERT_TRUE(host.runUntil([&] { return host.world().getActiveSceneName() == "MainMenu"; }, frameTime, patience));
+        host.runFor(1.0f, frameTime);
+        auto* menu = findOneRaw<Game::SceneControllers::MainMenu>();
+        ASSERT_TRUE(menu && menu->getDailyWordWindow() && menu->getTournamentWindow() && menu->getGiftScreen());
+        auto& daily = *menu->getDailyWordWindow();
+        auto& tournament = *menu->getTournamentWindow();
+        auto& gifts = *menu->getGiftScreen();
+        act(7, [&] {
+            daily.setIsCantCloseWindow(true);
+            daily.showAnim();
+            host.runFor(1.0f, frameTime);
+            auto updating = daily.updateProgress();
+            pickUpMenuGifts(driver, gifts);
+            ASSERT_TRUE(daily.getIsButtonAsNext()) << "the daily word's prize was not taken";
+        });
+        daily.hideAnim();
+        host.runFor(1.0f, frameTime);
+        act(8, [&] {
+            std::vector<Game::Types::MainMenu::TournamentPlayer> players;
+            for (int place = 1; place <= 50; ++place) players.push_back({place == 2, place, "Opponent " + std::to_string(place), 90 - place});
+            tournament.setData(Game::Managers::Tournaments::TournamentType::stars, true, players);
+            tournament.setIsCantCloseWindow(true);
+            tournament.setIsLockScroll(true);
+            tournament.showAnim();
+            pickUpMenuGifts(driver, gifts);
+            ASSERT_TRUE(host.runUntil([&] { return !tournament.getIsCantCloseWindow(); }, frameTime, patience));
+        });
     }
 };
 
@@ -162,7 +221,8 @@ Start startOn(const fs::path& dataPath) {
                   std::to_string(model.getEarnedCoinsCountOnLevel()) + ", coins " +
                   std::to_string(model.getCoinsCount()) + ", stars " + std::to_string(model.getStarsCount()) +
                   ", experience " + std::to_string(model.getExperienceCount()) + ", light hints " +
-                  std::to_string(model.getHintLightCount());
+                  std::to_string(model.getHintLightCount()) + ", hammer hints " + std::to_string(model.getHintHammerCount()) +
+                  ", daily word \"" + model.getDailyWord().toString() + "\" letters \"" + model.getDailyWordOpenedLetters() + "\"";
     host.shutdown();
     return start;
 }
@@ -236,19 +296,24 @@ private:
 
 } // namespace
 
-// Played alone, the road ends on level 10 with what it won on disk; the kill test below runs it
-// as a child.
+// Played alone, the road ends on level 10 in the menu with what it won on disk; the kill test
+// below runs it as a child.
 TEST_F(GameKillRoad, ThePlayedRoadEndsOnTheNextLevelWithEveryRewardSaved) {
     playRoad();
     if (HasFatalFailure()) return;
-    EXPECT_EQ(host.world().getActiveSceneName(), "Victory");
+    EXPECT_EQ(host.world().getActiveSceneName(), "MainMenu");
     const auto levelFile = Game::Managers::Save::FileUtils::getFullLevelEnFileName().filename().string();
     const auto commonFile = Game::Managers::Save::FileUtils::getFullCommonFileName().filename().string();
     EXPECT_EQ(savedLevelValue(levelFile, "number"), "10");
     EXPECT_EQ(savedLevelValue(levelFile, "openedAdditionalWords"), "");
     EXPECT_EQ(savedLevelValue(commonFile, "coins"), std::to_string(model->getCoinsCount()));
     EXPECT_EQ(savedLevelValue(commonFile, "lightHints"), "0");
-    EXPECT_GT(model->getCoinsCount(), 50 + 15);
+    EXPECT_EQ(savedLevelValue(commonFile, "hammerHints"), std::to_string(model->getHintHammerCount()));
+    EXPECT_GT(model->getCoinsCount(), 50 + 15 + 40 + 200);
+    // The prize took the next word: nothing of it is open.
+    const auto dailyFile = Game::Managers::Save::FileUtils::getFullDailyWordEnFileName().filename().string();
+    EXPECT_NE(savedLevelValue(dailyFile, "word"), "moon");
+    EXPECT_EQ(savedLevelValue(dailyFile, "openedLetters"), "");
 }
 
 // SIGKILL at points spread over every action's saves, from a fixed seed: the next start finds
