@@ -20,6 +20,15 @@ class Manager;
 namespace Korvalin::Lumetria::Game::UI::UniversalCheckBox {
 class UniversalCheckBox;
 }
+namespace Korvalin::Lumetria::Game::UI::UniversalLabel {
+class UniversalLabel;
+}
+namespace Korvalin::Lumetria::Game::UI::UniversalTable {
+class UniversalTable;
+}
+namespace Korvalin::Lumetria::Game::UI::UniversalTimer {
+class UniversalTimer;
+}
 namespace Korvalin::Lumetria::Game::UI::UniversalWindow {
 class UniversalWindow;
 }
@@ -70,6 +79,20 @@ public:
     static Engine::UI::Text& labelBlock(Engine::UI::RectTransform& content, const std::string& name, float height);
     // A block holding a universal button.
     static UniversalButton& buttonBlock(Engine::UI::RectTransform& content, const std::string& name, const std::string& captionID);
+
+    // A label block heightPercent of the window's pseudo height tall: its text wraps and shrinks
+    // to fit, down to the smallest body size; with a text id, the interface text follows the
+    // language.
+    static UniversalLabel::UniversalLabel& universalLabel(Engine::UI::RectTransform& content, const std::string& name,
+                                                          float heightPercent, const std::string& localizationID = {});
+    // A countdown block: a caption of that interface text over the time on its plate.
+    static UniversalTimer::UniversalTimer& universalTimer(Engine::UI::RectTransform& content, const std::string& name,
+                                                          float heightPercent, const std::string& captionID);
+    // A standings block: a masked scroll list of rows (place, name, prize mark or tournament
+    // chest, score and its icon) and the current player's row pinned at its foot when scrolled
+    // away. Rows are widthPercent of the window wide.
+    static UniversalTable::UniversalTable& universalTable(Engine::UI::RectTransform& content, const std::string& name,
+                                                          float heightPercent, float widthPercent);
 };
 
 } // namespace Korvalin::Lumetria::Game::UI

@@ -43,10 +43,13 @@ struct GameRenderStart {
     bool lessonsPassed = false;
     // How long the scene runs after it is loaded, before the test goes on.
     float settleSeconds = 1.0f;
+    // The scene drawn, as entered from the other.
+    std::string sceneName = "Game";
+    std::string enteredFrom = "MainMenu";
 };
 
-// The "Game" scene drawn headless by the software renderer over a temporary data folder, as
-// entered from the main menu. A test says which level it plays in its `Start` and changes the
+// A scene ("Game" unless told) drawn headless by the software renderer over a temporary data
+// folder, as entered from another (the main menu unless told). A test says which level it plays in its `Start` and changes the
 // rest of the model in `prepareModel`, both before the saves load and the scene starts.
 class GameRenderScene : public ::testing::Test {
 public:
@@ -94,8 +97,8 @@ protected:
         Game::Managers::Audio::Manager::Settings audio;
         audio.mixer = std::make_shared<RecordingMixer>();
         Game::SceneList::registerScenes(host->world(), Game::SceneInit::ManagerTemplates::makeDefault(audio));
-        Game::Utils::SceneUtils::assumeEnteredFrom("MainMenu");
-        ASSERT_TRUE(host->world().loadScene("Game"));
+        Game::Utils::SceneUtils::assumeEnteredFrom(start_.enteredFrom);
+        ASSERT_TRUE(host->world().loadScene(start_.sceneName));
         run(start_.settleSeconds);
     }
     void TearDown() override {

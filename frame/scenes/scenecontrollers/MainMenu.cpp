@@ -49,6 +49,8 @@ void MainMenu::onElementsBuilt(const std::shared_ptr<Engine::Object>& canvas) {
         runHeldFlow(*this, playBackgroundChangeAsync());
     }));
 
+    buildViews(canvas);
+
     music_ = Engine::Audio::Clip::load("Music/MainMenu");
     managers_.audioManager->stopAllMusic();
     if (music_) managers_.audioManager->playMusic(music_, std::nullopt, std::nullopt, true);
@@ -58,13 +60,18 @@ void MainMenu::onOverlaysBuilt(const std::shared_ptr<Engine::Object>& canvas) {
     getSettingsWindow()->getLanguageWindow()->setChangedLanguageEvent(
         Engine::weakCallback(*this, [this] { runHeldFlow(*this, onLanguageChanged()); }));
     giftScreen_ = UI::Gift::GiftScreen::create(canvas).get();
+    buildWindows(canvas);
+    // Over every window: their prizes show on it.
+    giftScreen_->getObject()->setSiblingIndex(canvas->getChildren().size() - 1);
     giftScreen_->init();
+    initViews();
 }
 
 bool MainMenu::beginSceneChange() {
     if (isLeaving_) return false;
     isLeaving_ = true;
     hideGroup();
+    hideViews();
     return true;
 }
 

@@ -384,6 +384,34 @@ TEST(ShippedMedia, TheVictoryTitleHasItsAppearingAndIdleAnimationsAndEachPrizeIt
     }
 }
 
+// The menu's chests play every clip their views ask for, from a drawn strip of their own.
+TEST(ShippedMedia, TheMenusChestsHaveEveryClipTheirViewsPlay) {
+    struct ChestCase {
+        const char* skeleton;
+        std::vector<const char*> clips;
+    };
+    const ChestCase chests[] = {
+        {"Skeletons/DailyWordChest", {"idle", "OnExtraCollect", "OnPrize", "OnPrizeJump"}},
+        {"Skeletons/StarChest", {"idle", "OnStarsCollect", "OnPrize", "OnPrizeJump"}},
+        {"Skeletons/TournamentChest", {"idle", "OnExtraCollect", "OnPrize", "OnPrizeJump"}},
+    };
+    for (const auto& chest : chests) {
+        SCOPED_TRACE(chest.skeleton);
+        auto data = Engine::Anim::SkeletonData::load(chest.skeleton);
+        ASSERT_TRUE(data);
+        auto strip = Engine::ResourceDatabase::loadSprite(data->getSpritePath());
+        ASSERT_TRUE(strip) << data->getSpritePath();
+        EXPECT_EQ(static_cast<float>(strip->getWidth()), data->getWidth() * static_cast<float>(data->getFrameCount()));
+        for (const char* clip : chest.clips) {
+            const auto* animation = data->findAnimation(clip);
+            ASSERT_NE(animation, nullptr) << clip;
+            EXPECT_GT(animation->duration, 0.0f) << clip;
+        }
+        // The jump's clip outlasts the flight to the screen's middle (two thirds of a second).
+        EXPECT_GT(data->findAnimation("OnPrizeJump")->duration, 0.6666667f);
+    }
+}
+
 TEST(ShippedMedia, TheLogoPlaysStartIdleAndEndInBothLanguages) {
     auto logo = Engine::Anim::SkeletonData::load("Skeletons/Logo");
     ASSERT_TRUE(logo);

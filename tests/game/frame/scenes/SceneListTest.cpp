@@ -2,6 +2,7 @@
 
 #include "common/LetterString.h"
 #include "data/utils/SceneUtils.h"
+#include "frame/scenes/scenecontrollers/MainMenu.h"
 #include "frame/scenes/scenecontrollers/Placeholder.h"
 #include "frame/base/sceneinit/Base.h"
 #include "puzzle/scenecontrollers/Game.h"
@@ -122,6 +123,25 @@ TEST_F(SceneList, EveryPlaceholderSceneShowsItsNameAndStaysThere) {
         EXPECT_EQ(activated, std::vector<std::string>{name});
         EXPECT_EQ(captions(host.world()), std::vector<std::string>{name});
     }
+}
+
+// The menu opened as the process's first scene (as --scene=MainMenu opens it) builds its views
+// once the start-up has read the saves: the star-chest bar and the rating button for a new player.
+TEST_F(SceneList, TheMenuAsTheFirstSceneStandsWithItsViews) {
+    registerGameScenes();
+    ASSERT_TRUE(host.world().loadScene("MainMenu"));
+    std::shared_ptr<Game::SceneControllers::MainMenu> menu;
+    EXPECT_TRUE(host.runUntil(
+        [&] {
+            TestSupport::waitForBackgroundWork();
+            menu = findOne<Game::SceneControllers::MainMenu>();
+            return menu && menu->getStarChestBar();
+        },
+        1.0f / 60.0f, 900));
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(menu->getRatingButton());
+    EXPECT_TRUE(menu->getDailyWordWindow());
+    EXPECT_FALSE(menu->getDailyWordButton());
 }
 
 // Started directly, a scene's elements wait for the start-up: none starts before the texts are

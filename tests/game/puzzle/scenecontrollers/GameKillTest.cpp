@@ -1,9 +1,14 @@
 #include "data/internaldata/Manager.h"
 #include "data/save/Manager.h"
+#include "data/types/DateTime.h"
+#include "data/utils/TimeUtils.h"
 #include "engine/core/Host.h"
 #include "engine/ui/Driver.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "frame/scenes/scenecontrollers/MainMenu.h"
+#include "menu/ui/mainmenu/DailyWordWindow.h"
+#include "menu/ui/mainmenu/TournamentWindow.h"
 #include "puzzle/scenecontrollers/Game.h"
 #include "puzzle/ui/game/crossword/Crossword.h"
 #include "puzzle/ui/game/crossword/CrosswordCell.h"
@@ -15,9 +20,11 @@
 #include "support/LogCapture.h"
 #include "support/SettingsOverride.h"
 #include "support/TempDir.h"
+#include "ui/gift/GiftScreen.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -56,9 +63,10 @@ int descriptor(const char* variable) {
 // A player's road over the real scenes of level 9 ("idea", "aid", "aide", hidden "die"): a
 // light hint from the stock, a bought hammer on the crossing of "idea" and "aid", a zipper from
 // the stock, each from its tap to its landing, the hidden word with its chest's gift, then the
-// words still closed, the last one winning the level. Each action is announced before it starts
-// ("b<i> <name>") and once its saves are on disk ("d<i>"); as a child, the road then waits for
-// one byte from the test before it goes on.
+// words still closed, the last one winning the level; on in the menu, the prize of the complete
+// daily word "moon" and that of second place in an ended tournament, each opened as the menu
+// opens them. Each action is announced before it starts ("b<i> <name>") and once its saves are
+// on disk ("d<i>"); as a child, the road then waits for one byte from the test before it goes on.
 class GameKillRoad : public TestSupport::LevelRoad {
 protected:
     void mark(char what, std::size_t action, const std::string& name = {}) {
@@ -105,6 +113,12 @@ protected:
         model->setHintZipperCount(1);
         model->setCoinsCount(250);
         saves->getLevelEntity("en")->addOrUpdate("number", 9);
+        // Every letter of the daily word won: its prize waits in the menu.
+        const auto& daily = saves->getDailyWordEntity("en");
+        daily->addOrUpdate("time", Game::Utils::TimeUtils::toCrossTimeStampString(Game::Types::DateTime::utcNow().addSeconds(-600)));
+        daily->addOrUpdate("word", "moon");
+        daily->addOrUpdate("openedLetters", "0 1 2 3");
+        saves->applyAll();
         // Where the road starts on disk.
         runToEnd(saves->saveAllAsync());
         registerGameScenes();
@@ -162,6 +176,51 @@ protected:
                 }
             });
         }
+        if (HasFatalFailure()) return;
+        playMenuPrizes(driver);
+    }
+
+    // Picks the gifts up once the menu's gift screen shows them.
+    void pickUpMenuGifts(Engine::UI::Driver& driver, Game::UI::Gift::GiftScreen& gifts) {
+        ASSERT_TRUE(runUntilSettled([&] { return gifts.getIsShown(); }, 3000));
+        // The pick-up button pops in first.
+        runSettledFor(1.0f);
+        auto button = gifts.getObject()->findChild("ButtonPickUp");
+        ASSERT_TRUE(button);
+        driver.clickAt(Engine::UI::Driver::centreOf(*Engine::UI::RectTransform::of(button)));
+        ASSERT_TRUE(runUntilSettled([&] { return !gifts.getIsShown(); }, 3000));
+    }
+
+    // On from the victory to the menu, which pays the daily word's prize and a tournament's.
+    void playMenuPrizes(Engine::UI::Driver& driver) {
+        ASSERT_TRUE(pressContinue(driver));
+        ASSERT_TRUE(runUntilActive("MainMenu", 3000));
+        runSettledFor(1.0f);
+        auto* menu = findOneRaw<Game::SceneControllers::MainMenu>();
+        ASSERT_TRUE(menu && menu->getDailyWordWindow() && menu->getTournamentWindow() && menu->getGiftScreen());
+        auto& daily = *menu->getDailyWordWindow();
+        auto& tournament = *menu->getTournamentWindow();
+        auto& gifts = *menu->getGiftScreen();
+        act("daily-word prize", [&] {
+            daily.setIsCantCloseWindow(true);
+            daily.showAnim();
+            runSettledFor(1.0f);
+            auto updating = daily.updateProgress();
+            pickUpMenuGifts(driver, gifts);
+            ASSERT_TRUE(daily.getIsButtonAsNext()) << "the daily word's prize was not taken";
+        });
+        daily.hideAnim();
+        runSettledFor(1.0f);
+        act("tournament prize", [&] {
+            std::vector<Game::Types::MainMenu::TournamentPlayer> players;
+            for (int place = 1; place <= 50; ++place) players.push_back({place == 2, place, "Opponent " + std::to_string(place), 90 - place});
+            tournament.setData(Game::Managers::Tournaments::TournamentType::stars, true, players);
+            tournament.setIsCantCloseWindow(true);
+            tournament.setIsLockScroll(true);
+            tournament.showAnim();
+            pickUpMenuGifts(driver, gifts);
+            ASSERT_TRUE(runUntilSettled([&] { return !tournament.getIsCantCloseWindow(); }, 3000));
+        });
     }
 };
 
@@ -197,7 +256,7 @@ Start startOn(const fs::path& dataPath) {
                   std::to_string(model.getHintHammerCount()) + "/" + std::to_string(model.getHintZipperCount()) +
                   ", used " + std::to_string(model.getUsedLightHintsCount()) + "/" +
                   std::to_string(model.getUsedHammerHintsCount()) + "/" + std::to_string(model.getUsedZipperHintsCount()) +
-                  ", daily letters \"" + model.getDailyWordOpenedLetters() + "\"";
+                  ", daily word \"" + model.getDailyWord().toString() + "\" letters \"" + model.getDailyWordOpenedLetters() + "\"";
     host.shutdown();
     return start;
 }
@@ -271,12 +330,12 @@ private:
 
 } // namespace
 
-// Played alone, the road ends on level 10 with what it won on disk; the kill test below runs it
-// as a child.
+// Played alone, the road ends on level 10 in the menu with what it won on disk; the kill test
+// below runs it as a child.
 TEST_F(GameKillRoad, ThePlayedRoadEndsOnTheNextLevelWithEveryRewardSaved) {
     playRoad();
     if (HasFatalFailure()) return;
-    EXPECT_EQ(host.world().getActiveSceneName(), "Victory");
+    EXPECT_EQ(host.world().getActiveSceneName(), "MainMenu");
     const auto levelFile = Game::Managers::Save::FileUtils::getFullLevelEnFileName().filename().string();
     const auto commonFile = Game::Managers::Save::FileUtils::getFullCommonFileName().filename().string();
     EXPECT_EQ(savedLevelValue(levelFile, "number"), "10");
@@ -285,8 +344,12 @@ TEST_F(GameKillRoad, ThePlayedRoadEndsOnTheNextLevelWithEveryRewardSaved) {
     EXPECT_EQ(savedLevelValue(commonFile, "lightHints"), "0");
     EXPECT_EQ(savedLevelValue(commonFile, "zipperHints"), "0");
     EXPECT_EQ(savedLevelValue(levelFile, "usedHammerHints"), "0");
-    // The hammer's 200 went, the victory's 15 and the hidden word's came.
-    EXPECT_GT(model->getCoinsCount(), 250 - 200 + 15);
+    // The hammer's 200 went; the victory's 15, the hidden word's and the tournament's 200 came.
+    EXPECT_GT(model->getCoinsCount(), 250 - 200 + 15 + 200);
+    // The prize took the next word: nothing of it is open.
+    const auto dailyFile = Game::Managers::Save::FileUtils::getFullDailyWordEnFileName().filename().string();
+    EXPECT_NE(savedLevelValue(dailyFile, "word"), "moon");
+    EXPECT_EQ(savedLevelValue(dailyFile, "openedLetters"), "");
 }
 
 // SIGKILL at points spread over every action's saves, from a fixed seed: the next start finds
@@ -327,7 +390,8 @@ TEST(GameKill, AGameKilledAnywhereOnTheRoadStartsFromTheStateBeforeOrAfterTheAct
         ASSERT_EQ(child.wait(), 0) << TestSupport::readBytes(dir / "reference.log");
         // The hints, the hidden word and its gift, then at least the winning word.
         ASSERT_GE(actions.size(), 6u);
-        EXPECT_EQ(actions.back(), "winning word");
+        EXPECT_NE(std::find(actions.begin(), actions.end(), "winning word"), actions.end());
+        EXPECT_EQ(actions.back(), "tournament prize");
         for (std::size_t i = 0; i < actions.size(); ++i) {
             ASSERT_FALSE(after[i].empty()) << actions[i] << " was not reached";
             EXPECT_NE(before[i], after[i]) << actions[i] << " saved nothing";

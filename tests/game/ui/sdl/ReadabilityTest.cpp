@@ -1,7 +1,10 @@
 #include "data/internaldata/Manager.h"
 #include "data/localization/Manager.h"
+#include "data/save/FileUtils.h"
 #include "data/save/Manager.h"
+#include "data/types/DateTime.h"
 #include "data/utils/SceneUtils.h"
+#include "data/utils/TimeUtils.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/backends/sdl/OffscreenPlatform.h"
@@ -17,11 +20,14 @@
 #include "engine/ui/Driver.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frame/base/sceneinit/Base.h"
 #include "frame/base/sceneinit/ManagerTemplates.h"
 #include "frame/scenes/SceneList.h"
+#include "menu/ui/mainmenu/NameWindow.h"
+#include "menu/ui/mainmenu/TournamentWindow.h"
 #include "puzzle/scenecontrollers/Game.h"
 #include "puzzle/ui/game/hiddenwords/AcquisitionAdditionalWordsWindow.h"
 #include "puzzle/ui/game/hiddenwords/AdditionalWordsButton.h"
@@ -31,6 +37,7 @@
 #include "services/purchase/Manager.h"
 #include "support/HostLoads.h"
 #include "support/RecordingMixer.h"
+#include "support/SavedGame.h"
 #include "support/ScriptedStoreService.h"
 #include "support/SdlTestDrivers.h"
 #include "support/SettingsOverride.h"
@@ -249,6 +256,31 @@ bool reachShopWithPacks(Stage& stage) {
     return true;
 }
 
+// A returning player on level 3 with a daily word, two of its letters won, as the saves hold it.
+bool reachReturningMenu(Stage& stage) {
+    const bool isRu = stage.language() == "ru";
+    std::filesystem::create_directories(Game::Managers::Save::FileUtils::getFullDir());
+    TestSupport::SavedGame::writeSaved(isRu ? "LevelRu.txt" : "LevelEn.txt", isRu ? "pool=6\nnumber=3" : "pool=8\nnumber=3");
+    const std::string stamp = Game::Utils::TimeUtils::toCrossTimeStampString(Game::Types::DateTime::utcNow().addSeconds(-3600));
+    TestSupport::SavedGame::writeSaved(isRu ? "DailyWordRu.txt" : "DailyWordEn.txt",
+                                       "time=" + stamp + "\nword=" + (isRu ? "луна" : "moon") + "\nopenedLetters=1 3");
+    return stage.open("MainMenu", "", 1.0f);
+}
+
+// The standings of a running tournament, the player twelfth of fifty.
+bool reachStandings(Stage& stage) {
+    if (!stage.open("MainMenu", "", 1.0f)) return false;
+    auto* window = stage.findOne<Game::UI::MainMenu::TournamentWindow>();
+    if (!window) return false;
+    std::vector<Game::Types::MainMenu::TournamentPlayer> players;
+    for (int place = 1; place <= 50; ++place) players.push_back({place == 12, place, "Opponent " + std::to_string(place), 80 - place});
+    window->setData(Game::Managers::Tournaments::TournamentType::crosswordWordLetters, false, players);
+    window->setTime(5000);
+    window->showAnim();
+    stage.run(1.0f);
+    return true;
+}
+
 const std::vector<ScreenCase>& screens() {
     static const std::vector<ScreenCase> cases = {
         {"loading",
@@ -330,6 +362,15 @@ const std::vector<ScreenCase>& screens() {
              return true;
          }},
         {"menu-gift", [](Stage& stage) { return reachMenuThrough(stage, "Canvas/ButtonDeveloperGift", 1.5f); }},
+        {"menu-daily-word", [](Stage& stage) { return reachReturningMenu(stage) && stage.click("Canvas/ButtonDailyWord") && (stage.run(1.0f), true); }},
+        {"menu-rating", [](Stage& stage) { return reachMenuThrough(stage, "Canvas/RatingButton", 1.5f); }},
+        {"menu-standings", [](Stage& stage) { return reachStandings(stage); }},
+        {"menu-name", [](Stage& stage) {
+             if (!stage.open("MainMenu", "", 1.0f) || !stage.findOne<Game::UI::MainMenu::NameWindow>()) return false;
+             stage.findOne<Game::UI::MainMenu::NameWindow>()->showAnim(false);
+             stage.run(1.0f);
+             return true;
+         }},
         {"shop",
          [](Stage& stage) {
              if (!reachGame(stage, 9, false) || !stage.click("Canvas/ShopControlPanel/ButtonShop")) return false;
@@ -454,6 +495,22 @@ float glyphBoxContrast(Color text, const std::vector<Color>& box, int width) {
     return ratios[ratios.size() / 2];
 }
 
+// The part of a box that the masks above the object let show: a row scrolled out of its list's
+// viewport is not drawn, so it is not a text to read.
+PixelBox clipToMasks(const Picture& picture, const Engine::Object& object, PixelBox box) {
+    for (const Engine::Object* o = object.getParent().get(); o && !box.isEmpty(); o = o->getParent().get()) {
+        if (!o->getComponent<Engine::UI::RectMask>()) continue;
+        const auto* rect = Engine::UI::RectTransform::of(o);
+        const Engine::UI::Rect area = rect->getRect();
+        const PixelBox mask = picture.boxOf(*rect, area.x, area.y, area.x + area.width, area.y + area.height);
+        box.left = std::max(box.left, mask.left);
+        box.top = std::max(box.top, mask.top);
+        box.right = std::min(box.right, mask.right);
+        box.bottom = std::min(box.bottom, mask.bottom);
+    }
+    return box;
+}
+
 bool isInside(const Engine::Object* object, const Engine::Object* ancestor) {
     for (const Engine::Object* o = object; o; o = o->getParent().get()) {
         if (o == ancestor) return true;
@@ -554,7 +611,7 @@ std::vector<Fault> checkTexts(Stage& stage, const Picture& picture) {
             bottom = std::min(bottom, baselineY + ascender - lineHeight);
         }
         if (right <= left) continue;
-        const PixelBox box = picture.boxOf(*rect, left, bottom, right, top);
+        const PixelBox box = clipToMasks(picture, *object, picture.boxOf(*rect, left, bottom, right, top));
         if (box.isEmpty()) continue;
         const auto pixels = picture.inside(box);
         // Faded out, or under a window or a dimming screen drawn after it: not a text to read now.
