@@ -487,7 +487,9 @@ bool Game::recordOpenings(const Openings& openings) {
     if (openings.words.empty() && openings.letters.empty()) return false;
     auto& data = model();
     int total = data.getLevelExperienceCount();
-    for (const auto& [word, index] : openings.letters) {
+    for (const auto& letter : openings.letters) {
+        const Common::LetterString& word = letter.first;
+        const int index = letter.second;
         total = data.addLevelExperienceCount(experiencePerSingleLetter);
         auto entry = std::find_if(openedLetters_.begin(), openedLetters_.end(),
                                   [&](const Utils::SaveUtils::OpenedLetters& letters) { return letters.word == word; });
