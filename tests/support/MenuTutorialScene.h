@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,23 +51,24 @@ public:
 
     struct ButtonDesc {
         const char* name;
+        const char* caption;
         Engine::Vector2 position;
         Engine::Vector2 size;
     };
     // In layout units from the middle of the 1080 x 1920 layout.
     static constexpr std::array<ButtonDesc, 4> buttons{{
-        {MenuTutorialTypes::MainMenuSceneTutorial::playButtonID, {0.0f, -560.0f}, {600.0f, 160.0f}},
-        {MenuTutorialTypes::MainMenuSceneTutorial::dailyWordButtonID, {-360.0f, 560.0f}, {220.0f, 220.0f}},
-        {MenuTutorialTypes::MainMenuSceneTutorial::backgroundsButtonID, {360.0f, 560.0f}, {220.0f, 220.0f}},
-        {MenuTutorialTypes::MainMenuSceneTutorial::tournamentButtonID, {0.0f, 240.0f}, {220.0f, 220.0f}},
+        {MenuTutorialTypes::MainMenuSceneTutorial::playButtonID, "Play", {0.0f, -560.0f}, {600.0f, 160.0f}},
+        {MenuTutorialTypes::MainMenuSceneTutorial::dailyWordButtonID, "Word", {-360.0f, 560.0f}, {240.0f, 160.0f}},
+        {MenuTutorialTypes::MainMenuSceneTutorial::backgroundsButtonID, "Art", {360.0f, 560.0f}, {240.0f, 160.0f}},
+        {MenuTutorialTypes::MainMenuSceneTutorial::tournamentButtonID, "Cup", {0.0f, 240.0f}, {240.0f, 160.0f}},
     }};
-    // The frame of a button: a little larger than the button, standing on its middle.
+    // A frame a quarter larger than its button, round the button's shadow too.
+    static constexpr float frameScale = 1.25f;
     static MenuTutorialTypes::TutorialElement::Settings frameOf(const ButtonDesc& button) {
-        const float padding = 24.0f;
         MenuTutorialTypes::TutorialElement::Settings settings;
         settings.y = (Engine::UI::Canvas::referenceHeight * 0.5f + button.position.y) / Engine::UI::Canvas::referenceHeight;
-        settings.width = (button.size.x + padding) / Engine::UI::Canvas::referenceWidth;
-        settings.heightRatio = (button.size.x + padding) / (button.size.y + padding);
+        settings.width = button.size.x * frameScale / Engine::UI::Canvas::referenceWidth;
+        settings.heightRatio = button.size.x / button.size.y;
         return settings;
     }
 
@@ -121,16 +123,17 @@ public:
         bool isLeaving_ = false;
     };
 
-protected:
-    // The menu for a player of that language and level, starting the tutorial of that name;
-    // without the buttons named in missing, and with those in inactive switched off. Steps
-    // until the menu has started.
-    void openMenu(const std::string& tutorialName, const std::vector<std::string>& missing = {},
-                  const std::vector<std::string>& inactive = {}) {
-        prepare("en", 3);
-        auto gameTemplates = templates();
-        host.world().registerScene("Elsewhere", [this] { activated.push_back("Elsewhere"); });
-        host.world().registerScene("MainMenu", [this, tutorialName, missing, inactive, gameTemplates] {
+    // The scene "MainMenu" of this menu starting the tutorial of that name, without the
+    // buttons named in missing and with those in inactive switched off, and the scene
+    // "Elsewhere" it leaves for.
+    static void registerScenes(Engine::World& world, const Korvalin::Lumetria::Game::SceneInit::ManagerTemplates& gameTemplates,
+                               const std::string& tutorialName, const std::vector<std::string>& missing = {},
+                               const std::vector<std::string>& inactive = {},
+                               std::function<void(const std::string&)> activatedEvent = {}) {
+        world.registerScene("Elsewhere", [activatedEvent] {
+            if (activatedEvent) activatedEvent("Elsewhere");
+        });
+        world.registerScene("MainMenu", [tutorialName, missing, inactive, gameTemplates, activatedEvent] {
             namespace Game = Korvalin::Lumetria::Game;
             auto root = Engine::Object::create("MainMenu");
             auto canvas = Engine::UI::Canvas::create("Canvas");
@@ -139,7 +142,7 @@ protected:
                 const auto& desc = buttons[i];
                 if (std::find(missing.begin(), missing.end(), desc.name) != missing.end()) continue;
                 auto& button = Game::UI::ToolkitBuilder::universalButton(canvas, desc.name, desc.position, desc.size,
-                                                                        desc.name, false);
+                                                                        desc.caption, false);
                 MenuTutorialTypes::MainMenuSceneTutorial::markElement(*button.object(), frameOf(desc));
                 made[i] = &button;
             }
@@ -151,8 +154,17 @@ protected:
             }
             auto menu = root->addComponent<Menu>(tutorialName, layer, made);
             root->addComponent<Game::SceneInit::MainMenu>(Game::SceneInit::Base::Settings{menu, gameTemplates});
-            activated.push_back("MainMenu");
+            if (activatedEvent) activatedEvent("MainMenu");
         });
+    }
+
+protected:
+    // The menu for a player of the test's model, steps until it has started.
+    void openMenu(const std::string& tutorialName, const std::vector<std::string>& missing = {},
+                  const std::vector<std::string>& inactive = {}) {
+        prepare("en", 3);
+        registerScenes(host.world(), templates(), tutorialName, missing, inactive,
+                       [this](const std::string& name) { activated.push_back(name); });
         Korvalin::Lumetria::Game::Utils::SceneUtils::assumeEnteredFrom("Game");
         ASSERT_TRUE(host.world().loadScene("MainMenu"));
         runSettledFor(2.0f * frameTime);

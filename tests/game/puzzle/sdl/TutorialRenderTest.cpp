@@ -34,9 +34,6 @@ protected:
     TutorialRenderTest() : GameRenderScene({.settleSeconds = 0.0f}) {}
 };
 
-bool near(Color a, Color b, float tolerance) {
-    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < tolerance;
-}
 Vector2 worldOf(const Engine::Object* object) {
     auto position = Engine::UI::RectTransform::of(object)->getPosition();
     return {position.x, position.y};
