@@ -9,10 +9,9 @@
 #include "ui/Style.h"
 #include "ui/ToolkitBuilder.h"
 #include "ui/anim/ElementClips.h"
+#include "ui/lesson/LayerBuilder.h"
 #include "puzzle/ui/tutorial/Controller.h"
-#include "puzzle/ui/tutorial/DarkPanel.h"
 #include "puzzle/ui/tutorial/Element.h"
-#include "puzzle/ui/tutorial/Frame.h"
 #include "puzzle/ui/tutorial/Hand.h"
 #include "puzzle/ui/tutorial/Screen.h"
 #include "puzzle/ui/tutorial/Window.h"
@@ -23,23 +22,7 @@ namespace {
 using Builder = UI::ToolkitBuilder;
 using Engine::UI::RectTransform;
 
-UI::Anim::Base::Settings hiddenSettings() {
-    UI::Anim::Base::Settings settings;
-    settings.animations = UI::Anim::ElementClips::animations();
-    settings.animVisibilityState = Enums::UI::Anim::VisibilityState::hidden;
-    return settings;
-}
-
-Engine::Template frameTemplate() {
-    return [](const std::shared_ptr<Engine::Object>& root) {
-        auto& rect = *root->addComponent<RectTransform>();
-        rect.setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-        rect.setPivot({0.5f, 0.5f});
-        Builder::image(rect, GameSceneTutorial::frameColor).setRaycastTarget(false);
-        UI::Anim::ElementClips::addAnimator(root);
-        root->addComponent<UI::Tutorial::Frame>(hiddenSettings());
-    };
-}
+UI::Anim::Base::Settings hiddenSettings() { return UI::Lesson::LayerBuilder::hiddenSettings(); }
 
 } // namespace
 
@@ -63,18 +46,8 @@ GameSceneTutorial GameSceneTutorial::build(const std::shared_ptr<Engine::Object>
     markElement(*shuffleButton.object(), shuffleButtonID);
     ring.setTutorialElements(UI::Tutorial::Element::of(*ring.object()), UI::Tutorial::Element::of(*shuffleButton.object()));
 
-    auto& screenRect = Builder::stretched("TutorialScreen", canvas);
-    auto screenObject = screenRect.getObject();
-    // Clear: it only takes the pointer while a lesson holds the input.
-    auto& screenImage = Builder::image(screenRect, Engine::Color::clear());
-
-    auto& darkRect = Builder::stretched("DarkPanel", screenObject);
-    Builder::image(darkRect, darkColor).setRaycastTarget(false);
-    UI::Anim::ElementClips::addAnimator(darkRect.getObject());
-    auto darkPanel = darkRect.getObject()->addComponent<UI::Tutorial::DarkPanel>(hiddenSettings());
-
-    auto& frames = Builder::stretched("Frames", screenObject);
-    auto& elements = Builder::stretched("Elements", screenObject);
+    auto layers = UI::Lesson::LayerBuilder::build(canvas, "TutorialScreen");
+    auto screenObject = layers.screenObject;
 
     auto& handRect = Builder::rect("Hand", screenObject, {0.5f, 0.5f}, {0.5f, 0.5f}, handPivot, {0.0f, 0.0f}, handSize);
     Builder::image(handRect, handColor, UI::Style::handSprite).setRaycastTarget(false);
@@ -82,12 +55,8 @@ GameSceneTutorial GameSceneTutorial::build(const std::shared_ptr<Engine::Object>
     auto hand = handRect.getObject()->addComponent<UI::Tutorial::Hand>(hiddenSettings());
 
     UI::Tutorial::Screen::Parts parts;
-    parts.uiImage = &screenImage;
-    parts.uiDarkPanel = darkPanel.get();
-    parts.uiFramesContainer = &frames;
-    parts.uiElementsContainer = &elements;
+    static_cast<UI::Lesson::Screen::Parts&>(parts) = std::move(layers.parts);
     parts.uiHand = hand.get();
-    parts.frameTemplate = frameTemplate();
     tutorial.screen_ = screenObject->addComponent<UI::Tutorial::Screen>(std::move(parts)).get();
 
     // Below the middle, clear of the grid; lessons on the ring raise it over the ring.

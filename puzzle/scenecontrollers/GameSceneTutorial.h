@@ -28,8 +28,6 @@ public:
     static constexpr const char* letterID = "letter";
     static constexpr const char* shuffleButtonID = "shuffleButton";
     static constexpr const char* additionalWordsButtonID = "additionalWordsButton";
-    static constexpr Engine::Color darkColor{0.0f, 0.0f, 0.0f, 0.7f};
-    static constexpr Engine::Color frameColor{1.0f, 0.86f, 0.25f, 1.0f};
     static constexpr Engine::Color handColor{1.0f, 1.0f, 1.0f, 1.0f};
     static constexpr Engine::Vector2 handSize{128.0f, 160.0f};
     // The fingertip: the point the hand shows sits under it.

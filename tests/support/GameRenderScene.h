@@ -96,10 +96,16 @@ protected:
 
         Game::Managers::Audio::Manager::Settings audio;
         audio.mixer = std::make_shared<RecordingMixer>();
-        Game::SceneList::registerScenes(host->world(), Game::SceneInit::ManagerTemplates::makeDefault(audio));
+        openScene(Game::SceneInit::ManagerTemplates::makeDefault(audio));
+        if (HasFatalFailure()) return;
+        run(start_.settleSeconds);
+    }
+    // The game's scenes, and the start's scene as entered from the start's scene before it.
+    virtual void openScene(const Korvalin::Lumetria::Game::SceneInit::ManagerTemplates& templates) {
+        namespace Game = Korvalin::Lumetria::Game;
+        Game::SceneList::registerScenes(host->world(), templates);
         Game::Utils::SceneUtils::assumeEnteredFrom(start_.enteredFrom);
         ASSERT_TRUE(host->world().loadScene(start_.sceneName));
-        run(start_.settleSeconds);
     }
     void TearDown() override {
         namespace Game = Korvalin::Lumetria::Game;
@@ -168,6 +174,9 @@ protected:
     }
     static bool differs(Engine::Color a, Engine::Color b) {
         return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.15f;
+    }
+    static bool near(Engine::Color a, Engine::Color b, float tolerance) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < tolerance;
     }
     static float brightness(Engine::Color c) { return c.r + c.g + c.b; }
 

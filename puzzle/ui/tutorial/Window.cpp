@@ -9,11 +9,11 @@
 
 namespace Korvalin::Lumetria::Game::UI::Tutorial {
 
-Window::Window(Parts parts, Settings settings) : Anim::Window(std::move(settings)), parts_(parts) {}
+Window::Window(Parts parts, Settings settings) : Lesson::Window(parts.uiTextDescription, std::move(settings)), parts_(parts) {}
 
 void Window::onCreate() {
-    Anim::Window::onCreate();
-    if (!parts_.uiTextDescription || !parts_.uiButton || !parts_.uiButtonText) {
+    Lesson::Window::onCreate();
+    if (!parts_.uiButton || !parts_.uiButtonText) {
         throw std::logic_error("UI::Tutorial::Window: needs its text, its button and the button's caption");
     }
     initializationAnimationSystem(true);
@@ -21,25 +21,19 @@ void Window::onCreate() {
 }
 
 void Window::onStart() {
-    Anim::Window::onStart();
+    Lesson::Window::onStart();
     parts_.uiButton->addClickListener(Engine::weakCallback(*this, [this] { onButtonClicked(); }));
-}
-
-void Window::onButtonClicked() {
-    if (checkHideAnimPossibility()) hideAnim(false);
 }
 
 void Window::showAnim(Levels::LevelBase* tutorialLevel, const std::string& descriptionText, const std::string& buttonText,
                       bool isSkipAnimationEvent) {
     tutorialLevel_ = tutorialLevel;
-    parts_.uiTextDescription->setText(descriptionText);
+    setDescription(descriptionText);
     parts_.uiButtonText->setText(buttonText);
-    Anim::Window::showAnim(isSkipAnimationEvent);
+    Lesson::Window::showAnim(isSkipAnimationEvent);
 }
 
-void Window::onAnimEndedEvent(const std::string& animName, float requiredTime, bool isStartingEvent) {
-    Anim::Window::onAnimEndedEvent(animName, requiredTime, isStartingEvent);
-    if (isStartingEvent || (animName != "Hide" && animName != "Hidden")) return;
+void Window::onClosed() {
     if (controllerInterface_) controllerInterface_->onCloseEvent(tutorialLevel_);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/anim/Window.h"
+#include "ui/lesson/Window.h"
 
 #include <string>
 
@@ -21,7 +21,7 @@ class LevelBase;
 
 // The tutorial's text window with one button that closes it. It is shared by the scene's
 // tutorials and reports the end of its hide for the tutorial that last showed it.
-class Window final : public Anim::Window {
+class Window final : public Lesson::Window {
 public:
     static constexpr const char* defaultButtonCaption = "Закрыть";
 
@@ -39,17 +39,15 @@ public:
     void setControllerInterface(Interfaces::Tutorial::IWindowToController* controllerInterface) {
         controllerInterface_ = controllerInterface;
     }
-    using Anim::Window::showAnim;
+    using Lesson::Window::showAnim;
     void showAnim(Levels::LevelBase* tutorialLevel, const std::string& descriptionText, const std::string& buttonText,
                   bool isSkipAnimationEvent);
     void unsetTutorialLevel() { tutorialLevel_ = nullptr; }
     Levels::LevelBase* getTutorialLevel() const { return tutorialLevel_; }
     const Parts& getParts() const { return parts_; }
-    // The window's button was pressed: it hides.
-    void onButtonClicked();
 
 protected:
-    void onAnimEndedEvent(const std::string& animName, float requiredTime, bool isStartingEvent) override;
+    void onClosed() override;
 
 private:
     Parts parts_;
