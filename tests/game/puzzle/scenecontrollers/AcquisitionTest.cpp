@@ -189,7 +189,8 @@ TEST_F(Acquisition, AFailedAdvertisementShowsItsBannerAndTheOfferComesBackCounti
     EXPECT_LT(window->getTimerSeconds(), 20);
     auto banner = findOne<Game::UI::Notification::NotificationController>();
     ASSERT_TRUE(banner);
-    EXPECT_EQ(banner->getObject()->getComponent<Engine::UI::Text>()->getText(), localization->getText("advertising.unavailable"));
+    EXPECT_EQ(banner->getObject()->getComponentInChildren<Engine::UI::Text>()->getText(),
+              localization->getText("advertising.unavailable"));
     EXPECT_EQ(host.world().getActiveSceneName(), "Game");
 }
 
