@@ -50,6 +50,8 @@ class LevelBase : public std::enable_shared_from_this<LevelBase> {
 public:
     static constexpr float startDelay = 0.5f;
     static constexpr const char* okTextID = "tutorial.ok";
+    // How far the lessons of the ring raise their window, on a screen this high.
+    static float raiseOf(float screenHeight);
 
     virtual ~LevelBase() = default;
 
