@@ -33,7 +33,7 @@ using Engine::UI::RectTransform;
 constexpr Color darknessColor{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr Color frameColor{0.98f, 0.96f, 0.93f, 1.0f};
 // Dark enough under white text over the board's white cells and the light ring.
-constexpr Color bannerPlateColor{0.12f, 0.13f, 0.2f, 0.94f};
+constexpr Color bannerPlateColor{0.12f, 0.13f, 0.2f, 1.0f};
 // A cap's width over the button's height: its sprite is half as wide as it is high.
 constexpr float capShare = 0.5f;
 

@@ -21,7 +21,7 @@
 namespace Korvalin::Lumetria::Game::UI::Game {
 namespace {
 
-constexpr Engine::Color plateColor{0.12f, 0.13f, 0.2f, 0.9f};
+constexpr Engine::Color plateColor = Style::panel;
 constexpr Engine::Vector2 platePadding{18.0f, 6.0f};
 
 } // namespace

@@ -39,7 +39,7 @@ public:
     static constexpr float radiusFactor = 0.19f;
     // How far below the circle's middle a capital with a mark above it (Й, Ё) stands, in parts
     // of the font size, so the mark stays inside the circle.
-    static constexpr float markedCapitalDrop = 0.12f;
+    static constexpr float markedCapitalDrop = 0.15f;
     static bool isMarkedCapital(const std::string& letter);
 
     Letter(Engine::UI::Image* uiImage = nullptr, Engine::UI::Text* uiText = nullptr,
