@@ -141,7 +141,7 @@ Notification::NotificationController& ToolkitBuilder::banner(const std::shared_p
     auto& plate = rect("Plate", root.getObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {width, 0.0f});
     auto& plateImage = image(plate, bannerPlateColor, Style::plateSprite);
     plateImage.setBorder({Style::plateSlice, Style::plateSlice, Style::plateSlice, Style::plateSlice});
-    plateImage.setRaycastTarget(false);
+    // Opaque, it hides what lies beneath it, and so takes the taps there while it is up.
     auto& captionRect = rect("Text", root.getObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {width, 0.0f});
     auto& caption = text(captionRect, Color::white());
     caption.setIsWordWrapping(true);

@@ -58,7 +58,7 @@ public:
                                             bool isLocalization = true, const char* iconPath = nullptr);
 
     // A scene's text banner, hidden, centred at position: white text on a dark rounded plate
-    // that takes the message's size, up to the banner's width.
+    // that takes the message's size, up to the banner's width, and the taps on it.
     static Notification::NotificationController& banner(const std::shared_ptr<Engine::Object>& parent, Engine::Vector2 position,
                                                         float width);
 
