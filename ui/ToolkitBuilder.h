@@ -17,6 +17,9 @@ class Text;
 namespace Korvalin::Lumetria::Game::Managers::Window {
 class Manager;
 }
+namespace Korvalin::Lumetria::Game::UI::Notification {
+class NotificationController;
+}
 namespace Korvalin::Lumetria::Game::UI::UniversalCheckBox {
 class UniversalCheckBox;
 }
@@ -43,6 +46,9 @@ public:
     ToolkitBuilder() = delete;
 
     static constexpr Engine::Color textColor{0.12f, 0.12f, 0.16f, 1.0f};
+    // What a button's caption and icon keep clear of, both sides together, in parts of its height.
+    static constexpr float buttonAreaInsetX = 0.88f;
+    static constexpr float buttonAreaInsetY = 0.36f;
 
     static Engine::UI::RectTransform& rect(const std::string& name, const std::shared_ptr<Engine::Object>& parent,
                                            Engine::Vector2 anchorMin, Engine::Vector2 anchorMax, Engine::Vector2 pivot,
@@ -59,6 +65,11 @@ public:
     static UniversalButton& universalButton(const std::shared_ptr<Engine::Object>& parent, const std::string& name,
                                             Engine::Vector2 position, Engine::Vector2 size, const std::string& captionID,
                                             bool isLocalization = true, const char* iconPath = nullptr);
+
+    // A scene's text banner, hidden, centred at position: white text on a dark rounded plate
+    // that takes the message's size, up to the banner's width, and the taps on it.
+    static Notification::NotificationController& banner(const std::shared_ptr<Engine::Object>& parent, Engine::Vector2 position,
+                                                        float width);
 
     // The dimming screen (under everything made after it, off) and the window stack.
     static Managers::Window::Manager& windowStack(const std::shared_ptr<Engine::Object>& canvas);

@@ -12,6 +12,7 @@
 
 namespace Engine {
 class Object;
+class Sprite;
 }
 namespace Engine::UI {
 class Image;
@@ -132,6 +133,8 @@ private:
     GameSceneBoard() = default;
 
     std::shared_ptr<Engine::Object> canvas_;
+    // The "+N" of a letter a hint opened rises with it.
+    std::shared_ptr<const Engine::Sprite> experienceIcon_;
     UI::Game::Crossword* crossword_ = nullptr;
     UI::Game::Letters* letters_ = nullptr;
     UI::Game::WordArea* wordArea_ = nullptr;

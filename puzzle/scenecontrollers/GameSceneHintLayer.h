@@ -23,6 +23,9 @@ public:
     static constexpr const char* darknessScreenName = "DarknessScreenHintHammer";
     static constexpr const char* hintWindowName = "HintWindow";
     static constexpr const char* animationsContainerName = "HintAnimations";
+    static constexpr float hintWindowWidth = 1000.0f;
+    static constexpr float hintWindowFontSize = 40.0f;
+    static constexpr float hintWindowTopMargin = 20.0f;
 
     // Makes the layer under the canvas: the dimming layer just below the object gridObject,
     // the window and the container above everything made so far, so build it last.

@@ -100,6 +100,20 @@ SPRITE_TABLE = [
     ("ShopWatchAdIcon", "Shop/WatchAdIcon", 178, 128),
     ("PassCurrency", "Shop/PassCurrency", 128, 128),
     ("ShopChest", "Shop/Chest", 128, 128),
+    ("Highlight", "UI/Highlight", 256, 256),
+    ("Plate", "UI/Plate", 120, 120),
+    ("Banner", "UI/Banner", 240, 120),
+    ("Ribbon", "UI/Ribbon", 1100, 220),
+    ("VictoryCard", "Victory/Card", 160, 200),
+    ("DictionaryCrosswordMeanings", "Game/DictionaryCrosswordMeanings", 128, 128),
+    ("DictionaryHiddenMeanings", "Game/DictionaryHiddenMeanings", 128, 128),
+    ("DictionaryPlaceholder", "Game/DictionaryPlaceholder", 420, 64),
+    ("GiftCoins", "UI/Gifts/Coins", 256, 256),
+    ("GiftDailyWordLetter", "UI/Gifts/DailyWordLetter", 256, 256),
+    ("GiftLightHint", "UI/Gifts/LightHint", 256, 256),
+    ("GiftHammerHint", "UI/Gifts/HammerHint", 256, 256),
+    ("GiftZipperHint", "UI/Gifts/ZipperHint", 256, 256),
+    ("GiftExperience", "UI/Gifts/Experience", 256, 256),
 ]
 
 

@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/Style.h"
 #include "ui/ToolkitBuilder.h"
 #include "ui/anim/ElementClips.h"
 #include "ui/lesson/DarkPanel.h"
@@ -19,7 +20,10 @@ Engine::Template frameTemplate() {
         auto& rect = *root->addComponent<RectTransform>();
         rect.setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
         rect.setPivot({0.5f, 0.5f});
-        Builder::image(rect, LayerBuilder::frameColor).setRaycastTarget(false);
+        // A glow of the lifted control's own shape around it, not a box behind it.
+        auto& glow = Builder::image(rect, LayerBuilder::frameColor, Style::highlightSprite);
+        glow.setPreserveAspect(true);
+        glow.setRaycastTarget(false);
         Anim::ElementClips::addAnimator(root);
         root->addComponent<Frame>(LayerBuilder::hiddenSettings());
     };

@@ -2,9 +2,12 @@
 
 #include "engine/core/WeakCallback.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "puzzle/interfaces/tutorial/IWindowToController.h"
 
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace Korvalin::Lumetria::Game::UI::Tutorial {
@@ -30,7 +33,21 @@ void Window::showAnim(Levels::LevelBase* tutorialLevel, const std::string& descr
     tutorialLevel_ = tutorialLevel;
     setDescription(descriptionText);
     parts_.uiButtonText->setText(buttonText);
+    fitToText();
     Lesson::Window::showAnim(isSkipAnimationEvent);
+}
+
+void Window::fitToText() {
+    auto* rect = Engine::UI::RectTransform::of(object());
+    auto* textRect = Engine::UI::RectTransform::of(parts_.uiTextDescription->object());
+    auto* buttonRect = Engine::UI::RectTransform::of(parts_.uiButton->object());
+    if (parts_.fitMargin <= 0.0f || !rect || !textRect) return;
+    const float heightLimit = parts_.fitMaxHeight > 0.0f ? parts_.fitMaxHeight - 2.0f * parts_.fitMargin
+                                                         : std::numeric_limits<float>::infinity();
+    const float textHeight = parts_.uiTextDescription->getPreferredValues(textRect->getSize().x, heightLimit).y;
+    textRect->setSize({textRect->getSize().x, textHeight});
+    const float height = std::max(textHeight, buttonRect ? buttonRect->getSize().y : 0.0f);
+    rect->setSize({rect->getSize().x, height + 2.0f * parts_.fitMargin});
 }
 
 void Window::onClosed() {

@@ -29,6 +29,11 @@ public:
         Engine::UI::Text* uiTextDescription = nullptr;
         Engine::UI::Button* uiButton = nullptr;
         Engine::UI::Text* uiButtonText = nullptr;
+        // Above and below the text or the button, whichever is higher: with one, the window
+        // takes the height its text needs at each showing, up to fitMaxHeight when that is set
+        // (a text sized automatically then shrinks to stay within it).
+        float fitMargin = 0.0f;
+        float fitMaxHeight = 0.0f;
     };
 
     Window(Parts parts, Settings settings);
@@ -50,6 +55,8 @@ protected:
     void onClosed() override;
 
 private:
+    void fitToText();
+
     Parts parts_;
     Interfaces::Tutorial::IWindowToController* controllerInterface_ = nullptr;
     Levels::LevelBase* tutorialLevel_ = nullptr;

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "frame/base/HeldFlow.h"
 #include "meta/tournaments/Manager.h"
 #include "puzzle/interfaces/game/IAcquisitionAdditionalWordsWindow.h"
@@ -54,6 +55,7 @@ constexpr float letterHeightPercent = 5.0f;
 constexpr float buttonsCaptionHeightPercent = 5.0f;
 constexpr float buttonsHeightPercent = 30.0f;
 constexpr float timerHeightPercent = 5.0f;
+constexpr float blocksSpacing = 22.0f;
 constexpr Vector2 buttonSize{400.0f, 110.0f};
 constexpr Vector2 sideButtonSize{300.0f, 110.0f};
 constexpr Engine::Color tableColor{0.93f, 0.9f, 0.84f, 1.0f};
@@ -87,6 +89,8 @@ bool isBlank(const std::string& text) {
 AcquisitionAdditionalWordsWindow& AcquisitionAdditionalWordsWindow::create(const std::shared_ptr<Engine::Object>& canvas) {
     auto frame = Builder::universalWindow(canvas, windowName, windowWidth);
     auto& content = *frame.content;
+    // The lines apart from one another, the window growing with them.
+    if (auto column = content.getObject()->getComponent<Engine::UI::VerticalLayoutGroup>()) column->setSpacing(blocksSpacing);
     Parts parts;
 
     auto& found = blockRect(content, "FoundWords");

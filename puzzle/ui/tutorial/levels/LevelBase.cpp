@@ -41,10 +41,12 @@ void LevelBase::endTutorial() {
     if (controllerInterface_) controllerInterface_->end(*this);
 }
 
+float LevelBase::raiseOf(float screenHeight) { return raiseShare * screenHeight + raiseExtraShare * screenHeight; }
+
 void LevelBase::showWindow(const std::string& textID, bool isRaised) {
     if (isRaised) {
         const float height = static_cast<float>(Utils::ScreenUtils::getSizeInReferenceSpace().y);
-        uiWindow_->setY(uiWindow_->getY() + raiseShare * height + raiseExtraShare * height);
+        uiWindow_->setY(uiWindow_->getY() + raiseOf(height));
     }
     uiWindow_->showAnim(this, getText(textID), getText(okTextID), false);
 }

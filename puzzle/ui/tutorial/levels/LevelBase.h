@@ -39,6 +39,8 @@ struct SceneProgress {
 class LevelBase : public Lesson::SceneBase<Screen, Window, Element> {
 public:
     static constexpr const char* okTextID = "tutorial.ok";
+    // How far the lessons of the ring raise their window, on a screen this high.
+    static float raiseOf(float screenHeight);
 
     // Given by the controller before init.
     void setData(Interfaces::Tutorial::ILevelToController* controllerInterface,

@@ -200,7 +200,8 @@ TEST_F(Acquisition, AFailedAdvertisementShowsItsBannerAndTheOfferComesBackCounti
         if (found->getObject()->getParent()->getName() == "Canvas") banner = found.get();
     }
     ASSERT_TRUE(banner);
-    EXPECT_EQ(banner->getObject()->getComponent<Engine::UI::Text>()->getText(), localization->getText("advertising.unavailable"));
+    EXPECT_EQ(banner->getObject()->getComponentInChildren<Engine::UI::Text>()->getText(),
+              localization->getText("advertising.unavailable"));
     EXPECT_EQ(host.world().getActiveSceneName(), "Game");
 }
 

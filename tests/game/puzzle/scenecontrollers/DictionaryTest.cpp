@@ -333,7 +333,7 @@ TEST_F(Dictionary, AnAdvertisedMeaningKeepsTheEarlierOnes) {
     host.runFor(0.2f, frameTime);
     EXPECT_FALSE(target->getIsOpenedDescription());
     EXPECT_EQ(window->getAdvertisementWordsGroupItem(), nullptr);
-    auto bannerText = driver.find("Canvas/Banner")->getComponent<Engine::UI::Text>();
+    auto bannerText = driver.find("Canvas/Banner/Text")->getComponent<Engine::UI::Text>();
     EXPECT_EQ(bannerText->getText(), text("advertising.unavailable"));
     window->onShowRewardedEnded(Game::Managers::Advertisement::ShowResult::skipped);
     EXPECT_EQ(bannerText->getText(), text("advertising.skipped"));

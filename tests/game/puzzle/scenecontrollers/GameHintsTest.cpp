@@ -470,7 +470,7 @@ TEST_P(GameHintsReward, OnlyARewardEarnedOpensALetterAndStartsTheHour) {
         EXPECT_FALSE(advertised->getIsStateTimer());
         EXPECT_TRUE(advertised->getIsStateAdvertisingNotReady());
         EXPECT_EQ(openedCellsCount(), 0);
-        auto banner = driver.find("Canvas/Banner");
+        auto banner = driver.find("Canvas/Banner/Text");
         ASSERT_TRUE(banner);
         EXPECT_EQ(banner->getComponent<Engine::UI::Text>()->getText(), c.banner);
     }

@@ -245,7 +245,7 @@ TEST_P(AdvertisementStartUpRoad, TheRewardedLightHintShowsItsAdvertisementAndPay
         EXPECT_EQ(grid->getClosedCellsCount(), closedBefore);
         EXPECT_FALSE(button->getIsStateTimer());
         EXPECT_EQ(model.getLightHintForAdvertisingLastUsedTime(), lastUse);
-        auto banner = driver.find("Canvas/Banner");
+        auto banner = driver.find("Canvas/Banner/Text");
         ASSERT_TRUE(banner);
         auto* localization = Game::Managers::Localization::Manager::getInstance();
         EXPECT_EQ(banner->getComponent<Engine::UI::Text>()->getText(), localization->getText("advertising.skipped"));
