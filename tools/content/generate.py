@@ -89,7 +89,9 @@ def base_plan(n):
         return (7 if n % 3 == 0 else 8), 8, 10
     if n <= 1400:
         return 8, 8, 11
-    return 8, 9, MAX_WORDS
+    # Rings that hold twelve words are few once a ring waits 500 levels to return: one level in
+    # four may take them, so the later levels keep the same number of words.
+    return 8, 9, MAX_WORDS if n % 4 == 0 else MAX_WORDS - 1
 
 
 def drop_inflections(base, cands):
@@ -173,6 +175,18 @@ class Maker:
             self.spelled_cache[base] = found
         return found
 
+    def candidates(self, base, blocked, most):
+        """The crossword words a level on this ring may take besides the ring's own word."""
+        cands = drop_inflections(base, [w for w in self.spelled(base)[0] if w != base and w not in blocked])
+        earlier = [words for _, words in self.rings.get(ring_key(base), ())]
+        if not earlier:
+            return cands
+        # A returning ring brings new words: of its earlier levels' words only as many as a third
+        # of the grid allows, the ring's own word among them.
+        before = {w for words in earlier for w in words}
+        new = [w for w in cands if w not in before]
+        return new + [w for w in cands if w in before][:max(0, min(most, len(new) + 1) // RING_SHARE - 1)]
+
     def hidden_words(self, base, in_grid):
         """Every vocabulary word the ring spells outside the grid, then its forms, most common
         first, up to the cap."""
@@ -190,34 +204,37 @@ class Maker:
                  and all(n - m >= RING_GAP for m, _ in self.rings.get(ring_key(w), ()))]
         rng.shuffle(bases)
         # Rings that can fill the plan's grid and leave a word hidden first, so the curve holds
-        # where the fresh rings run out; then fresh rings, then rings and words used least.
-        def fills(w):
-            return len(drop_inflections(w, [c for c in self.spelled(w)[0] if c != w and c not in blocked])) >= most
-        bases.sort(key=lambda w: (not fills(w), len(self.rings.get(ring_key(w), ())), self.usage[w]))
-        # First passes: only levels that leave hidden words to find (three in Russian, where
-        # hidden words are the vocabulary's nouns only).
-        passes = (FEW_HIDDEN + 1, 1, 0) if self.lang == "RU" else (1, 0)
+        # where the fresh rings run out; then fresh rings; then the ring that spells the fewest
+        # words it needs, keeping the richer ones (which alone can return with new words) for
+        # later; then rings and words used least.
+        cands_of = {w: self.candidates(w, blocked, most) for w in bases}
+        def spare(w):
+            return len(cands_of[w]) - most
+        bases.sort(key=lambda w: (spare(w) < 0, len(self.rings.get(ring_key(w), ())), max(0, spare(w)), self.usage[w]))
+        # First passes: only levels that fill the plan's grid and leave hidden words to find
+        # (three in Russian, where hidden words are the vocabulary's nouns only); then levels
+        # that give up grid words for hidden ones; then any.
+        few = FEW_HIDDEN + 1 if self.lang == "RU" else 1
+        passes = list(dict.fromkeys(((few, False), (1, False), (few, True), (1, True), (0, True))))
         # The fewest words a ring failed to lay out for this level: a later pass asks for fewer.
         failed = {}
-        for needs_hidden in passes:
+        for needs_hidden, fewer_words in passes:
             for base in bases:
                 spelled = self.spelled(base)
-                cands = [w for w in spelled[0] if w != base and w not in blocked]
-                cands = drop_inflections(base, cands)
+                cands = list(cands_of[base])
+                earlier = [words for _, words in self.rings.get(ring_key(base), ())]
                 # One spelled word stays out of the grid when the plan allows, to be found as a
                 # hidden word; in a first pass as many as the pass asks for (the grid's words are
                 # among the hidden-word pool, so the rest of the pool is what stays hidden).
-                target = min(most, max(least, len(cands)), len(spelled[1]) - needs_hidden, failed.get(base, 99) - 1)
-                if len(cands) + 1 < least or target < least:
+                full = min(most, max(least, len(cands)))
+                target = min(full, len(spelled[1]) - needs_hidden, failed.get(base, 99) - 1)
+                if len(cands) + 1 < least or target < least or (target < full and not fewer_words):
                     continue
                 # A ring whose words would not fit a grid a few levels ago will not fit now.
                 dead = self.unfit.get(base)
                 if dead is not None and n - dead[0] < UNFIT_FOR and least >= dead[1]:
                     continue
-                earlier = [words for _, words in self.rings.get(ring_key(base), ())]
-                before = {w for words in earlier for w in words}
-                # Words used least and, on a ring that returns, words its earlier levels left out.
-                cands.sort(key=lambda w: self.usage[w] * 0.5 + rng.random() * 2 + 3 * (w in before))
+                cands.sort(key=lambda w: self.usage[w] * 0.5 + rng.random() * 2)
                 g = None
                 while target >= least:
                     # The grid with the most words up to the target, at least the plan's least.
