@@ -71,7 +71,7 @@ const char* const music[] = {"MainMenu", "Game"};
 constexpr int maxRingLetters = 8;
 constexpr int maxWords = 12;
 constexpr int maxGridSide = 10;
-// Levels past the first 300 were made under the repeat and ring-word rules.
+// Levels past the first 300 were made under the repeat, exclusion, ring-word and ring-return rules.
 constexpr int firstNewLevel = 301;
 
 void PrintTo(const Language& lang, std::ostream* out) { *out << lang.id; }
@@ -179,9 +179,10 @@ TEST_P(ShippedContent, EveryLevelFollowsTheRules) {
     }
 }
 
-TEST_P(ShippedContent, LevelsKeepTheRepeatExclusionAndRingWordRules) {
+TEST_P(ShippedContent, LevelsKeepTheRepeatExclusionRingWordAndRingReturnRules) {
     const Language lang = GetParam();
-    ContentRules::SeriesRules rules{.firstNewLevel = firstNewLevel, .gap = 10, .window = 100, .perWindow = 4, .excluded = excludedWords(lang)};
+    ContentRules::SeriesRules rules{.firstNewLevel = firstNewLevel, .gap = 10, .window = 100, .perWindow = 4,
+                                    .ringGap = 500, .ringShare = 3, .excluded = excludedWords(lang)};
     EXPECT_GT(rules.excluded.size(), 50u);
     auto faults = ContentRules::checkSeries(levelsOf(lang), rules, upper(lang.id));
     EXPECT_TRUE(faults.empty()) << join(faults);
