@@ -6,7 +6,7 @@
 #include "frame/base/HeldFlow.h"
 #include "puzzle/ui/game/hiddenwords/AcquisitionAdditionalWordsWindow.h"
 #include "services/advertisement/Manager.h"
-#include "services/shop/ShopScreen.h"
+#include "shop/ShopScreen.h"
 
 namespace Korvalin::Lumetria::Game::SceneControllers {
 

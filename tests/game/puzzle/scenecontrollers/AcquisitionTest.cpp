@@ -6,7 +6,7 @@
 #include "puzzle/ui/game/hiddenwords/AcquisitionAdditionalWordsNotFoundWordsTable.h"
 #include "puzzle/ui/game/hiddenwords/AcquisitionAdditionalWordsWindow.h"
 #include "services/amplitudeanalytics/Manager.h"
-#include "services/shop/ShopScreen.h"
+#include "shop/ShopScreen.h"
 #include "support/RecordingAnalytics.h"
 #include "engine/ui/Text.h"
 #include "ui/UniversalButton.h"
