@@ -1,8 +1,8 @@
-#include "puzzle/ui/game/SkeletonSequence.h"
+#include "ui/SkeletonSequence.h"
 
 #include "engine/anim/TrackEntry.h"
 
-namespace Korvalin::Lumetria::Game::UI::Game {
+namespace Korvalin::Lumetria::Game::UI {
 
 void SkeletonSequence::cancel() {
     if (pending_ && skeleton_) skeleton_->removeCompleteHandler(*pending_);
@@ -30,4 +30,4 @@ void SkeletonSequence::play(const std::string& name, bool isLoop, Step then) {
     }
 }
 
-} // namespace Korvalin::Lumetria::Game::UI::Game
+} // namespace Korvalin::Lumetria::Game::UI

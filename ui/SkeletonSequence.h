@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace Korvalin::Lumetria::Game::UI::Game {
+namespace Korvalin::Lumetria::Game::UI {
 
 // Plays one animation on track 0 of a skeleton and runs a step when that animation completes.
 // One step waits at a time: a new play drops the one still waiting, so a stale step never runs.
@@ -27,4 +27,4 @@ private:
     std::optional<Engine::Anim::SkeletonAnimation::HandlerId> pending_;
 };
 
-} // namespace Korvalin::Lumetria::Game::UI::Game
+} // namespace Korvalin::Lumetria::Game::UI
