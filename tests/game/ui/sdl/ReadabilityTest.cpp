@@ -254,10 +254,19 @@ bool reachShopWithPacks(Stage& stage) {
     return true;
 }
 
-// The background packs as the process's first scene, which reads the catalogue for the level.
+// The background packs as the menu opens them for a player whose highest level is that one: the
+// game started in the menu, the catalogue placed for the level.
 bool reachBackgrounds(Stage& stage, int levelNumber) {
     stage.prepare(levelNumber, false);
-    return stage.open("Backgrounds", "", 1.5f);
+    if (!stage.open("MainMenu", "", 1.0f)) return false;
+    auto* catalogue = Game::Managers::Backgrounds::Manager::getInstance();
+    auto* model = Game::Managers::InternalData::Manager::getInstance();
+    if (!catalogue || !model) return false;
+    model->setLevelNumber(levelNumber);
+    model->setMaxLevelNumber(levelNumber);
+    auto loading = catalogue->loadAsync();
+    if (!stage.runUntil([&] { return loading.isDone(); })) return false;
+    return stage.open("Backgrounds", "MainMenu", 1.5f);
 }
 
 // The gift after a block's last level: the packs opened from the menu with the change due.
