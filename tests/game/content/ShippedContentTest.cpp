@@ -61,7 +61,9 @@ const char* const requiredIds[] = {
     "tutorial.backgrounds", "tutorial.dailyWord", "tutorial.dictionary", "tutorial.dictionaryHint",
     "tutorial.hammerHint", "tutorial.level1", "tutorial.level2", "tutorial.level3", "tutorial.level4",
     "tutorial.level6", "tutorial.level8", "tutorial.ok", "tutorial.play", "tutorial.tournament",
-    "notifications.channelName", "notifications.channelDesc"};
+    "notifications.channelName", "notifications.channelDesc", "comingSoon", "backgrounds.title",
+    "mainMenu.background", "mainMenu.battlePass.title", "mainMenu.battlePass.free", "mainMenu.battlePass.take",
+    "mainMenu.battlePass.buy", "mainMenu.battlePass.description"};
 const char* const requiredArrays[] = {"game.replica", "game.replica.series", "game.replica.series.more"};
 const char* const sounds[] = {"soundWordJustOpened", "soundWordAlreadyOpen", "soundWordNotFound",
                               "soundLaunch", "soundFlight", "soundLanding"};
@@ -381,6 +383,28 @@ TEST(ShippedMedia, TheVictoryTitleHasItsAppearingAndIdleAnimationsAndEachPrizeIt
     }
     for (const char* icon : {"Coins", "Stars", "Letter", "AdditionalWords", "Experience"}) {
         EXPECT_TRUE(Engine::ResourceDatabase::loadSprite(std::string("Sprites/Victory/") + icon)) << icon;
+    }
+}
+
+// The background gift chest plays every clip its screen asks for from a drawn strip, and the
+// packs screen and the battle pass have each picture they show.
+TEST(ShippedMedia, TheBackgroundsChestAndTheScreensPicturesShip) {
+    auto chest = Engine::Anim::SkeletonData::load("Skeletons/BackgroundsChest");
+    ASSERT_TRUE(chest);
+    auto strip = Engine::ResourceDatabase::loadSprite(chest->getSpritePath());
+    ASSERT_TRUE(strip) << chest->getSpritePath();
+    EXPECT_EQ(static_cast<float>(strip->getWidth()), chest->getWidth() * static_cast<float>(chest->getFrameCount()));
+    for (const char* clip : {"idle", "OnExtraCollect", "OnPrize", "OnPrizeJump"}) {
+        const auto* animation = chest->findAnimation(clip);
+        ASSERT_NE(animation, nullptr) << clip;
+        EXPECT_GT(animation->duration, 0.0f) << clip;
+    }
+    // The jump's clip outlasts the flight to the screen's middle (two thirds of a second).
+    EXPECT_GT(chest->findAnimation("OnPrizeJump")->duration, 0.6666667f);
+    for (const char* picture : {"Sprites/Backgrounds/Locked", "Sprites/Backgrounds/Loading", "Sprites/Backgrounds/Frame",
+                                "Sprites/BattlePass/Coin", "Sprites/BattlePass/Light", "Sprites/BattlePass/Hammer",
+                                "Sprites/BattlePass/Zipper", "Sprites/BattlePass/Reward", "Sprites/BattlePass/Received"}) {
+        EXPECT_TRUE(Engine::ResourceDatabase::loadSprite(picture)) << picture;
     }
 }
 
