@@ -4,10 +4,14 @@
 #include "data/extensions/ScrollRectExtensions.h"
 #include "data/utils/ScreenUtils.h"
 #include "engine/core/Log.h"
+#include "engine/ui/PointerEvent.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "menu/types/backgrounds/PackInfo.h"
 #include "menu/ui/backgrounds/Pack.h"
+
+#include <cmath>
+#include <string>
 
 namespace Korvalin::Lumetria::Game::UI::Backgrounds {
 
@@ -107,6 +111,12 @@ void Container::lockInput() {
 
 void Container::unlockInput() {
     if (parts_.uiScrollRect) parts_.uiScrollRect->setIsLocked(false);
+}
+
+void Container::onEndDrag(const Engine::UI::PointerEvent&) {
+    if (!parts_.uiScrollRect || parts_.uiScrollRect->getIsLocked()) return;
+    const int percent = static_cast<int>(std::lround((1.0f - parts_.uiScrollRect->getVerticalNormalizedPosition()) * 100.0f));
+    Engine::Log::info("UI.Backgrounds.Container: dragged to " + std::to_string(percent) + " % of the list");
 }
 
 void Container::doGift(const Engine::Component& owner, PrizeChest::GiftEvent callback) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/ui/EndDragHandler.h"
 #include "ui/PrizeChest.h"
 
 #include <string>
@@ -22,7 +23,7 @@ class Pack;
 // The scrolling list of the background packs: one panel per pack of the catalogue in its
 // order, a coming-soon panel once every pack is done, opened centred on where the player is.
 // It reads the catalogue and the player's highest level and saves nothing.
-class Container final : public Engine::Component {
+class Container final : public Engine::Component, public Engine::UI::EndDragHandler {
 public:
     static constexpr float spacingTopPercent = 10.42f;
     static constexpr float spacingBottomPercent = 10.42f;
@@ -51,6 +52,8 @@ public:
     // The gift chest of the panel at the catalogue's current pack; the callback once it has
     // flown. Without such a panel or chest the callback runs at once.
     void doGift(const Engine::Component& owner, PrizeChest::GiftEvent callback);
+    // Logs where a drag left the list.
+    void onEndDrag(const Engine::UI::PointerEvent& event) override;
 
     const std::vector<Pack*>& getPacks() const { return uiPacks_; }
     // The panel the list opened centred on; none without panels.
