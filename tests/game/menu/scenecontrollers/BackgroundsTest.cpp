@@ -183,6 +183,22 @@ const GiftCase giftCases[] = {
 INSTANTIATE_TEST_SUITE_P(Blocks, BackgroundsGift, ::testing::ValuesIn(giftCases),
                          [](const ::testing::TestParamInfo<GiftCase>& block) { return std::string(block.param.name); });
 
+// Without the next picture loaded the change runs with none and the catalogue moves on all the
+// same: the scene never waits with back off.
+TEST_F(BackgroundsScene, WithoutTheNextPictureTheChangeRunsWithNoneAndTheMenuFollows) {
+    winBlock("en", 60, 100);
+    catalogue->unsetNextBackgroundSprite();
+    auto scene = openFromMenu();
+    ASSERT_TRUE(scene);
+    auto& gift = *scene->getScene().uiGiftScreen;
+    ASSERT_TRUE(runUntilSettled([&] { return gift.getIsShown(); }));
+    Engine::UI::Driver driver(host);
+    ASSERT_TRUE(pickUpGift(driver, gift));
+    ASSERT_TRUE(runUntilActive("MainMenu", 600));
+    EXPECT_EQ(catalogue->getCurrentPackIndex(), 2);
+    EXPECT_EQ(catalogue->getCurrentBackgroundNumber(), 2);
+}
+
 // At the end of the packs the next visit shows the coming-soon panel, centred.
 TEST_F(BackgroundsScene, AfterTheLastPackTheNextVisitShowsComingSoon) {
     prepare("en", 1851);
