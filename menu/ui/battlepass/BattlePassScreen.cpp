@@ -1,6 +1,8 @@
 #include "menu/ui/battlepass/BattlePassScreen.h"
 
 #include "data/utils/ScreenUtils.h"
+#include "engine/core/Object.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "menu/ui/battlepass/ContentPanel.h"
 #include "menu/ui/battlepass/TopPanel.h"
@@ -23,6 +25,14 @@ Types::BattlePass::Content BattlePassScreen::sampleContent() {
 void BattlePassScreen::onCreate() {
     Screen::onCreate();
     screenSize_ = Utils::ScreenUtils::getSizeInReferenceSpace();
+    // Closed, it stands on until its start puts it away: until then taps go through it.
+    if (object() && !getCanvasGroup()) object()->addComponent<Engine::UI::CanvasGroup>();
+    if (auto* group = getCanvasGroup()) group->setBlocksRaycasts(getAnimVisibilityState() != Enums::UI::Anim::VisibilityState::hidden);
+}
+
+void BattlePassScreen::onAnimStartedEvent(const std::string& animName, float requiredTime, bool isStartingEvent) {
+    Screen::onAnimStartedEvent(animName, requiredTime, isStartingEvent);
+    if (auto* group = getCanvasGroup()) group->setBlocksRaycasts(animName == "Show" || animName == "Shown");
 }
 
 void BattlePassScreen::onStart() {

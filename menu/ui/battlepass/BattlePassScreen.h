@@ -4,6 +4,8 @@
 #include "menu/types/battlepass/Content.h"
 #include "ui/anim/Screen.h"
 
+#include <string>
+
 namespace Engine::UI {
 class RectTransform;
 }
@@ -38,6 +40,10 @@ public:
     Engine::Vector2Int getScreenSize() const { return screenSize_; }
     const Parts& getParts() const { return parts_; }
     bool getIsSampleBuilt() const { return isSampleBuilt_; }
+
+protected:
+    // It takes the taps beneath it only while it is up.
+    void onAnimStartedEvent(const std::string& animName, float requiredTime, bool isStartingEvent) override;
 
 private:
     Parts parts_;
