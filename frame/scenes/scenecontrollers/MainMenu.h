@@ -11,6 +11,9 @@ class Clip;
 namespace Korvalin::Lumetria::Game::UI::Anim {
 class EmergenceAndDisappearance;
 }
+namespace Korvalin::Lumetria::Game::UI::BattlePass {
+class BattlePassScreen;
+}
 namespace Korvalin::Lumetria::Game::UI::Gift {
 class GiftScreen;
 }
@@ -33,11 +36,14 @@ namespace Korvalin::Lumetria::Game::SceneControllers {
 // background with its music, Play to the player's level, the settings window, the star-chest
 // bar with the player's stars, the daily-word button with its window and countdown (from
 // level 3), the rating button with its window, a running tournament's button with its
-// standings, and two developer buttons that show the gift screen with two test prizes and play
-// a background change. A language change reloads the menu in the new language's progress.
+// standings, a developer button that shows the gift screen with two test prizes and, from the
+// fourth level on, the background packs. The battle-pass screen stands closed in it. A language
+// change reloads the menu in the new language's progress.
 class MainMenu : public Placeholder {
 public:
     static constexpr float sceneChangeDelay = 0.25f;
+    // The background packs open above this level.
+    static constexpr int backgroundsFromLevel = 3;
 
     MainMenu() : Placeholder("mainMenu.title", true) {}
 
@@ -57,6 +63,9 @@ public:
     UI::MainMenu::NameWindow* getNameWindow() const { return nameWindow_; }
     bool getIsDailyWordTimerEnabled() const { return isDailyWordTimerEnabled_; }
     int getDailyWordTimerSeconds() const { return dailyWordTimerSeconds_; }
+    // None below the fourth level.
+    UI::UniversalButton* getBackgroundButton() const { return backgroundButton_; }
+    UI::BattlePass::BattlePassScreen* getBattlePassScreen() const { return battlePassScreen_; }
 
     // "Level" alone once every level is passed, else "Level 12".
     static std::string getPlayCaption(const std::string& levelText, int levelNumber, bool isLevelsPassed);
@@ -82,11 +91,13 @@ private:
 
     Engine::Async<void> onButtonPlayClicked();
     Engine::Async<void> onLanguageChanged();
-    Engine::Async<void> playBackgroundChangeAsync();
+    Engine::Async<void> onButtonBackgroundsClicked();
     // False once the scene is on its way out: one scene change a visit.
     bool beginSceneChange();
 
     UI::UniversalButton* playButton_ = nullptr;
+    UI::UniversalButton* backgroundButton_ = nullptr;
+    UI::BattlePass::BattlePassScreen* battlePassScreen_ = nullptr;
     UI::Gift::GiftScreen* giftScreen_ = nullptr;
     UI::MainMenu::ChestProgressBar* starChestBar_ = nullptr;
     UI::MainMenu::ButtonDailyWord* dailyWordButton_ = nullptr;

@@ -116,10 +116,10 @@ TEST_F(SharedScreensRenderTest, TheSettingsWindowShowsOverTheDimmedMenu) {
     EXPECT_TRUE(near(inside, Color{0.98f, 0.96f, 0.93f}, 0.08f)) << text(inside);
 }
 
-// Under the open settings window the menu's lower buttons are dimmed like the rest, and a tap
-// on one only closes the window: no gift screen, no background change.
+// Under the open settings window the menu's lower button is dimmed like the rest, and a tap on
+// it only closes the window: no gift screen.
 TEST_F(SharedScreensRenderTest, TheMenusLowerButtonsAreDimmedAndDeadUnderTheSettingsWindow) {
-    for (const char* path : {"Canvas/ButtonDeveloperGift", "Canvas/ButtonDeveloperBackground"}) {
+    for (const char* path : {"Canvas/ButtonDeveloperGift"}) {
         SCOPED_TRACE(path);
         auto* rect = driver->findRect(path);
         ASSERT_TRUE(rect);
@@ -136,10 +136,7 @@ TEST_F(SharedScreensRenderTest, TheMenusLowerButtonsAreDimmedAndDeadUnderTheSett
         auto screens = host->world().findObjectsOfType<Game::UI::Gift::GiftScreen>();
         ASSERT_EQ(screens.size(), 1u);
         EXPECT_FALSE(screens.front()->getIsShown());
-        auto button = driver->find(path)->getComponent<Game::UI::UniversalButton>();
-        ASSERT_TRUE(button);
-        // The background button locks itself while its change plays.
-        EXPECT_FALSE(button->getIsLock());
+        EXPECT_EQ(host->world().getActiveSceneName(), "MainMenu");
     }
 }
 

@@ -222,7 +222,8 @@ TEST_F(MainMenuScene, ALanguageChangeBringsTheMenuBackWithEveryCaptionInTheNewLa
     EXPECT_EQ(caption("Canvas/ButtonSettings"), "Настройки");
     EXPECT_EQ(caption("Canvas/buttonPlay"), "Уровень 1");
     EXPECT_EQ(caption("Canvas/ButtonDeveloperGift"), "Подарок");
-    EXPECT_EQ(caption("Canvas/ButtonDeveloperBackground"), "Новый фон");
+    // Level 1 of the new language has no background packs yet.
+    EXPECT_EQ(driver.find("Canvas/ButtonBackground"), nullptr);
 }
 
 } // namespace
