@@ -50,11 +50,13 @@ constexpr const char* noDisplay = "lumetria: no display: run with --headless\n";
 
 } // namespace
 
+bool checkDisplay() {
+    if (hasDisplay()) return true;
+    std::fputs(noDisplay, stderr);
+    return false;
+}
+
 int runWindow(const Engine::Settings& settings, const std::string& sceneName) {
-    if (!hasDisplay()) {
-        std::fputs(noDisplay, stderr);
-        return 1;
-    }
     Engine::SdlWindow::Options options;
     options.width = settings.screenWidth;
     options.height = settings.screenHeight;

@@ -7,12 +7,14 @@
 #include "app/WindowRun.h"
 #endif
 #include "data/network/ServerSettings.h"
+#include "data/utils/LanguageUtils.h"
 #include "engine/core/Application.h"
 #include "engine/core/OptionParser.h"
 #include "engine/core/RandomSource.h"
 #include "engine/core/Settings.h"
 #include "services/amplitudeanalytics/Manager.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <exception>
@@ -34,6 +36,7 @@ bool isFrameCount(const std::string& text) {
 
 Engine::OptionParser makeParser() {
     Engine::OptionParser parser("lumetria", "LUMETRIA_");
+    parser.setCultures(Game::Utils::LanguageUtils::getCultures());
     Game::Network::ServerSettings::registerOptions(parser);
     parser.addOption({"screenshot", "FILE", "with --headless: write what the window shows to a PNG file and exit", "",
                       "a file name", [](const std::string& file) { return !file.empty(); }});
@@ -42,7 +45,10 @@ Engine::OptionParser makeParser() {
     std::string scenes;
     for (const std::string& name : Lumetria::App::getSceneNames()) scenes += (scenes.empty() ? "" : ", ") + name;
     parser.addOption({"scene", "NAME", "start in this scene instead of the game's first one: " + scenes, "",
-                      "a scene name", [](const std::string& name) { return !name.empty(); }});
+                      "one of the scenes " + scenes, [](const std::string& name) {
+                          const std::vector<std::string> names = Lumetria::App::getSceneNames();
+                          return std::find(names.begin(), names.end(), name) != names.end();
+                      }});
     parser.addOption({"group-url", "URL", "the page the settings window's group button opens (none by default)", "",
                       "an http or https address", [](const std::string& url) { return url.empty() || Engine::Application::isOpenableUrl(url); }});
     Game::Managers::AmplitudeAnalytics::Manager::registerOptions(parser);
@@ -89,7 +95,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "lumetria: %s; name it with --resources-dir or LUMETRIA_RESOURCES_DIR\n", problem.c_str());
         return 1;
     }
-    // Before any window: a start that cannot save would lose every step the player makes.
+    // The display only once every option has passed, so a mistake on the line is told as itself.
+#ifdef LUMETRIA_HAS_SDL
+    if (!settings.isHeadless && !Lumetria::App::checkDisplay()) return 1;
+#else
+    if (!settings.isHeadless || !screenshot.empty()) {
+        std::fprintf(stderr, "lumetria: built without the SDL backend: only the headless run works\n");
+        return 2;
+    }
+#endif
+    // Last of the checks, as it makes the folder: a refused start leaves nothing behind. Before any
+    // window: a start that cannot save would lose every step the player makes.
     problem = Lumetria::App::checkDataFolder(settings.persistentDataPath);
     if (!problem.empty()) {
         std::fprintf(stderr, "lumetria: %s; name another with --data-dir or LUMETRIA_DATA_DIR\n", problem.c_str());
@@ -106,8 +122,6 @@ int main(int argc, char** argv) {
     if (settings.isHeadless) return Lumetria::App::runHeadless(settings, sceneName, frames);
     return Lumetria::App::runWindow(settings, sceneName);
 #else
-    if (settings.isHeadless && screenshot.empty()) return Lumetria::App::runHeadless(settings, sceneName, frames);
-    std::fprintf(stderr, "lumetria: built without the SDL backend: only the headless run works\n");
-    return 2;
+    return Lumetria::App::runHeadless(settings, sceneName, frames);
 #endif
 }

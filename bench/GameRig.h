@@ -14,6 +14,7 @@
 #include "frame/base/sceneinit/Base.h"
 #include "frame/base/sceneinit/ManagerTemplates.h"
 #include "frame/scenes/SceneList.h"
+#include "frame/scenes/scenecontrollers/MainMenu.h"
 #include "puzzle/scenecontrollers/Game.h"
 #include "puzzle/ui/game/hints/HintButton.h"
 #include "puzzle/ui/game/hints/HintButtonHammer.h"
@@ -102,6 +103,20 @@ public:
             host_->step(frameTime);
             auto controller = sceneController();
             if (controller && controller != previous && controller->getIsLevelLoaded()) return frames;
+        }
+        return -1;
+    }
+
+    // Loads "MainMenu" as after a victory and steps until its views stand; the frames it took.
+    int loadMainMenu() {
+        Game::Utils::SceneUtils::assumeEnteredFrom("Victory");
+        host_->world().loadScene("MainMenu");
+        for (int frames = 1; frames < 600; ++frames) {
+            host_->step(frameTime);
+            for (const auto& root : host_->world().getSceneRoots()) {
+                auto menu = root->getComponent<Game::SceneControllers::MainMenu>();
+                if (menu && menu->getStarChestBar()) return frames;
+            }
         }
         return -1;
     }

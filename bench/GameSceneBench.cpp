@@ -5,13 +5,18 @@
 #include "bench/GameRig.h"
 #include "data/utils/SceneUtils.h"
 #include "puzzle/scenecontrollers/Game.h"
+#include "puzzle/scenecontrollers/GameSceneBoard.h"
 #include "puzzle/ui/game/crossword/Crossword.h"
 #include "puzzle/ui/tutorial/Controller.h"
 #include "puzzle/ui/tutorial/Element.h"
 #include "data/types/DateTime.h"
+#include "data/types/shop/Products.h"
 #include "services/advertisement/Manager.h"
 #include "services/amplitudeanalytics/Manager.h"
 #include "services/firebaseanalytics/Manager.h"
+#include "services/purchase/Manager.h"
+#include "shop/ShopControlPanel.h"
+#include "shop/ShopScreen.h"
 #include "tests/support/RecordingAnalytics.h"
 #include "tests/support/ScriptedMediationService.h"
 
@@ -19,7 +24,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -47,6 +54,15 @@ int largestLevel() {
         }
     }
     return best;
+}
+
+std::shared_ptr<const Game::Types::Shop::Products> sixPacks() {
+    std::vector<Game::Types::Shop::Bundle> bundles;
+    for (const auto& pack : Game::Managers::Purchase::Manager::coinPacks) {
+        bundles.emplace_back(std::string(pack.id), "Pack", "Coins", 1, Game::Types::Decimal(99), "$0.99",
+                             std::vector<Game::Types::Shop::Content>{{Game::Enums::Shop::ContentType::coin, pack.coinsCount}});
+    }
+    return std::make_shared<const Game::Types::Shop::Products>(std::vector<Game::Types::Shop::Pass>{}, std::move(bundles));
 }
 
 } // namespace
@@ -238,3 +254,31 @@ static void GameSceneJudgeOneWord(benchmark::State& state) {
         static_cast<double>(Bench::allocationCount() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(GameSceneJudgeOneWord)->Unit(benchmark::kNanosecond);
+
+// A frame of the game scene with its shop open over it: the six packs' tiles and the free
+// coins' tile shown, and both coin panels re-checking their free-coins mark once a second (no
+// advertisement is ready, so the marks stay hidden and their timers run).
+static void GameSceneIdleFrameWithTheShopOpen(benchmark::State& state) {
+    GameRig rig;
+    rig.model().setShopProducts(sixPacks());
+    Game::Utils::SceneUtils::assumeEnteredFrom("MainMenu");
+    rig.loadGame();
+    auto games = rig.host().world().findObjectsOfType<Game::SceneControllers::Game>();
+    auto* board = games.size() == 1 ? dynamic_cast<Game::SceneControllers::GameSceneBoard*>(games.front()->getBoard()) : nullptr;
+    auto* shop = board ? board->getShopScreen() : nullptr;
+    if (!shop) {
+        state.SkipWithError("the game scene has no shop");
+        return;
+    }
+    Engine::forget(games.front()->onShopClicked());
+    // Past the opening, the tiles' entrances and every load they asked for.
+    rig.settle();
+    if (!shop->getIsOpened() || shop->getItems().size() != 7 || !shop->getParts().uiShopControlPanel->getIsTimerEnabled() ||
+        !board->getShopControlPanel()->getIsTimerEnabled()) {
+        state.SkipWithError("the shop is not open with its seven tiles and both panels' timers running");
+        return;
+    }
+    measureIdleFrames(state, rig);
+    state.counters["tiles"] = static_cast<double>(shop->getItems().size());
+}
+BENCHMARK(GameSceneIdleFrameWithTheShopOpen)->Unit(benchmark::kMicrosecond);

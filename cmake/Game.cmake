@@ -1,6 +1,6 @@
 # The game folders call each other both ways (the model calls audio, the awaiters call the
 # scene manager), so they build into one library; the folders keep the layout.
-lumetria_glob_sources(game_sources data server frame ui puzzle meta services)
+lumetria_glob_sources(game_sources data server frame ui shop puzzle menu meta services)
 find_package(nlohmann_json 3 REQUIRED)
 if(game_sources)
   add_library(lumetria_game STATIC ${game_sources})

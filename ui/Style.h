@@ -50,6 +50,12 @@ struct Style {
     static constexpr float cornerRadiusWindow = 20.0f;
     static constexpr float shadowOffset = 6.0f;
     static constexpr float shadowBlur = 5.0f;
+    // Edge slices of the sprites drawn sliced, in their pixels: the pill's and panel's round
+    // ends, and the corners of the plate and the banner.
+    static constexpr float pillSlice = 50.0f;
+    static constexpr float plateSlice = 48.0f;
+    // The ribbon's ends with their tails, sliced across only.
+    static constexpr float ribbonSlice = 180.0f;
 
     // The type scale, in canvas units of the 1080-unit portrait width: every text is set at one
     // of these sizes (automatic sizing may shrink it down to its role's minimum, no further).
@@ -102,6 +108,15 @@ struct Style {
     static constexpr const char* hammerHintIcon = "Sprites/Game/HintIconHammer";
     static constexpr const char* zipperHintIcon = "Sprites/Game/HintIconZipper";
     static constexpr const char* handSprite = "Sprites/Game/TutorialHand";
+    // A lesson's glow around the round control it teaches.
+    static constexpr const char* highlightSprite = "Sprites/UI/Highlight";
+    // Rounded plates drawn sliced: a flat one behind texts, a raised one for banners.
+    static constexpr const char* plateSprite = "Sprites/UI/Plate";
+    static constexpr const char* bannerSprite = "Sprites/UI/Banner";
+    // A title's ribbon with folded tails.
+    static constexpr const char* ribbonSprite = "Sprites/UI/Ribbon";
+    static constexpr const char* starSocketSprite = "Sprites/Game/LetterCircle";
+    static constexpr const char* experienceIcon = "Sprites/Victory/Experience";
 };
 
 } // namespace Korvalin::Lumetria::Game::UI

@@ -16,6 +16,7 @@
 #include "ui/StockClips.h"
 #include "ui/Style.h"
 #include "ui/anim/ElementClips.h"
+#include "ui/notification/NotificationController.h"
 #include "ui/universalcheckbox/UniversalCheckBox.h"
 #include "ui/universalcheckbox/UniversalCheckBoxLever.h"
 #include "ui/universalcheckbox/UniversalCheckBoxSwitch.h"
@@ -31,6 +32,10 @@ using Engine::UI::RectTransform;
 
 constexpr Color darknessColor{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr Color frameColor{0.98f, 0.96f, 0.93f, 1.0f};
+// Dark enough under white text over the board's white cells and the light ring.
+constexpr Color bannerPlateColor{0.12f, 0.13f, 0.2f, 1.0f};
+// A cap's width over the button's height: its sprite is half as wide as it is high.
+constexpr float capShare = 0.5f;
 
 } // namespace
 
@@ -78,25 +83,32 @@ UniversalButton& ToolkitBuilder::universalButton(const std::shared_ptr<Engine::O
     root.getObject()->addComponent<Engine::Anim::Animator>()->setController(StockClips::elementController());
     image(root, Color::clear());
     auto& shadow = rect("Shadow", root.getObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size);
-    const Color shadowColor{0.0f, 0.0f, 0.0f, 0.25f};
+    const Color shadowColor = Style::shadow;
+    // The caps keep their sprite's proportions, so the ends stay round at any height.
+    const float cap = size.y * capShare;
     auto part = [&](RectTransform& parentRect, const char* partName, float anchorX, Vector2 pivot, float width, const char* sprite,
                     Color color) -> Engine::UI::Image& {
         auto& r = rect(partName, parentRect.getObject(), {anchorX, 0}, {anchorX, 1}, pivot, {0, 0}, {width, 0});
         return image(r, color, sprite);
     };
     UniversalButton::Parts parts;
-    parts.uiImageShadowLeft = &part(shadow, "Left", 0.0f, {0, 0.5f}, 48, "Sprites/UI/ButtonLeft", shadowColor);
+    parts.uiImageShadowLeft = &part(shadow, "Left", 0.0f, {0, 0.5f}, cap, "Sprites/UI/ButtonLeft", shadowColor);
     parts.uiImageShadowMiddle = &part(shadow, "Middle", 0.5f, {0.5f, 0.5f}, 8, "Sprites/UI/ButtonMiddle", shadowColor);
-    parts.uiImageShadowRight = &part(shadow, "Right", 1.0f, {1, 0.5f}, 48, "Sprites/UI/ButtonRight", shadowColor);
+    parts.uiImageShadowRight = &part(shadow, "Right", 1.0f, {1, 0.5f}, cap, "Sprites/UI/ButtonRight", shadowColor);
     auto& body = rect("Body", root.getObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    parts.uiImageLeft = &part(body, "Left", 0.0f, {0, 0.5f}, 48, "Sprites/UI/ButtonLeft", Color::white());
+    parts.uiImageLeft = &part(body, "Left", 0.0f, {0, 0.5f}, cap, "Sprites/UI/ButtonLeft", Color::white());
     parts.uiImageMiddle = &part(body, "Middle", 0.5f, {0.5f, 0.5f}, 8, "Sprites/UI/ButtonMiddle", Color::white());
-    parts.uiImageRight = &part(body, "Right", 1.0f, {1, 0.5f}, 48, "Sprites/UI/ButtonRight", Color::white());
-    auto& area = rect("PlaceTextAndIcon", root.getObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-96, -40});
+    parts.uiImageRight = &part(body, "Right", 1.0f, {1, 0.5f}, cap, "Sprites/UI/ButtonRight", Color::white());
+    // Clear of the round caps and of the body's lip, in proportion to the height.
+    auto& area = rect("PlaceTextAndIcon", root.getObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0},
+                      {-size.y * buttonAreaInsetX, -size.y * buttonAreaInsetY});
     auto& captionRect = rect("Caption", area.getObject(), {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0});
     auto& captionText = text(captionRect, Color::white());
     captionText.setFontStyle(Engine::FontStyle::bold);
     captionText.setIsWordWrapping(false);
+    // As large as the button's height allows, smaller when the caption is long.
+    captionText.setIsAutoSizing(true);
+    captionText.setFontSizeMin(Style::minBodyTextSize);
     auto fitter = captionRect.getObject()->addComponent<Engine::UI::ContentSizeFitter>();
     fitter->setHorizontalFit(Engine::UI::ContentSizeFitter::FitMode::preferredSize);
     auto limit = captionRect.getObject()->addComponent<Engine::UI::LayoutElement>();
@@ -115,6 +127,10 @@ UniversalButton& ToolkitBuilder::universalButton(const std::shared_ptr<Engine::O
     parts.uiImage = &iconImage;
     parts.uiAspectRatioFitter = iconFitter.get();
     if (iconPath) parts.uiSpriteIcon = Engine::ResourceDatabase::loadSprite(iconPath);
+    // The shadow is the button's own shape a few units lower, not a larger plate around it.
+    parts.shadowScaleX = 1.0f;
+    parts.shadowScaleY = 1.0f;
+    parts.shadowOffsetYPercent = 0.5f + Style::shadowOffset / size.y;
     parts.isLocalization = isLocalization;
     if (isLocalization) parts.localizationID = captionID;
     else parts.caption = captionID;
@@ -123,6 +139,24 @@ UniversalButton& ToolkitBuilder::universalButton(const std::shared_ptr<Engine::O
     Anim::EmergenceAndDisappearance::Effect effect;
     effect.emergenceAndDisappearanceAnimType = Enums::UI::Anim::EmergenceAndDisappearanceAnimType::scale;
     return *root.getObject()->addComponent<UniversalButton>(parts, effect, settings);
+}
+
+Notification::NotificationController& ToolkitBuilder::banner(const std::shared_ptr<Engine::Object>& parent, Vector2 position,
+                                                             float width) {
+    auto& root = rect("Banner", parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, {width, 0.0f});
+    root.getObject()->addComponent<Engine::Anim::Animator>()->setController(Anim::ElementClips::controller());
+    auto& plate = rect("Plate", root.getObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {width, 0.0f});
+    auto& plateImage = image(plate, bannerPlateColor, Style::plateSprite);
+    plateImage.setBorder({Style::plateSlice, Style::plateSlice, Style::plateSlice, Style::plateSlice});
+    // Opaque, it hides what lies beneath it, and so takes the taps there while it is up.
+    auto& captionRect = rect("Text", root.getObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {width, 0.0f});
+    auto& caption = text(captionRect, Color::white());
+    caption.setIsWordWrapping(true);
+    caption.setRaycastTarget(false);
+    Notification::NotificationController::Settings settings;
+    settings.animations = Anim::ElementClips::animations();
+    settings.animVisibilityState = Enums::UI::Anim::VisibilityState::hidden;
+    return *root.getObject()->addComponent<Notification::NotificationController>(&caption, settings, &plate);
 }
 
 Managers::Window::Manager& ToolkitBuilder::windowStack(const std::shared_ptr<Engine::Object>& canvas) {

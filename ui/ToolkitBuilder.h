@@ -17,8 +17,20 @@ class Text;
 namespace Korvalin::Lumetria::Game::Managers::Window {
 class Manager;
 }
+namespace Korvalin::Lumetria::Game::UI::Notification {
+class NotificationController;
+}
 namespace Korvalin::Lumetria::Game::UI::UniversalCheckBox {
 class UniversalCheckBox;
+}
+namespace Korvalin::Lumetria::Game::UI::UniversalLabel {
+class UniversalLabel;
+}
+namespace Korvalin::Lumetria::Game::UI::UniversalTable {
+class UniversalTable;
+}
+namespace Korvalin::Lumetria::Game::UI::UniversalTimer {
+class UniversalTimer;
 }
 namespace Korvalin::Lumetria::Game::UI::UniversalWindow {
 class UniversalWindow;
@@ -34,6 +46,9 @@ public:
     ToolkitBuilder() = delete;
 
     static constexpr Engine::Color textColor{0.12f, 0.12f, 0.16f, 1.0f};
+    // What a button's caption and icon keep clear of, both sides together, in parts of its height.
+    static constexpr float buttonAreaInsetX = 0.88f;
+    static constexpr float buttonAreaInsetY = 0.36f;
 
     static Engine::UI::RectTransform& rect(const std::string& name, const std::shared_ptr<Engine::Object>& parent,
                                            Engine::Vector2 anchorMin, Engine::Vector2 anchorMax, Engine::Vector2 pivot,
@@ -53,6 +68,11 @@ public:
     static UniversalButton& universalButton(const std::shared_ptr<Engine::Object>& parent, const std::string& name,
                                             Engine::Vector2 position, Engine::Vector2 size, const std::string& captionID,
                                             bool isLocalization = true, const char* iconPath = nullptr);
+
+    // A scene's text banner, hidden, centred at position: white text on a dark rounded plate
+    // that takes the message's size, up to the banner's width, and the taps on it.
+    static Notification::NotificationController& banner(const std::shared_ptr<Engine::Object>& parent, Engine::Vector2 position,
+                                                        float width);
 
     // The dimming screen (under everything made after it, off) and the window stack.
     static Managers::Window::Manager& windowStack(const std::shared_ptr<Engine::Object>& canvas);
@@ -74,6 +94,20 @@ public:
                                         float fontSize);
     // A block holding a universal button.
     static UniversalButton& buttonBlock(Engine::UI::RectTransform& content, const std::string& name, const std::string& captionID);
+
+    // A label block heightPercent of the window's pseudo height tall: its text wraps and shrinks
+    // to fit, down to the smallest body size; with a text id, the interface text follows the
+    // language.
+    static UniversalLabel::UniversalLabel& universalLabel(Engine::UI::RectTransform& content, const std::string& name,
+                                                          float heightPercent, const std::string& localizationID = {});
+    // A countdown block: a caption of that interface text over the time on its plate.
+    static UniversalTimer::UniversalTimer& universalTimer(Engine::UI::RectTransform& content, const std::string& name,
+                                                          float heightPercent, const std::string& captionID);
+    // A standings block: a masked scroll list of rows (place, name, prize mark or tournament
+    // chest, score and its icon) and the current player's row pinned at its foot when scrolled
+    // away. Rows are widthPercent of the window wide.
+    static UniversalTable::UniversalTable& universalTable(Engine::UI::RectTransform& content, const std::string& name,
+                                                          float heightPercent, float widthPercent);
 };
 
 } // namespace Korvalin::Lumetria::Game::UI

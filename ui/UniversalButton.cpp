@@ -23,6 +23,9 @@ namespace {
 constexpr float fontHeightFactor = 0.72f;
 // The gap between caption and icon, in parts of the area's height.
 constexpr float captionIconGap = 0.25f;
+// The middle reaches this far under each cap: two soft edges meeting between pixels would let
+// the plate beneath show through as a seam.
+constexpr float capOverlap = 1.0f;
 
 float lerp(float a, float b, float t) { return a + (b - a) * t; }
 
@@ -61,14 +64,17 @@ void UniversalButton::init() {
         float left = parts_.uiImageShadowLeft ? (rebuild(parts_.uiImageShadowLeft->rectTransform()), widthOf(parts_.uiImageShadowLeft->rectTransform())) : 0.0f;
         float right = parts_.uiImageShadowRight ? (rebuild(parts_.uiImageShadowRight->rectTransform()), widthOf(parts_.uiImageShadowRight->rectTransform())) : 0.0f;
         if (parts_.uiImageShadowMiddle) {
-            parts_.uiImageShadowMiddle->rectTransform()->setSizeWithCurrentAnchors(Axis::horizontal, shadow->getSize().x - left - right);
+            parts_.uiImageShadowMiddle->rectTransform()->setSizeWithCurrentAnchors(
+                Axis::horizontal, shadow->getSize().x - left - right + 2.0f * capOverlap);
         }
         float h = shadow->getSize().y;
         shadow->setAnchoredPosition({shadow->getAnchoredPosition().x, -lerp(-0.5f * h, 0.5f * h, parts_.shadowOffsetYPercent)});
     }
     float left = parts_.uiImageLeft ? (rebuild(parts_.uiImageLeft->rectTransform()), widthOf(parts_.uiImageLeft->rectTransform())) : 0.0f;
     float right = parts_.uiImageRight ? (rebuild(parts_.uiImageRight->rectTransform()), widthOf(parts_.uiImageRight->rectTransform())) : 0.0f;
-    if (parts_.uiImageMiddle) parts_.uiImageMiddle->rectTransform()->setSizeWithCurrentAnchors(Axis::horizontal, size.x - left - right);
+    if (parts_.uiImageMiddle) {
+        parts_.uiImageMiddle->rectTransform()->setSizeWithCurrentAnchors(Axis::horizontal, size.x - left - right + 2.0f * capOverlap);
+    }
     if (auto* area = parts_.uiRectTransformPlaceTextAndIcon) {
         area->forceRebuildLayoutImmediate();
         area->setSizeWithCurrentAnchors(Axis::vertical, area->getSize().y * parts_.textAndIconHeightFactor);

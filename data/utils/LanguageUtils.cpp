@@ -19,6 +19,8 @@ bool equalsIgnoringCase(std::string_view text, std::string_view lower) {
 
 } // namespace
 
+std::vector<std::string> LanguageUtils::getCultures() { return {"en-US", "ru-RU"}; }
+
 std::string LanguageUtils::fromDeviceLanguageCode(std::string_view code) {
     if (code == english || code == russian) return std::string(code);
     return std::string(Constants::defaultLanguageID);

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Korvalin::Lumetria::Game::Utils {
 
@@ -12,6 +13,8 @@ public:
     static constexpr std::string_view english = "en";
     static constexpr std::string_view russian = "ru";
 
+    // The cultures the game is made for, one a language: what --culture takes.
+    static std::vector<std::string> getCultures();
     // The device rule: the culture's two-letter code when it is "en" or "ru", else "en".
     static std::string fromDeviceLanguageCode(std::string_view code);
     // The device rule applied to Engine::Settings' culture.

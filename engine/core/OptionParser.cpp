@@ -129,6 +129,21 @@ void OptionParser::addOption(Option option) {
     });
 }
 
+void OptionParser::setCultures(std::vector<std::string> cultures) {
+    if (cultures.empty()) throw std::logic_error("a program has at least one culture");
+    std::string listed;
+    for (const std::string& culture : cultures) listed += (listed.empty() ? "" : ", ") + culture;
+    std::string example = cultures.back();
+    std::replace(example.begin(), example.end(), '-', '_');
+    for (Entry& entry : entries_) {
+        if (entry.option.name != "culture") continue;
+        entry.option.description = "the culture of texts and numbers: " + listed + ", also as " + example +
+                                   ".UTF-8 (else LC_ALL or LANG)";
+        entry.option.expects = "one of " + listed + " (or as " + example + ".UTF-8)";
+    }
+    cultures_ = std::move(cultures);
+}
+
 void OptionParser::add(Option option, std::function<bool(Settings&, const std::string&)> apply) {
     if (option.name.empty() || option.name == "help" || option.name == "version" || find(option.name)) {
         throw std::logic_error("option \"--" + option.name + "\" is taken");
@@ -138,6 +153,15 @@ void OptionParser::add(Option option, std::function<bool(Settings&, const std::s
 
 std::string OptionParser::variableOf(const Option& option) const {
     return option.environmentVariable.empty() ? std::string() : environmentPrefix_ + option.environmentVariable;
+}
+
+bool OptionParser::apply(const Entry& entry, Settings& s, const std::string& value) const {
+    if (entry.option.accepts && !entry.option.accepts(value)) return false;
+    if (entry.option.name == "culture" && !cultures_.empty()) {
+        const std::string culture = normalisedCulture(value);
+        if (std::find(cultures_.begin(), cultures_.end(), culture) == cultures_.end()) return false;
+    }
+    return entry.apply(s, value);
 }
 
 const OptionParser::Entry* OptionParser::find(const std::string& name) const {
@@ -227,14 +251,12 @@ OptionParser::Result OptionParser::parse(const std::vector<std::string>& argumen
             if (!flag) throw std::invalid_argument(refused(variable, entry.option, v));
             text = *flag;
         }
-        bool ok = (!entry.option.accepts || entry.option.accepts(text)) && entry.apply(s, text);
-        if (!ok) throw std::invalid_argument(refused(variable, entry.option, v));
+        if (!apply(entry, s, text)) throw std::invalid_argument(refused(variable, entry.option, v));
         result.given.insert(entry.option.name);
     }
     for (const Given& g : given) {
         const Option& option = g.entry->option;
-        bool ok = (!option.accepts || option.accepts(g.value)) && g.entry->apply(s, g.value);
-        if (!ok) throw std::invalid_argument(refused("--" + option.name, option, g.value));
+        if (!apply(*g.entry, s, g.value)) throw std::invalid_argument(refused("--" + option.name, option, g.value));
         result.given.insert(option.name);
     }
     return result;

@@ -53,6 +53,11 @@ public:
 
     // Throws std::logic_error when the name is taken.
     void addOption(Option option);
+    // The cultures the program has ("en-US"): --culture and its variable then take only these,
+    // as they stand or in the locale form ("en_US.UTF-8"), and the usage names them. The
+    // system's locale stays a hint: one that is none of them is taken as before.
+    // Throws std::logic_error for an empty list.
+    void setCultures(std::vector<std::string> cultures);
 
     // Throws std::invalid_argument naming the option or the variable at fault.
     Result parse(const std::vector<std::string>& arguments) const;
@@ -71,6 +76,8 @@ private:
     };
 
     void add(Option option, std::function<bool(Settings&, const std::string&)> apply);
+    // Checks the value as the option takes it and sets it into s; false when it is refused.
+    bool apply(const Entry& entry, Settings& s, const std::string& value) const;
     const Entry* find(const std::string& name) const;
     // The full name of the option's variable; empty for none.
     std::string variableOf(const Option& option) const;
@@ -80,6 +87,8 @@ private:
     std::string program_;
     std::string environmentPrefix_;
     std::vector<Entry> entries_;
+    // Empty: any well-formed culture.
+    std::vector<std::string> cultures_;
 };
 
 } // namespace Engine

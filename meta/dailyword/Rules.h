@@ -18,8 +18,18 @@ public:
     static constexpr int countdownStart = 86399;
     static constexpr int availableAfterLevel = 2;
 
+    // The countdown a rule leaves and the whole seconds since the word's date it counts from.
+    struct Clock {
+        int countdown = 0;
+        std::int64_t elapsed = 0;
+        bool operator==(const Clock&) const = default;
+    };
+
     // The daily word opens at level 3.
     static bool checkIsAvailable();
+    // The model holds a word (not blank).
+    static bool checkHasWord();
+    static bool checkIsEveryLetterOpen();
     // Whole seconds since the word's date; a date after now (a clock set back) counts as now.
     static std::int64_t getElapsedTime(const Types::DateTime& now);
     // max(0, 86399 - elapsed).
@@ -28,16 +38,17 @@ public:
     // The model takes the word dated `date` with no letter open, then saves it.
     static Engine::Async<void> takeNewWordAsync(Common::LetterString word, Types::DateTime date);
     // At the window's start: a first word when there is none, a replacement for an unfinished
-    // word whose day is over; completes with the countdown.
-    static Engine::Async<int> doStartAsync();
-    // After the prize (Next): any other word, dated now; completes with the countdown (86399
-    // when a word was taken).
-    static Engine::Async<int> doNewWordAsync();
+    // word whose day is over.
+    static Engine::Async<Clock> doStartAsync();
+    // Any other word, dated now (86399 when a word was taken).
+    static Engine::Async<Clock> doNewWordAsync();
     // When the menu's countdown is over: the same after 0.25 s of frame time. Throws
     // std::logic_error without the frame timer.
-    static Engine::Async<int> doTimeIsOverAsync();
-    // Pays 10 experience and 10 coins a letter and saves them; completes with that amount.
-    static Engine::Async<int> doPrizeAsync();
+    static Engine::Async<Clock> doTimeIsOverAsync();
+    // The prize of a complete word and the next word in one save, so it is paid once: 10
+    // experience and 10 coins a letter, and any other word dated now with no letter open (the
+    // same word afresh when the list has no other). Completes with the amount paid.
+    static Engine::Async<int> doPrizeAndNextWordAsync();
     static Enums::MainMenu::DailyWordProgressStatus checkProgress();
 };
 

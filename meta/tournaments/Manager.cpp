@@ -204,16 +204,33 @@ Engine::Async<void> Manager::onTimerBotsCompleted() {
 Engine::Async<void> Manager::creditBotsAsync(Types::DateTime currentTime) {
     const bool isAnyRunning = std::any_of(tournaments_.begin(), tournaments_.end(),
                                           [](const auto& entry) { return !entry.second->getIsEnded(); });
-    if (!isAnyRunning) co_return;
+    if (!isAnyRunning && owedSaves_.empty()) co_return;
     std::vector<std::string> languages;
     for (const auto& entry : tournaments_) languages.push_back(entry.first);
     for (const auto& languageID : languages) {
         // Looked up again: a creation may have replaced it during the previous save.
         auto* tournament = find(languageID);
-        if (!tournament || !tournament->requestBotsUpdate(currentTime)) continue;
-        auto saving = tournament->saveAsync();
+        if (!tournament) continue;
+        const bool isCredited = tournament->requestBotsUpdate(currentTime);
+        if (!isCredited && !owedSaves_.contains(languageID)) continue;
+        auto saving = saveTournamentAsync(languageID);
         co_await saving;
         if (isDestroyed()) co_return;
+    }
+}
+
+Engine::Async<void> Manager::saveTournamentAsync(std::string languageID) {
+    auto* tournament = find(languageID);
+    if (!tournament) co_return;
+    try {
+        auto saving = tournament->saveAsync();
+        co_await saving;
+        if (!isDestroyed()) owedSaves_.erase(languageID);
+    } catch (const std::exception& error) {
+        // The file keeps its last whole content; the tournament in memory is the right one.
+        if (!isDestroyed()) owedSaves_.insert(languageID);
+        Engine::Log::error("Managers.Tournaments.Manager: the \"" + languageID +
+                           "\" tournament could not be saved; play goes on and its next save writes it: " + error.what());
     }
 }
 
@@ -260,9 +277,8 @@ Engine::Async<bool> Manager::createTournament(std::string languageID, Tournament
     const auto beginTime = currentTime.addSeconds(-Engine::RandomSource::range(0, maxBackDating + 1));
     auto tournament = std::make_unique<Tournament>(type, languageID, beginTime, currentTime);
     tournament->createBots(currentTime, getBotContext(languageID));
-    auto* created = tournament.get();
     tournaments_[languageID] = std::move(tournament);
-    auto saving = created->saveAsync();
+    auto saving = saveTournamentAsync(languageID);
     co_await saving;
     if (isDestroyed()) co_return true;
     if (auto* current = find(languageID)) callTimeEvents(timeEndEvents_, languageID, current->getRemainingTime(currentTime));
@@ -281,7 +297,7 @@ Engine::Async<void> Manager::addPlayerScoreAsync(std::string languageID, int sta
     case TournamentType::additionalWords: score = foundAdditionalWordsCount; break;
     }
     if (!tournament->addPlayerScore(score)) co_return;
-    auto saving = tournament->saveAsync();
+    auto saving = saveTournamentAsync(std::move(languageID));
     co_await saving;
 }
 
@@ -295,7 +311,7 @@ Engine::Async<bool> Manager::setIsTournamentViewedAfterEnded(std::string languag
     if (!tournament || !tournament->getIsEnded()) co_return false;
     // Offline the device's clock stands in: the result must not be shown and paid twice.
     tournament->setIsViewedAfterEnded(time ? *time : Types::DateTime::utcNow());
-    auto saving = tournament->saveAsync();
+    auto saving = saveTournamentAsync(languageID);
     co_await saving;
     co_return true;
 }
@@ -304,7 +320,7 @@ Engine::Async<bool> Manager::endTournament(std::string languageID, bool isCalcTo
     if (!isInitialized_) co_return false;
     auto* tournament = find(languageID);
     if (!tournament || !tournament->end(isCalcToEnd)) co_return false;
-    auto saving = tournament->saveAsync();
+    auto saving = saveTournamentAsync(languageID);
     co_await saving;
     if (isDestroyed()) co_return true;
     callTimeEvents(timeEndEvents_, languageID, 0);

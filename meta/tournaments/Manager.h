@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -76,6 +77,10 @@ public:
         return timePauseEvents_.at(languageID).size();
     }
 
+    // Every save below that fails is logged and ends nothing: the tournament stays right in
+    // memory, the operation answers as if it had been written, and the next save of that
+    // language (the opponents' refresh makes one) writes it whole.
+
     // Replaces the language's tournament by a new one dated back up to 2 hours. False, the
     // old one kept, when uninitialised or without the server's time. Throws
     // std::invalid_argument for a language other than "en" or "ru".
@@ -87,6 +92,8 @@ public:
     // the device's UTC time stands in, so a paid prize is never shown again.
     Engine::Async<bool> setIsTournamentViewedAfterEnded(std::string languageID);
     Engine::Async<bool> endTournament(std::string languageID, bool isCalcToEnd);
+    // Whether a failed save of the language's tournament is still to be made good.
+    bool getIsSaveOwed(const std::string& languageID) const { return owedSaves_.contains(languageID); }
     // Recomputes the clock from the server's time (after background time).
     void recalcTournamentTime(const std::string& languageID);
     // One opponent refresh now.
@@ -130,6 +137,8 @@ private:
     Tournament* find(const std::string& languageID) const;
     Engine::Async<void> loadTournamentFileAsync(std::filesystem::path path, Types::DateTime currentTime);
     Engine::Async<void> creditBotsAsync(Types::DateTime currentTime);
+    // Writes the language's tournament as it is now; a failure is logged and owed, never thrown.
+    Engine::Async<void> saveTournamentAsync(std::string languageID);
     Engine::Async<void> onTimerBotsCompleted();
     Engine::Async<void> recalcTournamentTimeAsync(std::string languageID);
     Engine::Flow runRefresh();
@@ -139,6 +148,7 @@ private:
 
     Connection::Manager* connectionManager_ = nullptr;
     std::map<std::string, std::unique_ptr<Tournament>> tournaments_;
+    std::set<std::string> owedSaves_;
     bool isInitialized_ = false;
     bool isOnline_ = true;
     bool isTimerSecondsEnabled_ = false;

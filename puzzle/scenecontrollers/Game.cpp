@@ -15,6 +15,7 @@
 #include "engine/core/WeakCallback.h"
 #include "meta/dailyword/Manager.h"
 #include "meta/tournaments/Manager.h"
+#include "puzzle/ui/game/crossword/CrosswordCell.h"
 #include "puzzle/ui/game/hiddenwords/AdditionalWordsButton.h"
 #include "server/connection/setdata/Function.h"
 #include "server/connection/statistics/FunAddCoins.h"
@@ -228,6 +229,11 @@ bool Game::loadLevel() {
         }
     }
 
+    squares_.clear();
+    wordReplicas_.clear();
+    for (const auto& word : level_->getCrossword().getWords()) {
+        for (int i = 0; i < word.getWord().getLettersCount(); ++i) squares_[word.getLetterPos(i)].emplace_back(word.getWord(), i);
+    }
     board_->formCrossword(level_->getCrossword(), *this, *this);
     board_->formLetters(level_->getLetters(), *this, *this);
 
@@ -303,7 +309,7 @@ Engine::Async<void> Game::showSceneElements() {
     if (getObject()->isDestroyed()) co_return;
     onTutorialSceneShown();
     // A restore that opened every word: the level is won as soon as it is shown.
-    if (!isVictoryLocked_ && board_->checkVictory()) startVictory();
+    if (!isVictoryLocked_ && checkIsLevelSolved()) startVictory();
 }
 
 Engine::Async<void> Game::leaveForMainMenu() { co_await loadSceneAsync("MainMenu"); }
@@ -355,11 +361,16 @@ void Game::check(const LetterString& letters) {
         return;
     }
     switch (board_->checkWord(letters)) {
-    case CrosswordResultCheck::notOpened:
+    case CrosswordResultCheck::notOpened: {
         playSound(sounds_.wordJustOpened);
         board_->doJustOpened();
+        // Saved before the grid shows it, with every crossing word it completes.
+        const Openings openings = planOpenings(squaresOf(letters), true);
+        const bool isSolved = recordOpenings(openings);
         board_->openWord(letters, false, false);
+        saveAction(openings, {}, isSolved);
         return;
+    }
     case CrosswordResultCheck::opened:
         playSound(sounds_.wordAlreadyOpen);
         board_->doAlreadyOpen();
@@ -411,59 +422,181 @@ void Game::findAdditionalWord(const LetterString& word) {
                                     Utils::SaveUtils::Parameter{"coins", std::to_string(model().getCoinsCount())}});
 }
 
+bool Game::isLetterRecorded(const LetterString& word, int letterIndex) const {
+    return std::any_of(openedLetters_.begin(), openedLetters_.end(), [&](const Utils::SaveUtils::OpenedLetters& letters) {
+        return letters.word == word &&
+               std::find(letters.letterIndexes.begin(), letters.letterIndexes.end(), letterIndex) != letters.letterIndexes.end();
+    });
+}
+
+bool Game::isSquareOpen(Common::Point2I square) const {
+    auto found = squares_.find(square);
+    if (found == squares_.end()) return false;
+    return std::any_of(found->second.begin(), found->second.end(), [&](const auto& entry) {
+        return std::find(openedWords_.begin(), openedWords_.end(), entry.first) != openedWords_.end() ||
+               isLetterRecorded(entry.first, entry.second);
+    });
+}
+
+bool Game::isWordComplete(const LetterString& word) const {
+    const auto squares = squaresOf(word);
+    return !squares.empty() && std::all_of(squares.begin(), squares.end(), [&](Common::Point2I p) { return isSquareOpen(p); });
+}
+
+bool Game::checkIsLevelSolved() const {
+    if (!level_) return false;
+    const auto& words = level_->getCrossword().getWords();
+    return !words.empty() && std::all_of(words.begin(), words.end(), [&](const auto& word) { return isWordComplete(word.getWord()); });
+}
+
+std::vector<Common::Point2I> Game::squaresOf(const LetterString& word) const {
+    std::vector<Common::Point2I> squares;
+    if (!level_) return squares;
+    for (const auto& candidate : level_->getCrossword().getWords()) {
+        if (candidate.getWord() != word) continue;
+        for (int i = 0; i < word.getLettersCount(); ++i) squares.push_back(candidate.getLetterPos(i));
+        break;
+    }
+    return squares;
+}
+
+std::optional<Common::Point2I> Game::squareOf(const UI::Game::CrosswordCell& uiCell) const {
+    const auto& infos = uiCell.getWordsInfos();
+    if (infos.empty()) return std::nullopt;
+    const auto squares = squaresOf(infos.front().word);
+    const auto index = static_cast<std::size_t>(infos.front().index);
+    if (index >= squares.size()) return std::nullopt;
+    return squares[index];
+}
+
+Game::Openings Game::planOpenings(const std::vector<Common::Point2I>& squares, bool isAsWholeWord) const {
+    Openings openings;
+    // A whole word opens at once; single letters one after another, as their hints land, so a
+    // letter that comes before the one finishing its word counts as a letter.
+    std::vector<Common::Point2I> taken = isAsWholeWord ? squares : std::vector<Common::Point2I>{};
+    auto isNowOpen = [&](Common::Point2I p) {
+        return isSquareOpen(p) || std::find(taken.begin(), taken.end(), p) != taken.end();
+    };
+    for (Common::Point2I square : squares) {
+        if (!isAsWholeWord) taken.push_back(square);
+        auto found = squares_.find(square);
+        if (found == squares_.end()) continue;
+        for (const auto& [word, index] : found->second) {
+            const bool isKnown = std::find(openedWords_.begin(), openedWords_.end(), word) != openedWords_.end() ||
+                                 std::find(openings.words.begin(), openings.words.end(), word) != openings.words.end();
+            if (isKnown) continue;
+            const auto wordSquares = squaresOf(word);
+            if (std::all_of(wordSquares.begin(), wordSquares.end(), isNowOpen)) {
+                openings.words.push_back(word);
+            } else if (!isAsWholeWord && !isLetterRecorded(word, index)) {
+                openings.letters.emplace_back(word, index);
+            }
+        }
+    }
+    return openings;
+}
+
+bool Game::recordOpenings(const Openings& openings) {
+    if (openings.words.empty() && openings.letters.empty()) return false;
+    auto& data = model();
+    int total = data.getLevelExperienceCount();
+    for (const auto& letter : openings.letters) {
+        const Common::LetterString& word = letter.first;
+        const int index = letter.second;
+        total = data.addLevelExperienceCount(experiencePerSingleLetter);
+        auto entry = std::find_if(openedLetters_.begin(), openedLetters_.end(),
+                                  [&](const Utils::SaveUtils::OpenedLetters& letters) { return letters.word == word; });
+        if (entry != openedLetters_.end()) entry->letterIndexes.push_back(index);
+        else openedLetters_.push_back({word, {index}});
+    }
+    bool isSolved = false;
+    for (const auto& word : openings.words) {
+        Engine::Log::info("SceneControllers.Game: word \"" + word.toString() + "\" opened");
+        total = data.addLevelExperienceCount(experiencePerWordLetter * word.getLettersCount());
+        if (unmistakableCrosswordWordsSeriesCount_++ == 0) {
+            isExperienceTimerEnabled_ = true;
+            isExperienceTimerPaused_ = false;
+            experienceTimerValue_ = 0.0f;
+            experienceTimerElapsedTime_ = 0;
+        }
+        const int openedCount = static_cast<int>(openedWords_.size());
+        openedWords_.push_back(word);
+        // The last word earns no series bonus and no praise: the victory follows.
+        if (checkIsLevelSolved()) {
+            isSolved = true;
+            break;
+        }
+        const int series = unmistakableCrosswordWordsSeriesCount_;
+        if (series >= 2) {
+            const int bonus = 10 * series - 10;
+            total = data.addLevelExperienceCount(bonus);
+            const auto textIndex = static_cast<std::size_t>(series - 2);
+            const std::string& text = textIndex < replicaSeriesTexts_.size() ? replicaSeriesTexts_[textIndex]
+                                                                             : getRandomText(replicaSeriesMoreTexts_);
+            if (!text.empty()) wordReplicas_.push_back({word, text, bonus});
+        } else if (openedCount > 0 && openedCount % 4 == 0) {
+            const std::string& text = getRandomText(replicaExclamationTexts_);
+            if (!text.empty()) wordReplicas_.push_back({word, text, 0});
+        }
+    }
+    updateStarsProgress(total);
+    if (!openings.words.empty()) {
+        Utils::NotificationUtils::doCrosswordWordsLastWordLeft(&*level_);
+        Utils::NotificationUtils::doCrosswordWordsOpenedHalfWords(&*level_);
+    }
+    return isSolved;
+}
+
+void Game::saveAction(const Openings& openings, SaveParameters unit, bool isSolved) {
+    if (isSolved) {
+        startVictory(std::move(unit));
+        return;
+    }
+    std::vector<std::optional<Utils::SaveUtils::Parameter>> values;
+    for (auto& value : unit) values.emplace_back(std::move(value));
+    if (!openings.letters.empty()) values.push_back(Utils::SaveUtils::storeOpenedLetters(*level_, openedLetters_));
+    if (!openings.words.empty()) values.push_back(Utils::SaveUtils::storeOpenedWords(*level_, openedWords_));
+    if (!openings.letters.empty() || !openings.words.empty()) {
+        values.push_back(Utils::SaveUtils::storeLevelExperience(model().getLevelExperienceCount()));
+    }
+    Utils::SaveUtils::saveTogether(values);
+}
+
+void Game::recordUnplannedOpening(const std::vector<Common::Point2I>& squares, bool isAsWholeWord) {
+    const Openings openings = planOpenings(squares, isAsWholeWord);
+    if (openings.words.empty() && openings.letters.empty()) return;
+    Engine::Log::warning("SceneControllers.Game: the grid opened what no action had saved; it is saved now");
+    saveAction(openings, {}, recordOpenings(openings));
+}
+
+void Game::showWordReplica(const LetterString& word) {
+    auto found = std::find_if(wordReplicas_.begin(), wordReplicas_.end(), [&](const WordReplica& r) { return r.word == word; });
+    if (found == wordReplicas_.end()) return;
+    const WordReplica replica = std::move(*found);
+    wordReplicas_.erase(found);
+    board_->showScreenReplica(replica.text, replica.experienceCount, 0, ScreenReplicaType::exclamation, false);
+}
+
 void Game::openedWord(const LetterString& word) {
     forgetHintFlightsOfWord(word);
     if (isVictoryLocked_) return;
-    Engine::Log::info("SceneControllers.Game: word \"" + word.toString() + "\" opened");
-    int total = model().addLevelExperienceCount(experiencePerWordLetter * word.getLettersCount());
-    if (unmistakableCrosswordWordsSeriesCount_++ == 0) {
-        isExperienceTimerEnabled_ = true;
-        isExperienceTimerPaused_ = false;
-        experienceTimerValue_ = 0.0f;
-        experienceTimerElapsedTime_ = 0;
+    if (std::find(openedWords_.begin(), openedWords_.end(), word) == openedWords_.end()) {
+        recordUnplannedOpening(squaresOf(word), true);
+        if (isVictoryLocked_) return;
     }
-    updateStarsProgress(total);
-    Utils::NotificationUtils::doCrosswordWordsLastWordLeft(&*level_);
-    Utils::NotificationUtils::doCrosswordWordsOpenedHalfWords(&*level_);
-    const int openedCount = static_cast<int>(openedWords_.size());
-    if (board_->checkVictory()) {
-        startVictory();
-        return;
-    }
-    const int series = unmistakableCrosswordWordsSeriesCount_;
-    if (series >= 2) {
-        const int bonus = 10 * series - 10;
-        total = model().addLevelExperienceCount(bonus);
-        updateStarsProgress(total);
-        const auto index = static_cast<std::size_t>(series - 2);
-        const std::string& text =
-            index < replicaSeriesTexts_.size() ? replicaSeriesTexts_[index] : getRandomText(replicaSeriesMoreTexts_);
-        if (!text.empty()) board_->showScreenReplica(text, bonus, 0, ScreenReplicaType::exclamation, false);
-    } else if (openedCount > 0 && openedCount % 4 == 0) {
-        const std::string& text = getRandomText(replicaExclamationTexts_);
-        if (!text.empty()) board_->showScreenReplica(text, 0, 0, ScreenReplicaType::exclamation, false);
-    }
-    openedWords_.push_back(word);
-    // The word and its experience land together.
-    Utils::SaveUtils::saveTogether(
-        {Utils::SaveUtils::storeOpenedWords(*level_, openedWords_), Utils::SaveUtils::storeLevelExperience(total)});
+    showWordReplica(word);
 }
 
 void Game::openedLetter(UI::Game::CrosswordCell& uiCell, const LetterString& word, int letterIndex) {
     forgetHintFlightsOfCell(uiCell);
     if (isVictoryLocked_) return;
-    board_->showHintExperience(uiCell, experiencePerSingleLetter);
-    int total = model().addLevelExperienceCount(experiencePerSingleLetter);
-    updateStarsProgress(total);
-    auto entry = std::find_if(openedLetters_.begin(), openedLetters_.end(),
-                              [&](const Utils::SaveUtils::OpenedLetters& letters) { return letters.word == word; });
-    if (entry != openedLetters_.end()) {
-        entry->letterIndexes.push_back(letterIndex);
-    } else {
-        openedLetters_.push_back({word, {letterIndex}});
+    // Opened singly but saved as part of the word it completed: the word shows it.
+    if (std::find(openedWords_.begin(), openedWords_.end(), word) != openedWords_.end()) return;
+    if (!isLetterRecorded(word, letterIndex)) {
+        if (auto square = squareOf(uiCell)) recordUnplannedOpening({*square}, false);
+        if (isVictoryLocked_ || !isLetterRecorded(word, letterIndex)) return;
     }
-    Utils::SaveUtils::saveTogether(
-        {Utils::SaveUtils::storeOpenedLetters(*level_, openedLetters_), Utils::SaveUtils::storeLevelExperience(total)});
+    board_->showHintExperience(uiCell, experiencePerSingleLetter);
 }
 
 void Game::onUpdate(float deltaTime) {
@@ -513,15 +646,16 @@ Engine::Async<void> Game::makeMistake() {
     co_await saveLevelEntityAsync();
 }
 
-void Game::startVictory() {
+void Game::startVictory(SaveParameters leading) {
     const int foundCount = static_cast<int>(openedAdditionalWords_.size());
     acquisitionFoundWords_ = openedAdditionalWords_;
     prepareSaveVictory();
-    Engine::forget(victory(foundCount));
+    Engine::forget(victory(foundCount, std::move(leading)));
 }
 
 void Game::prepareSaveVictory() {
     isVictoryLocked_ = true;
+    wordReplicas_.clear();
     openedWords_.clear();
     openedLetters_.clear();
     openedAdditionalWords_.clear();
@@ -545,7 +679,7 @@ Game::SaveParameters Game::makeClearedProgressParameters() {
     return parameters;
 }
 
-Engine::Async<void> Game::victory(int foundAdditionalWordsCount) {
+Engine::Async<void> Game::victory(int foundAdditionalWordsCount, SaveParameters leading) {
     auto& data = model();
     closeAdditionalWordsWindowForVictory();
     board_->lockLetters();
@@ -628,9 +762,18 @@ Engine::Async<void> Game::victory(int foundAdditionalWordsCount) {
                      tournamentType);
 
     // Nothing above waits: no save of another flow can catch the level half-changed.
-    co_await saveData(makeClearedProgressParameters());
-    co_await tournaments.addPlayerScoreAsync(languageID, stars, letters, foundAdditionalWordsCount);
+    SaveParameters unit = std::move(leading);
+    for (auto& parameter : makeClearedProgressParameters()) unit.push_back(std::move(parameter));
+    co_await saveData(std::move(unit));
+    // The tournament's own saves never end the victory; anything else it throws is no reason either.
+    try {
+        co_await tournaments.addPlayerScoreAsync(languageID, stars, letters, foundAdditionalWordsCount);
+    } catch (const std::exception& error) {
+        Engine::Log::error(std::string("SceneControllers.Game: the tournament score was not added: ") + error.what());
+    }
     Utils::NotificationUtils::doChestReminder();
+    // The hint that won the level lands on screen before the scene leaves.
+    co_await waitHintFlightsAsync();
     co_await prepareForVictoryScene();
 }
 
@@ -664,8 +807,13 @@ Engine::Async<void> Game::saveData() { co_await saveData({}); }
 
 Engine::Async<void> Game::saveData(SaveParameters leading) {
     managers_.firebaseAnalyticsManager->levelCoinsReceived();
-    SaveParameters parameters = std::move(leading);
-    for (auto& parameter : makeSaveDataParameters(model())) parameters.push_back(std::move(parameter));
+    SaveParameters full = makeSaveDataParameters(model());
+    SaveParameters parameters;
+    for (auto& parameter : leading) {
+        const bool isInFull = std::any_of(full.begin(), full.end(), [&](const auto& p) { return p.first == parameter.first; });
+        if (!isInFull) parameters.push_back(std::move(parameter));
+    }
+    for (auto& parameter : full) parameters.push_back(std::move(parameter));
     // The victory and the scene changes go on when it fails: the model keeps the values.
     try {
         co_await Managers::Connection::SetData::Function::callAsync(std::move(parameters), 0.0f);

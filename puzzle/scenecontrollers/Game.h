@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/LetterString.h"
+#include "common/Point2I.h"
 #include "common/lumetriabase/Level.h"
 #include "data/internaldata/Manager.h"
 #include "data/updatedata/IUpdateData.h"
@@ -27,6 +28,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -136,13 +138,15 @@ public:
     // Empties the level's progress in the model; the victory's one save stores it with the
     // next level and the reward. From here on play input does nothing.
     void prepareSaveVictory();
-    // The victory flow with the number of hidden words found.
-    Engine::Async<void> victory(int foundAdditionalWordsCount);
+    using SaveParameters = std::vector<std::pair<std::string, std::string>>;
+    // The victory flow with the number of hidden words found; `leading` holds the values of
+    // the action that won the level (a hint's payment), saved in the victory's one unit.
+    Engine::Async<void> victory(int foundAdditionalWordsCount, SaveParameters leading = {});
     // The one full save of the scene: the player's values in one call of the data front. A
     // failure is logged and ends nothing.
     Engine::Async<void> saveData();
-    // The same, with `leading` sent before the player's values in the one call.
-    using SaveParameters = std::vector<std::pair<std::string, std::string>>;
+    // The same, with `leading` sent before the player's values in the one call; a name the
+    // full save holds too goes with the full save's newer value.
     Engine::Async<void> saveData(SaveParameters leading);
     // The five progress strings of the language, emptied, for the victory's save.
     static SaveParameters makeClearedProgressParameters();
@@ -275,7 +279,36 @@ private:
     void initWordDescriptionDictionary();
     void playSound(const Managers::Audio::Manager::ClipPtr& clip);
     void updateStarsProgress(int levelExperienceCount);
-    void startVictory();
+    void startVictory(SaveParameters leading = {});
+
+    // The level's progress as saved, ahead of what the grid shows: an action (a word composed,
+    // a hint paid) decides at once what it opens and saves it whole, with its own values and,
+    // when it solves the level, with the victory; the grid's reports then only show it.
+    struct Openings {
+        // The crossword words it completes, in the order the grid reports them.
+        std::vector<Common::LetterString> words;
+        // The letters it opens singly: a word and the letter's index in it.
+        std::vector<std::pair<Common::LetterString, int>> letters;
+    };
+    // A square is open once a word through it, or its letter under one of its words, is saved.
+    bool isSquareOpen(Common::Point2I square) const;
+    bool isWordComplete(const Common::LetterString& word) const;
+    bool checkIsLevelSolved() const;
+    bool isLetterRecorded(const Common::LetterString& word, int letterIndex) const;
+    std::vector<Common::Point2I> squaresOf(const Common::LetterString& word) const;
+    std::optional<Common::Point2I> squareOf(const UI::Game::CrosswordCell& uiCell) const;
+    // What opening the squares adds to the saved progress: every word they complete and, unless
+    // they open as one whole word, every letter of an unfinished word through them.
+    Openings planOpenings(const std::vector<Common::Point2I>& squares, bool isAsWholeWord) const;
+    // Takes the openings into the progress with their experience and series; true when they
+    // solve the level. The praise a word earns waits for the grid to show the word.
+    bool recordOpenings(const Openings& openings);
+    // Saves an action's values (`unit`) with what it opened in one call of the data front; a
+    // solved level starts the victory, which saves them in its own unit.
+    void saveAction(const Openings& openings, SaveParameters unit, bool isSolved);
+    // An opening the grid reports that no action decided: it lands as its own unit.
+    void recordUnplannedOpening(const std::vector<Common::Point2I>& squares, bool isAsWholeWord);
+    void showWordReplica(const Common::LetterString& word);
     void findAdditionalWord(const Common::LetterString& word);
     const std::string& getRandomText(const std::vector<std::string>& texts) const;
     // The interface text, or none (logged) when the table lacks it.
@@ -296,7 +329,7 @@ private:
     void initAcquisitionAdditionalWordsWindow();
     // Shows the offer when hidden words remain unfound; false when there is nothing to offer.
     bool showAcquisitionAdditionalWordsWindow();
-    Engine::Async<void> openShopForAcquisitionAsync();
+    void openShopForAcquisition();
     void onAcquisitionAdvertisingEnded(Managers::Advertisement::ShowResult result);
 
     // Hidden words: the window set up for the level, a new find added to it (true when the
@@ -316,12 +349,25 @@ private:
     };
     void initHintButtons();
     void updateHintButtonsData(Managers::UpdateData::UpdateDataType updateDataType);
-    // From the stock while the model has one, else for the coins: false (the shop opens)
-    // when they are short.
-    bool takeHint(HintKind kind, int cost);
-    Engine::Async<void> pay(HintKind kind, int cost);
-    Engine::Async<void> subHints(HintKind kind);
+    // How a hint is paid: from the stock, or for coins at a price.
+    struct HintPayment {
+        HintKind kind = HintKind::light;
+        bool isFromStock = false;
+        int price = 0;
+    };
+    // From the stock while the model has one (cost 0), else for the coins: none (the shop
+    // opens) when they are short.
+    std::optional<HintPayment> chooseHintPayment(HintKind kind, int cost);
+    // The payment taken in the model; the value the hint's unit saves.
+    SaveParameters::value_type takeHintPayment(const HintPayment& payment);
+    // The coins' analytics and statistics of a bought hint.
+    void reportHintPayment(const HintPayment& payment);
+    // Into the level entity, which the hint's unit saves.
     void countHintUse(HintKind kind);
+    // The hint's cells (each with its flight's start position) claimed already: what they open
+    // is saved at once with `unit`, then the flights start and only show it.
+    void openByHint(GameBoard::HintAnimationType type, const std::vector<std::pair<UI::Game::CrosswordCell*, int>>& targets,
+                    SaveParameters unit);
     void openShopForHint();
     Engine::Component* buttonOf(HintKind kind) const;
     // The level lesson that teaches the button hears of its use.
@@ -347,6 +393,16 @@ private:
     std::vector<std::string> replicaSeriesTexts_;
     std::vector<std::string> replicaSeriesMoreTexts_;
     std::optional<Common::LumetriaBase::Level> level_;
+    // Every square of the level with the words through it (word, letter index), in the
+    // crossword's word order.
+    std::unordered_map<Common::Point2I, std::vector<std::pair<Common::LetterString, int>>> squares_;
+    // The praise a saved word earned: its text and bonus, shown when the grid opens the word.
+    struct WordReplica {
+        Common::LetterString word;
+        std::string text;
+        int experienceCount = 0;
+    };
+    std::vector<WordReplica> wordReplicas_;
     std::vector<Common::LetterString> openedWords_;
     std::vector<Utils::SaveUtils::OpenedLetters> openedLetters_;
     std::vector<Common::LetterString> openedAdditionalWords_;

@@ -6,6 +6,7 @@
 #include "frame/base/HeldFlow.h"
 #include "puzzle/ui/game/hiddenwords/AcquisitionAdditionalWordsWindow.h"
 #include "services/advertisement/Manager.h"
+#include "shop/ShopScreen.h"
 
 namespace Korvalin::Lumetria::Game::SceneControllers {
 
@@ -34,14 +35,23 @@ bool Game::showAcquisitionAdditionalWordsWindow() {
 void Game::requiestCoins(int count) {
     // The price is the offer's to check again when it comes back.
     (void)count;
-    runHeldFlow(*this, openShopForAcquisitionAsync());
+    openShopForAcquisition();
 }
 
-Engine::Async<void> Game::openShopForAcquisitionAsync() {
+// The offer comes after the victory, so the play's shop route (which the victory shuts)
+// is not the one: the scene is hidden already and the shop opens over it at once.
+void Game::openShopForAcquisition() {
+    auto* shopScreen = board_->getShopScreen();
+    if (!shopScreen || isShopOpened_ || isSceneChangeStarted_) {
+        // The offer hid to ask for coins: without the shop it comes straight back.
+        Engine::Log::error("SceneControllers.Game: the shop cannot open for the offer; the offer comes back");
+        onAcquisitionShopReturned();
+        return;
+    }
+    isShopOpened_ = true;
+    shopScreen->addFullProducts();
     shopOpeningReason_ = ShopOpeningReason::acquisitionAdditionalWords;
-    co_await onShopClicked();
-    // The shared route opens for the shop button; this opening is the offer's.
-    shopOpeningReason_ = ShopOpeningReason::acquisitionAdditionalWords;
+    shopScreen->show(false);
 }
 
 void Game::onAcquisitionShopReturned() {

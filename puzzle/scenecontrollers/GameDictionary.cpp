@@ -7,7 +7,7 @@
 #include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryButton.h"
 #include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryWindow.h"
 #include "server/utils/SaveUtils.h"
-#include "services/shop/ShopScreen.h"
+#include "shop/ShopScreen.h"
 #include "puzzle/ui/tutorial/Element.h"
 
 #include <algorithm>

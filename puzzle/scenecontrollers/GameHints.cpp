@@ -17,7 +17,6 @@
 #include "puzzle/ui/game/hints/HintButton.h"
 #include "puzzle/ui/game/hints/HintButtonHammer.h"
 #include "puzzle/ui/game/hints/HintButtonLightForAdvertising.h"
-#include "server/connection/setdata/Function.h"
 #include "server/connection/statistics/FunBuyHint.h"
 #include "services/advertisement/Manager.h"
 #include "services/amplitudeanalytics/Manager.h"
@@ -146,7 +145,7 @@ void Game::openShopForHint() {
     Engine::forget(onShopClicked());
 }
 
-bool Game::takeHint(HintKind kind, int cost) {
+std::optional<Game::HintPayment> Game::chooseHintPayment(HintKind kind, int cost) {
     auto& data = model();
     int stock = 0;
     int modelCost = 0;
@@ -164,46 +163,43 @@ bool Game::takeHint(HintKind kind, int cost) {
         modelCost = data.getHintZipperCost();
         break;
     }
-    if (cost == 0 && stock > 0) {
-        Engine::forget(subHints(kind));
-        return true;
-    }
+    if (cost == 0 && stock > 0) return HintPayment{kind, true, 0};
     // A button that still showed a stock the model no longer has buys at the model's price.
     const int price = cost == 0 ? modelCost : cost;
     if (data.getCoinsCount() < price) {
         openShopForHint();
-        return false;
+        return std::nullopt;
     }
-    Engine::forget(pay(kind, price));
-    return true;
+    return HintPayment{kind, false, price};
 }
 
-Engine::Async<void> Game::pay(HintKind kind, int cost) {
+Game::SaveParameters::value_type Game::takeHintPayment(const HintPayment& payment) {
     auto& data = model();
-    const auto& names = hintKindNames[static_cast<std::size_t>(kind)];
-    const int coins = data.subCoinsCount(cost);
+    const auto& names = hintKindNames[static_cast<std::size_t>(payment.kind)];
+    if (payment.isFromStock) {
+        int count = 0;
+        switch (payment.kind) {
+        case HintKind::light: count = data.subHintLightCount(1); break;
+        case HintKind::hammer: count = data.subHintHammerCount(1); break;
+        case HintKind::zipper: count = data.subHintZipperCount(1); break;
+        }
+        return {names.stockName, std::to_string(count)};
+    }
+    const int coins = data.subCoinsCount(payment.price);
     board_->setCoinsCount(coins);
-    const int levelNumber = data.getLevelNumber();
-    const std::string languageID = data.getLanguageID();
-    co_await Managers::Connection::SetData::Function::callAsync("coins", std::to_string(coins), 0.0f);
-    const bool isTournamentAvailable =
-        managers_.tournamentsManager && managers_.tournamentsManager->checkIsTournamentAvailable(languageID);
-    if (auto* analytics = Managers::AmplitudeAnalytics::Manager::getInstance()) {
-        analytics->coinsSpent(levelNumber, names.spendingReason, cost, isTournamentAvailable);
-    }
-    co_await Managers::Connection::Statistics::FunBuyHint::callAsync(names.statisticsType, cost, 0.0f);
+    return {"coins", std::to_string(coins)};
 }
 
-Engine::Async<void> Game::subHints(HintKind kind) {
-    auto& data = model();
-    int count = 0;
-    switch (kind) {
-    case HintKind::light: count = data.subHintLightCount(1); break;
-    case HintKind::hammer: count = data.subHintHammerCount(1); break;
-    case HintKind::zipper: count = data.subHintZipperCount(1); break;
+void Game::reportHintPayment(const HintPayment& payment) {
+    if (payment.isFromStock) return;
+    const auto& names = hintKindNames[static_cast<std::size_t>(payment.kind)];
+    const auto& data = model();
+    const bool isTournamentAvailable =
+        managers_.tournamentsManager && managers_.tournamentsManager->checkIsTournamentAvailable(data.getLanguageID());
+    if (auto* analytics = Managers::AmplitudeAnalytics::Manager::getInstance()) {
+        analytics->coinsSpent(data.getLevelNumber(), names.spendingReason, payment.price, isTournamentAvailable);
     }
-    co_await Managers::Connection::SetData::Function::callAsync(hintKindNames[static_cast<std::size_t>(kind)].stockName,
-                                                                std::to_string(count), 0.0f);
+    Engine::forget(Managers::Connection::Statistics::FunBuyHint::callAsync(names.statisticsType, payment.price, 0.0f));
 }
 
 void Game::countHintUse(HintKind kind) {
@@ -227,19 +223,34 @@ void Game::countHintUse(HintKind kind) {
     if (auto entity = managers_.saveManager->getLevelEntity(data.getLanguageID())) {
         entity->addOrUpdate(hintKindNames[static_cast<std::size_t>(kind)].levelSaveKey, used);
     }
-    Engine::forget(saveLevelEntityAsync());
+}
+
+void Game::openByHint(GameBoard::HintAnimationType type,
+                      const std::vector<std::pair<UI::Game::CrosswordCell*, int>>& targets, SaveParameters unit) {
+    std::vector<Common::Point2I> squares;
+    for (const auto& [cell, positionIndex] : targets) {
+        if (auto square = squareOf(*cell)) squares.push_back(*square);
+    }
+    const Openings openings = planOpenings(squares, false);
+    const bool isSolved = recordOpenings(openings);
+    for (const auto& [cell, positionIndex] : targets) startHintFlight(type, *cell, positionIndex);
+    saveAction(openings, std::move(unit), isSolved);
 }
 
 bool Game::onHintButtonLightClicked(int cost) {
     if (!checkIsHintInputAllowed()) return false;
     // Nothing left to open: refused before anything is paid or counted.
     if (board_->getClosedCellsCount() <= 0) return false;
-    if (!takeHint(HintKind::light, cost)) return false;
+    const auto payment = chooseHintPayment(HintKind::light, cost);
+    if (!payment) return false;
+    auto* cell = board_->getRandomClosedLetterAndMakeItIndependent();
+    if (!cell) return false;
     reportHintToTutorial(buttonOf(HintKind::light));
+    // Told before the hint's unit: a hint that wins the level moves the level on.
+    reportHintPayment(*payment);
+    SaveParameters unit{takeHintPayment(*payment)};
     countHintUse(HintKind::light);
-    if (auto* cell = board_->getRandomClosedLetterAndMakeItIndependent()) {
-        startHintFlight(GameBoard::HintAnimationType::light, *cell, 0);
-    }
+    openByHint(GameBoard::HintAnimationType::light, {{cell, 0}}, std::move(unit));
     return true;
 }
 
@@ -247,17 +258,22 @@ bool Game::onHintButtonZipperClicked(int cost) {
     if (!checkIsHintInputAllowed()) return false;
     const int closedCount = board_->getClosedCellsCount();
     if (closedCount <= 0) return false;
-    if (!takeHint(HintKind::zipper, cost)) return false;
+    const auto payment = chooseHintPayment(HintKind::zipper, cost);
+    if (!payment) return false;
     reportHintToTutorial(buttonOf(HintKind::zipper));
-    countHintUse(HintKind::zipper);
-    const int fliers = std::min(3, closedCount);
     std::vector<int> positions{0, 1, 2};
     Common::Extensions::ListExtensions::shuffle(positions);
-    for (int i = 0; i < fliers; ++i) {
+    // Every cell is chosen now, so the letters are saved with the payment.
+    std::vector<std::pair<UI::Game::CrosswordCell*, int>> targets;
+    for (int i = 0; i < std::min(3, closedCount); ++i) {
         auto* cell = board_->getRandomClosedLetterAndMakeItIndependent();
         if (!cell) break;
-        startHintFlight(GameBoard::HintAnimationType::zipper, *cell, positions[static_cast<std::size_t>(i)]);
+        targets.emplace_back(cell, positions[static_cast<std::size_t>(i)]);
     }
+    reportHintPayment(*payment);
+    SaveParameters unit{takeHintPayment(*payment)};
+    countHintUse(HintKind::zipper);
+    openByHint(GameBoard::HintAnimationType::zipper, targets, std::move(unit));
     return true;
 }
 
@@ -308,25 +324,26 @@ bool Game::useHammer(UI::Game::CrosswordCell& uiCell) {
                                        [&](const HintFlight& flight) { return flight.cell == &uiCell; });
     if (isClaimed) return false;
     auto& data = model();
-    if (data.getHintHammerCount() > 0) {
-        Engine::forget(subHints(HintKind::hammer));
-    } else {
-        const int cost = data.getHintHammerCost();
+    HintPayment payment{HintKind::hammer, true, 0};
+    if (data.getHintHammerCount() <= 0) {
+        payment = HintPayment{HintKind::hammer, false, data.getHintHammerCost()};
         // The coins may have gone since the selection.
-        if (data.getCoinsCount() < cost) {
+        if (data.getCoinsCount() < payment.price) {
             cancelHammer();
             openShopForHint();
             return false;
         }
-        Engine::forget(pay(HintKind::hammer, cost));
     }
     isHintHammerActive_ = false;
     if (auto* darkness = board_->getDarknessScreenHintHammer()) darkness->hide();
     GameSceneHintButtons* buttons = board_->getHintButtons();
     if (auto* hammer = buttons ? buttons->getHammer() : nullptr) hammer->resetCancel();
     board_->unlockLetters();
+    reportHintPayment(payment);
+    SaveParameters unit{takeHintPayment(payment)};
     countHintUse(HintKind::hammer);
-    startHintFlight(GameBoard::HintAnimationType::hammer, uiCell, 0);
+    // Both words through a crossing cell are saved with the payment.
+    openByHint(GameBoard::HintAnimationType::hammer, {{&uiCell, 0}}, std::move(unit));
     hideHintWindow();
     return true;
 }
@@ -377,12 +394,11 @@ Engine::Async<void> Game::onAdvertisementShowRewardedLight(RewardedActionID acti
         Engine::Log::info("SceneControllers.Game: the rewarded light hint found no closed cell left");
         co_return;
     }
-    startHintFlight(GameBoard::HintAnimationType::light, *cell, 0);
     const Types::DateTime now = Types::DateTime::utcNow();
-    co_await Managers::Connection::SetData::Function::callAsync("lightHintForAdvertisingLastUsedTime",
-                                                                Utils::TimeUtils::toCrossTimeStampString(now), 0.0f);
     model().setLightHintForAdvertisingLastUsedTime(now);
-    if (getObject()->isDestroyed()) co_return;
+    // The time of use and the letter it opens land as one unit.
+    openByHint(GameBoard::HintAnimationType::light, {{cell, 0}},
+               {{"lightHintForAdvertisingLastUsedTime", Utils::TimeUtils::toCrossTimeStampString(now)}});
     GameSceneHintButtons* buttons = board_->getHintButtons();
     if (auto* advertised = buttons ? buttons->getLightForAdvertising() : nullptr) advertised->setNewTimer();
 }

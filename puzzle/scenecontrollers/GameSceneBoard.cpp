@@ -26,14 +26,15 @@
 #include "puzzle/ui/game/ring/LettersLines.h"
 #include "puzzle/ui/game/ScreenReplica.h"
 #include "puzzle/ui/game/starsbar/StarsProgressBar.h"
-#include "puzzle/ui/game/starsbar/StarsProgressBarStar.h"
 #include "puzzle/ui/game/wordarea/WordArea.h"
-#include "puzzle/scenecontrollers/GameSceneShop.h"
+#include "puzzle/scenecontrollers/GameSceneReplica.h"
+#include "puzzle/scenecontrollers/GameSceneStarsBar.h"
+#include "shop/ShopBuilder.h"
 #include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryButton.h"
 #include "puzzle/scenecontrollers/GameSceneTutorial.h"
-#include "services/shop/ShopControlPanel.h"
+#include "shop/ShopControlPanel.h"
+#include "shop/ShopScreen.h"
 #include "ui/background/Controller.h"
-#include "services/shop/ShopScreen.h"
 #include "ui/Base.h"
 #include "ui/Style.h"
 #include "ui/ToolkitBuilder.h"
@@ -42,7 +43,6 @@
 #include "puzzle/ui/tutorial/Controller.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 
 namespace Korvalin::Lumetria::Game::SceneControllers {
@@ -59,22 +59,19 @@ std::shared_ptr<Engine::Object> makeRect(const std::string& name, const std::sha
     return object;
 }
 
-Engine::UI::Text* addText(const std::shared_ptr<Engine::Object>& object, float fontSize) {
-    auto text = object->addComponent<Engine::UI::Text>();
-    text->setFontSize(fontSize);
-    text->setFontStyle(Engine::FontStyle::bold);
-    text->setColor(Engine::Color::white());
-    text->setHorizontalAlignment(Engine::TextLayout::HorizontalAlignment::center);
-    text->setVerticalAlignment(Engine::TextLayout::VerticalAlignment::middle);
-    return text.get();
-}
-
 Engine::UI::Image* addImage(const std::shared_ptr<Engine::Object>& object, Engine::Color color, const char* spritePath) {
     auto image = object->addComponent<Engine::UI::Image>();
     image->setColor(color);
     image->setSprite(Engine::ResourceDatabase::loadSprite(spritePath));
     return image.get();
 }
+
+// The composed word's letters, its place and the ring under it, in canvas units from the
+// screen's middle and its bottom.
+constexpr float wordLetterSize = 90.0f;
+constexpr float wordAreaY = -72.0f;
+constexpr float ringY = 460.0f;
+constexpr float ringPlateSide = 730.0f;
 
 // A round button of the style's colour with a white icon in its middle.
 Engine::UI::Button* makeButton(const std::string& name, const std::shared_ptr<Engine::Object>& parent,
@@ -105,6 +102,7 @@ std::unique_ptr<GameSceneBoard> GameSceneBoard::build() {
     std::unique_ptr<GameSceneBoard> board(new GameSceneBoard());
     auto canvas = Engine::UI::Canvas::create("Canvas");
     board->canvas_ = canvas;
+    board->experienceIcon_ = Engine::ResourceDatabase::loadSprite(UI::Style::experienceIcon);
 
     // The player's background over the whole screen, darkened so the board's texts read on it
     // (the darkening stands for the vignette too).
@@ -113,36 +111,13 @@ std::unique_ptr<GameSceneBoard> GameSceneBoard::build() {
     board->background_->hideVignette();
 
     // Top bar: coins on the right, the stars bar on the left, the back and settings buttons between.
-    board->shopControlPanel_ = GameSceneShop::buildControlPanel(canvas);
+    board->shopControlPanel_ = UI::Shop::ShopBuilder::buildControlPanel(canvas);
     board->windows_ = GameSceneWindows::buildButtons(canvas);
 
-    auto stars = RectTransform::createObject("StarsProgressBar", canvas);
-    RectTransform::of(stars)->setAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
-    RectTransform::of(stars)->setPivot({0.0f, 1.0f});
-    RectTransform::of(stars)->setAnchoredPosition({30.0f, -30.0f});
-    RectTransform::of(stars)->setSizeDelta({500.0f, 100.0f});
-    addImage(stars, Engine::Color::white(), UI::Style::panelSprite);
-    auto fill = makeRect("Fill", stars, {0.0f, 0.0f}, {1.0f, 1.0f});
-    auto fillImage = addImage(fill, UI::Style::gold, UI::Style::pillSprite);
-    std::array<UI::Game::StarsProgressBarStar*, 3> starParts{};
-    for (std::size_t i = 0; i < starParts.size(); ++i) {
-        // The stars at half, three quarters and the end of the bar.
-        const float share = i == 0 ? oneStarProgress : i == 1 ? twoStarsProgress : threeStarsProgress;
-        auto star = RectTransform::createObject("Star" + std::to_string(i), stars);
-        RectTransform::of(star)->setAnchors({share, 0.5f}, {share, 0.5f});
-        RectTransform::of(star)->setAnchoredPosition({share >= 1.0f ? -40.0f : 0.0f, 0.0f});
-        RectTransform::of(star)->setSizeDelta({70.0f, 70.0f});
-        auto off = makeRect("Off", star, {0.0f, 0.0f}, {1.0f, 1.0f});
-        addImage(off, UI::Style::panelEdge, UI::Style::starIcon);
-        auto on = makeRect("On", star, {0.0f, 0.0f}, {1.0f, 1.0f});
-        addImage(on, UI::Style::gold, UI::Style::starIcon);
-        on->setActive(false);
-        starParts[i] = star->addComponent<UI::Game::StarsProgressBarStar>(off.get(), on.get()).get();
-    }
-    board->starsProgressBar_ = stars->addComponent<UI::Game::StarsProgressBar>(fillImage, starParts).get();
+    board->starsProgressBar_ = GameSceneStarsBar::build(canvas);
 
-    // The grid fills the upper half below the top bar.
-    auto crossword = makeRect("Crossword", canvas, {0.05f, 0.47f}, {0.95f, 0.9f});
+    // The grid fills the upper half below the top bar, above the composed word.
+    auto crossword = makeRect("Crossword", canvas, {0.05f, 0.49f}, {0.95f, 0.9f});
     auto opened = RectTransform::createObject("OpenedCells", crossword);
     auto closed = RectTransform::createObject("ClosedCells", crossword);
     auto cellSprite = Utils::LoadUtils::loadSpriteFromDatabase(UI::Game::CrosswordCell::closedSpritePath);
@@ -150,19 +125,21 @@ std::unique_ptr<GameSceneBoard> GameSceneBoard::build() {
         crossword->addComponent<UI::Game::Crossword>(UI::Game::CrosswordCell::stockTemplate(cellSprite), opened, closed).get();
 
     auto wordArea = RectTransform::createObject("WordArea", canvas);
-    RectTransform::of(wordArea)->setAnchoredPosition({0.0f, -120.0f});
-    RectTransform::of(wordArea)->setSizeDelta({1000.0f, 140.0f});
+    // Between the grid and the ring's top edge, touching neither.
+    RectTransform::of(wordArea)->setAnchoredPosition({0.0f, wordAreaY});
+    RectTransform::of(wordArea)->setSizeDelta({1000.0f, wordLetterSize * 1.2f});
     wordArea->addComponent<Engine::Anim::Animator>()->setController(UI::Anim::ElementClips::controller());
     UI::Anim::Base::Settings wordAreaSettings;
     wordAreaSettings.animations = UI::Anim::ElementClips::animations();
     board->wordArea_ =
-        wordArea->addComponent<UI::Game::WordArea>(UI::Game::WordArea::stockWordTemplate(110.0f), wordAreaSettings).get();
+        wordArea->addComponent<UI::Game::WordArea>(UI::Game::WordArea::stockWordTemplate(wordLetterSize), wordAreaSettings).get();
 
     // The ring in the lower part, its buttons around it.
     auto ring = RectTransform::createObject("Letters", canvas);
     RectTransform::of(ring)->setAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
-    RectTransform::of(ring)->setAnchoredPosition({0.0f, 480.0f});
-    RectTransform::of(ring)->setSizeDelta({700.0f, 700.0f});
+    RectTransform::of(ring)->setAnchoredPosition({0.0f, ringY});
+    // The plate's face reaches past the ring's radius, so the letters' circles stay inside its rim.
+    RectTransform::of(ring)->setSizeDelta({ringPlateSide, ringPlateSide});
     // The normal letters are dark on a clear circle: they read on this light plate.
     auto plate = makeRect("Plate", ring, {0.0f, 0.0f}, {1.0f, 1.0f});
     addImage(plate, Engine::Color::white(), UI::Style::ringPlateSprite)->setRaycastTarget(false);
@@ -199,38 +176,18 @@ std::unique_ptr<GameSceneBoard> GameSceneBoard::build() {
     GameSceneTutorial::markElement(*board->hintButtons_.getHammer()->object());
     GameSceneTutorial::markElement(*board->hintButtons_.getZipper()->object());
 
-    auto replica = RectTransform::createObject("ScreenReplica", canvas);
-    RectTransform::of(replica)->setAnchoredPosition({0.0f, 60.0f});
-    RectTransform::of(replica)->setSizeDelta({800.0f, 160.0f});
-    replica->addComponent<Engine::Anim::Animator>()->setController(UI::Anim::ElementClips::controller());
-    replica->addComponent<Engine::UI::Image>()->setColor({0.898f, 0.5843f, 0.1725f});
-    auto replicaText = makeRect("Text", replica, {0.0f, 0.0f}, {1.0f, 1.0f});
-    auto blocker = makeRect("Blocker", replica, {0.0f, 0.0f}, {1.0f, 1.0f});
-    blocker->setActive(false);
-    UI::Game::ScreenReplica::Parts replicaParts;
-    replicaParts.uiTextReplica = addText(replicaText, 80.0f);
-    replicaParts.uiRectTransformScreenBlocker = RectTransform::of(blocker);
-    UI::Anim::Base::Settings replicaSettings;
-    replicaSettings.animations = UI::Anim::ElementClips::animations();
-    replicaSettings.animVisibilityState = Enums::UI::Anim::VisibilityState::hidden;
-    board->screenReplica_ = replica->addComponent<UI::Game::ScreenReplica>(replicaParts, replicaSettings).get();
+    board->screenReplica_ = GameSceneReplica::build(canvas);
 
-    board->shopScreen_ = GameSceneShop::buildScreen(canvas);
     // The scene's windows sit over its play elements, the banner over them; one stack serves them all.
     if (!Managers::Window::Manager::getIsCreated()) UI::ToolkitBuilder::windowStack(canvas);
     board->acquisitionAdditionalWordsWindow_ = &UI::Game::AcquisitionAdditionalWordsWindow::create(canvas);
 
-    auto banner = RectTransform::createObject("Banner", canvas);
-    RectTransform::of(banner)->setAnchoredPosition({0.0f, 300.0f});
-    RectTransform::of(banner)->setSizeDelta({1000.0f, 120.0f});
-    banner->addComponent<Engine::Anim::Animator>()->setController(UI::Anim::ElementClips::controller());
-    UI::Notification::NotificationController::Settings bannerSettings;
-    bannerSettings.animations = UI::Anim::ElementClips::animations();
-    bannerSettings.animVisibilityState = Enums::UI::Anim::VisibilityState::hidden;
-    board->banner_ = banner->addComponent<UI::Notification::NotificationController>(addText(banner, 60.0f), bannerSettings)
-                         .get();
+    board->banner_ = &UI::ToolkitBuilder::banner(canvas, {0.0f, 300.0f}, 1000.0f);
+    auto banner = board->banner_->getObject();
     board->hintLayer_ = GameSceneHintLayer::build(canvas, *crossword, *board->hintButtons_.getHammer()->object());
     board->wordDescriptionDictionary_ = GameSceneWordDescriptionDictionary::build(canvas, board->banner_);
+    // The meanings window opens the shop over itself, its dimming included.
+    board->shopScreen_ = UI::Shop::ShopBuilder::buildScreen(canvas);
     // The banner tells of advertisement outcomes over the open window too.
     banner->setSiblingIndex(canvas->getChildren().size() - 1);
     // Over the whole play area, the banner included.
@@ -324,7 +281,7 @@ void GameSceneBoard::showScreenReplica(const std::string& text, int experienceCo
 
 void GameSceneBoard::showHintExperience(UI::Game::CrosswordCell& uiCell, int count) {
     // One label per opening, made here and gone by itself when it has risen.
-    auto object = Engine::instantiate(UI::Game::HintExperience::stockTemplate(), "HintExperience", canvas_);
+    auto object = Engine::instantiate(UI::Game::HintExperience::stockTemplate(experienceIcon_), "HintExperience", canvas_);
     if (auto label = object->getComponent<UI::Game::HintExperience>()) label->init(uiCell, count);
 }
 

@@ -14,6 +14,7 @@
 
 namespace Engine {
 class Object;
+class Sprite;
 }
 namespace Engine::UI {
 class Image;
@@ -143,6 +144,8 @@ private:
 
     std::shared_ptr<Engine::Object> canvas_;
     UI::Background::Controller* background_ = nullptr;
+    // The "+N" of a letter a hint opened rises with it.
+    std::shared_ptr<const Engine::Sprite> experienceIcon_;
     UI::Game::Crossword* crossword_ = nullptr;
     UI::Game::Letters* letters_ = nullptr;
     UI::Game::WordArea* wordArea_ = nullptr;

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/WeakCallback.h"
 #include "frame/base/LanguageChangeUtils.h"
-#include "services/shop/ShopScreen.h"
+#include "shop/ShopScreen.h"
 
 #include <exception>
 

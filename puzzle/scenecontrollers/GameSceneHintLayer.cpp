@@ -42,9 +42,13 @@ GameSceneHintLayer GameSceneHintLayer::build(const std::shared_ptr<Engine::Objec
     shade->setActive(false);
     layer.darknessScreen_->setShade(shade, hammerButtonObject.weak_from_this());
 
-    // Over the composed word, clear of the grid above it.
-    layer.hintWindowObject_ = Engine::instantiate(UI::Tutorial::HintWindow::stockTemplate({900.0f, 180.0f}), hintWindowName, canvas);
-    RectTransform::of(layer.hintWindowObject_)->setAnchoredPosition({0.0f, -120.0f});
+    // At the top over the dimmed bar, clear of the grid the player picks a cell in and of the ring.
+    layer.hintWindowObject_ =
+        Engine::instantiate(UI::Tutorial::HintWindow::stockTemplate(hintWindowWidth, hintWindowFontSize), hintWindowName, canvas);
+    auto& windowRect = *RectTransform::of(layer.hintWindowObject_);
+    windowRect.setAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    windowRect.setPivot({0.5f, 1.0f});
+    windowRect.setAnchoredPosition({0.0f, -hintWindowTopMargin});
     layer.hintWindow_ = layer.hintWindowObject_->getComponent<UI::Tutorial::HintWindow>().get();
 
     layer.animationsContainer_ = makeFullRect(animationsContainerName, canvas);

@@ -24,6 +24,9 @@ public:
     static constexpr const char* shadeName = "ShadeHintHammer";
     static constexpr const char* hintWindowName = "HintWindow";
     static constexpr const char* animationsContainerName = "HintAnimations";
+    static constexpr float hintWindowWidth = 1000.0f;
+    static constexpr float hintWindowFontSize = 40.0f;
+    static constexpr float hintWindowTopMargin = 20.0f;
 
     // Makes the layer under the canvas: the tap layer just below the object gridObject, the
     // shade just below the hammer's button, the window and the container above everything made

@@ -6,13 +6,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "puzzle/ui/game/ring/Letters.h"
+#include "data/utils/ScreenUtils.h"
+#include "puzzle/ui/tutorial/levels/LevelBase.h"
 #include "ui/Style.h"
 #include "ui/ToolkitBuilder.h"
 #include "ui/anim/ElementClips.h"
+#include "ui/lesson/LayerBuilder.h"
 #include "puzzle/ui/tutorial/Controller.h"
-#include "puzzle/ui/tutorial/DarkPanel.h"
 #include "puzzle/ui/tutorial/Element.h"
-#include "puzzle/ui/tutorial/Frame.h"
 #include "puzzle/ui/tutorial/Hand.h"
 #include "puzzle/ui/tutorial/Screen.h"
 #include "puzzle/ui/tutorial/Window.h"
@@ -23,23 +24,7 @@ namespace {
 using Builder = UI::ToolkitBuilder;
 using Engine::UI::RectTransform;
 
-UI::Anim::Base::Settings hiddenSettings() {
-    UI::Anim::Base::Settings settings;
-    settings.animations = UI::Anim::ElementClips::animations();
-    settings.animVisibilityState = Enums::UI::Anim::VisibilityState::hidden;
-    return settings;
-}
-
-Engine::Template frameTemplate() {
-    return [](const std::shared_ptr<Engine::Object>& root) {
-        auto& rect = *root->addComponent<RectTransform>();
-        rect.setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-        rect.setPivot({0.5f, 0.5f});
-        Builder::image(rect, GameSceneTutorial::frameColor).setRaycastTarget(false);
-        UI::Anim::ElementClips::addAnimator(root);
-        root->addComponent<UI::Tutorial::Frame>(hiddenSettings());
-    };
-}
+UI::Anim::Base::Settings hiddenSettings() { return UI::Lesson::LayerBuilder::hiddenSettings(); }
 
 } // namespace
 
@@ -63,18 +48,8 @@ GameSceneTutorial GameSceneTutorial::build(const std::shared_ptr<Engine::Object>
     markElement(*shuffleButton.object(), shuffleButtonID);
     ring.setTutorialElements(UI::Tutorial::Element::of(*ring.object()), UI::Tutorial::Element::of(*shuffleButton.object()));
 
-    auto& screenRect = Builder::screenCover("TutorialScreen", canvas);
-    auto screenObject = screenRect.getObject();
-    // Clear: it only takes the pointer while a lesson holds the input.
-    auto& screenImage = Builder::image(screenRect, Engine::Color::clear());
-
-    auto& darkRect = Builder::stretched("DarkPanel", screenObject);
-    Builder::image(darkRect, darkColor).setRaycastTarget(false);
-    UI::Anim::ElementClips::addAnimator(darkRect.getObject());
-    auto darkPanel = darkRect.getObject()->addComponent<UI::Tutorial::DarkPanel>(hiddenSettings());
-
-    auto& frames = Builder::stretched("Frames", screenObject);
-    auto& elements = Builder::stretched("Elements", screenObject);
+    auto layers = UI::Lesson::LayerBuilder::build(canvas, "TutorialScreen");
+    auto screenObject = layers.screenObject;
 
     auto& handRect = Builder::rect("Hand", screenObject, {0.5f, 0.5f}, {0.5f, 0.5f}, handPivot, {0.0f, 0.0f}, handSize);
     Builder::image(handRect, handColor, UI::Style::handSprite).setRaycastTarget(false);
@@ -82,33 +57,42 @@ GameSceneTutorial GameSceneTutorial::build(const std::shared_ptr<Engine::Object>
     auto hand = handRect.getObject()->addComponent<UI::Tutorial::Hand>(hiddenSettings());
 
     UI::Tutorial::Screen::Parts parts;
-    parts.uiImage = &screenImage;
-    parts.uiDarkPanel = darkPanel.get();
-    parts.uiFramesContainer = &frames;
-    parts.uiElementsContainer = &elements;
+    static_cast<UI::Lesson::Screen::Parts&>(parts) = std::move(layers.parts);
     parts.uiHand = hand.get();
-    parts.frameTemplate = frameTemplate();
     tutorial.screen_ = screenObject->addComponent<UI::Tutorial::Screen>(std::move(parts)).get();
 
-    // Below the middle, clear of the grid; lessons on the ring raise it over the ring.
-    auto& windowRect = Builder::rect("TutorialWindow", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
-                                     {0.0f, -150.0f}, {900.0f, 380.0f});
+    // A strip at the top over the dimmed bar, clear of the grid and the ring: the lessons of
+    // the ring raise it there; the others, whose controls are below, show it that much lower.
+    const float raise = UI::Tutorial::Levels::LevelBase::raiseOf(static_cast<float>(Utils::ScreenUtils::getSizeInReferenceSpace().y));
+    auto& windowRect = Builder::rect("TutorialWindow", canvas, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f},
+                                     {0.0f, -windowTopMargin - raise}, {windowWidth, 0.0f});
     auto windowObject = windowRect.getObject();
-    Builder::image(windowRect, UI::Style::plate, "Sprites/UI/WindowFrame");
-    auto& textRect = Builder::rect("Text", windowObject, {0.0f, 0.35f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f},
-                                   {-60.0f, -30.0f});
+    auto& plate = Builder::image(windowRect, UI::Style::plate, UI::Style::plateSprite);
+    plate.setBorder({UI::Style::plateSlice, UI::Style::plateSlice, UI::Style::plateSlice, UI::Style::plateSlice});
+    auto& textRect = Builder::rect("Text", windowObject, {0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.5f},
+                                   {windowMargin, 0.0f}, {windowWidth - 3.0f * windowMargin - windowButtonSize.x, 0.0f});
     auto& text = Builder::text(textRect, Builder::textColor);
-    text.setFontSize(48.0f);
-    auto& buttonRect = Builder::rect("Button", windowObject, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 30.0f},
-                                     {360.0f, 100.0f});
-    Builder::image(buttonRect, UI::Style::button, UI::Style::pillSprite);
+    text.setFontSize(windowFontSize);
+    text.setFontSizeMax(windowFontSize);
+    text.setFontSizeMin(UI::Style::minBodyTextSize);
+    text.setIsAutoSizing(true);
+    text.setIsWordWrapping(true);
+    auto& buttonRect = Builder::rect("Button", windowObject, {1.0f, 0.5f}, {1.0f, 0.5f}, {1.0f, 0.5f},
+                                     {-windowMargin, 0.0f}, windowButtonSize);
+    Builder::image(buttonRect, UI::Style::button, UI::Style::pillSprite)
+        .setBorder({UI::Style::pillSlice, 0.0f, UI::Style::pillSlice, 0.0f});
     auto button = buttonRect.getObject()->addComponent<Engine::UI::Button>();
     auto& captionRect = Builder::stretched("Text", buttonRect.getObject());
     auto& caption = Builder::text(captionRect, Engine::Color::white());
-    caption.setFontSize(50.0f);
+    caption.setFontSize(windowButtonFontSize);
+    caption.setFontSizeMax(windowButtonFontSize);
     caption.setFontStyle(Engine::FontStyle::bold);
+    caption.setIsAutoSizing(true);
+    caption.setFontSizeMin(UI::Style::minBodyTextSize);
+    caption.setMargins({windowMargin * 0.5f, 0.0f, windowMargin * 0.5f, 0.0f});
+    caption.setIsWordWrapping(false);
     UI::Anim::ElementClips::addAnimator(windowObject);
-    UI::Tutorial::Window::Parts windowParts{&text, button.get(), &caption};
+    UI::Tutorial::Window::Parts windowParts{&text, button.get(), &caption, windowMargin, windowMaxHeight};
     tutorial.window_ = windowObject->addComponent<UI::Tutorial::Window>(windowParts, hiddenSettings()).get();
 
     auto controllerObject = Engine::Object::create("TutorialController", canvas);

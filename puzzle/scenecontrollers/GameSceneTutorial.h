@@ -28,12 +28,19 @@ public:
     static constexpr const char* letterID = "letter";
     static constexpr const char* shuffleButtonID = "shuffleButton";
     static constexpr const char* additionalWordsButtonID = "additionalWordsButton";
-    static constexpr Engine::Color darkColor{0.0f, 0.0f, 0.0f, 0.7f};
-    static constexpr Engine::Color frameColor{1.0f, 0.86f, 0.25f, 1.0f};
     static constexpr Engine::Color handColor{1.0f, 1.0f, 1.0f, 1.0f};
     static constexpr Engine::Vector2 handSize{128.0f, 160.0f};
     // The fingertip: the point the hand shows sits under it.
     static constexpr Engine::Vector2 handPivot{0.42f, 0.91f};
+    // The lesson window: its text on the left, its button on the right.
+    static constexpr float windowWidth = 1020.0f;
+    static constexpr float windowTopMargin = 16.0f;
+    static constexpr float windowMargin = 20.0f;
+    // Raised, it stays above the grid's area, which starts a tenth of the height down.
+    static constexpr float windowMaxHeight = 172.0f;
+    static constexpr float windowFontSize = 40.0f;
+    static constexpr float windowButtonFontSize = 40.0f;
+    static constexpr Engine::Vector2 windowButtonSize{230.0f, 96.0f};
 
     // A ring letter template whose letters carry the "letter" element.
     static Engine::Template withLetterElement(Engine::Template letterTemplate);

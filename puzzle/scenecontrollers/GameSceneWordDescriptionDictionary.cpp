@@ -43,7 +43,13 @@ constexpr Color placeholderColor{0.8f, 0.81f, 0.84f, 1.0f};
 constexpr Color meaningColor{0.25f, 0.25f, 0.3f, 1.0f};
 constexpr const char* circleSpritePath = "Sprites/Game/DictionaryCircle";
 constexpr const char* advertisementSpritePath = "Sprites/Game/DictionaryAdvertisement";
-constexpr const char* meaningButtonSpritePath = "Sprites/Game/DictionaryHint";
+// Each tab's meaning button says whose meanings it opens.
+constexpr const char* crosswordMeaningsSpritePath = "Sprites/Game/DictionaryCrosswordMeanings";
+constexpr const char* hiddenMeaningsSpritePath = "Sprites/Game/DictionaryHiddenMeanings";
+constexpr const char* placeholderSpritePath = "Sprites/Game/DictionaryPlaceholder";
+// Between the meaning's bar and its reveal control, in parts of the block's width.
+constexpr float revealGapShare = 0.02f;
+constexpr float revealTextGap = 8.0f;
 
 // The words block's size, from the reference screen as the window computes it at its layout.
 Engine::Vector2 wordsBlockSize() {
@@ -84,31 +90,33 @@ Engine::Template itemTemplate(Engine::Vector2 block) {
         auto& word = leftText(*RectTransform::of(RectTransform::createObject("Word", root)), Builder::textColor);
         word.setIsWordWrapping(false);
         parts.uiTextOpenedWord = &word;
-        parts.uiImageClosedDescription =
-            &Builder::image(*RectTransform::of(RectTransform::createObject("ClosedDescription", root)), placeholderColor);
+        parts.uiImageClosedDescription = &Builder::image(*RectTransform::of(RectTransform::createObject("ClosedDescription", root)),
+                                                         placeholderColor, placeholderSpritePath);
         auto& meaning = leftText(*RectTransform::of(RectTransform::createObject("Description", root)), meaningColor);
         meaning.setVerticalAlignment(Engine::TextLayout::VerticalAlignment::top);
         meaning.setIsWordWrapping(true);
         parts.uiTextOpenedDescription = &meaning;
 
+        // One control right of the meaning's bar: the video icon and what it opens, on one button.
         const float rowHeight = block.y * Item::closedDescriptionHeightPercent / 100.0f;
+        const float barRight = block.x * (Item::closedDescriptionXPercent + Item::closedDescriptionWidthPercent) / 100.0f;
+        const float rightMargin = 0.03f * block.x;
+        const float controlWidth = block.x - barRight - revealGapShare * block.x - rightMargin;
         auto& place = Builder::rect("Advertisement", root, {1.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 0.0f},
-                                    {-0.03f * block.x, block.y * Item::bottomMarginPercent / 100.0f},
-                                    {0.5f * block.x, rowHeight});
-        const float buttonWidth = 0.12f * block.x;
-        auto& button = Builder::universalButton(place.getObject(), "Button", {0.0f, 0.0f}, {buttonWidth, rowHeight}, "", false);
-        auto* buttonRect = RectTransform::of(button.getObject());
-        buttonRect->setAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
-        buttonRect->setPivot({0.0f, 0.5f});
-        buttonRect->setAnchoredPosition({0.0f, 0.0f});
-        const float gap = 0.01f * block.x;
-        auto& textRect = Builder::rect("Text", place.getObject(), {0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f},
-                                       {(buttonWidth + gap) * 0.5f, 0.0f}, {-(buttonWidth + gap), 0.0f});
-        auto& text = leftText(textRect, meaningColor);
+                                    {-rightMargin, block.y * Item::bottomMarginPercent / 100.0f}, {controlWidth, rowHeight});
+        auto& button = Builder::universalButton(place.getObject(), "Button", {0.0f, 0.0f}, {controlWidth, rowHeight}, "", false);
+        // The icon stands at the left of the button's caption area, the text after it.
+        const float iconRight = rowHeight * (Builder::buttonAreaInsetX * 0.5f + 1.0f - Builder::buttonAreaInsetY);
+        const float capRight = rowHeight * 0.4f;
+        auto& textRect = Builder::rect("Text", place.getObject(), {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.5f},
+                                       {iconRight + revealTextGap, 0.0f}, {-(iconRight + revealTextGap + capRight), -6.0f});
+        auto& text = Builder::text(textRect, Engine::Color::white());
+        text.setFontStyle(Engine::FontStyle::bold);
         text.setIsWordWrapping(true);
         text.setIsAutoSizing(true);
         text.setFontSizeMin(UI::Style::minBodyTextSize);
-        text.setFontSize(std::max(rowHeight * 0.4f, UI::Style::bodyTextSize));
+        text.setFontSize(UI::Style::bodyTextSize);
+        text.setRaycastTarget(false);
         parts.uiAdvertisementButton = place.getObject().get();
         parts.uiButtonAdvertisement = &button;
         parts.uiTextAdvertisement = &text;
@@ -167,9 +175,10 @@ UI::Game::WordDescriptionDictionary::WordDescriptionDictionaryTab* tab(const std
     return rect.getObject()->addComponent<UI::Game::WordDescriptionDictionary::WordDescriptionDictionaryTab>(parts).get();
 }
 
-UI::Game::HintButton* meaningButton(const std::shared_ptr<Engine::Object>& block, const char* name, float anchorX) {
+UI::Game::HintButton* meaningButton(const std::shared_ptr<Engine::Object>& block, const char* name, float anchorX,
+                                    const char* iconPath) {
     auto object = Engine::instantiate(
-        UI::Game::HintButton::stockTemplate(Engine::ResourceDatabase::loadSprite(meaningButtonSpritePath),
+        UI::Game::HintButton::stockTemplate(Engine::ResourceDatabase::loadSprite(iconPath),
                                             GameSceneWordDescriptionDictionary::meaningButtonSide),
         name, block);
     auto* rect = RectTransform::of(object);
@@ -215,10 +224,12 @@ GameSceneWordDescriptionDictionary GameSceneWordDescriptionDictionary::build(con
     auto& buttonsRect = Builder::rect("Buttons", content.getObject(), {0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 0.5f},
                                       {0.0f, 0.0f}, {blockSize.x, 170.0f});
     auto* crosswordButton =
-        meaningButton(buttonsRect.getObject(), WordDescriptionDictionaryButtons::crosswordWordDescsHintButtonName, 0.25f);
+        meaningButton(buttonsRect.getObject(), WordDescriptionDictionaryButtons::crosswordWordDescsHintButtonName, 0.25f,
+                      crosswordMeaningsSpritePath);
     GameSceneTutorial::markElement(*crosswordButton->object());
     auto* additionalButton =
-        meaningButton(buttonsRect.getObject(), WordDescriptionDictionaryButtons::additionalWordDescsHintButtonName, 0.75f);
+        meaningButton(buttonsRect.getObject(), WordDescriptionDictionaryButtons::additionalWordDescsHintButtonName, 0.75f,
+                      hiddenMeaningsSpritePath);
     auto buttons = buttonsRect.getObject()->addComponent<WordDescriptionDictionaryButtons>(crosswordButton, additionalButton,
                                                                                           buttonsSettings);
 

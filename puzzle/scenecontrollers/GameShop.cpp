@@ -1,7 +1,7 @@
 #include "puzzle/scenecontrollers/Game.h"
 
 #include "engine/core/Log.h"
-#include "services/shop/ShopScreen.h"
+#include "shop/ShopScreen.h"
 
 namespace Korvalin::Lumetria::Game::SceneControllers {
 

@@ -25,6 +25,7 @@
 #include "services/advertisement/Manager.h"
 #include "services/firebaseanalytics/Manager.h"
 #include "services/utils/AdvertisementUtils.h"
+#include "ui/Style.h"
 #include "ui/ToolkitBuilder.h"
 #include "ui/UniversalButton.h"
 #include "ui/anim/ElementClips.h"
@@ -56,8 +57,16 @@ constexpr float linesGapWeights[] = {1.0f, 0.3f, 0.6f, 0.6f, 1.5f, 1.0f};
 // Below this the scene's own lines would be too small to read: every line shrinks instead.
 constexpr float ownLinesMinFactor = 0.5f;
 constexpr Engine::Color titleColor{1.0f, 0.95f, 0.8f, 1.0f};
-// A veil under the light lines: the player's background picture may be light itself.
-constexpr Engine::Color lineVeilColor{0.0f, 0.0f, 0.0f, 0.45f};
+constexpr float titleFontSize = 64.0f;
+constexpr float titleOutlineWidth = 0.05f;
+// The title's ribbon: wider and higher than the title's place by its tails, its band holding
+// the title's text within the inset.
+constexpr Vector2 ribbonExtent{60.0f, 50.0f};
+constexpr float titleInset = 130.0f;
+// Under the light lines and behind the cards: the player's background picture may be light.
+constexpr Engine::Color linePlateColor{0.12f, 0.13f, 0.2f, 0.92f};
+constexpr const char* cardSprite = "Sprites/Victory/Card";
+constexpr float cardSlice = 48.0f;
 
 EmergenceAndDisappearance::Effect popEffect() {
     EmergenceAndDisappearance::Effect effect;
@@ -109,18 +118,32 @@ void Victory::onCreate() {
         Builder::rect("TextTitle", canvas, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -640.0f}, textTitleSize);
     uiRectTransformTextTitle_ = &textTitle;
     uiEADTextTitle_ = &popElement(textTitle);
-    Builder::image(Builder::stretched("Veil", textTitle.getObject()), lineVeilColor).setRaycastTarget(false);
-    uiTextTitle_ = &Builder::text(Builder::stretched("Text", textTitle.getObject()), titleColor);
-    // Before the title's fitting, which scales it with the skeleton.
-    uiTextTitle_->setFontSize(64.0f);
+    // The title on a ribbon whose tails reach past its text on both sides.
+    auto& ribbon = Builder::rect("Ribbon", textTitle.getObject(), {0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, -6.0f},
+                                 ribbonExtent);
+    auto& ribbonImage = Builder::image(ribbon, Engine::Color::white(), UI::Style::ribbonSprite);
+    ribbonImage.setBorder({UI::Style::ribbonSlice, 0.0f, UI::Style::ribbonSlice, 0.0f});
+    ribbonImage.setRaycastTarget(false);
+    auto& titleRect = Builder::stretched("Text", textTitle.getObject());
+    titleRect.setSizeDelta({-2.0f * titleInset, 0.0f});
+    uiTextTitle_ = &Builder::text(titleRect, titleColor);
+    uiTextTitle_->setFontStyle(Engine::FontStyle::bold);
+    uiTextTitle_->setOutline(UI::Style::textOutline, titleOutlineWidth);
+    // Before the title's fitting, which scales it with the skeleton; a long title shrinks to the band.
+    uiTextTitle_->setFontSize(titleFontSize);
+    uiTextTitle_->setFontSizeMax(titleFontSize);
     uiTextTitle_->setIsWordWrapping(false);
+    uiTextTitle_->setIsAutoSizing(true);
+    uiTextTitle_->setFontSizeMin(UI::Style::minBodyTextSize);
 
     const float experienceWidth = experienceWidthPercent / 100.0f * 1080.0f;
     auto& experience = Builder::rect("Experience", canvas, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -790.0f},
                                      {experienceWidth, experienceWidth / experienceRation});
     uiRectTransformExperience_ = &experience;
     uiEADExperience_ = &popElement(experience);
-    Builder::image(Builder::stretched("Veil", experience.getObject()), lineVeilColor).setRaycastTarget(false);
+    auto& experiencePlate = Builder::image(Builder::stretched("Plate", experience.getObject()), linePlateColor, UI::Style::plateSprite);
+    experiencePlate.setBorder({UI::Style::plateSlice, UI::Style::plateSlice, UI::Style::plateSlice, UI::Style::plateSlice});
+    experiencePlate.setRaycastTarget(false);
     auto& experienceLine = Builder::stretched("Line", experience.getObject());
     auto group = experienceLine.getObject()->addComponent<Engine::UI::HorizontalLayoutGroup>();
     group->setChildControlWidth(false);
@@ -143,7 +166,9 @@ void Victory::onCreate() {
                                                 {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
     uiRectTransformPlacePrazes_ = &Builder::rect("PlacePrizes", uiRectTransformLinePrazes_->getObject(), {0.5f, 0.5f},
                                                  {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
-    Builder::image(*uiRectTransformPlacePrazes_, {0.0f, 0.0f, 0.0f, 0.35f});
+    // Opaque: the background picture's light does not show through behind the cards.
+    auto& prizesPlate = Builder::image(*uiRectTransformPlacePrazes_, linePlateColor, UI::Style::plateSprite);
+    prizesPlate.setBorder({UI::Style::plateSlice, UI::Style::plateSlice, UI::Style::plateSlice, UI::Style::plateSlice});
     uiRectTransformContainerPrazes_ = &Builder::rect("ContainerPrizes", uiRectTransformLinePrazes_->getObject(),
                                                      {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
 
@@ -155,15 +180,7 @@ void Victory::onCreate() {
 
     uiButtonNext_ = &Builder::universalButton(canvas, "ButtonNext", {0.0f, -720.0f}, nextButtonSize, "victory.continue");
 
-    auto& banner = Builder::rect("Banner", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 300.0f},
-                                 {1000.0f, 120.0f});
-    banner.getObject()->addComponent<Engine::Anim::Animator>()->setController(UI::Anim::ElementClips::controller());
-    UI::Notification::NotificationController::Settings bannerSettings = elementSettings();
-    bannerSettings.animVisibilityState = Enums::UI::Anim::VisibilityState::hidden;
-    uiNotificationController_ = banner.getObject()
-                                    ->addComponent<UI::Notification::NotificationController>(
-                                        &Builder::text(banner, Engine::Color::white()), bannerSettings)
-                                    .get();
+    uiNotificationController_ = &Builder::banner(canvas, {0.0f, 300.0f}, 1000.0f);
 
     for (auto type : {Enums::Victory::PrizeType::coins, Enums::Victory::PrizeType::stars,
                       Enums::Victory::PrizeType::crosswordWordLetter, Enums::Victory::PrizeType::additionalWords}) {
@@ -215,7 +232,10 @@ void Victory::fitTitle() {
     const float factor = uiRectTransformPlaceTitle_->getSize().x / skeletonWidth;
     auto* skeletonRect = RectTransform::of(uiSkeletonTitle_->getObject());
     skeletonRect->setLocalScale({factor, factor, skeletonRect->getLocalScale().z});
-    uiTextTitle_->setFontSize(uiTextTitle_->getFontSize() * factor);
+    // The size it fits the ribbon's band with, at most the title's own size.
+    const float size = titleFontSize * factor;
+    uiTextTitle_->setFontSize(size);
+    uiTextTitle_->setFontSizeMax(size);
 }
 
 void Victory::fillExperience(int count) {
@@ -331,17 +351,18 @@ UI::Victory::VictoryPrize& Victory::addPrize(Enums::Victory::PrizeType type, int
     auto& root = Builder::rect("VictoryPrize", uiRectTransformContainerPrazes_->getObject(), {0.5f, 0.5f}, {0.5f, 0.5f},
                                {0.5f, 0.5f}, {0.0f, 0.0f}, prizeTileSize);
     root.getObject()->addComponent<Engine::Anim::Animator>()->setController(UI::Anim::ElementClips::controller());
-    Builder::image(root, {1.0f, 1.0f, 1.0f, 0.12f});
-    auto& icon = Builder::rect("Icon", root.getObject(), {0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -16.0f},
-                               {190.0f, 190.0f});
+    Builder::image(root, Engine::Color::white(), cardSprite).setBorder({cardSlice, cardSlice, cardSlice, cardSlice});
+    auto& icon = Builder::rect("Icon", root.getObject(), {0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -30.0f},
+                               {150.0f, 150.0f});
     UI::Victory::VictoryPrize::Parts parts;
     parts.uiImageIcon = &Builder::image(icon, Engine::Color::white());
     auto fitter = icon.getObject()->addComponent<Engine::UI::AspectRatioFitter>();
     fitter->setAspectMode(Engine::UI::AspectRatioFitter::AspectMode::heightControlsWidth);
     parts.uiAspectRatioFitterIcon = fitter.get();
-    auto& countRect = Builder::rect("Count", root.getObject(), {0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, 12.0f},
-                                    {0.0f, 64.0f});
-    parts.uiTextCount = &Builder::text(countRect, Engine::Color::white());
+    auto& countRect = Builder::rect("Count", root.getObject(), {0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, 24.0f},
+                                    {-40.0f, 52.0f});
+    parts.uiTextCount = &Builder::text(countRect, UI::Style::captionDark);
+    parts.uiTextCount->setFontStyle(Engine::FontStyle::bold);
     parts.uiTextCount->setIsWordWrapping(false);
 
     auto& prize = *root.getObject()->addComponent<UI::Victory::VictoryPrize>(parts, popEffect(), elementSettings());

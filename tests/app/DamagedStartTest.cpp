@@ -221,6 +221,12 @@ TEST_P(DamagedStart, TheGameReachesItsSceneWithOneLoggedLineOrStopsAtOnceSayingW
             EXPECT_EQ(std::count(logged.begin(), logged.end(), noAdvertisements), 1) << run.err;
         }
         std::erase(logged, noAdvertisements);
+        // Nor a store.
+        const std::string noStore = "[info] Store purchases are not available on this platform";
+        if (c.lastScene == "Game") {
+            EXPECT_EQ(std::count(logged.begin(), logged.end(), noStore), 1) << run.err;
+        }
+        std::erase(logged, noStore);
         ASSERT_EQ(logged.size(), 1u) << run.err;
         EXPECT_NE(logged[0].find(c.said), std::string::npos) << run.err;
     } else {
@@ -229,7 +235,7 @@ TEST_P(DamagedStart, TheGameReachesItsSceneWithOneLoggedLineOrStopsAtOnceSayingW
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EachDamagedInput, DamagedStart, ::testing::ValuesIn(damagedInputs()),
+INSTANTIATE_TEST_SUITE_P(Inputs, DamagedStart, ::testing::ValuesIn(damagedInputs()),
                          [](const ::testing::TestParamInfo<DamagedInput>& input) { return input.param.name; });
 
 // What a damaged save file held is not lost: the original stays beside it, the good pairs in it.

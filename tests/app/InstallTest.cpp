@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <elf.h>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -11,20 +15,49 @@
 
 namespace {
 
-// Installed into a prefix of its own, the game draws its test scene from the installed
-// resources whatever folder it runs in, and says where it looked once they are gone.
+// The names of an ELF file's sections, read from its section header table.
+std::vector<std::string> sectionNames(const std::string& bytes) {
+    std::vector<std::string> names;
+    Elf64_Ehdr header{};
+    if (bytes.size() < sizeof header) return names;
+    std::memcpy(&header, bytes.data(), sizeof header);
+    if (std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 || header.e_ident[EI_CLASS] != ELFCLASS64) return names;
+    auto sectionAt = [&](std::size_t index) {
+        Elf64_Shdr section{};
+        const std::size_t at = header.e_shoff + index * sizeof section;
+        if (at + sizeof section <= bytes.size()) std::memcpy(&section, bytes.data() + at, sizeof section);
+        return section;
+    };
+    const Elf64_Shdr strings = sectionAt(header.e_shstrndx);
+    for (std::size_t i = 0; i < header.e_shnum; ++i) {
+        const std::size_t at = strings.sh_offset + sectionAt(i).sh_name;
+        if (at < bytes.size()) names.emplace_back(bytes.c_str() + at);
+    }
+    return names;
+}
+
+// Installed stripped, as the README says, into a prefix of its own, the game carries no symbols
+// nor debug information, draws its test scene from the installed resources whatever folder it
+// runs in, and says where it looked once they are gone.
 TEST(Install, TheInstalledGameRunsFromAnyFolderWithTheInstalledResources) {
     TestSupport::TempDir prefix;
     TestSupport::TempDir elsewhere;
-    auto installed = TestSupport::runChild(LUMETRIA_CMAKE, {"--install", LUMETRIA_BUILD_DIR, "--prefix", prefix.path().string()});
+    auto installed = TestSupport::runChild(LUMETRIA_CMAKE, {"--install", LUMETRIA_BUILD_DIR, "--strip", "--prefix", prefix.path().string()});
     ASSERT_EQ(installed.exitCode, 0) << installed.out << installed.err;
     std::filesystem::path program = prefix / "bin/lumetria";
     std::filesystem::path resources = prefix / "share/lumetria/resources";
     ASSERT_TRUE(std::filesystem::is_regular_file(program));
     ASSERT_TRUE(std::filesystem::is_directory(resources / "Sprites"));
+    const std::vector<std::string> sections = sectionNames(TestSupport::readBytes(program));
+    ASSERT_FALSE(sections.empty());
+    for (const std::string& name : sections) {
+        EXPECT_TRUE(name != ".symtab" && name.rfind(".debug", 0) != 0) << name;
+    }
+    EXPECT_NE(std::find(sections.begin(), sections.end(), ".text"), sections.end());
 
     const std::map<std::string, std::optional<std::string>> environment = {{"LUMETRIA_RESOURCES_DIR", std::nullopt},
                                                                            {"LUMETRIA_DATA_DIR", std::nullopt},
+                                                                           {"HOME", elsewhere.path().string()},
                                                                            {"XDG_DATA_HOME", elsewhere.path().string()}};
 #ifdef LUMETRIA_HAS_SDL
     // The same picture as the build tree's game draws, and not the one drawn without resources.

@@ -1,17 +1,27 @@
 #!/usr/bin/env bash
 # Holds the layers: the engine knows no game, the engine core includes no SDL, curl or backend,
 # game code includes no SDL, curl or backend, and the game's rooms include only their own room
-# and the rooms below it. app/, tests/, bench/ and fuzz/ wire backends and are not checked.
+# and the floors below it, never a room beside them. app/, tests/, bench/ and fuzz/ wire backends and are not checked.
 # Every offending include is reported as file:line.
 # Usage: check-layers.sh [SOURCE_ROOT]
 set -euo pipefail
 root="$(cd "${1:-$(dirname "$0")/../..}" && pwd)"
 cd "$root"
 
-game_folders=(data server frame ui puzzle meta services)
-# The game's rooms from the lowest up. frame/ has two: the bases every screen stands on (scene
-# switching, the window stack, the controller and initialiser bases) and the scenes themselves.
-rooms=(common data server services meta frame/base ui puzzle frame/scenes)
+game_folders=(data server frame ui shop puzzle menu meta services)
+# The game's rooms, floor by floor from the lowest up. frame/ has two: the bases every screen
+# stands on (scene switching, the window stack, the controller and initialiser bases) and the
+# scenes themselves. Rooms on one floor ("puzzle menu") stand side by side: neither includes the
+# other, and what both need lives a floor down.
+floors=(common data server services meta frame/base ui shop "puzzle menu" frame/scenes)
+rooms=()
+floor_of=()
+for i in "${!floors[@]}"; do
+  for room in ${floors[$i]}; do
+    rooms+=("$room")
+    floor_of+=("$i")
+  done
+done
 # Includes that break a rule today and are being removed, as "file -> included header".
 exceptions_file="$root/tests/layers/known-exceptions.txt"
 
@@ -97,8 +107,12 @@ while IFS= read -r hit; do
       else
         from="$(room_of "$file")"
         to="$(room_of "$header")"
-        if [ -n "$from" ] && [ -n "$to" ] && [ "$to" -gt "$from" ]; then
-          reason="${rooms[$from]} includes the higher room ${rooms[$to]}"
+        if [ -n "$from" ] && [ -n "$to" ]; then
+          if [ "${floor_of[$to]}" -gt "${floor_of[$from]}" ]; then
+            reason="${rooms[$from]} includes the higher room ${rooms[$to]}"
+          elif [ "${floor_of[$to]}" -eq "${floor_of[$from]}" ] && [ "$to" -ne "$from" ]; then
+            reason="${rooms[$from]} includes ${rooms[$to]}, the room beside it"
+          fi
         fi
       fi
       ;;

@@ -32,18 +32,11 @@ inline bool pickUpAdditionalWordsGift(Engine::Host& host, Engine::UI::Driver& dr
     auto window = windows.front();
     auto gift = gifts.front();
     const auto frames = static_cast<std::uint64_t>(waitSeconds / frameTime);
-    auto runUntil = [&](const std::function<bool()>& predicate) {
-        return host.runUntil(
-            [&] {
-                TestSupport::waitForBackgroundWork();
-                return predicate();
-            },
-            frameTime, frames);
-    };
+    auto runUntil = [&](const std::function<bool()>& predicate) { return runUntilSettled(host, predicate, frameTime, frames); };
     if (!runUntil([&] { return window->getAnimVisibilityState() != VisibilityState::hidden; })) return false;
     EXPECT_TRUE(runUntil([&] { return gift->getIsShown(); })) << "no gift screen came";
     // The pick-up button pops in first.
-    host.runFor(1.0f, frameTime);
+    runSettledFor(host, 1.0f, frameTime);
     auto button = gift->getObject()->findChild("ButtonPickUp");
     if (!button) {
         ADD_FAILURE() << "the gift screen has no pick-up button";

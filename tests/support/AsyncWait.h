@@ -2,11 +2,14 @@
 
 #include "engine/core/Async.h"
 #include "engine/core/Dispatcher.h"
+#include "engine/core/Host.h"
 #include "engine/core/Worker.h"
 #include "engine/resources/ResourceDatabase.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <stdexcept>
 
 namespace TestSupport {
@@ -29,6 +32,27 @@ decltype(auto) finish(const Engine::Async<T>& task, int maxRounds = 1000) {
 inline void waitForBackgroundWork() {
     Engine::Worker::io().waitIdle();
     Engine::ResourceDatabase::waitForPendingLoads();
+}
+
+// Frames of seconds, each after the file worker and the resource loader finished what was asked
+// of them, so that what a frame waits for arrives in it however loaded the machine is.
+inline void runSettledFor(Engine::Host& host, float seconds, float frameTime) {
+    const auto frames = static_cast<int>(seconds / frameTime + 0.5f);
+    for (int i = 0; i < frames; ++i) {
+        waitForBackgroundWork();
+        host.step(frameTime);
+    }
+}
+
+// As Host::runUntil, with the background work finished before each look and each frame.
+inline bool runUntilSettled(Engine::Host& host, const std::function<bool()>& predicate, float frameTime,
+                            std::uint64_t maxFrames) {
+    return host.runUntil(
+        [&] {
+            waitForBackgroundWork();
+            return predicate();
+        },
+        frameTime, maxFrames);
 }
 
 // Runs the pending completions without waiting for the task.

@@ -43,10 +43,13 @@ struct GameRenderStart {
     bool lessonsPassed = false;
     // How long the scene runs after it is loaded, before the test goes on.
     float settleSeconds = 1.0f;
+    // The scene drawn, as entered from the other.
+    std::string sceneName = "Game";
+    std::string enteredFrom = "MainMenu";
 };
 
-// The "Game" scene drawn headless by the software renderer over a temporary data folder, as
-// entered from the main menu. A test says which level it plays in its `Start` and changes the
+// A scene ("Game" unless told) drawn headless by the software renderer over a temporary data
+// folder, as entered from another (the main menu unless told). A test says which level it plays in its `Start` and changes the
 // rest of the model in `prepareModel`, both before the saves load and the scene starts.
 class GameRenderScene : public ::testing::Test {
 public:
@@ -93,10 +96,16 @@ protected:
 
         Game::Managers::Audio::Manager::Settings audio;
         audio.mixer = std::make_shared<RecordingMixer>();
-        Game::SceneList::registerScenes(host->world(), Game::SceneInit::ManagerTemplates::makeDefault(audio));
-        Game::Utils::SceneUtils::assumeEnteredFrom("MainMenu");
-        ASSERT_TRUE(host->world().loadScene("Game"));
+        openScene(Game::SceneInit::ManagerTemplates::makeDefault(audio));
+        if (HasFatalFailure()) return;
         run(start_.settleSeconds);
+    }
+    // The game's scenes, and the start's scene as entered from the start's scene before it.
+    virtual void openScene(const Korvalin::Lumetria::Game::SceneInit::ManagerTemplates& templates) {
+        namespace Game = Korvalin::Lumetria::Game;
+        Game::SceneList::registerScenes(host->world(), templates);
+        Game::Utils::SceneUtils::assumeEnteredFrom(start_.enteredFrom);
+        ASSERT_TRUE(host->world().loadScene(start_.sceneName));
     }
     void TearDown() override {
         namespace Game = Korvalin::Lumetria::Game;
@@ -165,6 +174,9 @@ protected:
     }
     static bool differs(Engine::Color a, Engine::Color b) {
         return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.15f;
+    }
+    static bool near(Engine::Color a, Engine::Color b, float tolerance) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < tolerance;
     }
     static float brightness(Engine::Color c) { return c.r + c.g + c.b; }
 

@@ -19,7 +19,7 @@
 #include "puzzle/ui/game/hints/HintExperience.h"
 #include "puzzle/ui/game/ring/Letter.h"
 #include "puzzle/ui/game/ring/Letters.h"
-#include "services/shop/ShopControlPanel.h"
+#include "shop/ShopControlPanel.h"
 #include "support/AsyncWait.h"
 #include "support/GameScenes.h"
 #include "support/HostLoads.h"
@@ -324,20 +324,9 @@ protected:
     std::shared_ptr<GameController> controller() const { return controller_.lock(); }
     // Frames of seconds, each after the file worker and the resource loader finished what was asked
     // of them, so that what a frame waits for arrives in it however loaded the machine is.
-    void runSettledFor(float seconds) {
-        const auto frames = static_cast<int>(seconds / frameTime + 0.5f);
-        for (int i = 0; i < frames; ++i) {
-            TestSupport::waitForBackgroundWork();
-            host.step(frameTime);
-        }
-    }
+    void runSettledFor(float seconds) { TestSupport::runSettledFor(host, seconds, frameTime); }
     bool runUntilSettled(const std::function<bool()>& predicate, std::uint64_t maxFrames = 600) {
-        return host.runUntil(
-            [&] {
-                TestSupport::waitForBackgroundWork();
-                return predicate();
-            },
-            frameTime, maxFrames);
+        return TestSupport::runUntilSettled(host, predicate, frameTime, maxFrames);
     }
     bool runUntilActive(const std::string& sceneName, std::uint64_t maxFrames = 600) {
         return host.runUntil(

@@ -55,7 +55,7 @@ struct GameScenes : ::testing::Test {
     void leaveTheFirstScene() {
         host.world().registerScene("Earlier", [] {});
         auto load = Korvalin::Lumetria::Game::Utils::SceneUtils::loadAsync("Earlier");
-        ASSERT_TRUE(host.runUntil([&] { return load.isDone(); }, 1.0f / 60.0f, 60));
+        ASSERT_TRUE(TestSupport::runUntilSettled(host, [&] { return load.isDone(); }, 1.0f / 60.0f, 60));
     }
     bool runUntilActive(const std::string& sceneName, std::uint64_t maxFrames = 60) {
         // Each frame first lets the file worker finish, so a start-up's saves take a fixed count.

@@ -102,7 +102,7 @@ protected:
         registerGameScenes();
         Game::Utils::SceneUtils::assumeEnteredFrom("MainMenu");
         EXPECT_TRUE(host.world().loadScene("Game"));
-        host.runFor(1.0f, frameTime);
+        runSettledFor(1.0f);
         return readShippedLevel(languageID, model->getLevelPoolNumber(), levelNumber);
     }
 
@@ -133,19 +133,19 @@ protected:
             traceTiles(driver, *ring, tiles);
             if (i + 1 == words.size()) break;
             const auto* cells = grid->getWordCells(word);
-            const bool isOpen = host.runUntil(
+            const bool isOpen = runUntilSettled(
                 [&] {
                     return cells && std::all_of(cells->begin(), cells->end(), [](const auto* cell) {
                                return cell->getState() == Game::Enums::Game::CrosswordCellState::opened;
                            });
                 },
-                frameTime, 120);
+                120);
             if (!isOpen) {
                 ADD_FAILURE() << word.toString() << " did not open on the grid";
                 return false;
             }
             // The ring takes the next word once the opened one has flown to the grid.
-            host.runFor(0.5f, frameTime);
+            runSettledFor(0.5f);
         }
         passOfferIfShown(driver);
         return runUntilActive("Victory");

@@ -120,7 +120,7 @@ protected:
         registerTutorialScene(isWithHintButton);
         Game::Utils::SceneUtils::assumeEnteredFrom("MainMenu");
         ASSERT_TRUE(host.world().loadScene("Game"));
-        host.runFor(2.0f, frameTime);
+        runSettledFor(2.0f);
     }
 
     Game::UI::Tutorial::Controller* tutorial() { return findOneRaw<Game::UI::Tutorial::Controller>(); }
@@ -146,7 +146,7 @@ protected:
     void tapDarkScreen() {
         Engine::UI::Driver driver(host);
         driver.clickAt({4.0f, 4.0f});
-        host.runFor(1.0f, frameTime);
+        runSettledFor(1.0f);
     }
 
     Game::SceneControllers::GameSceneBoard* sceneBoard = nullptr;

@@ -12,7 +12,7 @@ game_exe="${1:?usage: click-window.sh GAME_EXECUTABLE}"
 
 data_dir="$(mktemp -d)"
 log="$data_dir.log"
-trap 'rm -rf "$data_dir" "$log"' EXIT
+trap 'rm -rf "$game_home" "$data_dir" "$log"' EXIT
 start_game --scene=RenderTest --data-dir="$data_dir"
 if ! window="$(find_window "$game")"; then
   echo "no window appeared"

@@ -18,7 +18,7 @@ height="${BASH_REMATCH[2]}"
 data_dir="$(mktemp -d)"
 log="$data_dir.log"
 out="$data_dir.out"
-trap 'rm -rf "$data_dir" "$log" "$out"' EXIT
+trap 'rm -rf "$game_home" "$data_dir" "$log" "$out"' EXIT
 # The ring places its letters at random; this seed puts them where the drag below expects them.
 start_game --data-dir="$data_dir" --culture=en-US --seed=7 --screen="$screen" >"$out"
 

@@ -12,7 +12,7 @@ game_exe="${1:?usage: press-play.sh GAME_EXECUTABLE}"
 data_dir="$(mktemp -d)"
 log="$data_dir.log"
 out="$data_dir.out"
-trap 'rm -rf "$data_dir" "$log" "$out"' EXIT
+trap 'rm -rf "$game_home" "$data_dir" "$log" "$out"' EXIT
 start_game --data-dir="$data_dir" --culture=en-US --scene=MainMenu >"$out"
 
 window="$(find_window "$game")" || fail "no window appeared"

@@ -22,10 +22,15 @@ export LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0${LSAN_OPT
 export ASAN_OPTIONS="verify_asan_link_order=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 game_preload="$gl_libs${LD_PRELOAD:+ $LD_PRELOAD}"
 
+# The game's HOME is a folder of the test's own, so nothing it or its libraries keep there (the
+# sound server's runtime link) lands in the tester's; the calling script removes it.
+game_home="$(mktemp -d)"
+
 # Starts the game with the arguments given, its stderr into the file `log`, and sets `game` to
 # its process id. Usage: start_game ARGUMENTS...
 start_game() {
-  LD_PRELOAD="$game_preload" "$game_exe" "$@" 2>"$log" &
+  HOME="$game_home" XDG_DATA_HOME="$game_home/.local/share" XDG_CONFIG_HOME="$game_home/.config" \
+    LD_PRELOAD="$game_preload" "$game_exe" "$@" 2>"$log" &
   game=$!
 }
 
@@ -64,4 +69,22 @@ fail() {
   echo "its log:"
   cat "$log"
   exit 1
+}
+
+# Clicks the window at a point (y from the top) until the game's log holds the pattern: a tap
+# before the element is up on a slow machine goes nowhere, so it is tried again. Fails with the
+# message after three tries. Usage: click_until_logged X Y PATTERN MESSAGE
+click_until_logged() {
+  local x="$1" y="$2" pattern="$3" message="$4" attempt
+  for attempt in 1 2 3; do
+    xdotool mousemove --window "$window" "$x" "$y"
+    sleep 0.3
+    xdotool click 1
+    for _ in $(seq 1 20); do
+      grep -q "$pattern" "$log" && return 0
+      sleep 0.5
+    done
+    echo "attempt $attempt: not yet logged: $pattern"
+  done
+  fail "$message"
 }

@@ -12,11 +12,11 @@ from collections import Counter
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from generate import (DAILY_WORDS, GAP, MANIFEST, MAX_RING, MAX_WORDS, PER_WINDOW, RES, SHIPPED, TOTALS,  # noqa: E402
-                      WINDOW, fnv1a64, level_path)
+from generate import (DAILY_WORDS, GAP, MANIFEST, MAX_RING, MAX_WORDS, PER_WINDOW, RES, RING_GAP, RING_SHARE,  # noqa: E402
+                      SHIPPED, TOTALS, WINDOW, LetterIndex, fnv1a64, level_path, ring_key, too_alike)
 from layout import MAX_HEIGHT, MAX_WIDTH  # noqa: E402
 from levelfmt import Level, check_level, composable  # noqa: E402
-from wordlists import WORDS_DIR, fold_ru, read_words  # noqa: E402
+from wordlists import Vocabulary, fold_ru  # noqa: E402
 
 LANGS = ["EN", "RU"]
 REQUIRED_IDS = """
@@ -130,10 +130,11 @@ def check_levels(lang):
         fault(f"{lang} level 3: the hidden-words lesson needs a hidden word")
     if len(levels) != TOTALS[lang]:
         fault(f"{lang}: {len(levels)} levels, not {TOTALS[lang]}")
-    exclude = set(read_words(os.path.join(WORDS_DIR, f"exclude_{lang.lower()}.txt"),
-                             fold_ru if lang == "RU" else (lambda w: w)))
+    vocab = Vocabulary(lang)
+    index = LetterIndex(vocab.crossword)
     sets = {}
     history = []
+    rings = {}
     for i, level in enumerate(levels, start=1):
         tag = f"{lang} level {i}"
         words = [w[0] for w in level.words]
@@ -141,16 +142,29 @@ def check_levels(lang):
             fault(f"{tag}: more than {MAX_RING} letters or {MAX_WORDS} words")
         if level.width > MAX_WIDTH or level.height > MAX_HEIGHT:
             fault(f"{tag}: grid larger than {MAX_WIDTH} x {MAX_HEIGHT}")
-        for w in sorted((set(words) | set(level.hidden)) & exclude):
-            fault(f"{tag}: {w!r} is on the exclusion list")
         key = frozenset(words)
         if key in sets:
             fault(f"{tag}: the same words as level {sets[key]}")
         sets.setdefault(key, i)
+        same_ring = rings.setdefault(ring_key(level.letters), [])
         if i > SHIPPED:
             ring = Counter(level.letters)
             if not any(len(w) == len(level.letters) and composable(w, ring) for w in words):
                 fault(f"{tag}: the ring's full word is not in the grid")
+            # The levels shipped before may hold words the lists keep out now; new ones never.
+            for w in sorted(set(words) | set(level.hidden)):
+                if w in vocab.exclude:
+                    fault(f"{tag}: {w!r} is on the exclusion list")
+                elif not vocab.common(w):
+                    fault(f"{tag}: {w!r} is below the commonness floor")
+            refused = sorted(set(index.spelled_by(level.letters)) - set(words) - set(level.hidden))
+            if refused:
+                fault(f"{tag}: the ring spells vocabulary words the level refuses: {' '.join(refused)}")
+            for m, earlier in same_ring:
+                if i - m < RING_GAP:
+                    fault(f"{tag}: the ring of level {m} again after {i - m} levels")
+                if too_alike(words, earlier):
+                    fault(f"{tag}: more than 1/{RING_SHARE} of its words as on the ring of level {m}")
             recent = {w for ws in history[-(GAP - 1):] for w in ws}
             window = Counter(w for ws in history[-(WINDOW - 1):] for w in ws)
             for w in words:
@@ -158,6 +172,7 @@ def check_levels(lang):
                     fault(f"{tag}: {w!r} again within {GAP} levels")
                 if window[w] + 1 > PER_WINDOW:
                     fault(f"{tag}: {w!r} in more than {PER_WINDOW} of {WINDOW} levels")
+        same_ring.append((i, words))
         history.append(words)
     blocks = [levels[i:i + 50] for i in range(0, len(levels), 50)]
     avg = [sum(len(l.words) + len(l.letters) for l in b) / len(b) for b in blocks if len(b) == 50]
@@ -205,7 +220,7 @@ def check_dictionary(lang, levels):
     return words
 
 
-def check_daily(lang):
+def check_daily(lang, vocab):
     rel = f"DailyWords/{lang}.txt"
     text = read(rel)
     if text is None:
@@ -224,6 +239,8 @@ def check_daily(lang):
         seen.add(word)
         if not 4 <= len(word) <= 7 or word != word.lower() or unicodedata.normalize("NFC", word) != word:
             fault(f"{rel}: {word!r} is not a lower-case word of 4 to 7 letters")
+        if not vocab.usable(word):
+            fault(f"{rel}: {word!r} is excluded or below the commonness floor")
     if len(seen) < DAILY_WORDS or sum(len(w) == 4 for w in seen) < 5:
         fault(f"{rel}: fewer than {DAILY_WORDS} words or fewer than 5 of 4 letters")
 
@@ -339,7 +356,7 @@ def main():
         levels = check_levels(lang)
         all_levels[lang] = levels
         dictionary = check_dictionary(lang, levels)
-        check_daily(lang)
+        check_daily(lang, Vocabulary(lang))
         check_tournament(lang, levels)
         cross = {w[0] for l in levels for w in l.words}
         hidden = {w for l in levels for w in l.hidden}

@@ -1,13 +1,13 @@
 #!/usr/bin/env python3
 """Writes the word-meaning dictionary's pictures under Sprites/Game: the circle that stands for
-a letter of a closed word (white, painted by the code), the advertisement icon of a closed
-meaning (a white play triangle on a green disc) and the meaning buttons' icon (a white open
-book). Plain Python: PNGs are written with zlib by uisprites.png."""
+a letter of a closed word (white, painted by the code) and the advertisement icon of a closed
+meaning (a white play triangle on a green disc); the meaning buttons' icons are vector art of
+svgsprites.py. Plain Python: PNGs are written with zlib by uisprites.png."""
 
 import math
 import os
 
-from uisprites import RES, WHITE, coverage, png, rounded_box, shape
+from uisprites import RES, WHITE, coverage, png, shape
 
 GREEN = (76, 175, 80)
 
@@ -27,13 +27,6 @@ def write_sprites():
         colour = WHITE if inside else GREEN
         return (*colour, round(255 * disc))
     png(os.path.join(game, "DictionaryAdvertisement.png"), 96, 96, advertisement)
-
-    def book(x, y):
-        # Two pages a little apart, their outer corners rounded, the spine a gap.
-        left = rounded_box(x - 6, y - 18, 40, 60, 8)
-        right = rounded_box(x - 50, y - 18, 40, 60, 8)
-        return (*WHITE, round(255 * max(coverage(left), coverage(right))))
-    png(os.path.join(game, "DictionaryHint.png"), 96, 96, book)
 
 
 if __name__ == "__main__":

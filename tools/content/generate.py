@@ -21,6 +21,8 @@ RES = os.path.join(ROOT, "resources")
 POOLS = {"EN": 8, "RU": 6}
 TOTALS = {"EN": 1676, "RU": 1840}
 MANIFEST = os.path.join(ROOT, "tests", "game", "content", "LevelManifest.txt")
+# Hidden words a level takes at the least before its cap: every vocabulary word the ring spells
+# is always one, so a ring that spells more raises the cap (the window's list scrolls).
 MAX_HIDDEN = 30
 DAILY_WORDS = 365  # a year of play
 SHIPPED = 300  # levels 1-300 shipped before the rules below; they never change
@@ -31,6 +33,22 @@ MAX_WORDS = 12
 GAP = 10
 WINDOW = 100
 PER_WINDOW = 4
+# A ring returns after 500 levels at the soonest, with at most a third of its words the same.
+RING_GAP = 500
+RING_SHARE = 3
+# The Russian levels' first choice: rings that leave three hidden words or more to find.
+FEW_HIDDEN = 2
+# Levels a ring that failed to lay out is passed over.
+UNFIT_FOR = 40
+
+
+def ring_key(letters):
+    return "".join(sorted(letters))
+
+
+def too_alike(words, earlier):
+    """More than a third of the crossword words are those of an earlier level of the ring."""
+    return len(set(words) & set(earlier)) * RING_SHARE > len(words)
 
 
 def level_path(lang, n):
@@ -71,7 +89,9 @@ def base_plan(n):
         return (7 if n % 3 == 0 else 8), 8, 10
     if n <= 1400:
         return 8, 8, 11
-    return 8, 9, MAX_WORDS
+    # Rings that hold twelve words are few once a ring waits 500 levels to return: one level in
+    # four may take them, so the later levels keep the same number of words.
+    return 8, 9, MAX_WORDS if n % 4 == 0 else MAX_WORDS - 1
 
 
 def drop_inflections(base, cands):
@@ -125,14 +145,16 @@ class Maker:
         self.by_size = {}
         for w in self.vocab.crossword:
             self.by_size.setdefault(len(w), []).append(w)
-        self.used_rings = Counter()
+        self.rings = {}  # ring key -> [(level number, crossword words)]
         self.word_sets = set()
         self.usage = Counter()
         self.levels = []  # crossword words of each level so far, in order
+        self.spelled_cache = {}
+        self.unfit = {}  # ring -> (level, words) it last failed to lay out
 
     def note(self, level):
-        self.used_rings["".join(sorted(level.letters))] += 1
         words = [w[0] for w in level.words]
+        self.rings.setdefault(ring_key(level.letters), []).append((len(self.levels) + 1, words))
         self.word_sets.add(frozenset(words))
         self.usage.update(words)
         self.levels.append(words)
@@ -143,45 +165,94 @@ class Maker:
         window = Counter(w for words in self.levels[max(0, n - WINDOW):] for w in words)
         return recent | {w for w, k in window.items() if k >= PER_WINDOW}
 
+    def spelled(self, base):
+        """The crossword words and the hidden-word pool a ring spells, found once per ring."""
+        found = self.spelled_cache.get(base)
+        if found is None:
+            ring = Counter(base)
+            found = ([w for w in self.cross_index.spelled_by(base) if composable(w, ring)],
+                     [w for w in self.hidden_index.spelled_by(base) if composable(w, ring)])
+            self.spelled_cache[base] = found
+        return found
+
+    def candidates(self, base, blocked, most):
+        """The crossword words a level on this ring may take besides the ring's own word."""
+        cands = drop_inflections(base, [w for w in self.spelled(base)[0] if w != base and w not in blocked])
+        earlier = [words for _, words in self.rings.get(ring_key(base), ())]
+        if not earlier:
+            return cands
+        # A returning ring brings new words: of its earlier levels' words only as many as a third
+        # of the grid allows, the ring's own word among them.
+        before = {w for words in earlier for w in words}
+        new = [w for w in cands if w not in before]
+        return new + [w for w in cands if w in before][:max(0, min(most, len(new) + 1) // RING_SHARE - 1)]
+
+    def hidden_words(self, base, in_grid):
+        """Every vocabulary word the ring spells outside the grid, then its forms, most common
+        first, up to the cap."""
+        spelled = [w for w in self.spelled(base)[1] if w not in in_grid]
+        bases = [w for w in spelled if w in self.vocab.bases]
+        forms = sorted((w for w in spelled if w not in self.vocab.bases), key=self.vocab.commonness)
+        hidden = bases + forms[:max(0, MAX_HIDDEN - len(bases))]
+        return sorted(hidden, key=lambda w: (len(w), w))
+
     def make(self, n):
         rng = random.Random(f"{self.lang}:{n}")
         size, least, most = plan(n, self.lang)
         blocked = self.blocked(n)
-        bases = [w for w in self.by_size.get(size, []) if w not in blocked]
+        bases = [w for w in self.by_size.get(size, []) if w not in blocked
+                 and all(n - m >= RING_GAP for m, _ in self.rings.get(ring_key(w), ()))]
         rng.shuffle(bases)
-        # Fresh rings first, then rings and words used least.
-        bases.sort(key=lambda w: (self.used_rings["".join(sorted(w))], self.usage[w]))
-        # First pass: only levels that leave a hidden word to find.
-        for needs_hidden in (True, False):
+        # Rings that can fill the plan's grid and leave a word hidden first, so the curve holds
+        # where the fresh rings run out; then fresh rings; then the ring that spells the fewest
+        # words it needs, keeping the richer ones (which alone can return with new words) for
+        # later; then rings and words used least.
+        cands_of = {w: self.candidates(w, blocked, most) for w in bases}
+        def spare(w):
+            return len(cands_of[w]) - most
+        bases.sort(key=lambda w: (spare(w) < 0, len(self.rings.get(ring_key(w), ())), max(0, spare(w)), self.usage[w]))
+        # First passes: only levels that fill the plan's grid and leave hidden words to find
+        # (three in Russian, where hidden words are the vocabulary's nouns only); then levels
+        # that give up grid words for hidden ones; then any.
+        few = FEW_HIDDEN + 1 if self.lang == "RU" else 1
+        passes = list(dict.fromkeys(((few, False), (1, False), (few, True), (1, True), (0, True))))
+        # The fewest words a ring failed to lay out for this level: a later pass asks for fewer.
+        failed = {}
+        for needs_hidden, fewer_words in passes:
             for base in bases:
-                ring = Counter(base)
-                if needs_hidden and len(self.hidden_index.spelled_by(base)) <= least:
+                spelled = self.spelled(base)
+                cands = list(cands_of[base])
+                earlier = [words for _, words in self.rings.get(ring_key(base), ())]
+                # One spelled word stays out of the grid when the plan allows, to be found as a
+                # hidden word; in a first pass as many as the pass asks for (the grid's words are
+                # among the hidden-word pool, so the rest of the pool is what stays hidden).
+                full = min(most, max(least, len(cands)))
+                target = min(full, len(spelled[1]) - needs_hidden, failed.get(base, 99) - 1)
+                if len(cands) + 1 < least or target < least or (target < full and not fewer_words):
                     continue
-                spelled = self.cross_index.spelled_by(base)
-                cands = [w for w in spelled if w != base and w not in blocked]
-                cands = drop_inflections(base, cands)
-                if len(cands) + 1 < least:
+                # A ring whose words would not fit a grid a few levels ago will not fit now.
+                dead = self.unfit.get(base)
+                if dead is not None and n - dead[0] < UNFIT_FOR and least >= dead[1]:
                     continue
                 cands.sort(key=lambda w: self.usage[w] * 0.5 + rng.random() * 2)
-                # One spelled word stays out of the grid when the plan allows, to be found as a hidden word.
-                target = min(most, max(least, len(cands)))
                 g = None
                 while target >= least:
-                    g = lay_out(base, cands, target, rng, tries=40)
-                    if g is not None and frozenset(w for w, *_ in g.placed) not in self.word_sets:
+                    # The grid with the most words up to the target, at least the plan's least.
+                    g = lay_out(base, cands, target, rng, tries=40, least=least)
+                    if g is None:
+                        failed[base] = least
+                        self.unfit[base] = (n, least)
+                        break
+                    words = [w for w, *_ in g.placed]
+                    if frozenset(words) not in self.word_sets and not any(too_alike(words, e) for e in earlier):
                         break
                     g = None
-                    target -= 1
+                    target = len(words) - 1
                 if g is None:
                     continue
                 width, height, words = to_level_words(g)
-                in_grid = {w[0] for w in words}
-                hidden = [w for w in self.hidden_index.spelled_by(base)
-                          if w not in in_grid and composable(w, ring)]
-                # Past the cap the short words go first: long ones are the better finds.
-                hidden.sort(key=lambda w: (-len(w), w))
-                hidden = sorted(hidden[:MAX_HIDDEN], key=lambda w: (len(w), w))
-                if needs_hidden and not hidden:
+                hidden = self.hidden_words(base, {w[0] for w in words})
+                if len(hidden) < needs_hidden:
                     continue
                 letters = list(base)
                 while True:
@@ -229,6 +300,8 @@ def main():
                 data = level.text().encode("utf-8")
                 with open(path, "wb") as f:
                     f.write(data)
+            if n % 100 == 0:
+                print(f"{lang}: level {n}, {time.time() - started:.0f} s", file=sys.stderr)
             manifest[(lang, n)] = f"{fnv1a64(data):016x}"
             maker.note(level)
             levels.append(level)
@@ -270,7 +343,8 @@ def write_dictionary(lang, vocab, levels):
     if missing:
         raise SystemExit(f"{lang}: crossword words without a meaning: {' '.join(missing)}")
     lines = {w: m for w, m in vocab.meanings.items() if w not in vocab.exclude}
-    for w in hidden:
+    # A word a shipped level holds keeps its line even when the exclusion list now keeps it out.
+    for w in crossword | hidden:
         if w not in lines and vocab.meaning(w) is not None:
             lines[w] = vocab.meaning(w)
     path = os.path.join(RES, "Dictionaries", lang, f"{lang}.txt")

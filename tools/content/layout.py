@@ -85,8 +85,10 @@ def score(width, height):
     return width * height + 2 * abs(width - height - 1)
 
 
-def lay_out(first, others, target, rng, tries=120):
-    """Tries several word orders; returns the best grid holding `target` words, or None."""
+def lay_out(first, others, target, rng, tries=120, least=None):
+    """Tries several word orders; returns the best grid holding `target` words, or None. With
+    `least`, a grid holding fewer words, down to `least`, is the best of those with the most."""
+    least = target if least is None else least
     best = None
     for _ in range(tries):
         g = Grid()
@@ -107,9 +109,9 @@ def lay_out(first, others, target, rng, tries=120):
                 opts.sort()
                 _, col, row, d = opts[0]
                 g.put(word, col, row, d)
-        if len(g.placed) == target:
+        if len(g.placed) >= least:
             c0, r0, c1, r1 = g.bounds()
-            s = score(c1 - c0 + 1, r1 - r0 + 1)
+            s = (-len(g.placed), score(c1 - c0 + 1, r1 - r0 + 1))
             if best is None or s < best[0]:
                 best = (s, g)
     return None if best is None else best[1]

@@ -1,5 +1,7 @@
-"""English inflections of vocabulary words from WordNet's morphology (Debian's wordnet-base):
-plurals, verb forms and comparisons, each with a form meaning that names its base word."""
+"""English inflections of vocabulary words: plurals, verb forms and comparisons, each with a form
+meaning that names its base word. WordNet (Debian's wordnet-base) tells which parts of speech a
+word has and how often each is tagged in its corpus; irregular verbs come from the table below,
+in their American forms, so archaic and British forms in WordNet's exception lists stay out."""
 
 import os
 import sys
@@ -9,16 +11,74 @@ VOWELS = set("aeiou")
 
 PLURAL = "Plural of {}"
 THIRD = "Third person singular of {}"
+PLURAL_OR_THIRD = "Plural of {}; also its third person singular as a verb"
 PAST = "Past tense of {}"
+PAST_AND_PARTICIPLE = "Past tense and past participle of {}"
 PARTICIPLE = "Past participle of {}"
 PRESENT = "Present participle of {}"
 COMPARATIVE = "Comparative of {}"
 SUPERLATIVE = "Superlative of {}"
-# Irregular past participles in verb.exc ("written", "begun"); the other irregular forms are past tenses.
-PARTICIPLE_ENDS = ("en", "wn", "ne", "un", "ung", "unk", "orn")
+TEMPLATES = (PLURAL_OR_THIRD, PAST_AND_PARTICIPLE, PLURAL, THIRD, PAST, PARTICIPLE, PRESENT, COMPARATIVE, SUPERLATIVE)
+
+# Irregular verbs: base -> (past tenses, past participles), American usage.
+IRREGULAR = {
+    "arise": ("arose", "arisen"), "awake": ("awoke", "awoken"), "bear": ("bore", "borne"),
+    "beat": ("beat", "beaten"), "become": ("became", "become"), "befall": ("befell", "befallen"),
+    "begin": ("began", "begun"), "behold": ("beheld", "beheld"), "bend": ("bent", "bent"),
+    "bet": ("bet", "bet"), "bid": ("bid", "bid"), "bind": ("bound", "bound"), "bite": ("bit", "bitten"),
+    "bleed": ("bled", "bled"), "blow": ("blew", "blown"), "break": ("broke", "broken"),
+    "breed": ("bred", "bred"), "bring": ("brought", "brought"), "build": ("built", "built"),
+    "burst": ("burst", "burst"), "buy": ("bought", "bought"), "cast": ("cast", "cast"),
+    "catch": ("caught", "caught"), "choose": ("chose", "chosen"), "cling": ("clung", "clung"),
+    "come": ("came", "come"), "cost": ("cost", "cost"), "creep": ("crept", "crept"), "cut": ("cut", "cut"),
+    "deal": ("dealt", "dealt"), "dig": ("dug", "dug"), "dive": ("dove dived", "dived"), "do": ("did", "done"),
+    "draw": ("drew", "drawn"), "drink": ("drank", "drunk"), "drive": ("drove", "driven"),
+    "eat": ("ate", "eaten"), "fall": ("fell", "fallen"), "feed": ("fed", "fed"), "feel": ("felt", "felt"),
+    "fight": ("fought", "fought"), "find": ("found", "found"), "flee": ("fled", "fled"),
+    "fling": ("flung", "flung"), "fly": ("flew", "flown"), "forbid": ("forbade", "forbidden"),
+    "forego": ("forewent", "foregone"), "foresee": ("foresaw", "foreseen"), "forget": ("forgot", "forgotten"),
+    "forgive": ("forgave", "forgiven"), "freeze": ("froze", "frozen"), "get": ("got", "gotten got"),
+    "give": ("gave", "given"), "go": ("went", "gone"), "grind": ("ground", "ground"), "grow": ("grew", "grown"),
+    "hang": ("hung", "hung"), "have": ("had", "had"), "hear": ("heard", "heard"), "hide": ("hid", "hidden"),
+    "hit": ("hit", "hit"), "hold": ("held", "held"), "hurt": ("hurt", "hurt"), "keep": ("kept", "kept"),
+    "kneel": ("knelt", "knelt"), "knit": ("knit knitted", "knit knitted"), "know": ("knew", "known"),
+    "lay": ("laid", "laid"), "lead": ("led", "led"), "leave": ("left", "left"), "lend": ("lent", "lent"),
+    "let": ("let", "let"), "lie": ("lay", "lain"), "light": ("lit lighted", "lit lighted"),
+    "lose": ("lost", "lost"), "make": ("made", "made"), "mean": ("meant", "meant"), "meet": ("met", "met"),
+    "mislead": ("misled", "misled"), "mistake": ("mistook", "mistaken"), "mow": ("mowed", "mowed mown"),
+    "overcome": ("overcame", "overcome"), "overhear": ("overheard", "overheard"),
+    "overtake": ("overtook", "overtaken"), "pay": ("paid", "paid"), "prove": ("proved", "proved proven"),
+    "put": ("put", "put"), "quit": ("quit", "quit"), "read": ("read", "read"), "rebuild": ("rebuilt", "rebuilt"),
+    "redo": ("redid", "redone"), "repay": ("repaid", "repaid"), "reset": ("reset", "reset"), "rid": ("rid", "rid"),
+    "ride": ("rode", "ridden"), "ring": ("rang", "rung"), "rise": ("rose", "risen"), "run": ("ran", "run"),
+    "say": ("said", "said"), "see": ("saw", "seen"), "seek": ("sought", "sought"), "sell": ("sold", "sold"),
+    "send": ("sent", "sent"), "set": ("set", "set"), "sew": ("sewed", "sewn sewed"), "shake": ("shook", "shaken"),
+    "shed": ("shed", "shed"), "shine": ("shone", "shone"), "shoot": ("shot", "shot"), "show": ("showed", "shown"),
+    "shrink": ("shrank", "shrunk"), "shut": ("shut", "shut"), "sing": ("sang", "sung"), "sink": ("sank", "sunk"),
+    "sit": ("sat", "sat"), "sleep": ("slept", "slept"), "slide": ("slid", "slid"), "sling": ("slung", "slung"),
+    "slit": ("slit", "slit"), "sow": ("sowed", "sown sowed"), "speak": ("spoke", "spoken"),
+    "speed": ("sped", "sped"), "spend": ("spent", "spent"), "spin": ("spun", "spun"), "spit": ("spit spat", "spit spat"),
+    "split": ("split", "split"), "spread": ("spread", "spread"), "spring": ("sprang", "sprung"),
+    "stand": ("stood", "stood"), "steal": ("stole", "stolen"), "stick": ("stuck", "stuck"),
+    "sting": ("stung", "stung"), "stride": ("strode", "stridden"), "strike": ("struck", "struck"),
+    "string": ("strung", "strung"), "strive": ("strove", "striven"), "swear": ("swore", "sworn"),
+    "sweep": ("swept", "swept"), "swell": ("swelled", "swollen swelled"), "swim": ("swam", "swum"),
+    "swing": ("swung", "swung"), "take": ("took", "taken"), "teach": ("taught", "taught"), "tear": ("tore", "torn"),
+    "tell": ("told", "told"), "think": ("thought", "thought"), "throw": ("threw", "thrown"),
+    "thrust": ("thrust", "thrust"), "tread": ("trod", "trodden"), "undergo": ("underwent", "undergone"),
+    "underlie": ("underlay", "underlain"), "undo": ("undid", "undone"), "uphold": ("upheld", "upheld"),
+    "upset": ("upset", "upset"), "wake": ("woke", "woken"), "wear": ("wore", "worn"), "weave": ("wove", "woven"),
+    "weep": ("wept", "wept"), "win": ("won", "won"), "wind": ("wound", "wound"), "withdraw": ("withdrew", "withdrawn"),
+    "withhold": ("withheld", "withheld"), "wring": ("wrung", "wrung"), "write": ("wrote", "written"),
+    "offset": ("offset", "offset"), "broadcast": ("broadcast", "broadcast"), "forecast": ("forecast", "forecast"),
+    "output": ("output", "output"), "input": ("input", "input"), "outdo": ("outdid", "outdone"),
+    "outgrow": ("outgrew", "outgrown"), "override": ("overrode", "overridden"), "oversee": ("oversaw", "overseen"),
+    "overthrow": ("overthrew", "overthrown"), "rewrite": ("rewrote", "rewritten"), "retell": ("retold", "retold"),
+    "unwind": ("unwound", "unwound"), "uproot": ("uprooted", "uprooted"),
+}
 
 
-def _lemmas(pos):
+def lemmas(pos):
     """lemma -> how often its senses are tagged in WordNet's corpus (the index's tagsense_cnt)."""
     path = os.path.join(WORDNET, f"index.{pos}")
     if not os.path.exists(path):
@@ -61,65 +121,89 @@ def _doubles(w):
 
 
 def _suffixed(w, suffix):
-    """w + a suffix starting with a vowel ("ed", "ing", "er", "est"): both spellings that may be real."""
+    """w + a suffix starting with a vowel ("ed", "ing", "er", "est")."""
     if suffix == "ing" and w.endswith("ie"):
-        return [w[:-2] + "ying"]
+        return w[:-2] + "ying"
     if w.endswith("e"):
         if suffix == "ing" and w.endswith(("ee", "ye", "oe")):
-            return [w + suffix]
-        return [w[:-1] + suffix]
+            return w + suffix
+        return w[:-1] + suffix
     if w.endswith("y") and len(w) > 1 and w[-2] not in VOWELS and suffix != "ing":
-        return [w[:-1] + "i" + suffix]
+        return w[:-1] + "i" + suffix
     if _doubles(w):
-        return [w + w[-1] + suffix]
-    return [w + suffix]
+        return w + w[-1] + suffix
+    return w + suffix
 
 
-def inflections(vocabulary, real_words):
-    """form -> meaning for the inflections of vocabulary words that are real words (in real_words)."""
-    nouns, verbs, adjs = _lemmas("noun"), _lemmas("verb"), _lemmas("adj")
-    exc = {pos: _exceptions(pos) for pos in ("noun", "verb", "adj")}
-    out = {}
+class Inflector:
+    """Forms of base words that a word list holds, each with its meaning and its base."""
 
-    def add(form, template, base):
-        if form != base and form in real_words and form not in out:
-            out[form] = template.format(base)
+    def __init__(self, real_words):
+        self.real = real_words
+        self.nouns, self.verbs, self.adjs, self.advs = (lemmas(p) for p in ("noun", "verb", "adj", "adv"))
+        self.exc = {pos: _exceptions(pos) for pos in ("noun", "verb", "adj")}
 
-    for base in sorted(vocabulary):
-        if base in nouns:
-            irregular = exc["noun"].get(base)
-            for form in irregular or [_s_form(base)]:
-                add(form, PLURAL, base)
-        if base in verbs:
-            irregular = exc["verb"].get(base, [])
-            # "walks" is named after the sense WordNet's corpus tags more often.
-            if base not in nouns or nouns[base] < verbs[base]:
-                if out.get(_s_form(base)) == PLURAL.format(base):
-                    del out[_s_form(base)]
-                add(_s_form(base), THIRD, base)
-            for form in irregular:
-                if form.endswith("ing"):
-                    add(form, PRESENT, base)
-                elif form.endswith(PARTICIPLE_ENDS):
-                    add(form, PARTICIPLE, base)
-                elif not form.endswith("s"):
-                    add(form, PAST, base)
-            # A verb with an irregular past has no regular one: "see" never gives "seed".
-            if not any(not f.endswith(("ing", "s")) for f in irregular):
-                for form in _suffixed(base, "ed"):
-                    add(form, PAST, base)
-            if not any(f.endswith("ing") for f in irregular):
-                for form in _suffixed(base, "ing"):
-                    add(form, PRESENT, base)
-        if base in adjs:
-            irregular = exc["adj"].get(base)
+    def tagged(self, word):
+        """How often WordNet's corpus tags the word in any part of speech."""
+        return sum(table.get(word, 0) for table in (self.nouns, self.verbs, self.adjs, self.advs))
+
+    def forms(self, base):
+        """[(form, meaning)] for one base word; a form the word list lacks is left out."""
+        out = {}
+
+        def add(form, template):
+            if form != base and form in self.real and form not in out:
+                out[form] = template.format(base)
+
+        n, v, a, r = (t.get(base) for t in (self.nouns, self.verbs, self.adjs, self.advs))
+        noun_cnt, verb_cnt = n or 0, v or 0
+        # A plural of a word used as an adjective ("deeps") and verb forms of a word whose verb
+        # sense is never tagged ("spreed", "ravened") read as rare forms.
+        is_noun = n is not None and (noun_cnt > 0 or (a is None and r is None))
+        is_verb = v is not None and (verb_cnt > 0 or (n is None and a is None))
+        if is_noun:
+            plurals = self.exc["noun"].get(base) or [_s_form(base)]
+            # WordNet finds "women" by a rule of its own, not in its lists.
+            if base.endswith("man") and base[:-3] + "men" in self.real:
+                plurals = [base[:-3] + "men"]
+        else:
+            plurals = []
+        if is_verb:
+            third = _s_form(base)
+            # "thinks" reads as a verb form, "laces" as both: the sense tagged three times as
+            # often names it, else the meaning gives both.
+            if verb_cnt >= 3 * max(noun_cnt, 1) or third not in plurals:
+                add(third, THIRD)
+            for form in plurals:
+                both = form == third and noun_cnt < 3 * max(verb_cnt, 1)
+                add(form, PLURAL_OR_THIRD if both else PLURAL)
+            if base in IRREGULAR:
+                pasts, participles = (s.split() for s in IRREGULAR[base])
+                for form in pasts:
+                    add(form, PAST_AND_PARTICIPLE if form in participles else PAST)
+                for form in participles:
+                    add(form, PARTICIPLE)
+            else:
+                regular = [f for f in self.exc["verb"].get(base, []) if f.endswith("ed")]
+                for form in regular + [_suffixed(base, "ed")]:
+                    add(form, PAST_AND_PARTICIPLE)
+            ing = [f for f in self.exc["verb"].get(base, []) if f.endswith("ing")]
+            for form in ing + [_suffixed(base, "ing")]:
+                add(form, PRESENT)
+        else:
+            for form in plurals:
+                add(form, PLURAL)
+        adj_cnt = a or 0
+        # "gamer", "liker" and "livest" are no comparisons: the adjective must be the word's main use.
+        if a is not None and adj_cnt >= max(noun_cnt, verb_cnt, r or 0):
+            irregular = self.exc["adj"].get(base)
             if irregular:
                 for form in irregular:
-                    add(form, SUPERLATIVE if form.endswith("st") else COMPARATIVE, base)
+                    add(form, SUPERLATIVE if form.endswith("st") else COMPARATIVE)
             elif len(base) <= 6:
-                # "number" and "liver" are words of their own, not comparisons of numb and live.
                 for suffix, template in (("er", COMPARATIVE), ("est", SUPERLATIVE)):
-                    for form in _suffixed(base, suffix):
-                        if form not in nouns and form not in verbs:
-                            add(form, template, base)
-    return out
+                    form = _suffixed(base, suffix)
+                    # "number" and "liver" are words of their own, not comparisons of numb and live.
+                    if form not in self.nouns and form not in self.verbs:
+                        add(form, template)
+        return out

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the pictures of the shared screens: the background vignette, one prize picture per
-gift kind under Sprites/UI/Gifts, the console button, and the gift screen's rays strip with
-its descriptor (animations "appearing" and "idle"). Reuses the PNG writer of uisprites.py."""
+"""Writes the pictures of the shared screens: the background vignette, the console button, and
+the gift screen's rays strip with its descriptor (animations "appearing" and "idle"); the
+prize pictures under Sprites/UI/Gifts are vector art of svgsprites.py. Reuses the PNG writer
+of uisprites.py."""
 
 import json
 import math
@@ -18,36 +19,6 @@ def vignette():
         r = min(1.0, math.hypot(dx, dy) / math.sqrt(2))
         return (0, 0, 0, round(200 * max(0.0, r - 0.55) / 0.45))
     png(os.path.join(RES, "Sprites", "UI", "Vignette.png"), w, h, pixel)
-
-
-def disc(colour, inner, size=128):
-    def pixel(x, y):
-        d = math.hypot(x + 0.5 - size / 2, y + 0.5 - size / 2)
-        a = coverage(d - size / 2 + 4)
-        c = inner if d < size / 2 - 20 else colour
-        return (*c, round(255 * a))
-    return pixel
-
-
-def gifts():
-    folder = os.path.join(RES, "Sprites", "UI", "Gifts")
-    # One picture per kind of prize, named like the kind.
-    kinds = {
-        "Coins": disc((214, 160, 20), (250, 206, 60)),
-        "DailyWordLetter": None,
-        "LightHint": disc((230, 200, 60), (255, 246, 170)),
-        "HammerHint": disc((120, 84, 60), (176, 132, 96)),
-        "ZipperHint": disc((70, 120, 200), (140, 186, 246)),
-        "Experience": disc((90, 170, 70), (160, 226, 120)),
-    }
-    def letter(x, y):
-        d = rounded_box(x, y, 128, 128, 24)
-        inner = rounded_box(x, y, 104, 104, 16)
-        c = (255, 250, 236) if inner < 0 else (200, 150, 80)
-        return (*c, round(255 * coverage(d)))
-    kinds["DailyWordLetter"] = letter
-    for name, pixel in kinds.items():
-        png(os.path.join(folder, f"{name}.png"), 128, 128, pixel)
 
 
 def console_button():
@@ -83,6 +54,5 @@ def rays():
 
 if __name__ == "__main__":
     vignette()
-    gifts()
     console_button()
     rays()

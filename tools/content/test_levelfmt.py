@@ -8,6 +8,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+from generate import ring_key, too_alike  # noqa: E402
 from levelfmt import Level, check_level  # noqa: E402
 
 # star along the top row, tar and rat down from its second and last letters.
@@ -42,6 +43,17 @@ class LevelRules(unittest.TestCase):
         text = "level\n1\narst\n7 1\n2\nstar 0 0 0 0\nart 4 0 0 0\n0\n"
         faults = check_level(Level.parse(text))
         self.assertTrue(any("stray" in f for f in faults), faults)
+
+
+class RingReturn(unittest.TestCase):
+    def test_a_ring_is_its_letters_in_any_order(self):
+        self.assertEqual(ring_key("tsera"), ring_key("aerst"))
+        self.assertNotEqual(ring_key("tsera"), ring_key("tseraa"))
+
+    def test_a_returning_ring_shares_at_most_a_third_of_its_words(self):
+        earlier = ["stare", "tears", "rate", "star", "tear", "arts"]
+        self.assertFalse(too_alike(["stare", "tears", "east", "seat", "rest", "sea"], earlier))
+        self.assertTrue(too_alike(["stare", "tears", "rate", "east", "seat", "rest"], earlier))
 
 
 if __name__ == "__main__":

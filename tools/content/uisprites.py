@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the pictures of the universal window toolkit under Sprites/UI (button caps and middle,
 window frame, close button, check-box faces and lever, counter icon, the settings window's
-sounds and music icons, prize mark, timer background, title icon) and the two skeleton strips with their descriptors under Skeletons
-(the table's loading indicator, the tournament chest). Plain Python: PNGs are written with zlib.
+sounds and music icons, prize mark, timer background, title icon) and the table's loading
+indicator strip with its descriptor under Skeletons. Plain Python: PNGs are written with zlib.
 Shapes are white or light where code paints them with a colour, coloured where nothing does."""
 
 import json
@@ -131,14 +131,6 @@ def write_skeletons():
     with open(os.path.join(skeletons, "TableLoading.json"), "w") as f:
         json.dump({"width": size, "height": size, "sprite": "Sprites/UI/TableLoading", "frameCount": frames,
                    "animations": [{"name": "loop", "duration": 0.8, "frames": [0, frames - 1]}]}, f, indent=1)
-        f.write("\n")
-    # Chest: two frames, closed and open, drawn by svgsprites.py.
-    w, h = 120, 100
-    with open(os.path.join(skeletons, "TournamentChest.json"), "w") as f:
-        json.dump({"width": w, "height": h, "sprite": "Sprites/UI/TournamentChest", "frameCount": 2,
-                   "animations": [{"name": "idle", "duration": 1.0, "frames": [0, 0]},
-                                  {"name": "open", "duration": 0.6, "frames": [0, 1],
-                                   "events": [{"name": "opened", "time": 0.5}]}]}, f, indent=1)
         f.write("\n")
 
 

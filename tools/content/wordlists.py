@@ -15,6 +15,8 @@ MAX_LETTERS = 8
 EN_SMALL = "/usr/share/dict/american-english-small"  # wamerican-small
 EN_LARGE = "/usr/share/dict/american-english"  # wamerican
 RU_HUNSPELL = "/usr/share/hunspell/ru_RU.dic"  # hunspell-ru
+SCOWL = "/usr/share/dict/scowl"  # scowl: SCOWL's lists by size
+COMMON_SIZE = 35
 
 EN_LETTERS = re.compile(r"^[a-z]+$")
 RU_LETTERS = re.compile(r"^[а-я]+$")  # ё is folded into е before this test
@@ -106,6 +108,24 @@ def system_words_ru():
     return words
 
 
+def scowl_sizes():
+    """English word -> the smallest SCOWL size listing it among the American spellings
+    (english-words.N and american-words.N): 10 and 20 are the most common words, 35 the
+    common ones; British and variant spellings ("grey", "learnt") are in neither."""
+    if not os.path.isdir(SCOWL):
+        die(f"{SCOWL} is missing: apt-get install scowl")
+    sizes = {}
+    for name in os.listdir(SCOWL):
+        kind, _, size = name.rpartition(".")
+        if kind in ("english-words", "american-words") and size.isdigit():
+            with open(os.path.join(SCOWL, name), encoding="utf-8", errors="replace") as f:
+                for line in f:
+                    w = line.strip()
+                    if w and sizes.get(w, 999) > int(size):
+                        sizes[w] = int(size)
+    return sizes
+
+
 class Vocabulary:
     """The crossword words (each with our own meaning) and the hidden-word pool of one language."""
 
@@ -115,41 +135,78 @@ class Vocabulary:
             fold = lambda w: nfc(w).lower()
             letters = EN_LETTERS
             small = system_words_en(EN_SMALL)
+            self.sizes = scowl_sizes()
         else:
             fold = fold_ru
             letters = RU_LETTERS
             small = system_words_ru()
+            self.sizes = {}
         low = lang.lower()
         self.meanings = read_meanings(os.path.join(WORDS_DIR, f"meanings_{low}.txt"), fold)
         exclude = set(read_words(os.path.join(WORDS_DIR, f"exclude_{low}.txt"), fold))
-        missing = [w for w in self.meanings if w not in small]
+        self.rare = set(read_words(os.path.join(WORDS_DIR, f"rare_{low}.txt"), fold))
+        # Common words that are hidden words but never crossword words ("its", "were").
+        hidden_path = os.path.join(WORDS_DIR, f"meanings_hidden_{low}.txt")
+        self.hidden_only = read_meanings(hidden_path, fold) if os.path.exists(hidden_path) else {}
+        missing = [w for w in list(self.meanings) + list(self.hidden_only) if w not in small]
         if missing:
             die(f"{lang}: curated words not in the system word list: {' '.join(missing)}")
         bad = [w for w in self.meanings if not letters.match(w)]
         if bad:
             die(f"{lang}: curated words with bad letters: {' '.join(bad)}")
+        twice = sorted(set(self.meanings) & set(self.hidden_only))
+        if twice:
+            die(f"{lang}: words both in the vocabulary and among the hidden-only words: {' '.join(twice)}")
         # The exclusion list wins over the vocabulary: such a word keeps its meaning for the
-        # dictionary but never goes into a level.
+        # dictionary (levels shipped before may hold it) but never goes into a new level.
         self.excluded_meanings = sorted(w for w in self.meanings if w in exclude)
         self.exclude = exclude
-        self.crossword = [w for w in self.meanings if MIN_LETTERS <= len(w) <= MAX_LETTERS and w not in exclude]
-        # Hidden words of new levels: the vocabulary and, in English, the real inflections of its
-        # words, each meaning "Plural of ..." and the like. A word without a meaning is never hidden.
+        self.crossword = [w for w in self.meanings if MIN_LETTERS <= len(w) <= MAX_LETTERS and self.usable(w)]
+        bases = self.crossword + [w for w in self.hidden_only if MIN_LETTERS <= len(w) <= MAX_LETTERS and self.usable(w)]
+        self.bases = set(bases)
+        # Hidden words of new levels: the vocabulary, the hidden-only words and, in English, the
+        # real inflections of usable vocabulary words, each meaning "Plural of ..." and the like.
+        # A word without a meaning is never hidden.
         self.forms = {}
+        self.form_base = {}
+        self.inflector = None
         if lang == "EN":
-            from morphology import inflections  # noqa: E402
-            for form, meaning in inflections(self.meanings, small).items():
-                if form not in self.meanings and form not in exclude and MIN_LETTERS <= len(form) <= MAX_LETTERS:
-                    self.forms[form] = meaning
-        self.hidden = sorted(set(self.crossword) | set(self.forms))
+            from morphology import Inflector  # noqa: E402
+            self.inflector = Inflector(small)
+            for base in self.crossword:
+                for form, meaning in self.inflector.forms(base).items():
+                    if (form not in self.meanings and form not in self.hidden_only and form not in self.forms
+                            and MIN_LETTERS <= len(form) <= MAX_LETTERS and self.usable(form)):
+                        self.forms[form] = meaning
+                        self.form_base[form] = base
+        self.hidden = sorted(self.bases | set(self.forms))
         # Words that stand only in levels shipped before the vocabulary grew: they need a
         # dictionary line, but no new level takes them.
         shipped = os.path.join(WORDS_DIR, f"meanings_shipped_{low}.txt")
         self.shipped_only = read_meanings(shipped, fold) if os.path.exists(shipped) else {}
-        twice = sorted(set(self.shipped_only) & (set(self.meanings) | set(self.forms)))
+        twice = sorted(set(self.shipped_only) & (set(self.meanings) | set(self.forms) | set(self.hidden_only)))
         if twice:
             die(f"{lang}: words both in the vocabulary and among the shipped-only meanings: {' '.join(twice)}")
 
+    def common(self, word):
+        """Above the commonness floor: not read as rare and, in English, among SCOWL's
+        American spellings up to size 35."""
+        if word in self.rare:
+            return False
+        return self.lang != "EN" or self.sizes.get(word, 999) <= COMMON_SIZE
+
+    def usable(self, word):
+        """A word a new level may take: common and not excluded."""
+        return word not in self.exclude and self.common(word)
+
+    def commonness(self, word):
+        """Sort key of hidden words, most common first: every base word before any form, then
+        SCOWL's size and how often WordNet's corpus tags the (base) word."""
+        base = self.form_base.get(word, word)
+        tagged = self.inflector.tagged(base) if self.inflector else 0
+        return (word not in self.bases, self.sizes.get(word, 999), -tagged, len(word), word)
+
     def meaning(self, word):
         """The dictionary line of a level word, or None."""
-        return self.meanings.get(word) or self.forms.get(word) or self.shipped_only.get(word)
+        return (self.meanings.get(word) or self.hidden_only.get(word) or self.forms.get(word)
+                or self.shipped_only.get(word))

@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "services/advertisement/Manager.h"
 #include "services/utils/AdvertisementUtils.h"
+#include "ui/Style.h"
 #include "ui/ToolkitBuilder.h"
 #include "ui/UniversalButton.h"
 #include "ui/anim/ElementClips.h"
@@ -61,6 +62,9 @@ InterstitialActionID placementOf(GiftScreen::Type type) {
     return InterstitialActionID::chest;
 }
 
+// The message's text keeps this far from the holder's ends, inside the ribbon's band.
+constexpr float messageInset = 150.0f;
+
 // The slots of each layout in the order of Parts::slots.
 constexpr std::size_t layoutFirstSlot[] = {0, 0, 1, 3};
 
@@ -99,7 +103,8 @@ std::shared_ptr<GiftScreen> GiftScreen::create(const std::shared_ptr<Engine::Obj
     using Engine::UI::RectTransform;
     // The portrait layout over a backdrop that covers the whole screen.
     auto& root = Builder::stretched("GiftScreen", parent);
-    Builder::image(Builder::screenCover("Backdrop", root.getObject()), {0.02f, 0.03f, 0.08f, 0.85f});
+    // Nearly opaque: the buttons of the scene beneath do not show through under the message.
+    Builder::image(Builder::screenCover("Backdrop", root.getObject()), {0.02f, 0.03f, 0.08f, 0.94f});
     Parts parts;
     auto effect = [](Enums::UI::Anim::EmergenceAndDisappearanceAnimType animType) {
         Anim::EmergenceAndDisappearance::Effect e;
@@ -128,7 +133,16 @@ std::shared_ptr<GiftScreen> GiftScreen::create(const std::shared_ptr<Engine::Obj
     }
 
     auto& messageHolder = Builder::rect("Message", root.getObject(), {0.05f, 0.26055f}, {0.95f, 0.30285f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    auto& messageText = Builder::text(Builder::stretched("Text", messageHolder.getObject()), Engine::Color::white());
+    // The message on a ribbon, its text within the ribbon's band.
+    auto& ribbon = Builder::rect("Ribbon", messageHolder.getObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -4}, {40, 70});
+    auto& ribbonImage = Builder::image(ribbon, Engine::Color::white(), Style::ribbonSprite);
+    ribbonImage.setBorder({Style::ribbonSlice, 0.0f, Style::ribbonSlice, 0.0f});
+    ribbonImage.setRaycastTarget(false);
+    auto& messageRect = Builder::stretched("Text", messageHolder.getObject());
+    messageRect.setSizeDelta({-2.0f * messageInset, 0.0f});
+    auto& messageText = Builder::text(messageRect, Engine::Color::white());
+    messageText.setFontStyle(Engine::FontStyle::bold);
+    messageText.setOutline(Style::textOutline, 0.05f);
     // Filled when it starts and again after a language change.
     messageText.getObject()->addComponent<Managers::Localization::LocalizationTextComponent>("gift.title");
     // One line that shrinks to the width when the language's words are long.

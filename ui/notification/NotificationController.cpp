@@ -6,7 +6,10 @@
 #include "data/utils/ScreenUtils.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+
+#include <algorithm>
 
 namespace Korvalin::Lumetria::Game::UI::Notification {
 
@@ -22,7 +25,22 @@ void NotificationController::showAnim(const std::string& text) {
     if (!checkAlive("showAnim")) return;
     if (!uiText_ && object()) uiText_ = object()->getComponentInChildren<Engine::UI::Text>(true).get();
     if (uiText_) uiText_->setText(text);
+    fitPlate();
     Base::showAnim(false);
+}
+
+void NotificationController::fitPlate() {
+    if (!uiRectTransformPlate_ || !uiText_) return;
+    auto* banner = Engine::UI::RectTransform::of(object());
+    auto* textRect = Engine::UI::RectTransform::of(uiText_->object());
+    if (!banner || !textRect) return;
+    const float fontSize = uiText_->getFontSize();
+    const float marginX = fontSize * plateMarginX;
+    const float marginY = fontSize * plateMarginY;
+    const float widthLimit = std::max(0.0f, banner->getSize().x - 2.0f * marginX);
+    const Engine::Vector2 size = uiText_->getPreferredValues(widthLimit);
+    textRect->setSize({std::min(size.x, widthLimit), size.y});
+    uiRectTransformPlate_->setSize({std::min(size.x, widthLimit) + 2.0f * marginX, size.y + 2.0f * marginY});
 }
 
 void NotificationController::onAnimEndedEvent(const std::string& animName, float requiredTime, bool isStartingEvent) {

@@ -112,6 +112,11 @@ void UniversalWindowLogic::setTitleIcon(std::shared_ptr<const Engine::Sprite> sp
 
 bool UniversalWindowLogic::getIsLock() const { return uiWindow_->getIsLock(); }
 
+bool UniversalWindowLogic::getIsGone() const {
+    const auto held = getObject();
+    return !held || held->isDestroyed();
+}
+
 void UniversalWindowLogic::bindShowHandlers() {
     // The frame lives on this object: plain captures go with it.
     uiWindow_->setShowAnimStartedEvent([this](Anim::Base&, const std::string& name, float) { onShowStarted(name); });

@@ -79,6 +79,9 @@ public:
 protected:
     explicit UniversalWindowLogic(Settings settings);
 
+    // The window went with its scene: a flow of it that waited stops there.
+    bool getIsGone() const;
+
     virtual void onLogicInit() {}
     virtual void onLogicShowStarted() {}
     virtual void onLogicPostShowStarted() {}

@@ -749,6 +749,18 @@ void SdlUiRenderer::drawImage(const UI::DrawItem& item) {
     if (r.width <= 0.0f || r.height <= 0.0f) return;
     SDL_Texture* texture = nullptr;
     if (const auto& sprite = image.getSprite()) texture = cache_.sprite(*sprite);
+    if (texture && image.isSliced()) {
+        const UI::Image::Slices slices = image.getSlices();
+        for (int i = 0; i < slices.count; ++i) {
+            const UI::Image::Slice& s = slices.parts[static_cast<std::size_t>(i)];
+            const Corner corners[4] = {{{s.rect.xMin(), s.rect.yMax()}, s.u0, s.v0},
+                                       {{s.rect.xMax(), s.rect.yMax()}, s.u1, s.v0},
+                                       {{s.rect.xMax(), s.rect.yMin()}, s.u1, s.v1},
+                                       {{s.rect.xMin(), s.rect.yMin()}, s.u0, s.v1}};
+            quad(item, texture, corners, color, gradientOf(image.getMaterial()), image.rectTransform()->getRect());
+        }
+        return;
+    }
     float u = image.getFillAmount();
     // Texture v runs downwards, the canvas upwards.
     const Corner corners[4] = {{{r.xMin(), r.yMax()}, 0.0f, 0.0f},

@@ -1,6 +1,5 @@
 #include "frame/scenes/scenecontrollers/MainMenu.h"
 
-#include "data/backgrounds/Manager.h"
 #include "data/internaldata/Manager.h"
 #include "data/localization/Manager.h"
 #include "data/time/Manager.h"
@@ -9,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/WeakCallback.h"
+#include "menu/ui/battlepass/BattlePassBuilder.h"
 #include "frame/base/HeldFlow.h"
 #include "frame/base/LanguageChangeUtils.h"
 #include "meta/dailyword/Manager.h"
@@ -38,16 +38,18 @@ void MainMenu::onElementsBuilt(const std::shared_ptr<Engine::Object>& canvas) {
         Engine::weakCallback(*this, [this](UI::UniversalButton&) { runHeldFlow(*this, onButtonPlayClicked()); }));
 
     auto& giftButton = addGroupButton(canvas, "ButtonDeveloperGift", "mainMenu.gift", {0.25f, 0.07f}, {420, 120});
-    auto& backgroundButton = addGroupButton(canvas, "ButtonDeveloperBackground", "mainMenu.background", {0.75f, 0.07f}, {420, 120});
     giftButton.setClickedEvent(Engine::weakCallback(*this, [this](UI::UniversalButton&) {
         giftScreen_->pushClosedEvent([] { Engine::Log::info("MainMenu: the test prizes were picked up"); });
         giftScreen_->show(UI::Gift::GiftScreen::Type::chest, {Enums::GiftType::coins, 30}, {Enums::GiftType::experience, 150});
     }));
-    backgroundButton.setClickedEvent(Engine::weakCallback(*this, [this](UI::UniversalButton& button) {
-        // A background element plays one change in its scene.
-        button.setIsLock(true);
-        runHeldFlow(*this, playBackgroundChangeAsync());
-    }));
+    // The background packs open from the fourth level on.
+    if (model.getLevelNumber() > backgroundsFromLevel) {
+        backgroundButton_ = &addGroupButton(canvas, "ButtonBackground", "mainMenu.background", {0.75f, 0.07f}, {420, 120});
+        backgroundButton_->setClickedEvent(
+            Engine::weakCallback(*this, [this](UI::UniversalButton&) { runHeldFlow(*this, onButtonBackgroundsClicked()); }));
+    }
+
+    buildViews(canvas);
 
     music_ = Engine::Audio::Clip::load("Music/MainMenu");
     managers_.audioManager->stopAllMusic();
@@ -57,14 +59,21 @@ void MainMenu::onElementsBuilt(const std::shared_ptr<Engine::Object>& canvas) {
 void MainMenu::onOverlaysBuilt(const std::shared_ptr<Engine::Object>& canvas) {
     getSettingsWindow()->getLanguageWindow()->setChangedLanguageEvent(
         Engine::weakCallback(*this, [this] { runHeldFlow(*this, onLanguageChanged()); }));
+    // Nothing opens the battle pass yet: it stands closed with its sample.
+    battlePassScreen_ = UI::BattlePass::BattlePassBuilder::buildScreen(canvas);
     giftScreen_ = UI::Gift::GiftScreen::create(canvas).get();
+    buildWindows(canvas);
+    // Over every window: their prizes show on it.
+    giftScreen_->getObject()->setSiblingIndex(canvas->getChildren().size() - 1);
     giftScreen_->init();
+    initViews();
 }
 
 bool MainMenu::beginSceneChange() {
     if (isLeaving_) return false;
     isLeaving_ = true;
     hideGroup();
+    hideViews();
     return true;
 }
 
@@ -87,14 +96,11 @@ Engine::Async<void> MainMenu::onLanguageChanged() {
     co_await loadSceneAsync("MainMenu");
 }
 
-Engine::Async<void> MainMenu::playBackgroundChangeAsync() {
-    auto* catalogue = Managers::Backgrounds::Manager::getInstance();
-    auto* background = getBackgroundController();
-    if (!catalogue || !background) co_return;
-    co_await catalogue->loadNextBackgroundSpriteAsync();
-    // Past the last background the current one slides in again.
-    auto sprite = catalogue->getNextBackgroundSprite() ? catalogue->getNextBackgroundSprite() : catalogue->getCurrentBackgroundSprite();
-    background->changeBackground(sprite, [] { Engine::Log::info("MainMenu: the background change ended"); });
+Engine::Async<void> MainMenu::onButtonBackgroundsClicked() {
+    if (!beginSceneChange()) co_return;
+    // The menu's music goes on into the packs.
+    co_await managers_.timeManager->addTask(sceneChangeDelay);
+    co_await loadSceneAsync("Backgrounds");
 }
 
 } // namespace Korvalin::Lumetria::Game::SceneControllers

@@ -1,12 +1,10 @@
 #pragma once
 
+#include "ui/interfaces/lesson/IScreenToController.h"
+
 namespace Korvalin::Lumetria::Game::Interfaces::Tutorial {
 
-// The tutorial screen reports a click on its dark layer.
-class IScreenToController {
-public:
-    virtual ~IScreenToController() = default;
-    virtual void onClickEvent() = 0;
-};
+// The level tutorial screen reports a click on its dark layer.
+using IScreenToController = Lesson::IScreenToController;
 
 } // namespace Korvalin::Lumetria::Game::Interfaces::Tutorial

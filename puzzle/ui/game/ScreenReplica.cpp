@@ -95,13 +95,15 @@ void ScreenReplica::onAnimEndedEvent(const std::string& animName, float required
 }
 
 Engine::Flow ScreenReplica::holdThenHide() {
-    // A member flow holds the ribbon's object; after a scene change the hide is refused.
+    // A member flow holds the ribbon's object past a scene change.
     auto* timer = Managers::Time::Manager::getInstance();
     if (!timer) {
         Engine::Log::error("UI::Game::ScreenReplica: no frame timer to hold the ribbon with");
         co_return;
     }
     co_await timer->addTask(holdTime);
+    // The scene left while the ribbon was held: it went with it.
+    if (isDestroyed()) co_return;
     hideAnim(false);
 }
 

@@ -136,7 +136,7 @@ void Controller::onCloseEvent(Levels::LevelBase* tutorialLevel) {
     bool isKnown = tutorialLevel && tutorialLevel == mainTutorialLevel_.get();
     for (const auto& level : additionalTutorialLevels_) isKnown = isKnown || (tutorialLevel && level.get() == tutorialLevel);
     if (isKnown && !tutorialLevel->getIsEnded()) {
-        LevelPtr held = tutorialLevel->shared_from_this();
+        LevelPtr held = tutorialLevel->getShared();
         held->onTutorialWindowClosed();
     }
     releaseFreeScreen();

@@ -1,15 +1,9 @@
 #pragma once
 
-#include "ui/anim/Screen.h"
+#include "ui/lesson/DarkPanel.h"
 
 namespace Korvalin::Lumetria::Game::UI::Tutorial {
 
-// The tutorial screen's darkening layer, shown and hidden with its animations.
-class DarkPanel final : public Anim::Screen {
-public:
-    using Anim::Screen::Screen;
-
-    void onCreate() override;
-};
+using DarkPanel = Lesson::DarkPanel;
 
 } // namespace Korvalin::Lumetria::Game::UI::Tutorial

@@ -1,15 +1,9 @@
 #pragma once
 
-#include "ui/anim/Screen.h"
+#include "ui/lesson/Frame.h"
 
 namespace Korvalin::Lumetria::Game::UI::Tutorial {
 
-// The frame drawn around a highlighted tutorial element; made from the screen's template.
-class Frame final : public Anim::Screen {
-public:
-    using Anim::Screen::Screen;
-
-    void init();
-};
+using Frame = Lesson::Frame;
 
 } // namespace Korvalin::Lumetria::Game::UI::Tutorial

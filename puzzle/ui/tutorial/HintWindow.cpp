@@ -1,38 +1,48 @@
 #include "puzzle/ui/tutorial/HintWindow.h"
 
-#include "data/Constants.h"
 #include "engine/ui/Button.h"
 #include "engine/resources/ResourceDatabase.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/Style.h"
 #include "ui/anim/ElementClips.h"
+
+#include <algorithm>
 
 namespace Korvalin::Lumetria::Game::UI::Tutorial {
 
-Engine::Template HintWindow::stockTemplate(Engine::Vector2 size) {
-    return [size](const std::shared_ptr<Engine::Object>& root) {
+Engine::Template HintWindow::stockTemplate(float width, float fontSize) {
+    return [width, fontSize](const std::shared_ptr<Engine::Object>& root) {
         auto& rect = *root->addComponent<Engine::UI::RectTransform>();
-        rect.setSizeDelta(size);
-        root->addComponent<Engine::UI::Image>()->setColor({0.2f, 0.22f, 0.32f});
+        const float margin = fontSize * marginShare;
+        const float side = fontSize * closeSideShare;
+        rect.setSizeDelta({width, side + 2.0f * margin});
+        auto plate = root->addComponent<Engine::UI::Image>();
+        plate->setColor(Style::panel);
+        plate->setSprite(Engine::ResourceDatabase::loadSprite(Style::plateSprite));
+        plate->setBorder({Style::plateSlice, Style::plateSlice, Style::plateSlice, Style::plateSlice});
         Anim::ElementClips::addAnimator(root);
 
         auto textObject = Engine::UI::RectTransform::createObject("Text", root);
         auto& textRect = *Engine::UI::RectTransform::of(textObject);
-        textRect.setAnchors({0.05f, 0.1f}, {0.85f, 0.9f});
-        textRect.setSizeDelta({0.0f, 0.0f});
+        textRect.setAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
+        textRect.setPivot({0.0f, 0.5f});
+        textRect.setAnchoredPosition({margin, 0.0f});
+        textRect.setSizeDelta({width - 3.0f * margin - side, side});
         auto text = textObject->addComponent<Engine::UI::Text>();
         text->setRaycastTarget(false);
         text->setColor(Engine::Color::white());
-        text->setFontSize(size.y * fontSizeShare / Constants::fontSizeFactor);
+        text->setFontSize(fontSize);
+        text->setIsWordWrapping(true);
         text->setHorizontalAlignment(Engine::TextLayout::HorizontalAlignment::center);
         text->setVerticalAlignment(Engine::TextLayout::VerticalAlignment::middle);
 
-        const float side = size.y * 0.4f;
         auto closeObject = Engine::UI::RectTransform::createObject("Close", root);
         auto& closeRect = *Engine::UI::RectTransform::of(closeObject);
-        closeRect.setAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
-        closeRect.setPivot({1.0f, 1.0f});
+        closeRect.setAnchors({1.0f, 0.5f}, {1.0f, 0.5f});
+        closeRect.setPivot({1.0f, 0.5f});
+        closeRect.setAnchoredPosition({-margin, 0.0f});
         closeRect.setSizeDelta({side, side});
         auto closeImage = closeObject->addComponent<Engine::UI::Image>();
         closeImage->setSprite(Engine::ResourceDatabase::loadSprite("Sprites/UI/ButtonClose"));
@@ -58,7 +68,19 @@ void HintWindow::onCreate() {
 void HintWindow::showAnim(const std::string& descriptionText, bool isSkipAnimationEvent) {
     if (!checkAlive("showAnim")) return;
     if (uiTextDescription_) uiTextDescription_->setText(descriptionText);
+    fitToText();
     Base::showAnim(isSkipAnimationEvent);
+}
+
+void HintWindow::fitToText() {
+    auto* rect = Engine::UI::RectTransform::of(object());
+    auto* textRect = uiTextDescription_ ? Engine::UI::RectTransform::of(uiTextDescription_->object()) : nullptr;
+    if (!rect || !textRect) return;
+    const float fontSize = uiTextDescription_->getFontSize();
+    const float margin = fontSize * marginShare;
+    const float height = std::max(fontSize * closeSideShare, uiTextDescription_->getPreferredValues(textRect->getSize().x).y);
+    textRect->setSize({textRect->getSize().x, height});
+    rect->setSize({rect->getSize().x, height + 2.0f * margin});
 }
 
 void HintWindow::onCloseClicked() {

@@ -13,14 +13,16 @@ class Text;
 namespace Korvalin::Lumetria::Game::UI::Tutorial {
 
 // A plain text window of the game scene, shown for the hammer while it waits for a cell. Its
-// close button plays its hide.
+// close button plays its hide. The panel takes the height its text needs.
 class HintWindow final : public Anim::Window {
 public:
-    static constexpr float fontSizeShare = 0.3f;
+    // Around the text and the close button, in parts of the font size.
+    static constexpr float marginShare = 0.6f;
+    static constexpr float closeSideShare = 1.6f;
 
-    // A panel of the given size with the text over its upper part and a close button ("X")
-    // at its top right corner; hidden until shown.
-    static Engine::Template stockTemplate(Engine::Vector2 size);
+    // A panel of the given width with the text on its left and a close button ("X") at its
+    // right; hidden until shown.
+    static Engine::Template stockTemplate(float width, float fontSize);
 
     explicit HintWindow(Engine::UI::Text* uiTextDescription = nullptr, Settings settings = {});
 
@@ -34,6 +36,8 @@ public:
     Engine::UI::Text* getUITextDescription() const { return uiTextDescription_; }
 
 private:
+    void fitToText();
+
     Engine::UI::Text* uiTextDescription_;
 };
 

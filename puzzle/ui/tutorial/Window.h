@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/anim/Window.h"
+#include "ui/lesson/Window.h"
 
 #include <string>
 
@@ -21,7 +21,7 @@ class LevelBase;
 
 // The tutorial's text window with one button that closes it. It is shared by the scene's
 // tutorials and reports the end of its hide for the tutorial that last showed it.
-class Window final : public Anim::Window {
+class Window final : public Lesson::Window {
 public:
     static constexpr const char* defaultButtonCaption = "Закрыть";
 
@@ -29,6 +29,11 @@ public:
         Engine::UI::Text* uiTextDescription = nullptr;
         Engine::UI::Button* uiButton = nullptr;
         Engine::UI::Text* uiButtonText = nullptr;
+        // Above and below the text or the button, whichever is higher: with one, the window
+        // takes the height its text needs at each showing, up to fitMaxHeight when that is set
+        // (a text sized automatically then shrinks to stay within it).
+        float fitMargin = 0.0f;
+        float fitMaxHeight = 0.0f;
     };
 
     Window(Parts parts, Settings settings);
@@ -39,19 +44,19 @@ public:
     void setControllerInterface(Interfaces::Tutorial::IWindowToController* controllerInterface) {
         controllerInterface_ = controllerInterface;
     }
-    using Anim::Window::showAnim;
+    using Lesson::Window::showAnim;
     void showAnim(Levels::LevelBase* tutorialLevel, const std::string& descriptionText, const std::string& buttonText,
                   bool isSkipAnimationEvent);
     void unsetTutorialLevel() { tutorialLevel_ = nullptr; }
     Levels::LevelBase* getTutorialLevel() const { return tutorialLevel_; }
     const Parts& getParts() const { return parts_; }
-    // The window's button was pressed: it hides.
-    void onButtonClicked();
 
 protected:
-    void onAnimEndedEvent(const std::string& animName, float requiredTime, bool isStartingEvent) override;
+    void onClosed() override;
 
 private:
+    void fitToText();
+
     Parts parts_;
     Interfaces::Tutorial::IWindowToController* controllerInterface_ = nullptr;
     Levels::LevelBase* tutorialLevel_ = nullptr;

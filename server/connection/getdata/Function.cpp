@@ -87,8 +87,11 @@ std::string readLanguageID() {
     readText("languageID");
     return Front::saves(caller).normalizeLanguageID();
 }
-Types::DateTime readTime(std::string_view name) {
+// A key the file lacks (written before the key existed) takes its default quietly, as the save
+// store's own load does; only a value that is there and unreadable is an error.
+Types::DateTime readTime(std::string_view name, const Types::DateTime& fallback) {
     const std::string text = readText(name);
+    if (text.find_first_not_of(" \t\r\n") == std::string::npos) return fallback;
     try {
         return Utils::TimeUtils::fromCrossTimeStampString(text);
     } catch (const std::exception& e) {
@@ -99,12 +102,13 @@ Types::DateTime readTime(std::string_view name) {
     }
 }
 
-template <typename T>
-T readValue(std::string_view name) {
-    if constexpr (std::is_same_v<T, bool>) return readBool(name);
-    else if constexpr (std::is_same_v<T, int>) return readInt(name);
-    else if constexpr (std::is_same_v<T, std::string>) return readText(name);
-    else return readTime(name);
+template <typename Field>
+typename Field::Type readValue(const Field& field) {
+    using T = typename Field::Type;
+    if constexpr (std::is_same_v<T, bool>) return readBool(field.serverName);
+    else if constexpr (std::is_same_v<T, int>) return readInt(field.serverName);
+    else if constexpr (std::is_same_v<T, std::string>) return readText(field.serverName);
+    else return readTime(field.serverName, field.start());
 }
 
 } // namespace
@@ -114,7 +118,7 @@ Data Function::readFiles() {
     data.setLanguageID(readLanguageID());
     PlayerFields::Values fields;
     PlayerFields::forEach([&fields](const auto& field) {
-        fields.*field.value = readValue<typename std::decay_t<decltype(field)>::Type>(field.serverName);
+        fields.*field.value = readValue(field);
     });
     data.setFieldValues(std::move(fields));
     for (const Language& language : languages) {
@@ -125,7 +129,7 @@ Data Function::readFiles() {
         (level.*levelsPassed.set)(readBool(levelsPassed.name + ending));
         (data.*language.setLevel)(std::move(level));
         DailyWord dailyWord;
-        dailyWord.setTime(readTime("dailyWordTime" + ending));
+        dailyWord.setTime(readTime("dailyWordTime" + ending, Types::DateTime()));
         dailyWord.setWord(readText("dailyWord" + ending));
         dailyWord.setOpenedLetters(readText("dailyWordOpenedLetters" + ending));
         (data.*language.setDailyWord)(std::move(dailyWord));

@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "support/SdlTestDrivers.h"
 #include "support/SettingsOverride.h"
+#include "support/TempDir.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -153,15 +154,17 @@ TEST_F(SdlUiRendererTest, TheTestSceneShowsEveryKindOfElementWhereItsRectangleIs
 }
 
 TEST_F(SdlUiRendererTest, TheHeadlessScreenshotCommandWritesWhatTheRendererDraws) {
-    std::filesystem::path file =
-        std::filesystem::temp_directory_path() / ("lumetria-screenshot-" + std::to_string(getpid()) + ".png");
+    TestSupport::TempDir dir;
+    const std::filesystem::path file = dir / "shot.png";
     std::string program = LUMETRIA_APP;
     std::string framesText = std::to_string(frames);
     std::string fileText = file.string();
+    // Its saves in the test's own folder, never under the tester's HOME.
+    std::string dataDir = "--data-dir=" + (dir / "data").string();
     std::vector<char*> argv = {program.data(), const_cast<char*>("--headless"), const_cast<char*>("--screenshot"),
                                fileText.data(), const_cast<char*>("--frames"), framesText.data(),
                                const_cast<char*>("--screen=1080x1920"),
-                               const_cast<char*>("--scene=RenderTest"), nullptr};
+                               const_cast<char*>("--scene=RenderTest"), dataDir.data(), nullptr};
     pid_t child = 0;
     ASSERT_EQ(posix_spawn(&child, program.c_str(), nullptr, nullptr, argv.data(), environ), 0);
     int status = 0;
@@ -181,7 +184,6 @@ TEST_F(SdlUiRendererTest, TheHeadlessScreenshotCommandWritesWhatTheRendererDraws
         return Color{p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f};
     });
     SDL_FreeSurface(shot);
-    std::filesystem::remove(file);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "support/AnimRecorder.h"
+#include "support/CaseNames.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +52,7 @@ protected:
 };
 
 struct SpeedCase {
+    const char* name;
     float speed;
     std::vector<Signal> expected;
 };
@@ -68,8 +70,9 @@ TEST_P(AnimatorSpeedTest, EventsFireInOrderAtTheirFrames) {
 INSTANTIATE_TEST_SUITE_P(Speeds, AnimatorSpeedTest,
                          ::testing::Values(
                              // Played between frames 1 and 2: frame 2 covers [0, 0.25], frame 3 (0.25, 0.5], ...
-                             SpeedCase{1.0f, {{2, "started"}, {3, "event:mark"}, {5, "ended"}}},
-                             SpeedCase{2.0f, {{2, "started"}, {2, "event:mark"}, {3, "ended"}}}));
+                             SpeedCase{"NormalSpeed", 1.0f, {{2, "started"}, {3, "event:mark"}, {5, "ended"}}},
+                             SpeedCase{"DoubleSpeed", 2.0f, {{2, "started"}, {2, "event:mark"}, {3, "ended"}}}),
+                         TestSupport::CaseName());
 
 TEST_F(AnimatorTest, PlayedFromAnUpdateStartsInTheSameFrame) {
     struct Player : Engine::Component {

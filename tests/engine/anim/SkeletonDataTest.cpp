@@ -1,5 +1,6 @@
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/Host.h"
+#include "support/CaseNames.h"
 #include "support/LogCapture.h"
 #include "support/TempResources.h"
 
@@ -38,6 +39,7 @@ TEST(AnimSkeletonData, ReadsSizeAnimationsAndEventsInTimeOrder) {
 }
 
 struct BadDescriptor {
+    const char* name;
     const char* json;
     const char* fault;
 };
@@ -58,35 +60,36 @@ TEST_P(AnimSkeletonDataFaults, NameTheParserAndTheFault) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, AnimSkeletonDataFaults,
     ::testing::Values(
-        BadDescriptor{"{\"width\": 1,", "malformed JSON"}, BadDescriptor{"[]", "must be an object"},
-        BadDescriptor{R"({"height": 1, "animations": []})", "\"width\" must be a number"},
-        BadDescriptor{R"({"width": 0, "height": 1, "animations": []})", "positive"},
-        BadDescriptor{R"({"width": 1, "height": 1})", "\"animations\" must be an array"},
-        BadDescriptor{R"({"width": 1, "height": 1, "animations": [{"duration": 1}]})", "\"name\""},
-        BadDescriptor{R"({"width": 1, "height": 1, "animations": [{"name": "a", "duration": -1}]})", "negative"},
-        BadDescriptor{R"({"width": 1, "height": 1, "animations": [{"name": "a", "duration": 1}, {"name": "a", "duration": 2}]})",
+        BadDescriptor{"Truncated", "{\"width\": 1,", "malformed JSON"}, BadDescriptor{"NotAnObject", "[]", "must be an object"},
+        BadDescriptor{"WidthMissing", R"({"height": 1, "animations": []})", "\"width\" must be a number"},
+        BadDescriptor{"WidthZero", R"({"width": 0, "height": 1, "animations": []})", "positive"},
+        BadDescriptor{"AnimationsMissing", R"({"width": 1, "height": 1})", "\"animations\" must be an array"},
+        BadDescriptor{"AnimationWithoutAName", R"({"width": 1, "height": 1, "animations": [{"duration": 1}]})", "\"name\""},
+        BadDescriptor{"NegativeDuration", R"({"width": 1, "height": 1, "animations": [{"name": "a", "duration": -1}]})", "negative"},
+        BadDescriptor{"AnimationDefinedTwice", R"({"width": 1, "height": 1, "animations": [{"name": "a", "duration": 1}, {"name": "a", "duration": 2}]})",
                       "defined twice"},
-        BadDescriptor{R"({"width": 1, "height": 1, "animations": [{"name": "a", "duration": 1, "events": [{"name": "e", "time": 2}]}]})",
+        BadDescriptor{"EventOutsideTheAnimation", R"({"width": 1, "height": 1, "animations": [{"name": "a", "duration": 1, "events": [{"name": "e", "time": 2}]}]})",
                       "outside the animation"},
-        BadDescriptor{R"({"width": 1, "height": 1, "sprite": "S", "frameCount": 2,
+        BadDescriptor{"FrameOutsideTheStrip", R"({"width": 1, "height": 1, "sprite": "S", "frameCount": 2,
                           "animations": [{"name": "a", "duration": 1, "frames": [0, 2]}]})",
                       "outside the sprite strip"},
         // Numbers beyond what the library or an int holds are the parser's own faults too.
-        BadDescriptor{R"({"width": 1e400, "height": 1, "animations": []})", "malformed JSON"},
-        BadDescriptor{R"({"width": 1e300, "height": 1, "animations": []})", "\"width\" is too large"},
-        BadDescriptor{R"({"width": 1, "height": 1, "sprite": "S", "frameCount": 1e30, "animations": []})",
+        BadDescriptor{"WidthBeyondADouble", R"({"width": 1e400, "height": 1, "animations": []})", "malformed JSON"},
+        BadDescriptor{"WidthBeyondAnInt", R"({"width": 1e300, "height": 1, "animations": []})", "\"width\" is too large"},
+        BadDescriptor{"FrameCountFarBeyondAnInt", R"({"width": 1, "height": 1, "sprite": "S", "frameCount": 1e30, "animations": []})",
                       "\"frameCount\" is too large"},
-        BadDescriptor{R"({"width": 1, "height": 1, "sprite": "S", "frameCount": 2147483648, "animations": []})",
+        BadDescriptor{"FrameCountJustBeyondAnInt", R"({"width": 1, "height": 1, "sprite": "S", "frameCount": 2147483648, "animations": []})",
                       "\"frameCount\" is too large"},
-        BadDescriptor{R"({"width": 1, "height": 1, "sprite": "S", "frameCount": 2,
+        BadDescriptor{"FrameBeyondAnInt", R"({"width": 1, "height": 1, "sprite": "S", "frameCount": 2,
                           "animations": [{"name": "a", "duration": 1, "frames": [0, 18446744073709551615]}]})",
                       "\"frames\" is too large"},
-        BadDescriptor{R"({"width": 1, "height": 1, "sprite": "S", "frameCount": 2,
+        BadDescriptor{"FrameFarBelowZero", R"({"width": 1, "height": 1, "sprite": "S", "frameCount": 2,
                           "animations": [{"name": "a", "duration": 1, "frames": [-9223372036854775808, 1]}]})",
                       "\"frames\" is too large"},
-        BadDescriptor{R"({"width": 1, "height": 1, "animations": [{"name": "a", "duration": 1,
+        BadDescriptor{"EventIntBeyondAnInt", R"({"width": 1, "height": 1, "animations": [{"name": "a", "duration": 1,
                           "events": [{"name": "e", "time": 0, "int": 4294967296}]}]})",
-                      "\"int\" is too large"}));
+                      "\"int\" is too large"}),
+    TestSupport::CaseName());
 
 TEST(AnimSkeletonData, LoadsFromTheResourcesAndLogsAFaultyDescriptor) {
     TestSupport::TempResources resources;

@@ -1,4 +1,5 @@
 #include "engine/audio/AudioFileInfo.h"
+#include "support/CaseNames.h"
 #include "support/WavBytes.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -41,16 +43,22 @@ TEST(AudioFileInfo, AnOggVorbisLengthComesFromItsLastGranule) {
     EXPECT_NEAR(info.getLength(), 0.75, 0.001);
 }
 
-class AudioFileInfoFaults : public ::testing::TestWithParam<std::pair<std::string, const char*>> {};
+struct Fault {
+    const char* name;
+    std::string bytes;
+    const char* said;
+};
+
+class AudioFileInfoFaults : public ::testing::TestWithParam<Fault> {};
 
 TEST_P(AudioFileInfoFaults, NameTheParserAndTheFault) {
     try {
-        AudioFileInfo::parse(GetParam().first);
+        AudioFileInfo::parse(GetParam().bytes);
         FAIL() << "accepted";
     } catch (const std::runtime_error& e) {
         std::string message = e.what();
         EXPECT_EQ(message.rfind("Engine::Audio::AudioFileInfo::parse(): ", 0), 0u) << message;
-        EXPECT_NE(message.find(GetParam().second), std::string::npos) << message;
+        EXPECT_NE(message.find(GetParam().said), std::string::npos) << message;
     }
 }
 
@@ -70,11 +78,12 @@ std::string oggWithHead(const std::string& head) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, AudioFileInfoFaults,
-    ::testing::Values(std::make_pair(std::string("ID3\x03 mp3 data"), "neither WAV nor Ogg"),
-                      std::make_pair(std::string("RIFF\x04\0\0\0AVI ", 12), "not WAVE"),
-                      std::make_pair(withoutChunk("fmt "), "no \"fmt \" chunk"),
-                      std::make_pair(withoutChunk("data"), "no \"data\" chunk"),
-                      std::make_pair(std::string("OggS\0\0", 6), "truncated Ogg page"),
-                      std::make_pair(oggWithHead("OpusHead" + std::string(22, '\1')), "not Vorbis")));
+    ::testing::Values(Fault{"Mp3", std::string("ID3\x03 mp3 data"), "neither WAV nor Ogg"},
+                      Fault{"RiffOfAVideo", std::string("RIFF\x04\0\0\0AVI ", 12), "not WAVE"},
+                      Fault{"WavWithoutFormat", withoutChunk("fmt "), "no \"fmt \" chunk"},
+                      Fault{"WavWithoutData", withoutChunk("data"), "no \"data\" chunk"},
+                      Fault{"OggPageCut", std::string("OggS\0\0", 6), "truncated Ogg page"},
+                      Fault{"OggOfOpus", oggWithHead("OpusHead" + std::string(22, '\1')), "not Vorbis"}),
+    TestSupport::CaseName());
 
 } // namespace

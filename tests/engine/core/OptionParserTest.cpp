@@ -188,6 +188,39 @@ TEST(OptionParser, UsageListsEveryOptionAndEveryVariable) {
     }
 }
 
+// A program that names its cultures takes no other from its options, in either form the usage
+// shows, while the system's locale stays a hint.
+TEST(OptionParser, AProgramsCulturesAreTheOnlyOnesItsOptionsTake) {
+    OptionParser parser = makeParser();
+    parser.setCultures({"en-US", "ru-RU"});
+    auto parseWith = [&](const std::vector<std::string>& arguments, const Environment& environment) {
+        return parser.parse(arguments, [environment](const std::string& name) {
+            auto it = environment.find(name);
+            return it == environment.end() ? std::string() : it->second;
+        });
+    };
+    const std::pair<std::vector<std::string>, Environment> taken[] = {
+        {{"--culture=ru-RU"}, {}}, {{"--culture", "ru_RU.UTF-8"}, {}}, {{}, {{"DEMO_CULTURE", "ru_RU"}}}};
+    for (const auto& [arguments, environment] : taken) EXPECT_EQ(parseWith(arguments, environment).settings.culture, "ru-RU");
+    EXPECT_EQ(parseWith({}, {{"LANG", "de_DE.UTF-8"}}).settings.culture, "de-DE");
+    const std::pair<std::vector<std::string>, Environment> refused[] = {
+        {{"--culture=xx"}, {}}, {{"--culture=de-DE"}, {}}, {{"--culture=ru-ru"}, {}}, {{}, {{"DEMO_CULTURE", "xx"}}}};
+    for (const auto& [arguments, environment] : refused) {
+        const std::string who = arguments.empty() ? "DEMO_CULTURE" : "--culture";
+        try {
+            parseWith(arguments, environment);
+            ADD_FAILURE() << "taken: " << who;
+        } catch (const std::invalid_argument& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(who + " expects one of en-US, ru-RU (or as ru_RU.UTF-8), got", 0), 0u)
+                << e.what();
+        }
+    }
+    EXPECT_NE(parser.usage().find("the culture of texts and numbers: en-US, ru-RU, also as ru_RU.UTF-8"),
+              std::string::npos)
+        << parser.usage();
+    EXPECT_THROW(parser.setCultures({}), std::logic_error);
+}
+
 TEST(OptionParser, AProgramWithoutANameIsRefused) {
     EXPECT_THROW(OptionParser("", "DEMO_"), std::logic_error);
 }

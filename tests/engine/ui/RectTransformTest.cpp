@@ -67,7 +67,10 @@ INSTANTIATE_TEST_SUITE_P(Screens, RectTransformScreens,
                          ::testing::Values(Screen{1080, 1920, 1.0f, 0.0f, 0.0f}, Screen{720, 1280, 720.0f / 1080.0f, 0.0f, 0.0f},
                                            // Taller and wider than the layout: centred, the bands beside it.
                                            Screen{1080, 2340, 1.0f, 0.0f, 210.0f},
-                                           Screen{1920, 1080, 0.5625f, (1920.0f - 607.5f) * 0.5f, 0.0f}));
+                                           Screen{1920, 1080, 0.5625f, (1920.0f - 607.5f) * 0.5f, 0.0f}),
+                         [](const ::testing::TestParamInfo<Screen>& testCase) {
+                             return std::to_string(testCase.param.width) + "x" + std::to_string(testCase.param.height);
+                         });
 
 TEST(RectTransform, SizeWithCurrentAnchorsKeepsTheAnchors) {
     UiScene scene;

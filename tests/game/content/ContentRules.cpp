@@ -225,6 +225,8 @@ std::vector<std::string> checkSeries(const std::vector<Korvalin::Common::Lumetri
     std::vector<std::string> faults;
     std::map<std::set<LetterString>, std::size_t> sets;
     std::map<LetterString, std::vector<int>> uses;  // level numbers, ascending
+    // A ring's letters sorted -> the levels that had it, with their crossword words.
+    std::map<std::vector<std::string>, std::vector<std::pair<int, std::set<LetterString>>>> rings;
     for (std::size_t i = 0; i < levels.size(); ++i) {
         const int n = static_cast<int>(i) + 1;
         const std::string at = tag + " level " + std::to_string(n) + ": ";
@@ -233,12 +235,26 @@ std::vector<std::string> checkSeries(const std::vector<Korvalin::Common::Lumetri
         for (const auto& w : words) set.insert(w.getWord());
         auto [first, isNew] = sets.try_emplace(set, n);
         if (!isNew) faults.push_back(at + "the same crossword words as level " + std::to_string(first->second));
-        for (const auto& w : set) {
-            if (rules.excluded.contains(w)) faults.push_back(at + quote(w) + " is excluded");
+        auto ringLetters = levels[i].getLetters().getLetters();
+        std::sort(ringLetters.begin(), ringLetters.end());
+        auto& sameRing = rings[ringLetters];
+        if (n >= rules.firstNewLevel) {
+            for (const auto& w : set) {
+                if (rules.excluded.contains(w)) faults.push_back(at + quote(w) + " is excluded");
+            }
+            for (const auto& w : levels[i].getAdditionalWords()) {
+                if (rules.excluded.contains(w)) faults.push_back(at + "hidden " + quote(w) + " is excluded");
+            }
+            for (const auto& [m, earlier] : sameRing) {
+                const std::string ring = "the ring of level " + std::to_string(m);
+                if (n - m < rules.ringGap) faults.push_back(at + ring + " again after " + std::to_string(n - m) + " levels");
+                const auto shared = std::count_if(set.begin(), set.end(), [&](const LetterString& w) { return earlier.contains(w); });
+                if (shared * rules.ringShare > static_cast<std::ptrdiff_t>(set.size())) {
+                    faults.push_back(at + std::to_string(shared) + " of " + std::to_string(set.size()) + " words as on " + ring);
+                }
+            }
         }
-        for (const auto& w : levels[i].getAdditionalWords()) {
-            if (rules.excluded.contains(w)) faults.push_back(at + "hidden " + quote(w) + " is excluded");
-        }
+        sameRing.emplace_back(n, set);
         if (n >= rules.firstNewLevel) {
             const auto ring = tiles(levels[i].getLetters());
             const int size = levels[i].getLetters().getLettersCount();

@@ -26,14 +26,18 @@ std::vector<std::string> checkMeanings(const std::vector<Korvalin::Common::Lumet
                                        const std::string& tag);
 
 // The rules a run of levels keeps, counted from level 1: no two levels with the same crossword
-// words, no level with an excluded word (crossword or hidden), and from firstNewLevel on the
-// ring's full word in the grid, no crossword word again within `gap` levels and none in more
-// than perWindow of any `window` consecutive levels (the levels before firstNewLevel counted too).
+// words, and from firstNewLevel on no excluded word (crossword or hidden), the ring's full word
+// in the grid, no crossword word again within `gap` levels and none in more than perWindow of
+// any `window` consecutive levels, and a ring (its letters in any order) back only after
+// ringGap levels with at most 1/ringShare of its crossword words those of an earlier level of
+// the ring (the levels before firstNewLevel counted too).
 struct SeriesRules {
     int firstNewLevel = 1;
     int gap = 10;
     int window = 100;
     int perWindow = 4;
+    int ringGap = 500;
+    int ringShare = 3;
     std::set<Korvalin::Common::LetterString> excluded;
 };
 std::vector<std::string> checkSeries(const std::vector<Korvalin::Common::LumetriaBase::Level>& levels,

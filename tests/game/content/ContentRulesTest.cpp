@@ -130,7 +130,9 @@ TEST(ContentRules, ALevelSeriesKeepsItsRepeatExclusionAndRingRules) {
         }
         return out;
     };
-    ContentRules::SeriesRules rules{.firstNewLevel = 1, .gap = 3, .window = 7, .perWindow = 2, .excluded = {"tars"}};
+    // One ring throughout: the ring-return rule is held apart below.
+    ContentRules::SeriesRules rules{.firstNewLevel = 1, .gap = 3, .window = 7, .perWindow = 2, .ringGap = 0, .ringShare = 1,
+                                    .excluded = {"tars"}};
     const std::vector<Words> sound{{"arts", "art"}, {"star", "rat"}, {"tsar", "tar"},
                                    {"arts", "sat"}, {"star", "art"}, {"tsar", "rat"}};
     EXPECT_TRUE(ContentRules::checkSeries(series(sound), rules, "s").empty());
@@ -162,6 +164,43 @@ TEST(ContentRules, ALevelSeriesKeepsItsRepeatExclusionAndRingRules) {
     EXPECT_TRUE(ContentRules::checkSeries(series({{"art"}}), rules, "s").empty());
     // The levels before firstNewLevel count in the gaps and windows of the new ones.
     EXPECT_TRUE(anyContains(ContentRules::checkSeries(series({{"arts", "art"}, {"arts", "rat"}}), rules, "s"), "again after 1 levels"));
+    // Words excluded since a level was shipped stay in it: only new levels are held to the list.
+    auto later = rules;
+    later.excluded = {"art"};
+    EXPECT_TRUE(ContentRules::checkSeries(series({{"arts", "art"}, {"star", "rat"}}), later, "s").empty());
+}
+
+TEST(ContentRules, ARingReturnsLateAndWithFewOfItsWords) {
+    // Each level is its ring's letters in some order and its crossword words.
+    using Case = std::pair<std::string, std::vector<std::string>>;
+    const auto series = [](const std::vector<Case>& levels) {
+        std::vector<Level> out;
+        for (const auto& [ring, words] : levels) {
+            std::string text = "level\n1\n" + ring + "\n9 9\n" + std::to_string(words.size()) + "\n";
+            for (const auto& w : words) text += w + " 0 0 0 0\n";
+            out.push_back(Level::load(text + "0\n"));
+        }
+        return out;
+    };
+    const ContentRules::SeriesRules rules{
+        .firstNewLevel = 1, .gap = 1, .window = 100, .perWindow = 100, .ringGap = 3, .ringShare = 3, .excluded = {}};
+    const std::vector<std::string> first{"stare", "tears", "rate", "star", "tear", "arts"};
+    // Back after three levels, sharing two of six words (a third), in other letters' order.
+    const std::vector<Case> sound{{"aerst", first}, {"lotsp", {"plots"}}, {"minoa", {"amino"}},
+                                  {"tsera", {"stare", "tears", "east", "seat", "rest", "sea"}}};
+    EXPECT_TRUE(ContentRules::checkSeries(series(sound), rules, "s").empty());
+
+    auto soon = sound;
+    soon.erase(soon.begin() + 1);
+    EXPECT_TRUE(anyContains(ContentRules::checkSeries(series(soon), rules, "s"), "the ring of level 1 again after 2 levels"));
+    auto alike = sound;
+    alike.back().second = {"stare", "tears", "rate", "east", "seat", "rest"};
+    EXPECT_TRUE(anyContains(ContentRules::checkSeries(series(alike), rules, "s"), "3 of 6 words as on the ring of level 1"));
+    // Only new levels are held to it: the shipped ones before firstNewLevel just count as earlier rings.
+    auto fromFourth = rules;
+    fromFourth.firstNewLevel = 4;
+    EXPECT_TRUE(ContentRules::checkSeries(series({{"aerst", first}, {"tsera", {"stare", "east"}}}), fromFourth, "s").empty());
+    EXPECT_FALSE(ContentRules::checkSeries(series(alike), fromFourth, "s").empty());
 }
 
 TEST(ContentRules, TournamentTableMustMatchTheLevelFiles) {

@@ -61,7 +61,9 @@ const char* const requiredIds[] = {
     "tutorial.backgrounds", "tutorial.dailyWord", "tutorial.dictionary", "tutorial.dictionaryHint",
     "tutorial.hammerHint", "tutorial.level1", "tutorial.level2", "tutorial.level3", "tutorial.level4",
     "tutorial.level6", "tutorial.level8", "tutorial.ok", "tutorial.play", "tutorial.tournament",
-    "notifications.channelName", "notifications.channelDesc"};
+    "notifications.channelName", "notifications.channelDesc", "comingSoon", "backgrounds.title",
+    "mainMenu.background", "mainMenu.battlePass.title", "mainMenu.battlePass.free", "mainMenu.battlePass.take",
+    "mainMenu.battlePass.buy", "mainMenu.battlePass.description"};
 const char* const requiredArrays[] = {"game.replica", "game.replica.series", "game.replica.series.more"};
 const char* const sounds[] = {"soundWordJustOpened", "soundWordAlreadyOpen", "soundWordNotFound",
                               "soundLaunch", "soundFlight", "soundLanding"};
@@ -71,7 +73,7 @@ const char* const music[] = {"MainMenu", "Game"};
 constexpr int maxRingLetters = 8;
 constexpr int maxWords = 12;
 constexpr int maxGridSide = 10;
-// Levels past the first 300 were made under the repeat and ring-word rules.
+// Levels past the first 300 were made under the repeat, exclusion, ring-word and ring-return rules.
 constexpr int firstNewLevel = 301;
 
 void PrintTo(const Language& lang, std::ostream* out) { *out << lang.id; }
@@ -179,9 +181,10 @@ TEST_P(ShippedContent, EveryLevelFollowsTheRules) {
     }
 }
 
-TEST_P(ShippedContent, LevelsKeepTheRepeatExclusionAndRingWordRules) {
+TEST_P(ShippedContent, LevelsKeepTheRepeatExclusionRingWordAndRingReturnRules) {
     const Language lang = GetParam();
-    ContentRules::SeriesRules rules{.firstNewLevel = firstNewLevel, .gap = 10, .window = 100, .perWindow = 4, .excluded = excludedWords(lang)};
+    ContentRules::SeriesRules rules{.firstNewLevel = firstNewLevel, .gap = 10, .window = 100, .perWindow = 4,
+                                    .ringGap = 500, .ringShare = 3, .excluded = excludedWords(lang)};
     EXPECT_GT(rules.excluded.size(), 50u);
     auto faults = ContentRules::checkSeries(levelsOf(lang), rules, upper(lang.id));
     EXPECT_TRUE(faults.empty()) << join(faults);
@@ -381,6 +384,45 @@ TEST(ShippedMedia, TheVictoryTitleHasItsAppearingAndIdleAnimationsAndEachPrizeIt
     }
     for (const char* icon : {"Coins", "Stars", "Letter", "AdditionalWords", "Experience"}) {
         EXPECT_TRUE(Engine::ResourceDatabase::loadSprite(std::string("Sprites/Victory/") + icon)) << icon;
+    }
+}
+
+// The menu's and the packs screen's chests play every clip their views ask for, from a drawn
+// strip of their own.
+TEST(ShippedMedia, TheMenusChestsHaveEveryClipTheirViewsPlay) {
+    struct ChestCase {
+        const char* skeleton;
+        std::vector<const char*> clips;
+    };
+    const ChestCase chests[] = {
+        {"Skeletons/DailyWordChest", {"idle", "OnExtraCollect", "OnPrize", "OnPrizeJump"}},
+        {"Skeletons/StarChest", {"idle", "OnStarsCollect", "OnPrize", "OnPrizeJump"}},
+        {"Skeletons/TournamentChest", {"idle", "OnExtraCollect", "OnPrize", "OnPrizeJump"}},
+        {"Skeletons/BackgroundsChest", {"idle", "OnExtraCollect", "OnPrize", "OnPrizeJump"}},
+    };
+    for (const auto& chest : chests) {
+        SCOPED_TRACE(chest.skeleton);
+        auto data = Engine::Anim::SkeletonData::load(chest.skeleton);
+        ASSERT_TRUE(data);
+        auto strip = Engine::ResourceDatabase::loadSprite(data->getSpritePath());
+        ASSERT_TRUE(strip) << data->getSpritePath();
+        EXPECT_EQ(static_cast<float>(strip->getWidth()), data->getWidth() * static_cast<float>(data->getFrameCount()));
+        for (const char* clip : chest.clips) {
+            const auto* animation = data->findAnimation(clip);
+            ASSERT_NE(animation, nullptr) << clip;
+            EXPECT_GT(animation->duration, 0.0f) << clip;
+        }
+        // The jump's clip outlasts the flight to the screen's middle (two thirds of a second).
+        EXPECT_GT(data->findAnimation("OnPrizeJump")->duration, 0.6666667f);
+    }
+}
+
+// The packs screen and the battle pass have each picture they show.
+TEST(ShippedMedia, EveryPictureOfThePacksScreenAndTheBattlePassShips) {
+    for (const char* picture : {"Sprites/Backgrounds/Locked", "Sprites/Backgrounds/Loading", "Sprites/Backgrounds/Frame",
+                                "Sprites/BattlePass/Coin", "Sprites/BattlePass/Light", "Sprites/BattlePass/Hammer",
+                                "Sprites/BattlePass/Zipper", "Sprites/BattlePass/Reward", "Sprites/BattlePass/Received"}) {
+        EXPECT_TRUE(Engine::ResourceDatabase::loadSprite(picture)) << picture;
     }
 }
 

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -28,7 +30,15 @@ INSTANTIATE_TEST_SUITE_P(Sprites, StyleSprite,
                                          Style::shuffleIcon, Style::cancelIcon, Style::okIcon, Style::coinIcon,
                                          Style::addCoinsIcon, Style::dictionaryIcon, Style::starIcon,
                                          Style::advertisementIcon, Style::lightHintIcon, Style::rewardedLightHintIcon,
-                                         Style::hammerHintIcon, Style::zipperHintIcon, Style::handSprite));
+                                         Style::hammerHintIcon, Style::zipperHintIcon, Style::handSprite),
+                         [](const testing::TestParamInfo<const char*>& testCase) {
+                             // "Sprites/Game/RingPlate" is GameRingPlate.
+                             std::string name;
+                             for (const char* c = testCase.param + std::string_view(testCase.param).find('/') + 1; *c; ++c) {
+                                 if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                             }
+                             return name;
+                         });
 
 TEST(Style, BothFacesAreInstalledByTheDependencies) {
     // scripts/deps installs them; without them DejaVu stands in, with an error in the log.

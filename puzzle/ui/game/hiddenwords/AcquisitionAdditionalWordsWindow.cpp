@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "frame/base/HeldFlow.h"
 #include "meta/tournaments/Manager.h"
 #include "puzzle/interfaces/game/IAcquisitionAdditionalWordsWindow.h"
@@ -54,6 +55,7 @@ constexpr float letterHeightPercent = 5.0f;
 constexpr float buttonsCaptionHeightPercent = 5.0f;
 constexpr float buttonsHeightPercent = 30.0f;
 constexpr float timerHeightPercent = 5.0f;
+constexpr float blocksSpacing = 22.0f;
 constexpr Vector2 buttonSize{400.0f, 110.0f};
 constexpr Vector2 sideButtonSize{300.0f, 110.0f};
 constexpr Engine::Color tableColor{0.93f, 0.9f, 0.84f, 1.0f};
@@ -87,6 +89,8 @@ bool isBlank(const std::string& text) {
 AcquisitionAdditionalWordsWindow& AcquisitionAdditionalWordsWindow::create(const std::shared_ptr<Engine::Object>& canvas) {
     auto frame = Builder::universalWindow(canvas, windowName, windowWidth);
     auto& content = *frame.content;
+    // The lines apart from one another, the window growing with them.
+    if (auto column = content.getObject()->getComponent<Engine::UI::VerticalLayoutGroup>()) column->setSpacing(blocksSpacing);
     Parts parts;
 
     auto& found = blockRect(content, "FoundWords");
@@ -348,19 +352,34 @@ void AcquisitionAdditionalWordsWindow::onUpdate(float deltaTime) {
 }
 
 Engine::Async<void> AcquisitionAdditionalWordsWindow::storePurchaseAsync(int coinsCount) {
-    try {
-        (void)co_await Managers::Connection::SetData::Function::callAsync("coins", std::to_string(coinsCount), 0.0f);
-    } catch (const std::exception& error) {
-        Engine::Log::error(std::string("UI::Game::AcquisitionAdditionalWordsWindow: the coins could not be stored: ") + error.what());
-    }
-    co_await openDailyWordLetter(requiredDailyWordLettersCount_);
+    // The coins paid and the daily-word letter they bought land as one unit.
+    Managers::Connection::SetData::Function::Parameters values;
+    values.emplace_back("coins", std::to_string(coinsCount));
+    if (auto letters = takeDailyWordLetters(requiredDailyWordLettersCount_)) values.push_back(std::move(*letters));
+    co_await storeAsync(std::move(values));
 }
 
 Engine::Async<void> AcquisitionAdditionalWordsWindow::openDailyWordLetter(int count) {
+    auto letters = takeDailyWordLetters(count);
+    if (!letters) co_return;
+    Managers::Connection::SetData::Function::Parameters values;
+    values.push_back(std::move(*letters));
+    co_await storeAsync(std::move(values));
+}
+
+Engine::Async<void> AcquisitionAdditionalWordsWindow::storeAsync(Managers::Connection::SetData::Function::Parameters values) {
+    try {
+        (void)co_await Managers::Connection::SetData::Function::callAsync(std::move(values), 0.0f);
+    } catch (const std::exception& error) {
+        Engine::Log::error(std::string("UI::Game::AcquisitionAdditionalWordsWindow: the purchase could not be stored: ") + error.what());
+    }
+}
+
+std::optional<std::pair<std::string, std::string>> AcquisitionAdditionalWordsWindow::takeDailyWordLetters(int count) {
     auto* model = Managers::InternalData::Manager::getInstance();
-    if (!model) co_return;
+    if (!model) return std::nullopt;
     const Common::LetterString word = model->getDailyWord();
-    if (isBlank(word.toString())) co_return;
+    if (isBlank(word.toString())) return std::nullopt;
     std::set<int> opened = Utils::DailyWordUtils::getOpenedLetterIndices();
     std::vector<int> closed;
     for (int index = 0; index < word.getLettersCount(); ++index) {
@@ -375,13 +394,8 @@ Engine::Async<void> AcquisitionAdditionalWordsWindow::openDailyWordLetter(int co
     std::string text = Utils::DailyWordUtils::toOpenedLetters(opened);
     model->setDailyWordOpenedLetters(text);
     auto name = Utils::DailyWordUtils::getOpenedLettersParamNameWithLanguage();
-    if (!name) co_return;
-    try {
-        (void)co_await Managers::Connection::SetData::Function::callAsync(*name, text, 0.0f);
-    } catch (const std::exception& error) {
-        Engine::Log::error(std::string("UI::Game::AcquisitionAdditionalWordsWindow: the daily-word letters could not be stored: ") +
-                           error.what());
-    }
+    if (!name) return std::nullopt;
+    return std::pair<std::string, std::string>{std::move(*name), std::move(text)};
 }
 
 } // namespace Korvalin::Lumetria::Game::UI::Game

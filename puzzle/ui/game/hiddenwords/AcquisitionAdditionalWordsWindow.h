@@ -7,7 +7,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -98,10 +100,14 @@ protected:
 private:
     // Captions, table and buttons of the revealed words.
     void showFinalState();
-    // The coins already taken: the new count is stored, then the letter opens.
+    // The coins already taken: the new count is stored with the daily-word letter they bought.
     Engine::Async<void> storePurchaseAsync(int coinsCount);
     // Opens up to count random closed letters of the daily word and stores them.
     Engine::Async<void> openDailyWordLetter(int count);
+    // The letters opened in the model; the name and text to store, none without a daily word.
+    static std::optional<std::pair<std::string, std::string>> takeDailyWordLetters(int count);
+    // One call of the data front; a failure is logged, the model keeps the values.
+    static Engine::Async<void> storeAsync(std::vector<std::pair<std::string, std::string>> values);
     void restartTimer();
     void refreshTimerLabel();
     const std::string& getInterfaceText(const char* id) const;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/Button.h"
-#include "puzzle/ui/game/SkeletonSequence.h"
+#include "ui/SkeletonSequence.h"
 #include "ui/anim/EmergenceAndDisappearance.h"
 
 #include <functional>

@@ -23,17 +23,8 @@ void AdditionalWordsIntermediateChest::init() {
     setScale(smallScale_);
 }
 
-void AdditionalWordsIntermediateChest::doAnimCompleteProgress() {
-    jumpTime_ = 0.0f;
-    auto* skeleton = getSkeleton();
-    if (skeleton && skeleton->getSkeletonData()) {
-        if (const auto* jump = skeleton->getSkeletonData()->findAnimation("OnPrizeJump")) jumpTime_ = jump->duration;
-    }
-    AdditionalWordsChest::doAnimCompleteProgress();
-}
-
 void AdditionalWordsIntermediateChest::onPrizeJumpStarted() {
-    scaleAnim({bigScale_, bigScale_}, jumpTime_ * jumpScaleTimeFactor, true);
+    scaleAnim({bigScale_, bigScale_}, getJumpTime() * jumpScaleTimeFactor, true);
 }
 
 void AdditionalWordsIntermediateChest::onPrizeJumpEnded() {

@@ -21,18 +21,15 @@ public:
 
     // Starts small.
     void init();
-    void doAnimCompleteProgress() override;
 
     float getSmallScale() const { return smallScale_; }
     float getBigScale() const { return bigScale_; }
-    float getJumpTime() const { return jumpTime_; }
 
 protected:
     void onPrizeJumpStarted() override;
     void onPrizeJumpEnded() override;
 
 private:
-    float jumpTime_ = 0.0f;
     float smallScale_ = 1.0f;
     float bigScale_ = 1.0f;
 };

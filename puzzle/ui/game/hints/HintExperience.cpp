@@ -5,22 +5,43 @@
 #include "data/utils/ScreenUtils.h"
 #include "engine/anim/Animator.h"
 #include "engine/resources/Sprite.h"
+#include "engine/resources/ResourceDatabase.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "puzzle/ui/game/crossword/CrosswordCell.h"
+#include "ui/Style.h"
 #include "ui/anim/ElementClips.h"
 
 #include <limits>
 
 namespace Korvalin::Lumetria::Game::UI::Game {
+namespace {
+
+constexpr Engine::Color plateColor = Style::panel;
+constexpr Engine::Vector2 platePadding{18.0f, 6.0f};
+
+} // namespace
 
 Engine::Template HintExperience::stockTemplate(std::shared_ptr<const Engine::Sprite> icon) {
     return [icon = std::move(icon)](const std::shared_ptr<Engine::Object>& root) {
         root->addComponent<Engine::UI::RectTransform>();
-        root->addComponent<Engine::UI::HorizontalLayoutGroup>();
+        // A dark plate around the amount and its icon: it rises over the grid's white cells.
+        auto plate = root->addComponent<Engine::UI::Image>();
+        plate->setColor(plateColor);
+        plate->setSprite(Engine::ResourceDatabase::loadSprite(Style::plateSprite));
+        plate->setBorder({Style::plateSlice, Style::plateSlice, Style::plateSlice, Style::plateSlice});
+        plate->setRaycastTarget(false);
+        auto row = root->addComponent<Engine::UI::HorizontalLayoutGroup>();
+        row->setChildAlignment(Engine::UI::LayoutGroup::Alignment::middleCenter);
+        row->setPadding({platePadding.x, platePadding.x, platePadding.y, platePadding.y});
+        row->setSpacing(platePadding.y);
+        auto fitter = root->addComponent<Engine::UI::ContentSizeFitter>();
+        fitter->setHorizontalFit(Engine::UI::ContentSizeFitter::FitMode::preferredSize);
+        fitter->setVerticalFit(Engine::UI::ContentSizeFitter::FitMode::preferredSize);
         // The fades go through the group, so text and icon fade together.
         root->addComponent<Engine::UI::CanvasGroup>();
         auto animator = root->addComponent<Engine::Anim::Animator>();
@@ -28,6 +49,8 @@ Engine::Template HintExperience::stockTemplate(std::shared_ptr<const Engine::Spr
         auto textObject = Engine::UI::RectTransform::createObject("Text", root);
         auto text = textObject->addComponent<Engine::UI::Text>();
         text->setRaycastTarget(false);
+        text->setColor(Engine::Color::white());
+        text->setFontStyle(Engine::FontStyle::bold);
         text->setVerticalAlignment(Engine::TextLayout::VerticalAlignment::middle);
         auto iconObject = Engine::UI::RectTransform::createObject("Icon", root);
         auto image = iconObject->addComponent<Engine::UI::Image>();

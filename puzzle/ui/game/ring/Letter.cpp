@@ -30,6 +30,11 @@ void Letter::onCreate() {
     radius_ = static_cast<float>(Utils::ScreenUtils::getSizeInReferenceSpace().x) * radiusFactor * 0.5f;
 }
 
+bool Letter::isMarkedCapital(const std::string& letter) {
+    const std::string upper = Engine::Culture::toUpper(letter);
+    return upper == "Й" || upper == "Ё";
+}
+
 void Letter::setLetter(const std::string& letter) {
     letter_ = letter;
     if (uiText_) {

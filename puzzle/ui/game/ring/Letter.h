@@ -37,6 +37,10 @@ class Letter : public Anim::Base,
 public:
     static constexpr float colorTime = 0.1f;
     static constexpr float radiusFactor = 0.19f;
+    // How far below the circle's middle a capital with a mark above it (Й, Ё) stands, in parts
+    // of the font size, so the mark stays inside the circle.
+    static constexpr float markedCapitalDrop = 0.15f;
+    static bool isMarkedCapital(const std::string& letter);
 
     Letter(Engine::UI::Image* uiImage = nullptr, Engine::UI::Text* uiText = nullptr,
            TextColorChanger* uiTextColorChanger = nullptr, ImageColorChanger* uiImageColorChanger = nullptr,

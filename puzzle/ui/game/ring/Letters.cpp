@@ -138,6 +138,11 @@ void Letters::form(const Common::LetterString& letters) {
         letter->setSize({width, height});
         if (auto* text = letter->getUIText()) {
             text->setFontSize(height * 0.65f / Constants::fontSizeFactor);
+            if (Letter::isMarkedCapital(letter->getLetter())) {
+                if (auto* textRect = text->rectTransform()) {
+                    textRect->setAnchoredPosition({0.0f, -Letter::markedCapitalDrop * text->getFontSize()});
+                }
+            }
             if (auto* image = letter->getUIImage(); image && image->getSprite() && image->getSprite()->getHeight() > 0) {
                 float k = height / static_cast<float>(image->getSprite()->getHeight());
                 auto margins = text->getMargins();

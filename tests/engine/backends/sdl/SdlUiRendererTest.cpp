@@ -74,6 +74,35 @@ TEST(SdlUiRenderer, GroupAlphaRendererAlphaTintAndColourMultiply) {
     EXPECT_NEAR(platform->getPixel(54, 96).r, 0.0f, 0.01f);
 }
 
+TEST(SdlUiRenderer, ASlicedSpriteDrawsItsEdgesAtTheirSizeAndStretchesItsMiddle) {
+    HeadlessScreen screen(1080, 1920);
+    auto created = Engine::OffscreenPlatform::create(1080, 1920);
+    ASSERT_TRUE(created);
+    auto* platform = created.get();
+    Engine::Host host(std::move(created));
+    auto canvas = Engine::UI::Canvas::create();
+    auto object = Engine::UI::RectTransform::createObject("Bar", canvas);
+    Engine::UI::RectTransform::of(object)->setSizeDelta({400.0f, 128.0f});
+    auto image = object->addComponent<Engine::UI::Image>();
+    // The test pattern, 64 pixels a side: red and green over blue and white, split at 32.
+    image->setSprite(Engine::ResourceDatabase::loadSprite("Sprites/Engine/TestPattern"));
+    // Sliced across only, its ends twice their pixels at twice the height: 16 and 48 wide.
+    image->setBorder({8.0f, 0.0f, 24.0f, 0.0f});
+    platform->setDrawsEveryFrame(true);
+    host.step(0.1f);
+    // The middle (texels 8 to 40) stretches over 336 units: the split lands at 16 + 252.
+    const int top = 960 - 32;
+    const Color red{0.90f, 0.16f, 0.16f};
+    const Color green{0.16f, 0.78f, 0.24f};
+    EXPECT_TRUE(near(platform->getPixel(540 - 200 + 250, top), red)) << text(platform->getPixel(540 + 50, top));
+    EXPECT_TRUE(near(platform->getPixel(540 - 200 + 290, top), green)) << text(platform->getPixel(540 + 90, top));
+    // Filled to half, the bar is 200 long and still ends in its green right end.
+    image->setFillAmount(0.5f);
+    host.step(0.1f);
+    EXPECT_TRUE(near(platform->getPixel(540 - 200 + 190, top), green)) << text(platform->getPixel(540 - 10, top));
+    EXPECT_TRUE(near(platform->getPixel(540 - 200 + 80, top), red)) << text(platform->getPixel(540 - 120, top));
+}
+
 TEST(SdlUiRenderer, ASkeletonWithASpriteStripShowsTheFrameOfItsAnimationsTime) {
     HeadlessScreen screen(1080, 1920);
     auto created = Engine::OffscreenPlatform::create(1080, 1920);

@@ -11,6 +11,7 @@
 namespace {
 
 struct Case {
+    const char* name;
     Uint32 sourceFormat;
     Uint32 targetFormat;
     SDL_Color modulation;
@@ -77,23 +78,23 @@ const SDL_Rect part{5, 9, 40, 30};
 
 INSTANTIATE_TEST_SUITE_P(
     FormatsTintsAndClips, SoftwareBlendMatchesSdl,
-    testing::Values(Case{abgr, abgr, {255, 255, 255, 255}, whole, 10, 12, false, {}},
-                    Case{argb, argb, {255, 255, 255, 255}, part, -3, 40, false, {}},
-                    Case{abgr, abgr, {70, 150, 220, 255}, whole, 10, 12, false, {}},
-                    Case{abgr, abgr, {255, 255, 255, 128}, whole, 3, 4, false, {}},
-                    Case{abgr, abgr, {0, 0, 0, 64}, part, 20, 1, false, {}},
-                    Case{abgr, abgr, {255, 255, 254, 255}, whole, 0, 0, false, {}},
-                    Case{argb, abgr, {0, 0, 0, 255}, whole, 14, 9, false, {}},
-                    Case{argb, abgr, {229, 149, 44, 200}, part, 7, 30, false, {}},
-                    Case{abgr, argb, {30, 131, 57, 255}, whole, 2, 5, false, {}},
-                    Case{argb, argb, {199, 133, 13, 128}, whole, 2, 5, false, {}},
+    testing::Values(Case{"AbgrUntinted", abgr, abgr, {255, 255, 255, 255}, whole, 10, 12, false, {}},
+                    Case{"ArgbPartUntinted", argb, argb, {255, 255, 255, 255}, part, -3, 40, false, {}},
+                    Case{"AbgrTinted", abgr, abgr, {70, 150, 220, 255}, whole, 10, 12, false, {}},
+                    Case{"AbgrHalfTransparent", abgr, abgr, {255, 255, 255, 128}, whole, 3, 4, false, {}},
+                    Case{"AbgrBlackQuarterAlphaPart", abgr, abgr, {0, 0, 0, 64}, part, 20, 1, false, {}},
+                    Case{"AbgrAlmostWhite", abgr, abgr, {255, 255, 254, 255}, whole, 0, 0, false, {}},
+                    Case{"ArgbOnAbgrBlack", argb, abgr, {0, 0, 0, 255}, whole, 14, 9, false, {}},
+                    Case{"ArgbOnAbgrTintedPart", argb, abgr, {229, 149, 44, 200}, part, 7, 30, false, {}},
+                    Case{"AbgrOnArgbTinted", abgr, argb, {30, 131, 57, 255}, whole, 2, 5, false, {}},
+                    Case{"ArgbTintedHalfTransparent", argb, argb, {199, 133, 13, 128}, whole, 2, 5, false, {}},
                     // Hanging over the picture's edges, and cut by a clip.
-                    Case{abgr, abgr, {84, 92, 128, 255}, whole, -20, 50, false, {}},
-                    Case{argb, abgr, {0, 0, 0, 255}, whole, 60, -13, false, {}},
-                    Case{abgr, abgr, {235, 77, 66, 190}, whole, 10, 10, true, {25, 17, 30, 20}},
-                    Case{argb, abgr, {0, 0, 0, 255}, part, 5, 5, true, {-10, 20, 500, 7}},
-                    Case{abgr, abgr, {255, 255, 255, 255}, whole, 40, 30, true, {45, 0, 100, 50}}),
-    [](const testing::TestParamInfo<Case>& param) { return "Case" + std::to_string(param.index); });
+                    Case{"AbgrOverTheLowerLeftEdge", abgr, abgr, {84, 92, 128, 255}, whole, -20, 50, false, {}},
+                    Case{"ArgbOnAbgrOverTheUpperRightEdge", argb, abgr, {0, 0, 0, 255}, whole, 60, -13, false, {}},
+                    Case{"AbgrClipped", abgr, abgr, {235, 77, 66, 190}, whole, 10, 10, true, {25, 17, 30, 20}},
+                    Case{"ArgbOnAbgrClippedToAStrip", argb, abgr, {0, 0, 0, 255}, part, 5, 5, true, {-10, 20, 500, 7}},
+                    Case{"AbgrClippedAtTheSide", abgr, abgr, {255, 255, 255, 255}, whole, 40, 30, true, {45, 0, 100, 50}}),
+    [](const testing::TestParamInfo<Case>& param) { return std::string(param.param.name); });
 
 TEST(SoftwareBlend, LeavesUnusualFormatsAndUntintedMixedOrdersToSdl) {
     SDL_Surface* abgrSurface = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, abgr);

@@ -19,7 +19,7 @@ void PrintTo(const ExperienceCase& c, std::ostream* os) { *os << c.count << " ->
 
 std::string caseName(const ::testing::TestParamInfo<ExperienceCase>& info) {
     int count = info.param.count;
-    return count < 0 ? "minus" + std::to_string(-static_cast<long long>(count)) : std::to_string(count);
+    return count < 0 ? "CountMinus" + std::to_string(-static_cast<long long>(count)) : "Count" + std::to_string(count);
 }
 
 class StrUtilsExperience : public ::testing::TestWithParam<ExperienceCase> {};

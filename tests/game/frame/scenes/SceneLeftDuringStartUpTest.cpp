@@ -26,7 +26,7 @@ TEST_F(SceneLeftDuringStartUp, StartsNoControllerOnTheElementsOfTheSceneLeft) {
         },
         1.0f / 60.0f, 600);
     EXPECT_TRUE(log.contains("the scene was left before its start-up ended", Engine::Log::Type::warning));
-    host.runFor(1.0f, 1.0f / 60.0f);
+    TestSupport::runSettledFor(host, 1.0f, 1.0f / 60.0f);
     EXPECT_EQ(host.world().getActiveSceneName(), "Victory");
 }
 

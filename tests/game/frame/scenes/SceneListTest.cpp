@@ -2,7 +2,11 @@
 
 #include "common/LetterString.h"
 #include "data/utils/SceneUtils.h"
+#include "data/backgrounds/Manager.h"
+#include "frame/scenes/scenecontrollers/MainMenu.h"
 #include "frame/scenes/scenecontrollers/Placeholder.h"
+#include "menu/scenecontrollers/Backgrounds.h"
+#include "menu/ui/backgrounds/Container.h"
 #include "frame/base/sceneinit/Base.h"
 #include "puzzle/scenecontrollers/Game.h"
 #include "puzzle/ui/game/hiddenwords/AdditionalWordsWindow.h"
@@ -39,17 +43,6 @@ namespace {
 
 using SceneList = TestSupport::GameScenes;
 
-// The scene captions: the texts straight under a canvas root (a button's caption or a
-// window's label sits deeper).
-std::vector<std::string> captions(Engine::World& world) {
-    std::vector<std::string> found;
-    for (const auto& text : world.findObjectsOfType<Engine::UI::Text>()) {
-        auto* parent = text->object()->parent();
-        if (parent && !parent->parent()) found.push_back(text->getText());
-    }
-    return found;
-}
-
 // Every text in the world, however deep: the game board's ring letters sit inside its tiles.
 std::vector<std::string> texts(Engine::World& world) {
     std::vector<std::string> found;
@@ -62,10 +55,12 @@ struct ProgramRun {
     std::string output;
 };
 
-// Runs the game's program with arguments and collects what it prints on both streams.
-ProgramRun runGame(const std::string& arguments) {
+// Runs the game's program with arguments and collects what it prints on both streams; home, when
+// given, is its HOME, with no XDG_DATA_HOME.
+ProgramRun runGame(const std::string& arguments, const std::filesystem::path& home = {}) {
     ProgramRun run;
-    std::string command = std::string(LUMETRIA_APP) + " " + arguments + " 2>&1";
+    const std::string environment = home.empty() ? "" : "env -u XDG_DATA_HOME HOME='" + home.string() + "' ";
+    std::string command = environment + LUMETRIA_APP + " " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
     std::array<char, 512> buffer{};
@@ -105,22 +100,46 @@ TEST_F(SceneList, TheGamesTypeFamilySetsEveryText) {
     EXPECT_FALSE(fonts.font(Engine::FontStyle::regular).isFallback());
 }
 
-TEST_F(SceneList, EveryPlaceholderSceneShowsItsNameAndStaysThere) {
+// Started first, the backgrounds scene starts the game itself, then lists every pack of the
+// catalogue under its title and stays there.
+TEST_F(SceneList, TheBackgroundsSceneStartedFirstListsThePacksUnderItsTitle) {
     registerGameScenes();
-    for (const char* name : {"Backgrounds"}) {
-        SCOPED_TRACE(name);
-        activated.clear();
-        ASSERT_TRUE(host.world().loadScene(name));
-        // The first of them starts the game itself before its controller shows the name.
-        host.runUntil(
-            [&] {
-                TestSupport::waitForBackgroundWork();
-                return captions(host.world()) == std::vector<std::string>{name};
-            },
-            1.0f / 60.0f, 600);
-        EXPECT_EQ(activated, std::vector<std::string>{name});
-        EXPECT_EQ(captions(host.world()), std::vector<std::string>{name});
-    }
+    ASSERT_TRUE(host.world().loadScene("Backgrounds"));
+    std::shared_ptr<Game::SceneControllers::Backgrounds> scene;
+    ASSERT_TRUE(host.runUntil(
+        [&] {
+            TestSupport::waitForBackgroundWork();
+            scene = findOne<Game::SceneControllers::Backgrounds>();
+            return scene && scene->getIsControllerStarted();
+        },
+        1.0f / 60.0f, 600));
+    host.runFor(1.0f, 1.0f / 60.0f);
+    EXPECT_EQ(activated, std::vector<std::string>{"Backgrounds"});
+    auto* catalogue = Game::Managers::Backgrounds::Manager::getInstance();
+    ASSERT_TRUE(catalogue);
+    EXPECT_GE(catalogue->getPacksCount(), 4);
+    EXPECT_EQ(static_cast<int>(scene->getScene().uiContainer->getPacks().size()), catalogue->getPacksCount());
+    const auto title = texts(host.world());
+    EXPECT_NE(std::find(title.begin(), title.end(), "Backgrounds"), title.end());
+}
+
+// The menu opened as the process's first scene (as --scene=MainMenu opens it) builds its views
+// once the start-up has read the saves: the star-chest bar and the rating button for a new player.
+TEST_F(SceneList, TheMenuAsTheFirstSceneStandsWithItsViews) {
+    registerGameScenes();
+    ASSERT_TRUE(host.world().loadScene("MainMenu"));
+    std::shared_ptr<Game::SceneControllers::MainMenu> menu;
+    EXPECT_TRUE(host.runUntil(
+        [&] {
+            TestSupport::waitForBackgroundWork();
+            menu = findOne<Game::SceneControllers::MainMenu>();
+            return menu && menu->getStarChestBar();
+        },
+        1.0f / 60.0f, 900));
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(menu->getRatingButton());
+    EXPECT_TRUE(menu->getDailyWordWindow());
+    EXPECT_FALSE(menu->getDailyWordButton());
 }
 
 // Started directly, a scene's elements wait for the start-up: none starts before the texts are
@@ -140,7 +159,7 @@ TEST_F(SceneList, EveryScenesFirstStartFindsItsTextsLoaded) {
                 return controllers.size() == 1 && controllers.front()->getIsControllerStarted();
             },
             1.0f / 60.0f, 600);
-        host.runFor(1.0f, 1.0f / 60.0f);
+        TestSupport::runSettledFor(host, 1.0f, 1.0f / 60.0f);
         EXPECT_EQ(log.count(Engine::Log::Type::exception), 0u);
         if (std::string(name) == "Game") {
             auto windows = host.world().findObjectsOfType<Game::UI::Game::AdditionalWordsWindow>();
@@ -157,7 +176,7 @@ TEST_F(SceneList, TheGameSceneStaysWithTheFirstLevelsRingOnScreen) {
     registerGameScenes();
     Game::Utils::SceneUtils::assumeEnteredFrom("MainMenu");
     ASSERT_TRUE(host.world().loadScene("Game"));
-    host.runFor(0.5f, 1.0f / 60.0f);
+    TestSupport::runSettledFor(host, 0.5f, 1.0f / 60.0f);
     EXPECT_EQ(activated, std::vector<std::string>{"Game"});
     EXPECT_EQ(host.world().getActiveSceneName(), "Game");
     // Its music loops.
@@ -210,6 +229,7 @@ TEST(SceneListProgram, TheHeadlessRunStartsTheGameOfflineAndCountsTheLoginsOfThe
         EXPECT_EQ(run.output.find(notAvailable), std::string::npos) << run.output;
         EXPECT_EQ(run.output.rfind("scene \"PreStart\" active at frame 0\n"
                                    "scene \"Start\" active at frame 4\n"
+                                   "[info] Store purchases are not available on this platform\n"
                                    "[info] Advertisements are not available on this platform\n"
                                    "[info] Local notifications are not available on this platform\n"
                                    "scene \"Game\" active at frame ",
@@ -224,13 +244,23 @@ TEST(SceneListProgram, ADirectStartOpensTheNamedSceneAndAnUnknownNameIsRefused) 
     TestSupport::TempDir dir;
     ProgramRun victory = runGame("--headless --data-dir=" + dir.path().string() + " --frames 60 --scene=Victory");
     EXPECT_EQ(victory.exitCode, 0) << victory.output;
-    // A scene opened first runs the start-up's stages itself, advertising's among them.
-    EXPECT_EQ(victory.output,
-              "scene \"Victory\" active at frame 0\n[info] Advertisements are not available on this platform\n");
+    // A scene opened first runs the start-up's stages itself, the store's and advertising's among them.
+    EXPECT_EQ(victory.output, "scene \"Victory\" active at frame 0\n"
+                              "[info] Store purchases are not available on this platform\n"
+                              "[info] Advertisements are not available on this platform\n");
 
-    ProgramRun unknown = runGame("--headless --frames 10 --scene=Nowhere");
+    ProgramRun backgrounds = runGame("--headless --data-dir=" + dir.path().string() + " --frames 60 --scene=Backgrounds");
+    EXPECT_EQ(backgrounds.exitCode, 0) << backgrounds.output;
+    EXPECT_EQ(backgrounds.output.find("scene \"Backgrounds\" active at frame 0\n"), 0u) << backgrounds.output;
+    EXPECT_EQ(backgrounds.output.find("[error]"), std::string::npos) << backgrounds.output;
+
+    // Refused before anything starts: not even the default data folder is made.
+    TestSupport::TempDir home;
+    ProgramRun unknown = runGame("--headless --frames 10 --scene=Nowhere", home.path());
     EXPECT_EQ(unknown.exitCode, 2);
-    EXPECT_NE(unknown.output.find("no scene \"Nowhere\"; the scenes are: PreStart Start MainMenu Game Victory Backgrounds"),
+    EXPECT_NE(unknown.output.find("--scene expects one of the scenes PreStart, Start, MainMenu, Game, Victory, Backgrounds, "
+                                  "RenderTest, got \"Nowhere\""),
               std::string::npos)
         << unknown.output;
+    EXPECT_TRUE(std::filesystem::is_empty(home.path()));
 }

@@ -80,7 +80,9 @@ TEST_F(DailyWordRules, TheStartRuleKeepsRenewsOrDatesTheWord) {
         hold(c.word, now.addSeconds(-c.secondsAgo), c.opened);
         game.clearRequests();
         TestSupport::ScriptedRandom random({2});
-        EXPECT_EQ(run(Rules::doStartAsync()), c.countdown);
+        const auto started = run(Rules::doStartAsync());
+        EXPECT_EQ(started.countdown, c.countdown);
+        EXPECT_EQ(started.elapsed, std::max<std::int64_t>(0, c.expectedSecondsAgo));
         EXPECT_EQ(model.getDailyWordTime(), now.addSeconds(-c.expectedSecondsAgo));
         if (c.expectedWord) {
             EXPECT_EQ(model.getDailyWord().toString(), c.expectedWord);
@@ -122,33 +124,50 @@ TEST_F(DailyWordRules, APickWithoutACandidateTakesNoWordAndSaysWhy) {
     words.setDescriptions(std::move(list));
     TestSupport::LogCapture captured;
     hold("", DateTime(), "");
-    EXPECT_EQ(run(Rules::doStartAsync()), 0);
+    EXPECT_EQ(run(Rules::doStartAsync()).countdown, 0);
     EXPECT_EQ(model.getDailyWord().toString(), "");
     EXPECT_TRUE(captured.contains("no four-letter word", Engine::Log::Type::error));
     hold("apple", at(nowStamp), "0 1 2 3 4");
-    EXPECT_EQ(run(Rules::doNewWordAsync()), 86399);
+    EXPECT_EQ(run(Rules::doNewWordAsync()).countdown, 86399);
     EXPECT_EQ(model.getDailyWord().toString(), "apple");
     EXPECT_EQ(model.getDailyWordOpenedLetters(), "0 1 2 3 4");
     EXPECT_TRUE(captured.contains("the word after \"apple\"", Engine::Log::Type::error));
     EXPECT_TRUE(game.requests("setData").empty());
 }
 
-TEST_F(DailyWordRules, NextAfterAFiveLetterPrizePaysFiftyAndTakesAnotherWord) {
+// The prize and the next word travel as one save: a restart after it finds the new word with
+// nothing open, so the prize is paid once.
+TEST_F(DailyWordRules, APrizePaysTenALetterAndTakesTheNextWordInOneSave) {
     hold("apple", at(nowStamp).addSeconds(-5000), "4 0 1 2 3", "0 1");
     model.setExperienceCount(100);
     model.setCoinsCount(20);
     EXPECT_EQ(Rules::checkProgress(), DailyWordProgressStatus::full);
-    EXPECT_EQ(run(Rules::doPrizeAsync()), 50);
+    TestSupport::ScriptedRandom random({0});
+    EXPECT_EQ(run(Rules::doPrizeAndNextWordAsync()), 50);
     EXPECT_EQ(model.getExperienceCount(), 150);
     EXPECT_EQ(model.getCoinsCount(), 70);
-    EXPECT_EQ(sorted(lastSent()), (std::map<std::string, std::string>{{"coins", "70"}, {"experience", "150"}}));
-
-    TestSupport::ScriptedRandom random({0});
-    EXPECT_EQ(run(Rules::doNewWordAsync()), 86399);
     EXPECT_EQ(model.getDailyWord().toString(), "book");
     EXPECT_EQ(model.getDailyWordTime(), at(nowStamp));
     EXPECT_EQ(model.getDailyWordOpenedLetters(), "");
     EXPECT_EQ(model.getDailyWordPrevOpenedLetters(), "");
+    ASSERT_EQ(game.requests("setData").size(), 1u);
+    EXPECT_EQ(lastSent(), (Parameters{{"experience", "150"},
+                                      {"coins", "70"},
+                                      {"dailyWordTimeEn", nowStamp},
+                                      {"dailyWordEn", "book"},
+                                      {"dailyWordOpenedLettersEn", ""}}));
+    EXPECT_EQ(Rules::checkProgress(), DailyWordProgressStatus::same);
+}
+
+TEST_F(DailyWordRules, APrizeFromAListOfOneWordGivesThatWordAfresh) {
+    Game::Utils::DailyWordUtils::WordList list;
+    list.add(LetterString("moon"), "the moon");
+    words.setDescriptions(std::move(list));
+    hold("moon", at(nowStamp).addSeconds(-60), "0 1 2 3");
+    EXPECT_EQ(run(Rules::doPrizeAndNextWordAsync()), 40);
+    EXPECT_EQ(model.getDailyWord().toString(), "moon");
+    EXPECT_EQ(model.getDailyWordOpenedLetters(), "");
+    EXPECT_EQ(model.getDailyWordTime(), at(nowStamp));
     EXPECT_EQ(Rules::checkProgress(), DailyWordProgressStatus::same);
 }
 
@@ -184,7 +203,7 @@ TEST_F(DailyWordRules, WhenTheCountdownIsOverAnotherWordComesAQuarterSecondLater
     auto renewing = Rules::doTimeIsOverAsync();
     host.step(0.2f);
     EXPECT_EQ(model.getDailyWord().toString(), "moon");
-    EXPECT_EQ(run(renewing), 86399);
+    EXPECT_EQ(run(renewing), (Rules::Clock{86399, 0}));
     // Any word but "moon": apple, book, kiwi, tree.
     EXPECT_EQ(model.getDailyWord().toString(), "tree");
     EXPECT_EQ(model.getDailyWordTime(), at(nowStamp));

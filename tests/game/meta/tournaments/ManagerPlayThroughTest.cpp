@@ -7,6 +7,7 @@
 #include "puzzle/ui/game/ring/Letters.h"
 #include "support/AdditionalWordsSteps.h"
 #include "support/GameSceneFixture.h"
+#include "support/LogCapture.h"
 #include "support/StartUpScenes.h"
 
 #include "engine/ui/Driver.h"
@@ -16,6 +17,8 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <sys/wait.h>
 
@@ -38,6 +41,62 @@ std::string playerScoreLine(const std::string& text) {
 
 class TournamentPlayThrough : public TestSupport::StartUpScenes {
 protected:
+    static std::filesystem::path tournamentFile() { return Game::Managers::Tournaments::Utils::getFullFilename("en"); }
+    static std::filesystem::path temporaryFile() {
+        auto path = tournamentFile();
+        path += ".tmp";
+        return path;
+    }
+
+    // From the menu into the level (every lesson passed), its hidden words with their gift, then
+    // its crossword words, beforeLastWord running just before the last one; on to the victory.
+    // The letters of its crossword words.
+    int playLevel(const std::function<void()>& beforeLastWord = {}) {
+        auto& model = *Game::Managers::InternalData::Manager::getInstance();
+        for (auto setPassed : {&Game::Managers::InternalData::Manager::setIsTutorialLevel1Passed,
+                               &Game::Managers::InternalData::Manager::setIsTutorialLevel2Passed,
+                               &Game::Managers::InternalData::Manager::setIsTutorialLevel3Passed,
+                               &Game::Managers::InternalData::Manager::setIsTutorialLevel4Passed,
+                               &Game::Managers::InternalData::Manager::setIsTutorialLevel5Passed,
+                               &Game::Managers::InternalData::Manager::setIsTutorialLevel6Passed,
+                               &Game::Managers::InternalData::Manager::setIsTutorialLevel7Passed,
+                               &Game::Managers::InternalData::Manager::setIsTutorialLevel8Passed,
+                               &Game::Managers::InternalData::Manager::setIsTutorialDictionaryPassed,
+                               &Game::Managers::InternalData::Manager::setIsTutorialDictionaryHintPassed}) {
+            (model.*setPassed)(true);
+        }
+        Game::Utils::SceneUtils::assumeEnteredFrom("MainMenu");
+        EXPECT_TRUE(http.host().world().loadScene("Game"));
+        EXPECT_TRUE(runUntilActive("Game"));
+        settle(60);
+        auto controller = findOne<GameController>();
+        auto ring = findOne<Game::UI::Game::Letters>();
+        if (!controller || !ring || !controller->getIsLevelLoaded()) {
+            ADD_FAILURE() << "the level did not load";
+            return 0;
+        }
+        const auto& level = controller->getLevel();
+        Engine::UI::Driver driver(http.host());
+        for (const auto& hidden : level.getAdditionalWords()) {
+            TestSupport::dragWord(driver, *ring, hidden);
+            settle(60);
+            if (&hidden == &level.getAdditionalWords().back()) {
+                EXPECT_TRUE(TestSupport::pickUpAdditionalWordsGift(http.host(), driver));
+            }
+        }
+        int letters = 0;
+        const auto& words = level.getCrossword().getWords();
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            letters += words[i].getWord().getLettersCount();
+            if (i + 1 == words.size() && beforeLastWord) beforeLastWord();
+            TestSupport::dragWord(driver, *ring, words[i].getWord());
+            settle(60);
+        }
+        EXPECT_TRUE(runUntilActive("Victory"));
+        settle();
+        return letters;
+    }
+
     void SetUp() override {
         game.setCurrentTime("2026 12 18 10 0 0");
         account = game.addAccount("device-abc");
@@ -64,51 +123,98 @@ TEST_F(TournamentPlayThrough, AWonLevelRaisesTheRunningTournamentsScoreByItsLett
     ASSERT_TRUE(tournaments && tournaments->getIsInitialized());
     ASSERT_TRUE(tournaments->checkIsTournamentAvailable("en"));
     EXPECT_EQ(tournaments->getTournamentPlayerScore("en"), 4);
+    ASSERT_EQ(Game::Managers::InternalData::Manager::getInstance()->getLevelNumber(), 11);
 
-    auto& model = *Game::Managers::InternalData::Manager::getInstance();
-    ASSERT_EQ(model.getLevelNumber(), 11);
-    for (auto setPassed : {&Game::Managers::InternalData::Manager::setIsTutorialLevel1Passed,
-                           &Game::Managers::InternalData::Manager::setIsTutorialLevel2Passed,
-                           &Game::Managers::InternalData::Manager::setIsTutorialLevel3Passed,
-                           &Game::Managers::InternalData::Manager::setIsTutorialLevel4Passed,
-                           &Game::Managers::InternalData::Manager::setIsTutorialLevel5Passed,
-                           &Game::Managers::InternalData::Manager::setIsTutorialLevel6Passed,
-                           &Game::Managers::InternalData::Manager::setIsTutorialLevel7Passed,
-                           &Game::Managers::InternalData::Manager::setIsTutorialLevel8Passed,
-                           &Game::Managers::InternalData::Manager::setIsTutorialDictionaryPassed,
-                           &Game::Managers::InternalData::Manager::setIsTutorialDictionaryHintPassed}) {
-        (model.*setPassed)(true);
-    }
-    Game::Utils::SceneUtils::assumeEnteredFrom("MainMenu");
-    ASSERT_TRUE(http.host().world().loadScene("Game"));
-    ASSERT_TRUE(runUntilActive("Game"));
-    settle(60);
-    auto controller = findOne<GameController>();
-    auto ring = findOne<Game::UI::Game::Letters>();
-    ASSERT_TRUE(controller && ring && controller->getIsLevelLoaded());
-    const auto& level = controller->getLevel();
-
-    Engine::UI::Driver driver(http.host());
-    for (const auto& hidden : level.getAdditionalWords()) {
-        TestSupport::dragWord(driver, *ring, hidden);
-        settle(60);
-        if (&hidden == &level.getAdditionalWords().back()) {
-            EXPECT_TRUE(TestSupport::pickUpAdditionalWordsGift(http.host(), driver));
-        }
-    }
-    int letters = 0;
-    for (const auto& word : level.getCrossword().getWords()) {
-        letters += word.getWord().getLettersCount();
-        TestSupport::dragWord(driver, *ring, word.getWord());
-        settle(60);
-    }
-    ASSERT_TRUE(runUntilActive("Victory"));
-    settle();
+    const int letters = playLevel();
+    ASSERT_FALSE(HasFailure());
     EXPECT_EQ(letters, 13);
     EXPECT_EQ(tournaments->getTournamentPlayerScore("en"), 4 + letters);
     EXPECT_EQ(playerScoreLine(TestSupport::readBytes(Game::Managers::Tournaments::Utils::getFullFilename("en"))),
               std::to_string(4 + letters));
 }
+
+// The start-up credits an opponent's game that fell due, and the save of it meets a folder where
+// its temporary file goes: one error says so, the menu comes, and once the folder is gone the
+// next save writes the tournament as it stands.
+TEST_F(TournamentPlayThrough, AStartUpWhoseTournamentSaveFailsStillReachesTheMenu) {
+    // Bob's game fell due ten minutes into the day.
+    std::string due = runningTournament;
+    due.replace(due.find("80000"), 5, "600");
+    TestSupport::writeBytes(tournamentFile(), due);
+    std::filesystem::create_directories(temporaryFile() / "in-the-way");
+    TestSupport::LogCapture logged;
+    start("PreStart");
+    ASSERT_TRUE(runUntilActive("MainMenu"));
+    auto* tournaments = Game::Managers::Tournaments::Manager::getInstance();
+    ASSERT_TRUE(tournaments && tournaments->getIsInitialized());
+    // Bob's 9 are his in memory: he leads the player's 4.
+    EXPECT_EQ(tournaments->getTournamentPlayerPlaceAndScore("en"), (std::pair<int, int>{2, 4}));
+    EXPECT_EQ(logged.count(Engine::Log::Type::error), 1u);
+    EXPECT_TRUE(logged.contains("tournament could not be saved", Engine::Log::Type::error));
+    EXPECT_EQ(TestSupport::readBytes(tournamentFile()), due);
+
+    std::filesystem::remove_all(temporaryFile());
+    tournaments->recalcBots();
+    ASSERT_TRUE(http.runUntil([&] {
+        TestSupport::waitForBackgroundWork();
+        return !tournaments->getIsSaveOwed("en");
+    }));
+    settle();
+    EXPECT_EQ(TestSupport::readBytes(tournamentFile()), tournaments->getTournament("en")->toText());
+}
+
+namespace {
+
+enum class TournamentFault { temporaryIsAFolder, folderRemoved };
+
+class TournamentVictoryFault : public TournamentPlayThrough, public ::testing::WithParamInterface<TournamentFault> {};
+
+} // namespace
+
+// The level's score meets a tournament folder that refuses it: the victory comes all the same
+// with one error, the score stands in memory, and the next save writes it once the folder is back.
+TEST_P(TournamentVictoryFault, AVictoryWhoseScoreSaveFailsStillReachesTheVictoryScene) {
+    start("PreStart");
+    ASSERT_TRUE(runUntilActive("MainMenu"));
+    auto* tournaments = Game::Managers::Tournaments::Manager::getInstance();
+    ASSERT_TRUE(tournaments && tournaments->checkIsTournamentAvailable("en"));
+    std::optional<TestSupport::LogCapture> logged;
+    const int letters = playLevel([&] {
+        if (GetParam() == TournamentFault::temporaryIsAFolder) {
+            std::filesystem::create_directories(temporaryFile() / "in-the-way");
+        } else {
+            std::filesystem::remove_all(Game::Managers::Tournaments::Utils::getFullDir());
+        }
+        logged.emplace();
+    });
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(logged);
+    EXPECT_EQ(tournaments->getTournamentPlayerScore("en"), 4 + letters);
+    EXPECT_EQ(logged->count(Engine::Log::Type::error), 1u);
+    EXPECT_TRUE(logged->contains("tournament could not be saved", Engine::Log::Type::error));
+    EXPECT_TRUE(tournaments->getIsSaveOwed("en"));
+    if (GetParam() == TournamentFault::folderRemoved) {
+        EXPECT_FALSE(std::filesystem::exists(tournamentFile()));
+        std::filesystem::create_directories(Game::Managers::Tournaments::Utils::getFullDir());
+    } else {
+        EXPECT_EQ(playerScoreLine(TestSupport::readBytes(tournamentFile())), "4");
+        std::filesystem::remove_all(temporaryFile());
+    }
+    tournaments->recalcBots();
+    ASSERT_TRUE(http.runUntil([&] {
+        TestSupport::waitForBackgroundWork();
+        return !tournaments->getIsSaveOwed("en");
+    }));
+    settle();
+    EXPECT_EQ(playerScoreLine(TestSupport::readBytes(tournamentFile())), std::to_string(4 + letters));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, TournamentVictoryFault,
+                         ::testing::Values(TournamentFault::temporaryIsAFolder, TournamentFault::folderRemoved),
+                         [](const ::testing::TestParamInfo<TournamentFault>& caseInfo) {
+                             return std::string(caseInfo.param == TournamentFault::temporaryIsAFolder ? "TemporaryIsAFolder"
+                                                                                                      : "FolderRemoved");
+                         });
 
 // The built game, as a player's device runs it against the server.
 TEST(TournamentProgram, TheHeadlessGameReachesTheMenuWithTheRunningTournamentLoaded) {

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -380,7 +381,7 @@ TEST_F(TournamentsScenario, AFailedRefreshIsLoggedAndTheClockStartsAgain) {
     std::filesystem::remove_all(TournamentFiles::Utils::getFullDir());
     TestSupport::LogCapture captured;
     seconds(30);
-    EXPECT_TRUE(until([&] { return captured.contains("the opponents' refresh failed", Engine::Log::Type::error); }));
+    EXPECT_TRUE(until([&] { return captured.contains("tournament could not be saved", Engine::Log::Type::error); }));
     EXPECT_TRUE(until([&] { return manager->getIsTimerBotsEnabled(); }));
     EXPECT_EQ(manager->getTimerBotsRemainingSeconds(), 30);
 }
@@ -404,3 +405,112 @@ TEST_F(TournamentsScenario, TheWindowGetsTheLanguagesRankingOnlyWhenItHasATourna
     EXPECT_FALSE(window.ended);
     EXPECT_EQ(window.rows, (std::vector<Game::Types::MainMenu::TournamentPlayer>{{true, 1, "You", 5}, {false, 2, "Bob", 0}}));
 }
+
+namespace {
+
+enum class SaveOperation { startUp, creation, score, viewed, ending };
+enum class SaveFault { temporaryIsAFolder, folderRemoved };
+
+struct SaveFaultCase {
+    const char* name;
+    SaveOperation operation;
+    SaveFault fault;
+};
+
+class TournamentsSaveFault : public TournamentsScenario, public ::testing::WithParamInterface<SaveFaultCase> {
+protected:
+    static std::filesystem::path temporary() {
+        auto path = file("en");
+        path += ".tmp";
+        return path;
+    }
+    static void inject(SaveFault fault) {
+        if (fault == SaveFault::temporaryIsAFolder) {
+            std::filesystem::create_directories(temporary() / "in-the-way");
+        } else {
+            std::filesystem::remove_all(TournamentFiles::Utils::getFullDir());
+        }
+    }
+    static void mend(SaveFault fault) {
+        if (fault == SaveFault::temporaryIsAFolder) std::filesystem::remove_all(temporary());
+        else std::filesystem::create_directories(TournamentFiles::Utils::getFullDir());
+    }
+};
+
+} // namespace
+
+// Every save of the manager meets a disk that refuses it: the operation answers as if it had
+// been written, the tournament stays right in memory, one error says so, and once the disk
+// takes files again the next save (here the opponents' refresh) writes the tournament whole.
+TEST_P(TournamentsSaveFault, AFailedSaveIsLoggedOnceAndTheNextSaveWritesTheTournament) {
+    const SaveFaultCase& c = GetParam();
+    const bool isEnded = c.operation == SaveOperation::viewed;
+    // The start-up's opponent has a game due; the others' opponents have none.
+    const int gameTime = c.operation == SaveOperation::startUp ? 600 : 90000;
+    const auto saved = fileText(isEnded ? "2026 3 13 9 0 0" : "2026 3 14 12 0 0", 0, false, false, 5, gameTime);
+    writeFile("en", saved);
+    listen();
+    std::optional<TestSupport::LogCapture> captured;
+    if (c.operation == SaveOperation::startUp) {
+        inject(c.fault);
+        captured.emplace();
+    }
+    ASSERT_TRUE(run(manager->initAsync()));
+    ASSERT_TRUE(manager->getIsInitialized());
+    if (c.operation != SaveOperation::startUp) {
+        inject(c.fault);
+        captured.emplace();
+    }
+    switch (c.operation) {
+    case SaveOperation::startUp:
+        // The opponent's game is credited in memory.
+        EXPECT_EQ(manager->getTournamentPlayerPlaceAndScore("en"), (std::pair<int, int>{2, 5}));
+        break;
+    case SaveOperation::creation:
+        EXPECT_TRUE(run(manager->createTournament("en", TournamentType::stars)));
+        EXPECT_EQ(manager->getTournamentType("en"), TournamentType::stars);
+        EXPECT_EQ(manager->getTournament("en")->getParticipants().size(), 50u);
+        EXPECT_FALSE(ends.empty());
+        break;
+    case SaveOperation::score:
+        run(manager->addPlayerScoreAsync("en", 3, 12, 2));
+        EXPECT_EQ(manager->getTournamentPlayerScore("en"), 17);
+        break;
+    case SaveOperation::viewed:
+        EXPECT_TRUE(run(manager->setIsTournamentViewedAfterEnded("en")));
+        EXPECT_TRUE(manager->checkIsTournamentViewedAfterEnded("en"));
+        break;
+    case SaveOperation::ending:
+        EXPECT_TRUE(run(manager->endTournament("en", false)));
+        EXPECT_FALSE(manager->checkIsTournamentAvailable("en"));
+        EXPECT_EQ(ends.back(), (std::pair<std::string, int>{"en", 0}));
+        break;
+    }
+    settle();
+    EXPECT_EQ(captured->count(Engine::Log::Type::error), 1u);
+    EXPECT_TRUE(captured->contains("tournament could not be saved", Engine::Log::Type::error));
+    EXPECT_TRUE(manager->getIsSaveOwed("en"));
+    const std::string inMemory = manager->getTournament("en")->toText();
+    EXPECT_NE(inMemory, saved);
+    if (c.fault == SaveFault::folderRemoved) EXPECT_FALSE(std::filesystem::exists(file("en")));
+    else EXPECT_EQ(fileOf("en"), saved);
+
+    mend(c.fault);
+    manager->recalcBots();
+    EXPECT_TRUE(until([&] { return !manager->getIsSaveOwed("en"); }));
+    EXPECT_EQ(fileOf("en"), manager->getTournament("en")->toText());
+    EXPECT_EQ(captured->count(Engine::Log::Type::error), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, TournamentsSaveFault,
+    ::testing::Values(SaveFaultCase{"StartUpTemporaryIsAFolder", SaveOperation::startUp, SaveFault::temporaryIsAFolder},
+                      SaveFaultCase{"CreationTemporaryIsAFolder", SaveOperation::creation, SaveFault::temporaryIsAFolder},
+                      SaveFaultCase{"CreationFolderRemoved", SaveOperation::creation, SaveFault::folderRemoved},
+                      SaveFaultCase{"ScoreTemporaryIsAFolder", SaveOperation::score, SaveFault::temporaryIsAFolder},
+                      SaveFaultCase{"ScoreFolderRemoved", SaveOperation::score, SaveFault::folderRemoved},
+                      SaveFaultCase{"ViewedTemporaryIsAFolder", SaveOperation::viewed, SaveFault::temporaryIsAFolder},
+                      SaveFaultCase{"ViewedFolderRemoved", SaveOperation::viewed, SaveFault::folderRemoved},
+                      SaveFaultCase{"EndingTemporaryIsAFolder", SaveOperation::ending, SaveFault::temporaryIsAFolder},
+                      SaveFaultCase{"EndingFolderRemoved", SaveOperation::ending, SaveFault::folderRemoved}),
+    [](const ::testing::TestParamInfo<SaveFaultCase>& caseInfo) { return std::string(caseInfo.param.name); });

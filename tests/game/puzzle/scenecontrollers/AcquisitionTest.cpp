@@ -6,6 +6,8 @@
 #include "puzzle/ui/game/hiddenwords/AcquisitionAdditionalWordsNotFoundWordsTable.h"
 #include "puzzle/ui/game/hiddenwords/AcquisitionAdditionalWordsWindow.h"
 #include "services/amplitudeanalytics/Manager.h"
+#include "shop/ShopScreen.h"
+#include "support/CaseNames.h"
 #include "support/RecordingAnalytics.h"
 #include "engine/ui/Text.h"
 #include "ui/UniversalButton.h"
@@ -18,6 +20,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,12 +35,13 @@ namespace {
 // offer comes before the victory scene.
 class Acquisition : public TestSupport::GameSceneFixture {
 protected:
-    void play(const std::string& languageID, int levelNumber) {
+    void play(const std::string& languageID, int levelNumber, std::optional<int> coins = std::nullopt) {
         prepare(languageID, levelNumber);
+        if (coins) model->setCoinsCount(*coins);
         registerGameScenes();
         Game::Utils::SceneUtils::assumeEnteredFrom("MainMenu");
         ASSERT_TRUE(host.world().loadScene("Game"));
-        host.runFor(1.0f, frameTime);
+        runSettledFor(1.0f);
         game = findOne<GameController>();
         auto ring = findOne<Game::UI::Game::Letters>();
         ASSERT_TRUE(game && ring);
@@ -48,11 +52,11 @@ protected:
         Engine::UI::Driver driver(host);
         for (const auto& word : game->getLevel().getCrossword().getWords()) {
             dragWord(driver, *ring, word.getWord());
-            host.runFor(0.5f, frameTime);
+            runSettledFor(0.5f);
         }
         ASSERT_TRUE(runUntil([&] { return window->getIsTimerEnabled(); }));
         // Past the show, whose lock takes the taps.
-        host.runFor(1.0f, frameTime);
+        runSettledFor(1.0f);
     }
     // Steps frames until done holds, each after the file and resource work of the last one.
     template <typename F>
@@ -105,7 +109,7 @@ TEST_P(AcquisitionPlayThrough, TheOfferComesBeforeTheVictoryAndNextGoesOnToTheMa
     auto victory = findOne<Game::SceneControllers::Victory>();
     ASSERT_TRUE(victory);
     ASSERT_TRUE(runUntil([&] { return victory->getIsNextButtonShown(); }));
-    host.runFor(1.0f, frameTime);
+    runSettledFor(1.0f);
     // The offer's prizes hold no experience: its line stays hidden.
     EXPECT_FALSE(victory->getIsExperiencePrize());
     EXPECT_FALSE(victory->getTextExperience().object()->isActiveInHierarchy());
@@ -115,7 +119,8 @@ TEST_P(AcquisitionPlayThrough, TheOfferComesBeforeTheVictoryAndNextGoesOnToTheMa
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, AcquisitionPlayThrough,
-                         ::testing::Values(std::pair<const char*, int>{"en", 1}, std::pair<const char*, int>{"ru", 3}));
+                         ::testing::Values(std::pair<const char*, int>{"en", 1}, std::pair<const char*, int>{"ru", 3}),
+                         [](const auto& testCase) { return TestSupport::LanguageName::of(testCase.param.first); });
 
 TEST_F(Acquisition, ShortOfCoinsTheShopOpensAndOnItsReturnThePurchaseCompletesByItself) {
     play("en", 1);
@@ -134,10 +139,12 @@ TEST_F(Acquisition, ShortOfCoinsTheShopOpensAndOnItsReturnThePurchaseCompletesBy
     EXPECT_FALSE(window->getIsTimerEnabled());
     EXPECT_EQ(model->getCoinsCount(), 99);
 
-    // The player bought coins in the shop; its close comes back to the scene.
+    // The player bought coins in the shop; its back comes back to the scene.
+    auto shop = findOne<Game::UI::Shop::ShopScreen>();
+    ASSERT_TRUE(shop && shop->getIsOpened());
     model->setCoinsCount(130);
-    game->onShopScreenHidden();
-    host.runFor(0.1f, frameTime);
+    click(*shop->getParts().uiButtonBack);
+    ASSERT_TRUE(runUntil([&] { return !shop->getIsOpened() && window->getIsTimerEnabled(); }));
     EXPECT_EQ(game->getShopOpeningReason(), GameController::ShopOpeningReason::none);
     EXPECT_TRUE(window->getIsFinalState());
     EXPECT_EQ(model->getCoinsCount(), 30);
@@ -160,7 +167,7 @@ TEST_F(Acquisition, ExitAskedTwiceChangesTheSceneOnce) {
     game->exit(true);
     game->exit(false);
     ASSERT_TRUE(runUntilActive("Victory"));
-    host.runFor(1.0f, frameTime);
+    runSettledFor(1.0f);
     EXPECT_EQ(activations("Victory"), 1);
     EXPECT_EQ(game->getAcquisitionExitsCount(), 1);
     EXPECT_EQ(prizes()[PrizeType::additionalWords], 1);
@@ -187,9 +194,14 @@ TEST_F(Acquisition, AFailedAdvertisementShowsItsBannerAndTheOfferComesBackCounti
     // Not restarted: at most the second that was running ticked meanwhile.
     EXPECT_LE(left - window->getTimerSeconds(), 1);
     EXPECT_LT(window->getTimerSeconds(), 20);
-    auto banner = findOne<Game::UI::Notification::NotificationController>();
+    // The scene's banner, not the shop's own.
+    Game::UI::Notification::NotificationController* banner = nullptr;
+    for (const auto& found : host.world().findObjectsOfType<Game::UI::Notification::NotificationController>()) {
+        if (found->getObject()->getParent()->getName() == "Canvas") banner = found.get();
+    }
     ASSERT_TRUE(banner);
-    EXPECT_EQ(banner->getObject()->getComponent<Engine::UI::Text>()->getText(), localization->getText("advertising.unavailable"));
+    EXPECT_EQ(banner->getObject()->getComponentInChildren<Engine::UI::Text>()->getText(),
+              localization->getText("advertising.unavailable"));
     EXPECT_EQ(host.world().getActiveSceneName(), "Game");
 }
 
@@ -203,3 +215,53 @@ TEST_F(Acquisition, AScreenWithoutTheOfferGoesStraightOnToTheVictoryAndSaysSo) {
     EXPECT_TRUE(log.contains("no offer of the unfound hidden words", Engine::Log::Type::error));
     EXPECT_EQ(prizes()[PrizeType::additionalWords], 0);
 }
+
+namespace {
+
+struct ShopReturnCase {
+    const char* name;
+    int coinsBoughtInTheShop;
+};
+
+class AcquisitionShop : public Acquisition, public ::testing::WithParamInterface<ShopReturnCase> {};
+
+} // namespace
+
+// Short of coins after the victory, the offer's buy opens the real shop; its back brings the
+// offer back, which pays by itself when the shop brought the coins, and Next goes on.
+TEST_P(AcquisitionShop, TheBuyShortOfCoinsOpensTheShopAndItsBackBringsTheOfferBack) {
+    const ShopReturnCase& c = GetParam();
+    play("en", 1, 65);
+    const int coins = model->getCoinsCount();
+    ASSERT_LT(coins, 100);
+    auto shop = findOne<Game::UI::Shop::ShopScreen>();
+    ASSERT_TRUE(shop);
+    ASSERT_FALSE(shop->getIsOpened());
+    click(*buttons().uiButtonBuyOnCenter);
+    ASSERT_TRUE(runUntil([&] { return shop->getIsOpened() && !window->getObject()->isActiveInHierarchy(); }));
+    EXPECT_EQ(game->getShopOpeningReason(), GameController::ShopOpeningReason::acquisitionAdditionalWords);
+    EXPECT_EQ(model->getCoinsCount(), coins);
+    host.runFor(1.0f, frameTime);
+
+    // Bought in the shop: the purchase adds its coins to the model.
+    if (c.coinsBoughtInTheShop > 0) model->addCoinsCount(c.coinsBoughtInTheShop);
+    click(*shop->getParts().uiButtonBack);
+    ASSERT_TRUE(runUntil([&] { return !shop->getIsOpened() && window->getIsTimerEnabled(); }));
+    const bool isBought = coins + c.coinsBoughtInTheShop >= 100;
+    EXPECT_EQ(window->getIsFinalState(), isBought);
+    EXPECT_EQ(model->getCoinsCount(), coins + c.coinsBoughtInTheShop - (isBought ? 100 : 0));
+    EXPECT_EQ(host.world().getActiveSceneName(), "Game");
+
+    host.runFor(1.0f, frameTime);
+    click(*buttons().uiButtonNext);
+    ASSERT_TRUE(runUntilActive("Victory"));
+    const int hidden = static_cast<int>(game->getLevel().getAdditionalWords().size());
+    EXPECT_EQ(prizes()[PrizeType::additionalWords], isBought ? hidden : 0);
+    settle();
+    EXPECT_EQ(savedLevelValue(Game::Managers::Save::FileUtils::getFullCommonFileName().filename().string(), "coins"),
+              std::to_string(model->getCoinsCount()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Returns, AcquisitionShop,
+                         ::testing::Values(ShopReturnCase{"NothingBought", 0}, ShopReturnCase{"CoinsBought", 100}),
+                         [](const ::testing::TestParamInfo<ShopReturnCase>& caseInfo) { return std::string(caseInfo.param.name); });

@@ -42,7 +42,7 @@ TEST_P(AdditionalWordsPlayThrough, FoundWordsFillTheWindowItsChestsPayAndTheLeve
     Engine::UI::Driver driver(host);
     Game::Utils::SceneUtils::assumeEnteredFrom("MainMenu");
     ASSERT_TRUE(host.world().loadScene("Game"));
-    host.runFor(1.0f, frameTime);
+    runSettledFor(1.0f);
     auto game = findOne<GameController>();
     auto ring = findOne<Game::UI::Game::Letters>();
     auto window = findOne<AdditionalWordsWindow>();
@@ -94,7 +94,7 @@ TEST_P(AdditionalWordsPlayThrough, FoundWordsFillTheWindowItsChestsPayAndTheLeve
     const auto& words = level.getCrossword().getWords();
     for (std::size_t i = 0; i < words.size(); ++i) {
         dragWord(driver, *ring, words[i].getWord());
-        host.runFor(1.0f, frameTime);
+        runSettledFor(1.0f);
         if (host.world().getActiveSceneName() != "Game") break;
     }
     ASSERT_TRUE(runUntilActive("Victory"));

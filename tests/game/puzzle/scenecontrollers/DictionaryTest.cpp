@@ -12,6 +12,7 @@
 #include "data/updatedata/Manager.h"
 #include "services/advertisement/Manager.h"
 #include "services/firebaseanalytics/Manager.h"
+#include "support/CaseNames.h"
 #include "support/RecordingAnalytics.h"
 #include "ui/UniversalButton.h"
 #include "puzzle/ui/tutorial/Controller.h"
@@ -78,7 +79,7 @@ protected:
         registerGameScenes();
         Game::Utils::SceneUtils::assumeEnteredFrom("MainMenu");
         ASSERT_TRUE(host.world().loadScene("Game"));
-        host.runFor(1.0f, frameTime);
+        runSettledFor(1.0f);
         game = findOne<GameController>();
         ASSERT_TRUE(game && game->getIsLevelLoaded());
         window = game->getBoard()->getWordDescriptionDictionaryWindow();
@@ -169,7 +170,7 @@ TEST_P(DictionaryLanguages, TheButtonShowsTheLevelsWordsWithWhatWasOpened) {
     auto ring = findOne<Game::UI::Game::Letters>();
     ASSERT_TRUE(ring);
     TestSupport::dragWord(driver, *ring, LetterString(words[0]));
-    host.runFor(1.0f, frameTime);
+    runSettledFor(1.0f);
     ASSERT_EQ(game->getOpenedWords().size(), 1u);
     // The second word's meaning as if bought before.
     model->setOpenedCrosswordWordDescs("1");
@@ -205,7 +206,7 @@ TEST_P(DictionaryLanguages, TheButtonShowsTheLevelsWordsWithWhatWasOpened) {
     EXPECT_NE(dump.find(meaning), std::string::npos) << dump;
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, DictionaryLanguages, ::testing::Values("en", "ru"));
+INSTANTIATE_TEST_SUITE_P(Languages, DictionaryLanguages, ::testing::Values("en", "ru"), TestSupport::LanguageName());
 
 // setData sorts each list by letter count, ties in the culture's order, in both languages.
 TEST_P(DictionaryLanguages, TheWindowListsByLetterCountThenByTheLanguagesOrder) {
@@ -332,7 +333,7 @@ TEST_F(Dictionary, AnAdvertisedMeaningKeepsTheEarlierOnes) {
     host.runFor(0.2f, frameTime);
     EXPECT_FALSE(target->getIsOpenedDescription());
     EXPECT_EQ(window->getAdvertisementWordsGroupItem(), nullptr);
-    auto bannerText = driver.find("Canvas/Banner")->getComponent<Engine::UI::Text>();
+    auto bannerText = driver.find("Canvas/Banner/Text")->getComponent<Engine::UI::Text>();
     EXPECT_EQ(bannerText->getText(), text("advertising.unavailable"));
     window->onShowRewardedEnded(Game::Managers::Advertisement::ShowResult::skipped);
     EXPECT_EQ(bannerText->getText(), text("advertising.skipped"));

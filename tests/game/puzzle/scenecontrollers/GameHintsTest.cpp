@@ -1,5 +1,8 @@
+#include "support/CaseNames.h"
 #include "support/GameSceneFixture.h"
 
+#include "data/Constants.h"
+#include "data/save/AtomicFile.h"
 #include "data/types/DateTime.h"
 #include "data/utils/TimeUtils.h"
 #include "engine/core/Clock.h"
@@ -22,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <set>
 #include <string>
@@ -93,7 +98,7 @@ protected:
         registerGameScenes();
         Game::Utils::SceneUtils::assumeEnteredFrom("MainMenu");
         ASSERT_TRUE(host.world().loadScene("Game"));
-        host.runFor(1.0f, frameTime);
+        runSettledFor(1.0f);
         game = findOne<GameController>();
         grid = findOne<Game::UI::Game::Crossword>();
         ASSERT_TRUE(game && grid);
@@ -231,8 +236,12 @@ TEST_F(GameHints, TheZipperSendsOneFlierPerClosedCellUpToThreeEachFromItsOwnEdge
         const int closed = grid->getClosedCellsCount();
         EXPECT_EQ(closed, round == 0 ? 5 : 2);
         click(zipperPath);
-        EXPECT_EQ(model->getUsedZipperHintsCount(), round + 1);
-        EXPECT_EQ(model->getCoinsCount(), 700 - 300 * round);
+        // The second zipper opens the last cells: its unit is the victory's, which pays the
+        // victory's coins and starts the next level's counts.
+        const bool isWinning = round == 1;
+        EXPECT_EQ(game->getIsVictoryLocked(), isWinning);
+        EXPECT_EQ(model->getUsedZipperHintsCount(), isWinning ? 0 : round + 1);
+        EXPECT_EQ(model->getCoinsCount(), 700 - 300 * round + (isWinning ? Game::Constants::coinsCountForVictory : 0));
         auto fliers = host.world().findObjectsOfType<Game::UI::Game::HintZipperAnim>();
         ASSERT_EQ(fliers.size(), static_cast<std::size_t>(std::min(closed, 3)));
         std::set<std::pair<float, float>> starts;
@@ -350,11 +359,14 @@ TEST_F(GameHints, RefusalsTakeNothing) {
     EXPECT_EQ(last->getState(), CrosswordCellState::closed);
     EXPECT_EQ(grid->getClosedCellsCount(), 1);
 
-    // The last cell goes to a light hint; the other is still in flight.
+    // The last cell goes to a light hint; the other is still in flight. It solves the level:
+    // the victory comes with its unit, with the victory's coins and the next level's counts.
     click(lightPath);
     EXPECT_EQ(grid->getClosedCellsCount(), 0);
     EXPECT_EQ(model->getHintLightCount(), 3);
-    EXPECT_EQ(model->getUsedLightHintsCount(), 2);
+    EXPECT_TRUE(game->getIsVictoryLocked());
+    EXPECT_EQ(model->getUsedLightHintsCount(), 0);
+    EXPECT_EQ(model->getCoinsCount(), 150 + Game::Constants::coinsCountForVictory);
     EXPECT_TRUE(game->hasHintFlightsUnderWay());
     model->setHintZipperCount(1);
     buttons->getZipper()->setCount(1);
@@ -366,11 +378,11 @@ TEST_F(GameHints, RefusalsTakeNothing) {
     EXPECT_EQ(buttons->getLight()->getCount(), 3);
     EXPECT_EQ(model->getHintZipperCount(), 1);
     EXPECT_EQ(buttons->getZipper()->getCount(), 1);
-    EXPECT_EQ(model->getUsedLightHintsCount(), 2);
+    EXPECT_EQ(model->getUsedLightHintsCount(), 0);
     EXPECT_EQ(model->getUsedZipperHintsCount(), 0);
     EXPECT_EQ(provider.shows(), 0u);
     EXPECT_TRUE(advertised->getIsStateAdvertisingReady());
-    EXPECT_EQ(model->getCoinsCount(), 150);
+    EXPECT_EQ(model->getCoinsCount(), 150 + Game::Constants::coinsCountForVictory);
 }
 
 // A window over the play and the victory shut the hint buttons.
@@ -466,7 +478,7 @@ TEST_P(GameHintsReward, OnlyARewardEarnedOpensALetterAndStartsTheHour) {
         EXPECT_FALSE(advertised->getIsStateTimer());
         EXPECT_TRUE(advertised->getIsStateAdvertisingNotReady());
         EXPECT_EQ(openedCellsCount(), 0);
-        auto banner = driver.find("Canvas/Banner");
+        auto banner = driver.find("Canvas/Banner/Text");
         ASSERT_TRUE(banner);
         EXPECT_EQ(banner->getComponent<Engine::UI::Text>()->getText(), c.banner);
     }
@@ -511,6 +523,147 @@ TEST_F(GameHints, TheSceneStartsTheCooldownFromTheTimeOfUseAndReadinessWaitsForI
     EXPECT_TRUE(advertised->getIsStateAdvertisingReady());
 }
 
+// The saves started by the last tap in their files, without a frame: what a kill at once
+// would leave.
+void flushSaves() {
+    for (int round = 0; round < 3; ++round) TestSupport::drainCompletions();
+}
+
+std::string fileBytes(const std::filesystem::path& path) {
+    Game::Managers::Save::AtomicFile::waitForPendingWrites();
+    return TestSupport::readBytes(path);
+}
+
+enum class HintTap { lightFromStock, lightBought, hammerOnTheCrossing, zipperBought };
+
+struct UnitCase {
+    const char* name;
+    HintTap tap;
+    int letters;
+    const char* paidKey;
+    const char* paidValue;
+    const char* usedKey;
+};
+
+class GameHintsUnit : public GameHints, public ::testing::WithParamInterface<UnitCase> {};
+
+// Paid, counted and its letters opened in one unit at the tap: the files hold all of it while
+// the flights are still on their way, and their landing writes nothing more.
+TEST_P(GameHintsUnit, AHintIsSavedWholeWithItsLettersBeforeItsFlightLands) {
+    const UnitCase& c = GetParam();
+    prepareLevel();
+    model->setHintLightCount(c.tap == HintTap::lightFromStock ? 2 : 0);
+    enter();
+    switch (c.tap) {
+    case HintTap::lightFromStock:
+    case HintTap::lightBought: click(lightPath); break;
+    case HintTap::hammerOnTheCrossing: {
+        click(hammerPath);
+        // "tea" and "ate" cross on their "e".
+        const CrosswordCell* crossing = grid->getCell({1, 0});
+        ASSERT_TRUE(crossing && crossing->checkWordIntersection());
+        clickCell(*crossing);
+        break;
+    }
+    case HintTap::zipperBought: click(zipperPath); break;
+    }
+    flushSaves();
+    ASSERT_TRUE(game->hasHintFlightsUnderWay());
+    EXPECT_EQ(openedCellsCount(), 0);
+    const auto commonFile = Game::Managers::Save::FileUtils::getFullCommonFileName();
+    const auto levelFile = Game::Managers::Save::FileUtils::getFullLevelEnFileName();
+    EXPECT_EQ(savedLevelValue(commonFile.filename().string(), c.paidKey), c.paidValue);
+    EXPECT_EQ(savedLevelValue(levelFile.filename().string(), c.usedKey), "1");
+    EXPECT_EQ(savedLevelValue(levelFile.filename().string(), "experience"), std::to_string(10 * c.letters));
+    const auto letters = savedLevelValue(levelFile.filename().string(), "openedLetters");
+    ASSERT_TRUE(letters);
+    EXPECT_EQ(*letters, model->getOpenedLetters());
+    EXPECT_EQ(static_cast<int>(std::count(letters->begin(), letters->end(), '-')), c.letters);
+    const std::string common = fileBytes(commonFile);
+    const std::string level = fileBytes(levelFile);
+
+    // The landing shows what is saved: the letters, their labels, and no further write.
+    host.runFor(3.0f, frameTime);
+    settle();
+    EXPECT_FALSE(game->hasHintFlightsUnderWay());
+    EXPECT_GT(openedCellsCount(), 0);
+    EXPECT_EQ(model->getLevelExperienceCount(), 10 * c.letters);
+    EXPECT_EQ(fileBytes(commonFile), common);
+    EXPECT_EQ(fileBytes(levelFile), level);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hints, GameHintsUnit,
+    ::testing::Values(UnitCase{"LightFromStock", HintTap::lightFromStock, 1, "lightHints", "1", "usedLightHints"},
+                      UnitCase{"LightBought", HintTap::lightBought, 1, "coins", "900", "usedLightHints"},
+                      // Both words through the cell take its letter.
+                      UnitCase{"HammerOnTheCrossing", HintTap::hammerOnTheCrossing, 2, "coins", "800", "usedHammerHints"},
+                      // The two ordinary letters and the crossing, whose letter counts under both words.
+                      UnitCase{"ZipperBought", HintTap::zipperBought, 4, "coins", "700", "usedZipperHints"}),
+    [](const ::testing::TestParamInfo<UnitCase>& caseInfo) { return std::string(caseInfo.param.name); });
+
+// A hint whose letter finishes the level is saved with the victory: the next level, the
+// reward and the payment are in the files at the tap, and the scene goes on once it has landed.
+TEST_F(GameHints, AHintThatSolvesTheLevelIsSavedWithTheVictory) {
+    prepareLevel();
+    model->setLevelExperienceCount(25);
+    // "tea" open and the "t" of "ate": one closed cell is left, the "a" that starts "ate".
+    model->setOpenedWords("0");
+    model->setOpenedLetters("1-1");
+    model->setCoinsCount(150);
+    enter();
+    ASSERT_EQ(grid->getClosedCellsCount(), 1);
+    click(lightPath);
+    flushSaves();
+    ASSERT_TRUE(game->hasHintFlightsUnderWay());
+    EXPECT_TRUE(game->getIsVictoryLocked());
+    const auto levelFile = Game::Managers::Save::FileUtils::getFullLevelEnFileName().filename().string();
+    const auto commonFile = Game::Managers::Save::FileUtils::getFullCommonFileName().filename().string();
+    EXPECT_EQ(savedLevelValue(levelFile, "number"), std::to_string(levelNumber + 1));
+    EXPECT_EQ(savedLevelValue(levelFile, "openedWords"), "");
+    EXPECT_EQ(savedLevelValue(levelFile, "openedLetters"), "");
+    EXPECT_EQ(savedLevelValue(levelFile, "experience"), "0");
+    EXPECT_EQ(savedLevelValue(levelFile, "usedLightHints"), "0");
+    // The hint's 100 coins went, the victory's 15 came, with any background gift's.
+    EXPECT_EQ(savedLevelValue(commonFile, "coins"), std::to_string(model->getCoinsCount()));
+    EXPECT_GE(model->getCoinsCount(), 150 - 100 + 15);
+    // The "a" completes "ate": 5 a letter on top of the 25, all of it moved on.
+    EXPECT_EQ(savedLevelValue(commonFile, "experience"), std::to_string(model->getExperienceCount()));
+    EXPECT_GE(model->getExperienceCount(), 25 + 15);
+    EXPECT_EQ(model->getUsedLightHintsCount(), 0);
+
+    // "eat" is left unfound: the offer comes once the letter has landed.
+    EXPECT_TRUE(passOfferIfShown(driver));
+    EXPECT_EQ(openedCellsCount(), 5);
+    ASSERT_TRUE(runUntilActive("Victory"));
+}
+
+// A composed word that completes a crossing word saves both in its one unit at once, before
+// the grid has shown either.
+TEST_F(GameHints, AWordThatCompletesACrossingWordSavesBothWithItsPress) {
+    // "tea" across the top, "ate" down from its "a", "eat" across from the "e" of "ate".
+    resources.replace("Levels/EN/Pools/8/Common/" + std::to_string(levelNumber) + ".txt",
+                      "level\n1\ntae\n5 3\n3\ntea 0 2 0 0\nate 2 2 1 0\neat 2 0 0 0\n0\n");
+    prepare("en", levelNumber);
+    // The "t" and "e" of "ate" are open; its "e" starts "eat" too.
+    model->setOpenedLetters("1-1 1-2 2-0");
+    model->setLevelExperienceCount(30);
+    enter();
+    game->check(LetterString("tea"));
+    flushSaves();
+    const auto levelFile = Game::Managers::Save::FileUtils::getFullLevelEnFileName().filename().string();
+    EXPECT_EQ(savedLevelValue(levelFile, "openedWords"), "0 1");
+    // 15 for each word and 10 for the series of two.
+    EXPECT_EQ(savedLevelValue(levelFile, "experience"), std::to_string(30 + 15 + 15 + 10));
+    EXPECT_EQ(game->getOpenedWords(), (std::vector<LetterString>{LetterString("tea"), LetterString("ate")}));
+    EXPECT_FALSE(game->getIsVictoryLocked());
+    host.runFor(2.0f, frameTime);
+    settle();
+    EXPECT_EQ(grid->getOpenedWords().size(), 2u);
+    EXPECT_EQ(savedLevelValue(levelFile, "openedWords"), "0 1");
+    EXPECT_EQ(model->getLevelExperienceCount(), 70);
+}
+
 } // namespace
 
 namespace {
@@ -550,7 +703,7 @@ TEST_P(GameHintsPlayThrough, ALightFromStockAndABoughtZipperOpenLettersWorthThei
     const bool isHiddenWordLeft = !game->getLevel().getAdditionalWords().empty();
     for (const auto& word : game->getLevel().getCrossword().getWords()) {
         TestSupport::dragWord(driver, *ring, word.getWord());
-        host.runFor(1.0f, frameTime);
+        runSettledFor(1.0f);
         if (host.world().getActiveSceneName() == "Victory") break;
     }
     // The English level's hidden word is left unfound: its offer comes before the victory.
@@ -558,6 +711,6 @@ TEST_P(GameHintsPlayThrough, ALightFromStockAndABoughtZipperOpenLettersWorthThei
     ASSERT_TRUE(runUntilActive("Victory"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, GameHintsPlayThrough, ::testing::Values("en", "ru"));
+INSTANTIATE_TEST_SUITE_P(Languages, GameHintsPlayThrough, ::testing::Values("en", "ru"), TestSupport::LanguageName());
 
 } // namespace

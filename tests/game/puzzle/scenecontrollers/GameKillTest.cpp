@@ -1,8 +1,17 @@
 #include "data/internaldata/Manager.h"
 #include "data/save/Manager.h"
+#include "data/types/DateTime.h"
+#include "data/utils/TimeUtils.h"
 #include "engine/core/Host.h"
 #include "engine/ui/Driver.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "frame/scenes/scenecontrollers/MainMenu.h"
+#include "menu/ui/mainmenu/DailyWordWindow.h"
+#include "menu/ui/mainmenu/TournamentWindow.h"
 #include "puzzle/scenecontrollers/Game.h"
+#include "puzzle/ui/game/crossword/Crossword.h"
+#include "puzzle/ui/game/crossword/CrosswordCell.h"
 #include "puzzle/ui/game/ring/Letters.h"
 #include "support/AdditionalWordsSteps.h"
 #include "support/AsyncWait.h"
@@ -11,9 +20,11 @@
 #include "support/LogCapture.h"
 #include "support/SettingsOverride.h"
 #include "support/TempDir.h"
+#include "ui/gift/GiftScreen.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -44,25 +55,24 @@ constexpr const char* resumeVariable = "LUMETRIA_KILL_ROAD_RESUME";
 constexpr const char* longFormVariable = "LUMETRIA_KILL_ROAD_LONG";
 constexpr const char* roadTest = "GameKillRoad.ThePlayedRoadEndsOnTheNextLevelWithEveryRewardSaved";
 
-// The actions of the road, in the order played.
-const std::vector<std::string> actions{"light hint tap", "light hint landing", "hidden word", "chest gift",
-                                       "first word", "second word", "last word"};
-
 int descriptor(const char* variable) {
     const char* value = std::getenv(variable);
     return value ? std::atoi(value) : -1;
 }
 
 // A player's road over the real scenes of level 9 ("idea", "aid", "aide", hidden "die"): a
-// light hint, the hidden word with its chest's gift, then the three words. Each action is announced before
-// it starts ("b<i>") and once its saves are on disk ("d<i>"); as a child, the road then waits
-// for one byte from the test before it goes on.
+// light hint from the stock, a bought hammer on the crossing of "idea" and "aid", a zipper from
+// the stock, each from its tap to its landing, the hidden word with its chest's gift, then the
+// words still closed, the last one winning the level; on in the menu, the prize of the complete
+// daily word "moon" and that of second place in an ended tournament, each opened as the menu
+// opens them. Each action is announced before it starts ("b<i> <name>") and once its saves are
+// on disk ("d<i>"); as a child, the road then waits for one byte from the test before it goes on.
 class GameKillRoad : public TestSupport::LevelRoad {
 protected:
-    void mark(char what, std::size_t action) {
+    void mark(char what, std::size_t action, const std::string& name = {}) {
         const int report = descriptor(reportVariable);
         if (report < 0) return;
-        const std::string line = what + std::to_string(action) + "\n";
+        const std::string line = what + std::to_string(action) + (name.empty() ? "" : " " + name) + "\n";
         (void)!::write(report, line.data(), line.size());
         char resume = 0;
         (void)!::read(descriptor(resumeVariable), &resume, 1);
@@ -77,61 +87,153 @@ protected:
     }
 
     template <typename Play>
-    void act(std::size_t action, Play play) {
+    void act(const std::string& name, Play play) {
         settleSaves();
-        mark('b', action);
+        mark('b', actions_, name);
         play();
         settleSaves();
-        mark('d', action);
+        mark('d', actions_);
+        ++actions_;
     }
 
-    // Frames to wait at most for a step whose loads run on worker threads: a loaded machine
-    // (the kill test runs beside the whole suite) can take many frames to finish them.
-    static constexpr int patience = 3000;
+    // Until no hint flight is in the air: the letters are on screen.
+    void land(TestSupport::GameController& game) {
+        ASSERT_TRUE(runUntilSettled([&] { return !game.hasHintFlightsUnderWay(); }));
+        runSettledFor(0.5f);
+    }
+
+    std::size_t actions_ = 0;
 
     void playRoad() {
         const char* folder = std::getenv(folderVariable);
         prepare("en", 9, folder ? fs::path(folder) : fs::path());
         markLessonsPassed();
         model->setHintLightCount(1);
-        model->setCoinsCount(50);
+        model->setHintHammerCount(0);
+        model->setHintZipperCount(1);
+        model->setCoinsCount(250);
         saves->getLevelEntity("en")->addOrUpdate("number", 9);
+        // Every letter of the daily word won: its prize waits in the menu.
+        const auto& daily = saves->getDailyWordEntity("en");
+        daily->addOrUpdate("time", Game::Utils::TimeUtils::toCrossTimeStampString(Game::Types::DateTime::utcNow().addSeconds(-600)));
+        daily->addOrUpdate("word", "moon");
+        daily->addOrUpdate("openedLetters", "0 1 2 3");
+        saves->applyAll();
         // Where the road starts on disk.
         runToEnd(saves->saveAllAsync());
         registerGameScenes();
         Engine::UI::Driver driver(host);
         Game::Utils::SceneUtils::assumeEnteredFrom("MainMenu");
         ASSERT_TRUE(host.world().loadScene("Game"));
-        host.runFor(1.0f, frameTime);
+        runSettledFor(1.0f);
         auto* game = findOneRaw<TestSupport::GameController>();
         auto* ring = findOneRaw<Game::UI::Game::Letters>();
-        ASSERT_TRUE(game && ring && game->getIsLevelLoaded());
+        auto* grid = findOneRaw<Game::UI::Game::Crossword>();
+        ASSERT_TRUE(game && ring && grid && game->getIsLevelLoaded());
         const auto& level = game->getLevel();
         ASSERT_EQ(level.getAdditionalWords().size(), 1u);
         const auto words = level.getCrossword().getWords();
         ASSERT_EQ(words.size(), 3u);
 
-        act(0, [&] {
+        act("light hint", [&] {
             ASSERT_TRUE(driver.click("Canvas/lightHintButton"));
-            host.step(frameTime);
             ASSERT_EQ(model->getHintLightCount(), 0) << "the light hint was not taken";
+            land(*game);
         });
-        act(1, [&] { ASSERT_TRUE(host.runUntil([&] { return !model->getOpenedLetters().empty(); }, frameTime, patience)); });
-        act(2, [&] { TestSupport::dragWord(driver, *ring, level.getAdditionalWords().front()); });
-        act(3, [&] { EXPECT_TRUE(TestSupport::pickUpAdditionalWordsGift(host, driver)); });
-        for (std::size_t i = 0; i < words.size(); ++i) {
-            if (i > 0) host.runFor(1.0f, frameTime);
-            act(4 + i, [&] {
-                TestSupport::dragWord(driver, *ring, words[i].getWord());
-                if (i + 1 == words.size()) {
-                    ASSERT_TRUE(
-                        host.runUntil([&] { return host.world().getActiveSceneName() == "Victory"; }, frameTime, patience));
+        act("hammer on a crossing cell", [&] {
+            ASSERT_TRUE(driver.click("Canvas/hammerHintButton"));
+            runSettledFor(0.5f);
+            ASSERT_TRUE(game->getIsHammerActive());
+            // The "d" of "idea" and of "aid".
+            const auto* crossing = grid->getCell({1, 0});
+            ASSERT_TRUE(crossing && crossing->checkWordIntersection());
+            driver.clickAt(Engine::UI::Driver::centreOf(*Engine::UI::RectTransform::of(crossing->getUIImageClosed()->object())));
+            ASSERT_EQ(model->getUsedHammerHintsCount(), 1) << "the hammer was not applied";
+            land(*game);
+        });
+        act("zipper", [&] {
+            ASSERT_TRUE(driver.click("Canvas/zipperHintButton"));
+            ASSERT_EQ(model->getHintZipperCount(), 0) << "the zipper was not taken";
+            land(*game);
+        });
+        act("hidden word", [&] { TestSupport::dragWord(driver, *ring, level.getAdditionalWords().front()); });
+        act("chest gift", [&] { EXPECT_TRUE(TestSupport::pickUpAdditionalWordsGift(host, driver)); });
+        using Game::Enums::Game::CrosswordCellState;
+        using Game::Enums::Game::CrosswordResultCheck;
+        // The hints' letters may leave a word that, dragged, completes the others through their
+        // crossings: that word wins the level, whichever of the words it is.
+        const auto isWinning = [&](const Korvalin::Common::LetterString& word) {
+            const auto* own = grid->getWordCells(word);
+            for (const auto& other : words) {
+                for (const auto* cell : *grid->getWordCells(other.getWord())) {
+                    if (cell->getState() != CrosswordCellState::opened && std::find(own->begin(), own->end(), cell) == own->end()) {
+                        return false;
+                    }
+                }
+            }
+            return true;
+        };
+        bool isWon = false;
+        for (std::size_t i = 0; i < words.size() && !isWon; ++i) {
+            const auto& word = words[i].getWord();
+            runSettledFor(1.0f);
+            if (grid->checkWord(word) == CrosswordResultCheck::opened) continue;
+            isWon = isWinning(word);
+            act(isWon ? "winning word" : "word " + word.toString(), [&] {
+                TestSupport::dragWord(driver, *ring, word);
+                if (isWon) {
+                    ASSERT_TRUE(runUntilActive("Victory", 3000));
                 } else {
-                    // A word counts once its cells have opened.
-                    ASSERT_TRUE(host.runUntil([&] { return game->getOpenedWords().size() == i + 1; }, frameTime, patience));
+                    ASSERT_TRUE(runUntilSettled([&] { return grid->checkWord(word) == CrosswordResultCheck::opened; }));
                 }
             });
         }
+        ASSERT_TRUE(isWon) << "no word was left to win the level";
+        if (HasFatalFailure()) return;
+        playMenuPrizes(driver);
+    }
+
+    // Picks the gifts up once the menu's gift screen shows them.
+    void pickUpMenuGifts(Engine::UI::Driver& driver, Game::UI::Gift::GiftScreen& gifts) {
+        ASSERT_TRUE(runUntilSettled([&] { return gifts.getIsShown(); }, 3000));
+        // The pick-up button pops in first.
+        runSettledFor(1.0f);
+        auto button = gifts.getObject()->findChild("ButtonPickUp");
+        ASSERT_TRUE(button);
+        driver.clickAt(Engine::UI::Driver::centreOf(*Engine::UI::RectTransform::of(button)));
+        ASSERT_TRUE(runUntilSettled([&] { return !gifts.getIsShown(); }, 3000));
+    }
+
+    // On from the victory to the menu, which pays the daily word's prize and a tournament's.
+    void playMenuPrizes(Engine::UI::Driver& driver) {
+        ASSERT_TRUE(pressContinue(driver));
+        ASSERT_TRUE(runUntilActive("MainMenu", 3000));
+        runSettledFor(1.0f);
+        auto* menu = findOneRaw<Game::SceneControllers::MainMenu>();
+        ASSERT_TRUE(menu && menu->getDailyWordWindow() && menu->getTournamentWindow() && menu->getGiftScreen());
+        auto& daily = *menu->getDailyWordWindow();
+        auto& tournament = *menu->getTournamentWindow();
+        auto& gifts = *menu->getGiftScreen();
+        act("daily-word prize", [&] {
+            daily.setIsCantCloseWindow(true);
+            daily.showAnim();
+            runSettledFor(1.0f);
+            auto updating = daily.updateProgress();
+            pickUpMenuGifts(driver, gifts);
+            ASSERT_TRUE(daily.getIsButtonAsNext()) << "the daily word's prize was not taken";
+        });
+        daily.hideAnim();
+        runSettledFor(1.0f);
+        act("tournament prize", [&] {
+            std::vector<Game::Types::MainMenu::TournamentPlayer> players;
+            for (int place = 1; place <= 50; ++place) players.push_back({place == 2, place, "Opponent " + std::to_string(place), 90 - place});
+            tournament.setData(Game::Managers::Tournaments::TournamentType::stars, true, players);
+            tournament.setIsCantCloseWindow(true);
+            tournament.setIsLockScroll(true);
+            tournament.showAnim();
+            pickUpMenuGifts(driver, gifts);
+            ASSERT_TRUE(runUntilSettled([&] { return !tournament.getIsCantCloseWindow(); }, 3000));
+        });
     }
 };
 
@@ -156,13 +258,18 @@ Start startOn(const fs::path& dataPath) {
     saves.applyAll();
     Start start;
     start.isJournalApplied = log.contains("the change is completed", Engine::Log::Type::warning);
-    start.state = "level " + std::to_string(model.getLevelNumber()) + ", words \"" + model.getOpenedWords() +
-                  "\", letters \"" + model.getOpenedLetters() + "\", hidden \"" + model.getOpenedAdditionalWords() +
-                  "\", level experience " + std::to_string(model.getLevelExperienceCount()) + ", earned coins " +
-                  std::to_string(model.getEarnedCoinsCountOnLevel()) + ", coins " +
-                  std::to_string(model.getCoinsCount()) + ", stars " + std::to_string(model.getStarsCount()) +
-                  ", experience " + std::to_string(model.getExperienceCount()) + ", light hints " +
-                  std::to_string(model.getHintLightCount());
+    start.state = "level " + std::to_string(model.getLevelNumber()) + " of pool " +
+                  std::to_string(model.getLevelPoolNumber()) + ", words \"" + model.getOpenedWords() + "\", letters \"" +
+                  model.getOpenedLetters() + "\", hidden \"" + model.getOpenedAdditionalWords() + "\", level experience " +
+                  std::to_string(model.getLevelExperienceCount()) + ", earned coins " +
+                  std::to_string(model.getEarnedCoinsCountOnLevel()) + ", mistakes " +
+                  std::to_string(model.getMistakesCountOnLevel()) + ", coins " + std::to_string(model.getCoinsCount()) +
+                  ", stars " + std::to_string(model.getStarsCount()) + ", experience " +
+                  std::to_string(model.getExperienceCount()) + ", hints " + std::to_string(model.getHintLightCount()) + "/" +
+                  std::to_string(model.getHintHammerCount()) + "/" + std::to_string(model.getHintZipperCount()) +
+                  ", used " + std::to_string(model.getUsedLightHintsCount()) + "/" +
+                  std::to_string(model.getUsedHammerHintsCount()) + "/" + std::to_string(model.getUsedZipperHintsCount()) +
+                  ", daily word \"" + model.getDailyWord().toString() + "\" letters \"" + model.getDailyWordOpenedLetters() + "\"";
     host.shutdown();
     return start;
 }
@@ -211,7 +318,7 @@ public:
 
     // The next mark ("b3", "d3"); empty once the child has gone.
     std::string nextMark() {
-        char line[32];
+        char line[128];
         if (!std::fgets(line, sizeof line, report_)) return {};
         std::string mark(line);
         if (!mark.empty() && mark.back() == '\n') mark.pop_back();
@@ -236,19 +343,26 @@ private:
 
 } // namespace
 
-// Played alone, the road ends on level 10 with what it won on disk; the kill test below runs it
-// as a child.
+// Played alone, the road ends on level 10 in the menu with what it won on disk; the kill test
+// below runs it as a child.
 TEST_F(GameKillRoad, ThePlayedRoadEndsOnTheNextLevelWithEveryRewardSaved) {
     playRoad();
     if (HasFatalFailure()) return;
-    EXPECT_EQ(host.world().getActiveSceneName(), "Victory");
+    EXPECT_EQ(host.world().getActiveSceneName(), "MainMenu");
     const auto levelFile = Game::Managers::Save::FileUtils::getFullLevelEnFileName().filename().string();
     const auto commonFile = Game::Managers::Save::FileUtils::getFullCommonFileName().filename().string();
     EXPECT_EQ(savedLevelValue(levelFile, "number"), "10");
     EXPECT_EQ(savedLevelValue(levelFile, "openedAdditionalWords"), "");
     EXPECT_EQ(savedLevelValue(commonFile, "coins"), std::to_string(model->getCoinsCount()));
     EXPECT_EQ(savedLevelValue(commonFile, "lightHints"), "0");
-    EXPECT_GT(model->getCoinsCount(), 50 + 15);
+    EXPECT_EQ(savedLevelValue(commonFile, "zipperHints"), "0");
+    EXPECT_EQ(savedLevelValue(levelFile, "usedHammerHints"), "0");
+    // The hammer's 200 went; the victory's 15, the hidden word's and the tournament's 200 came.
+    EXPECT_GT(model->getCoinsCount(), 250 - 200 + 15 + 200);
+    // The prize took the next word: nothing of it is open.
+    const auto dailyFile = Game::Managers::Save::FileUtils::getFullDailyWordEnFileName().filename().string();
+    EXPECT_NE(savedLevelValue(dailyFile, "word"), "moon");
+    EXPECT_EQ(savedLevelValue(dailyFile, "openedLetters"), "");
 }
 
 // SIGKILL at points spread over every action's saves, from a fixed seed: the next start finds
@@ -259,16 +373,25 @@ TEST(GameKill, AGameKilledAnywhereOnTheRoadStartsFromTheStateBeforeOrAfterTheAct
     const int killsPerAction = isLongForm ? 15 : 2;
     TestSupport::TempDir dir;
 
-    // A whole run first: the state at each mark, and how long each action took.
-    std::vector<std::string> before(actions.size());
-    std::vector<std::string> after(actions.size());
-    std::vector<std::chrono::microseconds> duration(actions.size());
+    // A whole run first: the actions, the state at each mark, and how long each action took.
+    std::vector<std::string> actions;
+    std::vector<std::string> before;
+    std::vector<std::string> after;
+    std::vector<std::chrono::microseconds> duration;
     {
         const fs::path data = dir / "reference";
         RoadChild child(data, dir / "reference.log");
         std::chrono::steady_clock::time_point started;
         for (std::string mark = child.nextMark(); !mark.empty(); mark = child.nextMark()) {
             const std::size_t action = std::stoul(mark.substr(1));
+            if (mark[0] == 'b') {
+                ASSERT_EQ(action, actions.size());
+                const auto blank = mark.find(' ');
+                actions.push_back(blank == std::string::npos ? mark : mark.substr(blank + 1));
+                before.emplace_back();
+                after.emplace_back();
+                duration.emplace_back();
+            }
             ASSERT_LT(action, actions.size());
             (mark[0] == 'b' ? before : after)[action] = startOn(data).state;
             if (mark[0] == 'd') {
@@ -278,6 +401,10 @@ TEST(GameKill, AGameKilledAnywhereOnTheRoadStartsFromTheStateBeforeOrAfterTheAct
             child.resume();
         }
         ASSERT_EQ(child.wait(), 0) << TestSupport::readBytes(dir / "reference.log");
+        // The hints, the hidden word and its gift, then at least the winning word.
+        ASSERT_GE(actions.size(), 6u);
+        EXPECT_NE(std::find(actions.begin(), actions.end(), "winning word"), actions.end());
+        EXPECT_EQ(actions.back(), "tournament prize");
         for (std::size_t i = 0; i < actions.size(); ++i) {
             ASSERT_FALSE(after[i].empty()) << actions[i] << " was not reached";
             EXPECT_NE(before[i], after[i]) << actions[i] << " saved nothing";
@@ -297,8 +424,9 @@ TEST(GameKill, AGameKilledAnywhereOnTheRoadStartsFromTheStateBeforeOrAfterTheAct
             const std::chrono::microseconds killAfter(delay(random));
             {
                 RoadChild child(data, dir / "kill.log");
+                const std::string begins = "b" + std::to_string(action) + " ";
                 for (std::string mark = child.nextMark(); !mark.empty(); mark = child.nextMark()) {
-                    if (mark == "b" + std::to_string(action)) {
+                    if (mark.rfind(begins, 0) == 0) {
                         child.resume();
                         std::this_thread::sleep_for(killAfter);
                         child.kill();
@@ -324,7 +452,9 @@ TEST(GameKill, AGameKilledAnywhereOnTheRoadStartsFromTheStateBeforeOrAfterTheAct
             fs::remove_all(data, ignored);
         }
     }
-    std::cout << "kills " << kills << ", old " << old << ", new " << fresh << ", other " << other
+    std::string played;
+    for (const auto& action : actions) played += (played.empty() ? "" : ", ") + action;
+    std::cout << "kills " << kills << " over " << played << ": old " << old << ", new " << fresh << ", other " << other
               << " (a journal completed the change in " << journals << ")\n";
     EXPECT_EQ(other, 0);
     EXPECT_EQ(kills, static_cast<int>(actions.size()) * killsPerAction);

@@ -12,14 +12,22 @@
 #include "data/save/FileUtils.h"
 #include "data/save/Manager.h"
 #include "frame/scenes/sceneinit/Game.h"
+#include "frame/scenes/scenecontrollers/MainMenu.h"
+#include "menu/ui/mainmenu/ButtonDailyWord.h"
+#include "menu/ui/mainmenu/DailyWordLetter.h"
+#include "menu/ui/mainmenu/DailyWordLettersBlock.h"
+#include "menu/ui/mainmenu/DailyWordWindow.h"
+#include "server/utils/DailyWordUtils.h"
+#include "ui/universalwindow/UniversalWindow.h"
 #include "puzzle/ui/game/crossword/Crossword.h"
 #include "puzzle/ui/game/crossword/CrosswordCell.h"
 #include "puzzle/ui/game/hints/HintExperience.h"
 #include "puzzle/ui/game/ring/Letter.h"
 #include "puzzle/ui/game/ring/Letters.h"
-#include "services/shop/ShopControlPanel.h"
+#include "shop/ShopControlPanel.h"
 #include "support/AdditionalWordsSteps.h"
 #include "support/AsyncWait.h"
+#include "support/CaseNames.h"
 #include "support/GameScenes.h"
 #include "support/LevelRoad.h"
 #include "support/LogCapture.h"
@@ -422,6 +430,7 @@ TEST_F(GameScene, SavesThatFailDuringPlayAreLoggedAndTheVictoryStillComes) {
 }
 
 struct BackgroundGiftCase {
+    const char* name;
     int maxLevelNumber;
     bool isNeedChangeBackgroundBefore;
     int experience, coins;
@@ -453,9 +462,10 @@ TEST_P(GameSceneBackgroundGift, IsPaidOnlyOnTheFirstPassOfTheLevelThatEndsABackg
 
 // Level 5 ends the first background of the first pack (5 levels a background): 20 and 10 a level.
 INSTANTIATE_TEST_SUITE_P(Passes, GameSceneBackgroundGift,
-                         ::testing::Values(BackgroundGiftCase{5, false, 100, 50, true},
-                                           BackgroundGiftCase{6, true, 0, 0, true},
-                                           BackgroundGiftCase{6, false, 0, 0, false}));
+                         ::testing::Values(BackgroundGiftCase{"FirstPass", 5, false, 100, 50, true},
+                                           BackgroundGiftCase{"ReplayWithAChangeDue", 6, true, 0, 0, true},
+                                           BackgroundGiftCase{"Replay", 6, false, 0, 0, false}),
+                         TestSupport::CaseName());
 
 TEST_F(GameScene, TheLastLevelPassesAllLevelsAndDrawsAnotherWithoutAGift) {
     const int last = Game::Constants::totalLevelsEnCount;
@@ -558,12 +568,20 @@ TEST_P(GameSceneBadLevel, LeavesForTheMainMenuWithNothingSaved) {
     finishScenes();
 }
 
-INSTANTIATE_TEST_SUITE_P(UnreadableLevels, GameSceneBadLevel, ::testing::Values(1, 2, 3));
+std::string badLevelName(const ::testing::TestParamInfo<int>& level) {
+    constexpr const char* names[] = {"", "DoesNotParse", "RepeatsAWord", "IsMissing"};
+    return names[level.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(UnreadableLevels, GameSceneBadLevel, ::testing::Values(1, 2, 3), badLevelName);
 
 
-class GamePlayThrough : public GameScene, public ::testing::WithParamInterface<const char*> {};
+class GamePlayThrough : public TestSupport::LevelRoad, public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(GamePlayThrough, PlaysTheFirstThreeLevelsToTheirVictoriesOffline) {
+// From each victory the road goes through the menu, whose Play opens the next level. The menu
+// takes a daily word at level 3, and after level 3 its window shows the letter that level's
+// main chest won.
+TEST_P(GamePlayThrough, PlaysTheFirstThreeLevelsToTheirVictoriesThroughTheMenuOffline) {
     const std::string languageID = GetParam();
     prepare(languageID, 1);
     // The lessons of these levels hold the input; their own play-through is in TutorialTest.
@@ -577,27 +595,28 @@ TEST_P(GamePlayThrough, PlaysTheFirstThreeLevelsToTheirVictoriesOffline) {
                                          : Game::Managers::Save::FileUtils::getFullLevelRuFileName())
                          .filename()
                          .string();
+    Game::Utils::SceneUtils::assumeEnteredFrom("MainMenu");
+    ASSERT_TRUE(host.world().loadScene("Game"));
     for (int levelNumber = 1; levelNumber <= 3; ++levelNumber) {
         SCOPED_TRACE("level " + std::to_string(levelNumber));
-        Game::Utils::SceneUtils::assumeEnteredFrom("MainMenu");
-        ASSERT_TRUE(host.world().loadScene("Game"));
-        host.runFor(1.0f, frameTime);
+        runSettledFor(1.0f);
         auto game = findOne<GameController>();
         auto ring = findOne<Game::UI::Game::Letters>();
         auto grid = findOne<Game::UI::Game::Crossword>();
         ASSERT_TRUE(game && ring && grid);
         ASSERT_TRUE(game->getIsLevelLoaded());
+        ASSERT_EQ(model->getLevelNumber(), levelNumber);
         const Level& level = game->getLevel();
 
         auto wrong = findWrongWord(level);
         ASSERT_TRUE(wrong);
         dragWord(driver, *ring, *wrong);
-        host.runFor(1.0f, frameTime);
+        runSettledFor(1.0f);
         EXPECT_EQ(model->getMistakesCountOnLevel(), 1);
 
         for (const auto& hidden : level.getAdditionalWords()) {
             dragWord(driver, *ring, hidden);
-            host.runFor(1.0f, frameTime);
+            runSettledFor(1.0f);
             // The last hidden word opens the window on its main chest; the gift is picked up.
             if (&hidden == &level.getAdditionalWords().back()) {
                 EXPECT_TRUE(TestSupport::pickUpAdditionalWordsGift(host, driver));
@@ -611,12 +630,12 @@ TEST_P(GamePlayThrough, PlaysTheFirstThreeLevelsToTheirVictoriesOffline) {
         ASSERT_TRUE(panel);
         EXPECT_EQ(panel->getCoinsCount(), model->getCoinsCount());
 
-        const auto& words = level.getCrossword().getWords();
-        for (std::size_t i = 0; i < words.size(); ++i) {
-            dragWord(driver, *ring, words[i].getWord());
-            if (i + 1 == words.size()) break;
-            host.runFor(1.0f, frameTime);
-            const auto* cells = grid->getWordCells(words[i].getWord());
+        const auto& crosswordWords = level.getCrossword().getWords();
+        for (std::size_t i = 0; i < crosswordWords.size(); ++i) {
+            dragWord(driver, *ring, crosswordWords[i].getWord());
+            if (i + 1 == crosswordWords.size()) break;
+            runSettledFor(1.0f);
+            const auto* cells = grid->getWordCells(crosswordWords[i].getWord());
             ASSERT_TRUE(cells);
             for (const auto* cell : *cells) EXPECT_EQ(cell->getState(), Game::Enums::Game::CrosswordCellState::opened);
         }
@@ -626,17 +645,51 @@ TEST_P(GamePlayThrough, PlaysTheFirstThreeLevelsToTheirVictoriesOffline) {
         EXPECT_EQ(savedLevelValue(levelFile, "number"), std::to_string(levelNumber + 1));
         EXPECT_EQ(savedLevelValue(levelFile, "openedWords"), "");
         EXPECT_EQ(savedLevelValue(levelFile, "mistakes"), "0");
+
+        // On through the menu (by the backgrounds scene when a background is due).
+        ASSERT_TRUE(pressContinue(driver));
+        ASSERT_TRUE(runUntilActive("MainMenu", 900));
+        runSettledFor(1.0f);
+        auto* menu = findOneRaw<Game::SceneControllers::MainMenu>();
+        ASSERT_TRUE(menu && menu->getPlayButton());
+        EXPECT_EQ(menu->getDailyWordButton() != nullptr, levelNumber + 1 > 2);
+        if (levelNumber == 2) {
+            // The menu took the player's first daily word.
+            EXPECT_EQ(model->getDailyWord().getLettersCount(), 4);
+            EXPECT_EQ(model->getDailyWordOpenedLetters(), "");
+        }
+        if (levelNumber == 3) {
+            const auto opened = Game::Utils::DailyWordUtils::getOpenedLetterIndices();
+            ASSERT_EQ(opened.size(), 1u);
+            tap(driver, *menu->getDailyWordButton());
+            runSettledFor(1.0f);
+            auto& window = *menu->getDailyWordWindow();
+            ASSERT_EQ(window.getWindow().getAnimVisibilityState(), Game::Enums::UI::Anim::VisibilityState::shown);
+            const auto& letters = window.getParts().uiLettersBlock->getUILetters();
+            const auto& overlays = window.getParts().uiLettersBlock->getUIJustOpenedLetters();
+            ASSERT_EQ(letters.size(), 4u);
+            // The letter won on level 3 shows over its closed cell, the others stay closed.
+            ASSERT_EQ(overlays.size(), 1u);
+            EXPECT_TRUE(overlays.front()->getObject()->isActiveSelf());
+            EXPECT_EQ(overlays.front()->getRectTransform().getAnchoredPosition().x,
+                      letters[static_cast<std::size_t>(*opened.begin())]->getRectTransform().getAnchoredPosition().x);
+            for (const auto* letter : letters) EXPECT_FALSE(letter->getIsOpened());
+            tap(driver, *window.getParts().uiButton);
+            runSettledFor(1.0f);
+        }
+        tap(driver, *menu->getPlayButton());
+        ASSERT_TRUE(runUntilActive("Game", 300));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, GamePlayThrough, ::testing::Values("en", "ru"));
+INSTANTIATE_TEST_SUITE_P(Languages, GamePlayThrough, ::testing::Values("en", "ru"), TestSupport::LanguageName());
 
 TEST_F(GameScene, ASingleLetterOpenedOnTheGridEarnsItsLabelAndIsSaved) {
     prepare("en", 1);
     registerGameScenes();
     Game::Utils::SceneUtils::assumeEnteredFrom("MainMenu");
     ASSERT_TRUE(host.world().loadScene("Game"));
-    host.runFor(1.0f, frameTime);
+    runSettledFor(1.0f);
     auto game = findOne<GameController>();
     ASSERT_TRUE(game && game->getBoard());
     // The crossing "e" of "tea" and "ate": both words stay unfinished, so it counts twice.
@@ -666,16 +719,16 @@ TEST_P(GameQuitRoad, AQuitRightAfterTheLastWordKeepsTheNextLevelOnDisk) {
     Engine::UI::Driver driver(host);
     Game::Utils::SceneUtils::assumeEnteredFrom("Start");
     ASSERT_TRUE(host.world().loadScene("Game"));
-    host.runFor(1.0f, frameTime);
+    runSettledFor(1.0f);
     auto* game = findOneRaw<GameController>();
     auto* ring = findOneRaw<Game::UI::Game::Letters>();
     ASSERT_TRUE(game && ring && game->getIsLevelLoaded());
     const auto words = game->getLevel().getCrossword().getWords();
     for (std::size_t i = 0; i < words.size(); ++i) {
-        if (i > 0) host.runFor(1.0f, frameTime);
+        if (i > 0) runSettledFor(1.0f);
         dragWord(driver, *ring, words[i].getWord());
     }
-    ASSERT_TRUE(host.runUntil([&] { return game->getIsVictoryLocked(); }, frameTime, 60));
+    ASSERT_TRUE(runUntilSettled([&] { return game->getIsVictoryLocked(); }, 60));
 
     // As the app quits: frames go on until the saves are done, then the host shuts down.
     TestSupport::LogCapture log;
@@ -695,4 +748,4 @@ TEST_P(GameQuitRoad, AQuitRightAfterTheLastWordKeepsTheNextLevelOnDisk) {
     EXPECT_GT(model->getCoinsCount(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, GameQuitRoad, ::testing::Values("en", "ru"));
+INSTANTIATE_TEST_SUITE_P(Languages, GameQuitRoad, ::testing::Values("en", "ru"), TestSupport::LanguageName());

@@ -7,8 +7,9 @@
 #include "puzzle/ui/game/crossword/CrosswordCell.h"
 #include "puzzle/ui/game/ring/Letters.h"
 #include "services/amplitudeanalytics/Manager.h"
-#include "services/shop/ShopControlPanel.h"
-#include "services/shop/ShopScreen.h"
+#include "shop/ShopControlPanel.h"
+#include "shop/ShopScreen.h"
+#include "support/CaseNames.h"
 #include "support/GameSceneFixture.h"
 #include "support/LogCapture.h"
 #include "support/StartUpScenes.h"
@@ -30,7 +31,7 @@ using Game::Enums::UI::Anim::VisibilityState;
 
 class SceneChanges : public TestSupport::GameSceneFixture {
 protected:
-    void run(float seconds) { host.runFor(seconds, frameTime); }
+    void run(float seconds) { runSettledFor(seconds); }
     static std::optional<std::string> savedCommon(const std::string& key) {
         return savedLevelValue(Game::Managers::Save::FileUtils::getFullCommonFileName().filename().string(), key);
     }
@@ -263,6 +264,6 @@ TEST_P(RealBackAndReturn, BackMidLevelSavesAndAReturnRestoresTheLevel) {
     finishScenes();
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, RealBackAndReturn, ::testing::Values("en", "ru"));
+INSTANTIATE_TEST_SUITE_P(Languages, RealBackAndReturn, ::testing::Values("en", "ru"), TestSupport::LanguageName());
 
 } // namespace

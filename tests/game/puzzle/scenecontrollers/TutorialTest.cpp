@@ -2,6 +2,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "puzzle/ui/game/wordarea/WordArea.h"
+#include "support/CaseNames.h"
 #include "support/GameSceneFixture.h"
 #include "puzzle/ui/tutorial/Controller.h"
 #include "puzzle/ui/tutorial/Element.h"
@@ -55,7 +56,7 @@ TEST_P(TutorialPlayThrough, ANewPlayerIsTaughtOverTheFirstEightLevels) {
         SCOPED_TRACE("level " + std::to_string(script.levelNumber));
         Game::Utils::SceneUtils::assumeEnteredFrom("MainMenu");
         ASSERT_TRUE(host.world().loadScene("Game"));
-        host.runFor(1.5f, frameTime);
+        runSettledFor(1.5f);
         auto* game = findOneRaw<GameController>();
         auto* ring = findOneRaw<Game::UI::Game::Letters>();
         auto* window = findOneRaw<Game::UI::Tutorial::Window>();
@@ -79,7 +80,7 @@ TEST_P(TutorialPlayThrough, ANewPlayerIsTaughtOverTheFirstEightLevels) {
             // The lifted ring takes the drag over the dark screen; the first word opens.
             dragWord(driver, *ring, words.front().getWord());
             firstWord = 1;
-            host.runFor(1.0f, frameTime);
+            runSettledFor(1.0f);
             break;
         case Answer::tapShuffle: {
             auto* shuffle = ring->getParts().uiButtonShuffle;
@@ -118,7 +119,7 @@ TEST_P(TutorialPlayThrough, ANewPlayerIsTaughtOverTheFirstEightLevels) {
         for (std::size_t i = firstWord; i < words.size(); ++i) {
             dragWord(driver, *ring, words[i].getWord());
             if (i + 1 == words.size()) break;
-            host.runFor(1.0f, frameTime);
+            runSettledFor(1.0f);
         }
         passOfferIfShown(driver);
         ASSERT_TRUE(runUntilActive("Victory"));
@@ -132,6 +133,6 @@ TEST_P(TutorialPlayThrough, ANewPlayerIsTaughtOverTheFirstEightLevels) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TutorialPlayThrough, ::testing::Values("en", "ru"));
+INSTANTIATE_TEST_SUITE_P(Languages, TutorialPlayThrough, ::testing::Values("en", "ru"), TestSupport::LanguageName());
 
 } // namespace

@@ -153,8 +153,8 @@ TEST_F(VictoryScene, TheLinesStandApartOnEveryScreenShape) {
         auto victory = open({{PrizeType::experience, 120}, {PrizeType::coins, 15}, {PrizeType::additionalWords, 4},
                              {PrizeType::stars, 3}});
         ASSERT_TRUE(victory);
-        host.runUntil([&] { return victory->getIsNextButtonShown(); }, frame, 300);
-        host.runFor(1.0f, frame);
+        TestSupport::runUntilSettled(host, [&] { return victory->getIsNextButtonShown(); }, frame, 300);
+        TestSupport::runSettledFor(host, 1.0f, frame);
         ASSERT_TRUE(victory->getButtonNext().getObject()->isActiveInHierarchy());
         ASSERT_TRUE(victory->getExperience().getObject()->isActiveInHierarchy());
 
@@ -195,14 +195,14 @@ TEST_F(VictoryScene, TwoStarsPlayTheirAppearingThenLoopTheirIdleAndShowNext) {
     EXPECT_EQ(entry->getAnimationName(), "2StarAppearing");
     EXPECT_FALSE(entry->getLoop());
     EXPECT_FALSE(victory->getIsNextButtonShown());
-    host.runUntil([&] { return victory->getIsNextButtonShown(); }, frame, 200);
+    TestSupport::runUntilSettled(host, [&] { return victory->getIsNextButtonShown(); }, frame, 200);
     auto idle = victory->getSkeletonTitle().getCurrent(0);
     ASSERT_TRUE(idle);
     EXPECT_EQ(idle->getAnimationName(), "2StartIdle");
     EXPECT_TRUE(idle->getLoop());
     // Shown by the title, well before the 3 s of the timer.
     EXPECT_TRUE(victory->getButtonNext().getObject()->isActiveInHierarchy());
-    host.runFor(2.0f, frame);
+    TestSupport::runSettledFor(host, 2.0f, frame);
     EXPECT_EQ(victory->getSkeletonTitle().getCurrent(0)->getAnimationName(), "2StartIdle");
 }
 
@@ -211,10 +211,10 @@ TEST_F(VictoryScene, NextShowsAfterThreeSecondsWhenTheTitleNeverEnds) {
     ASSERT_TRUE(victory);
     // A title that never completes.
     victory->getSkeletonTitle().clearTrack(0);
-    host.runFor(2.9f, frame);
+    TestSupport::runSettledFor(host, 2.9f, frame);
     EXPECT_FALSE(victory->getIsNextButtonShown());
     EXPECT_FALSE(victory->getButtonNext().getObject()->isActiveInHierarchy());
-    host.runFor(0.2f, frame);
+    TestSupport::runSettledFor(host, 0.2f, frame);
     EXPECT_TRUE(victory->getIsNextButtonShown());
     EXPECT_TRUE(victory->getButtonNext().getObject()->isActiveInHierarchy());
 }
@@ -236,7 +236,7 @@ TEST_F(VictoryScene, NextShowsTheInterstitialByTheLevelRuleAndCountsItsOutcome) 
         catalogue().setIsNeedChangeBackground(false);
         auto victory = open({{PrizeType::coins, 15}, {PrizeType::additionalWords, 4}});
         ASSERT_TRUE(victory);
-        host.runFor(3.1f, frame);
+        TestSupport::runSettledFor(host, 3.1f, frame);
         tapNext(*victory);
         ASSERT_TRUE(runUntilActive("MainMenu", 120));
         const auto events = firebase->events();
@@ -253,12 +253,12 @@ TEST_F(VictoryScene, NextGoesToBackgroundsWhenABackgroundIsDueElseToTheMainMenuO
         catalogue().setIsNeedChangeBackground(isNeedChangeBackground);
         auto victory = open({{PrizeType::coins, 15}, {PrizeType::additionalWords, 4}});
         ASSERT_TRUE(victory);
-        host.runFor(3.1f, frame);
+        TestSupport::runSettledFor(host, 3.1f, frame);
         tapNext(*victory);
         tapNext(*victory);
         const std::string next = isNeedChangeBackground ? "Backgrounds" : "MainMenu";
         ASSERT_TRUE(runUntilActive(next, 120));
-        host.runFor(0.5f, frame);
+        TestSupport::runSettledFor(host, 0.5f, frame);
         EXPECT_EQ(activated, (std::vector<std::string>{"Victory", next}));
         EXPECT_EQ(victory->getSceneChangesCount(), 1);
         if (isNeedChangeBackground) {

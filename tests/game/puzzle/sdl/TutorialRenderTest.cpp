@@ -6,6 +6,7 @@
 #include "puzzle/ui/tutorial/Element.h"
 #include "puzzle/ui/tutorial/Hand.h"
 #include "puzzle/ui/tutorial/levels/Level1.h"
+#include "ui/lesson/LayerBuilder.h"
 #include "frame/base/window/DarknessScreen.h"
 #include "frame/base/window/Manager.h"
 #include "puzzle/ui/tutorial/Screen.h"
@@ -33,9 +34,6 @@ protected:
     TutorialRenderTest() : GameRenderScene({.settleSeconds = 0.0f}) {}
 };
 
-bool near(Color a, Color b, float tolerance) {
-    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < tolerance;
-}
 Vector2 worldOf(const Engine::Object* object) {
     auto position = Engine::UI::RectTransform::of(object)->getPosition();
     return {position.x, position.y};
@@ -128,7 +126,7 @@ TEST_F(TutorialLevel4RenderTest, TheLightHintButtonIsFramedAboveTheDarkScene) {
     EXPECT_GT(brightness(button), brightness(dark) + 0.5f) << button.r << " " << button.g << " " << button.b;
     const float halfWidth = Engine::UI::RectTransform::of(light->object())->getSize().x * 0.5f;
     const Color rim = at({centre.x - halfWidth * 1.03f, centre.y});
-    EXPECT_TRUE(near(rim, Game::SceneControllers::GameSceneTutorial::frameColor, 0.3f))
+    EXPECT_TRUE(near(rim, Game::UI::Lesson::LayerBuilder::frameColor, 0.3f))
         << rim.r << " " << rim.g << " " << rim.b;
 }
 

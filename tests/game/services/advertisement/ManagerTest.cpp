@@ -139,7 +139,7 @@ protected:
             if (!offer) offer = findOne<Game::UI::Game::AcquisitionAdditionalWordsWindow>();
             if (!offer || !offer->getIsTimerEnabled() || isOfferTapped) return;
             // Past the show, whose lock takes the taps.
-            http.host().runFor(1.0f, TestSupport::HttpTestHost::frameTime);
+            TestSupport::runSettledFor(http.host(), 1.0f, TestSupport::HttpTestHost::frameTime);
             const auto* next = offer->getParts().uiButtons->getParts().uiButtonNext;
             driver.clickAt(Engine::UI::Driver::centreOf(*Engine::UI::RectTransform::of(next->object())));
             isOfferTapped = true;
@@ -170,9 +170,10 @@ TEST_F(AdvertisementStartUp, Level11sVictoryShowsItsInterstitialCountsItAndGoesO
     auto controller = findOne<Game::SceneControllers::Game>();
     auto ring = findOne<Game::UI::Game::Letters>();
     ASSERT_TRUE(controller && ring);
-    ASSERT_TRUE(http.runUntil([&] { return controller->getIsLevelLoaded(); }, 300));
+    ASSERT_TRUE(TestSupport::runUntilSettled(
+        http.host(), [&] { return controller->getIsLevelLoaded(); }, TestSupport::HttpTestHost::frameTime, 300));
     // Past the scene's show, whose lock takes the taps.
-    http.host().runFor(1.0f, TestSupport::HttpTestHost::frameTime);
+    TestSupport::runSettledFor(http.host(), 1.0f, TestSupport::HttpTestHost::frameTime);
     settle();
 
     const auto level = TestSupport::readShippedLevel("en", model.getLevelPoolNumber(), 11);
@@ -180,7 +181,7 @@ TEST_F(AdvertisementStartUp, Level11sVictoryShowsItsInterstitialCountsItAndGoesO
     for (std::size_t i = 0; i < words.size(); ++i) {
         TestSupport::traceTiles(driver, *ring, TestSupport::tilesOf(*ring, words[i].getWord()));
         // The ring takes the next word once the opened one has flown to the grid.
-        if (i + 1 < words.size()) http.host().runFor(1.0f, TestSupport::HttpTestHost::frameTime);
+        if (i + 1 < words.size()) TestSupport::runSettledFor(http.host(), 1.0f, TestSupport::HttpTestHost::frameTime);
     }
     ASSERT_TRUE(reachVictory(driver));
     EXPECT_EQ(model.getLevelNumber(), 12);
@@ -193,7 +194,8 @@ TEST_F(AdvertisementStartUp, Level11sVictoryShowsItsInterstitialCountsItAndGoesO
         },
         600));
     // Continue comes in after the title, at the latest after its timer.
-    http.host().runFor(Game::SceneControllers::Victory::nextButtonShowTimer + 0.5f, TestSupport::HttpTestHost::frameTime);
+    TestSupport::runSettledFor(http.host(), Game::SceneControllers::Victory::nextButtonShowTimer + 0.5f,
+                               TestSupport::HttpTestHost::frameTime);
     driver.clickAt(Engine::UI::Driver::centreOf(victory->getButtonNext().getRectTransform()));
     ASSERT_TRUE(runUntilActive("MainMenu"));
     const std::string show = "showInterstitial " + TestSupport::scriptedInterstitialUnitID;
@@ -215,7 +217,7 @@ TEST_P(AdvertisementStartUpRoad, TheRewardedLightHintShowsItsAdvertisementAndPay
     Engine::forget(Game::Utils::SceneUtils::loadAsync("Game"));
     ASSERT_TRUE(runUntilActive("Game"));
     // Past the scene's show, whose lock takes the taps.
-    http.host().runFor(1.0f, 1.0f / 60.0f);
+    TestSupport::runSettledFor(http.host(), 1.0f, TestSupport::HttpTestHost::frameTime);
     settle();
     auto controller = findOne<Game::SceneControllers::Game>();
     ASSERT_TRUE(controller);
@@ -232,7 +234,7 @@ TEST_P(AdvertisementStartUpRoad, TheRewardedLightHintShowsItsAdvertisementAndPay
 
     Engine::UI::Driver driver(http.host());
     ASSERT_TRUE(driver.click("Canvas/lightForAdvertisingHintButton"));
-    http.host().runFor(3.0f, 1.0f / 60.0f);
+    TestSupport::runSettledFor(http.host(), 3.0f, TestSupport::HttpTestHost::frameTime);
     settle();
     EXPECT_EQ(service->countCalls("showRewarded " + TestSupport::scriptedRewardedUnitID), 1u);
     if (c.isOpening) {
@@ -243,7 +245,7 @@ TEST_P(AdvertisementStartUpRoad, TheRewardedLightHintShowsItsAdvertisementAndPay
         EXPECT_EQ(grid->getClosedCellsCount(), closedBefore);
         EXPECT_FALSE(button->getIsStateTimer());
         EXPECT_EQ(model.getLightHintForAdvertisingLastUsedTime(), lastUse);
-        auto banner = driver.find("Canvas/Banner");
+        auto banner = driver.find("Canvas/Banner/Text");
         ASSERT_TRUE(banner);
         auto* localization = Game::Managers::Localization::Manager::getInstance();
         EXPECT_EQ(banner->getComponent<Engine::UI::Text>()->getText(), localization->getText("advertising.skipped"));

@@ -50,7 +50,7 @@ protected:
             if (!offer) offer = findOne<Game::UI::Game::AcquisitionAdditionalWordsWindow>();
             if (!offer || !offer->getIsTimerEnabled() || offerTapped_) return;
             // Past the show, whose lock takes the taps.
-            http.host().runFor(1.0f, TestSupport::HttpTestHost::frameTime);
+            TestSupport::runSettledFor(http.host(), 1.0f, TestSupport::HttpTestHost::frameTime);
             const auto* next = offer->getParts().uiButtons->getParts().uiButtonNext;
             driver.clickAt(Engine::UI::Driver::centreOf(*Engine::UI::RectTransform::of(next->object())));
             offerTapped_ = true;
@@ -80,7 +80,8 @@ TEST_F(AnalyticsPlayThrough, ANewPlayerFollowsTheFirstLessonAndTheWonLevelIsCoun
     auto ring = findOne<Game::UI::Game::Letters>();
     auto tutorial = findOne<Game::UI::Tutorial::Controller>();
     ASSERT_TRUE(controller && ring && tutorial);
-    ASSERT_TRUE(http.runUntil([&] { return controller->getIsLevelLoaded(); }, 300));
+    ASSERT_TRUE(TestSupport::runUntilSettled(
+        http.host(), [&] { return controller->getIsLevelLoaded(); }, TestSupport::HttpTestHost::frameTime, 300));
     auto* lesson = dynamic_cast<Game::UI::Tutorial::Levels::Level1*>(tutorial->getMainTutorialLevel());
     ASSERT_TRUE(lesson);
     // The hand starts over the ring once the lesson has shown.
@@ -94,7 +95,7 @@ TEST_F(AnalyticsPlayThrough, ANewPlayerFollowsTheFirstLessonAndTheWonLevelIsCoun
     std::string demonstrated;
     for (const auto* tile : shown) demonstrated += tile->getLetter();
     TestSupport::traceTiles(driver, *ring, {shown.begin(), shown.end()});
-    http.host().runFor(1.0f, TestSupport::HttpTestHost::frameTime);
+    TestSupport::runSettledFor(http.host(), 1.0f, TestSupport::HttpTestHost::frameTime);
     EXPECT_EQ(tutorial->getMainTutorialLevel(), nullptr);
     EXPECT_FALSE(tutorial->getScreen()->getIsInputCaptured());
     ASSERT_EQ(controller->getOpenedWords(), std::vector<LetterString>{LetterString(demonstrated)});
@@ -104,7 +105,7 @@ TEST_F(AnalyticsPlayThrough, ANewPlayerFollowsTheFirstLessonAndTheWonLevelIsCoun
         if (word.getWord().toString() == demonstrated) continue;
         TestSupport::traceTiles(driver, *ring, TestSupport::tilesOf(*ring, word.getWord()));
         if (controller->getOpenedWords().size() + 1 < level.getCrossword().getWords().size()) {
-            http.host().runFor(1.0f, TestSupport::HttpTestHost::frameTime);
+            TestSupport::runSettledFor(http.host(), 1.0f, TestSupport::HttpTestHost::frameTime);
         }
     }
     ASSERT_TRUE(reachVictory());
@@ -146,7 +147,7 @@ TEST_F(AnalyticsPlayThrough, ALightHintPaidWithCoinsAndAShopClosedUntouchedAreCo
     settle(30);
     ASSERT_TRUE(driver.click("Canvas/buttonPlay"));
     ASSERT_TRUE(runUntilActive("Game"));
-    http.host().runFor(1.0f, TestSupport::HttpTestHost::frameTime);
+    TestSupport::runSettledFor(http.host(), 1.0f, TestSupport::HttpTestHost::frameTime);
     settle();
     ASSERT_EQ(model().getLevelNumber(), 9);
     ASSERT_EQ(model().getCoinsCount(), 250);
@@ -167,10 +168,10 @@ TEST_F(AnalyticsPlayThrough, ALightHintPaidWithCoinsAndAShopClosedUntouchedAreCo
     forgetEvents();
 
     ASSERT_TRUE(driver.click("Canvas/ShopControlPanel/ButtonShop"));
-    http.host().runFor(1.0f, TestSupport::HttpTestHost::frameTime);
+    TestSupport::runSettledFor(http.host(), 1.0f, TestSupport::HttpTestHost::frameTime);
     EXPECT_TRUE(amplitude->events.empty());
     ASSERT_TRUE(driver.click("Canvas/ShopScreen/ButtonBack"));
-    http.host().runFor(1.0f, TestSupport::HttpTestHost::frameTime);
+    TestSupport::runSettledFor(http.host(), 1.0f, TestSupport::HttpTestHost::frameTime);
     ASSERT_EQ(amplitude->events.size(), 1u) << ::testing::PrintToString(amplitude->calls);
     EXPECT_EQ(amplitude->events[0].name, "Shop Open");
     ASSERT_TRUE(amplitude->events[0].properties);

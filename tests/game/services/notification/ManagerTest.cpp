@@ -6,6 +6,7 @@
 #include "data/save/FileUtils.h"
 #include "engine/core/Host.h"
 #include "engine/core/Object.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/FileWriteWatch.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/NotificationRig.h"
@@ -249,4 +250,4 @@ TEST_P(NotificationRoad, TwoSecondsIntoTheGameTheReminderIsScheduledInTheDevices
     EXPECT_EQ(entry.notification.fireTime, Engine::Clock::get().localNow() + 43200s);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, NotificationRoad, ::testing::Values("en", "ru"));
+INSTANTIATE_TEST_SUITE_P(Languages, NotificationRoad, ::testing::Values("en", "ru"), TestSupport::LanguageName());

@@ -6,6 +6,7 @@
 #include "support/LogCapture.h"
 #include "support/UiElements.h"
 #include "support/UiScene.h"
+#include "ui/ToolkitBuilder.h"
 #include "ui/anim/ElementClips.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +92,33 @@ TEST_F(NotificationControllerTest, ASceneChangeDuringTheHoldLeavesOneLoggedError
     EXPECT_EQ(hides, 0);
     // The flow let go of the banner when it ended.
     EXPECT_TRUE(weak.expired());
+}
+
+// The scene's banner as the builder makes it: the plate takes the message's size with a margin
+// all round, a short message one line, a long one wrapped within the banner's width.
+TEST(NotificationControllerPlate, ThePlateFitsTheMessageWrappedWithinTheBannersWidth) {
+    TestSupport::UiScene scene;
+    auto& banner = Game::UI::ToolkitBuilder::banner(scene.canvasObject(), {0.0f, 0.0f}, 1000.0f);
+    banner.init();
+    auto* plate = Engine::UI::RectTransform::of(banner.getObject()->getChildren().front().get());
+    auto text = banner.getObject()->getComponentInChildren<Engine::UI::Text>(true);
+    ASSERT_TRUE(plate && text);
+    const float fontSize = text->getFontSize();
+    auto* textRect = Engine::UI::RectTransform::of(text->object());
+    for (const char* message : {"Open", "That word is already open and so is every other word of this row"}) {
+        SCOPED_TRACE(message);
+        banner.showAnim(std::string(message));
+        const Engine::Vector2 size = textRect->getSize();
+        EXPECT_NEAR(plate->getSize().x, size.x + 2.0f * fontSize * Banner::plateMarginX, 1e-2f);
+        EXPECT_NEAR(plate->getSize().y, size.y + 2.0f * fontSize * Banner::plateMarginY, 1e-2f);
+        EXPECT_LE(plate->getSize().x, 1000.0f + 1e-2f);
+        // Every line of the layout lies within the text's rectangle.
+        for (const auto& line : text->getLayout().lines) EXPECT_LE(line.width, size.x + 1e-2f);
+    }
+    // The long one took more than a line, the short one its own width.
+    EXPECT_GT(text->getLayout().lines.size(), 1u);
+    banner.showAnim(std::string("Open"));
+    EXPECT_LT(plate->getSize().x, 500.0f);
 }
 
 } // namespace

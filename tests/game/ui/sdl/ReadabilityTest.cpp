@@ -1,7 +1,11 @@
+#include "data/backgrounds/Manager.h"
 #include "data/internaldata/Manager.h"
 #include "data/localization/Manager.h"
+#include "data/save/FileUtils.h"
 #include "data/save/Manager.h"
+#include "data/types/DateTime.h"
 #include "data/utils/SceneUtils.h"
+#include "data/utils/TimeUtils.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/backends/sdl/OffscreenPlatform.h"
@@ -20,22 +24,29 @@
 #include "engine/ui/Driver.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frame/base/sceneinit/Base.h"
 #include "frame/base/sceneinit/ManagerTemplates.h"
 #include "frame/scenes/SceneList.h"
+#include "frame/scenes/scenecontrollers/MainMenu.h"
+#include "menu/scenecontrollers/Backgrounds.h"
+#include "menu/ui/battlepass/BattlePassScreen.h"
+#include "menu/ui/mainmenu/NameWindow.h"
+#include "menu/ui/mainmenu/TournamentWindow.h"
 #include "puzzle/scenecontrollers/Game.h"
 #include "puzzle/ui/game/hiddenwords/AcquisitionAdditionalWordsWindow.h"
 #include "puzzle/ui/game/hiddenwords/AdditionalWordsButton.h"
 #include "puzzle/ui/game/ring/Letter.h"
 #include "puzzle/ui/game/ring/Letters.h"
-#include "puzzle/ui/tutorial/DarkPanel.h"
-#include "puzzle/ui/tutorial/Element.h"
-#include "puzzle/ui/tutorial/Screen.h"
-#include "services/shop/ShopScreen.h"
+#include "data/types/shop/Products.h"
+#include "services/purchase/Manager.h"
+#include "shop/ShopScreen.h"
 #include "support/HostLoads.h"
 #include "support/RecordingMixer.h"
+#include "support/SavedGame.h"
+#include "support/ScriptedStoreService.h"
 #include "support/SdlTestDrivers.h"
 #include "support/SettingsOverride.h"
 #include "support/TempDir.h"
@@ -44,6 +55,9 @@
 #include "ui/UniversalButton.h"
 #include "ui/anim/Window.h"
 #include "ui/gift/GiftScreen.h"
+#include "ui/lesson/DarkPanel.h"
+#include "ui/lesson/Element.h"
+#include "ui/lesson/Screen.h"
 #include "ui/notification/NotificationController.h"
 #include "ui/settings/SettingsWindow.h"
 #include "ui/universalwindow/UniversalWindowLogic.h"
@@ -242,6 +256,88 @@ bool reachMenuThrough(Stage& stage, const char* buttonPath, float settleSeconds)
     return true;
 }
 
+// The shop listing the six packs as a store of the language's country prices them.
+bool reachShopWithPacks(Stage& stage) {
+    const TestSupport::ScriptedStoreService store(stage.language() == "ru" ? "ru-RU" : "en-US");
+    std::vector<Game::Types::Shop::Bundle> bundles;
+    for (const auto& pack : store.packs()) {
+        bundles.emplace_back(pack.id, pack.title, pack.description, 1, *Game::Types::Decimal::fromUnscaled(pack.cents, 2),
+                             store.priceText(pack.cents),
+                             std::vector<Game::Types::Shop::Content>{
+                                 {Game::Enums::Shop::ContentType::coin, Game::Managers::Purchase::Manager::getCoinsCount(pack.id)}});
+    }
+    auto products = std::make_shared<const Game::Types::Shop::Products>(std::vector<Game::Types::Shop::Pass>{}, std::move(bundles));
+    if (!reachGame(stage, 9, false, [&](Model& model) { model.setShopProducts(products); })) return false;
+    if (!stage.click("Canvas/ShopControlPanel/ButtonShop")) return false;
+    stage.run(1.0f);
+    return true;
+}
+
+// A returning player on level 3 with a daily word, two of its letters won, as the saves hold it.
+bool reachReturningMenu(Stage& stage) {
+    const bool isRu = stage.language() == "ru";
+    std::filesystem::create_directories(Game::Managers::Save::FileUtils::getFullDir());
+    TestSupport::SavedGame::writeSaved(isRu ? "LevelRu.txt" : "LevelEn.txt", isRu ? "pool=6\nnumber=3" : "pool=8\nnumber=3");
+    const std::string stamp = Game::Utils::TimeUtils::toCrossTimeStampString(Game::Types::DateTime::utcNow().addSeconds(-3600));
+    TestSupport::SavedGame::writeSaved(isRu ? "DailyWordRu.txt" : "DailyWordEn.txt",
+                                       "time=" + stamp + "\nword=" + (isRu ? "луна" : "moon") + "\nopenedLetters=1 3");
+    return stage.open("MainMenu", "", 1.0f);
+}
+
+// The standings of a running tournament, the player twelfth of fifty.
+bool reachStandings(Stage& stage) {
+    if (!stage.open("MainMenu", "", 1.0f)) return false;
+    auto* window = stage.findOne<Game::UI::MainMenu::TournamentWindow>();
+    if (!window) return false;
+    std::vector<Game::Types::MainMenu::TournamentPlayer> players;
+    for (int place = 1; place <= 50; ++place) players.push_back({place == 12, place, "Opponent " + std::to_string(place), 80 - place});
+    window->setData(Game::Managers::Tournaments::TournamentType::crosswordWordLetters, false, players);
+    window->setTime(5000);
+    window->showAnim();
+    stage.run(1.0f);
+    return true;
+}
+
+// The background packs as the menu opens them for a player whose highest level is that one: the
+// game started in the menu, the catalogue placed for the level.
+bool reachBackgrounds(Stage& stage, int levelNumber) {
+    stage.prepare(levelNumber, false);
+    if (!stage.open("MainMenu", "", 1.0f)) return false;
+    auto* catalogue = Game::Managers::Backgrounds::Manager::getInstance();
+    auto* model = Game::Managers::InternalData::Manager::getInstance();
+    if (!catalogue || !model) return false;
+    model->setLevelNumber(levelNumber);
+    model->setMaxLevelNumber(levelNumber);
+    auto loading = catalogue->loadAsync();
+    if (!stage.runUntil([&] { return loading.isDone(); })) return false;
+    return stage.open("Backgrounds", "MainMenu", 1.5f);
+}
+
+// The gift after a block's last level: the packs opened from the menu with the change due.
+bool reachBackgroundsGift(Stage& stage) {
+    if (!reachBackgrounds(stage, 60)) return false;
+    auto* catalogue = Game::Managers::Backgrounds::Manager::getInstance();
+    auto* model = Game::Managers::InternalData::Manager::getInstance();
+    auto* scene = stage.findOne<Game::SceneControllers::Backgrounds>();
+    if (!catalogue || !model || !scene) return false;
+    model->setMaxLevelNumber(61);
+    model->setLevelNumber(61);
+    auto loading = catalogue->loadNextBackgroundSpriteAsync();
+    if (!stage.runUntil([&] { return loading.isDone(); })) return false;
+    catalogue->setIsNeedChangeBackground(true);
+    stage.tap(*scene->getScene().uiBackButton->getObject());
+    if (!stage.runUntil([&] { return stage.host().world().getActiveSceneName() == "MainMenu"; })) return false;
+    stage.run(1.0f);
+    auto* menu = stage.findOne<Game::SceneControllers::MainMenu>();
+    if (!menu || !menu->getBackgroundButton()) return false;
+    stage.tap(*menu->getBackgroundButton()->getObject());
+    if (!stage.runUntil([&] { return stage.host().world().getActiveSceneName() == "Backgrounds"; })) return false;
+    auto* gifts = stage.findOne<Game::SceneControllers::Backgrounds>();
+    if (!gifts || !stage.runUntil([&] { return gifts->getScene().uiGiftScreen->getIsShown(); })) return false;
+    stage.run(2.0f);
+    return true;
+}
+
 const std::vector<ScreenCase>& screens() {
     static const std::vector<ScreenCase> cases = {
         {"loading",
@@ -351,10 +447,33 @@ const std::vector<ScreenCase>& screens() {
              return true;
          }},
         {"menu-gift", [](Stage& stage) { return reachMenuThrough(stage, "Canvas/ButtonDeveloperGift", 1.5f); }},
+        {"menu-daily-word", [](Stage& stage) { return reachReturningMenu(stage) && stage.click("Canvas/ButtonDailyWord") && (stage.run(1.0f), true); }},
+        {"menu-rating", [](Stage& stage) { return reachMenuThrough(stage, "Canvas/RatingButton", 1.5f); }},
+        {"menu-standings", [](Stage& stage) { return reachStandings(stage); }},
+        {"menu-name", [](Stage& stage) {
+             if (!stage.open("MainMenu", "", 1.0f) || !stage.findOne<Game::UI::MainMenu::NameWindow>()) return false;
+             stage.findOne<Game::UI::MainMenu::NameWindow>()->showAnim(false);
+             stage.run(1.0f);
+             return true;
+         }},
         {"shop",
          [](Stage& stage) {
              if (!reachGame(stage, 9, false) || !stage.click("Canvas/ShopControlPanel/ButtonShop")) return false;
              stage.run(1.0f);
+             return true;
+         }},
+        {"shop-packs", reachShopWithPacks},
+        {"backgrounds", [](Stage& stage) { return reachBackgrounds(stage, 143); }},
+        {"backgrounds-coming-soon", [](Stage& stage) { return reachBackgrounds(stage, 1851); }},
+        {"backgrounds-gift", reachBackgroundsGift},
+        {"menu-battle-pass",
+         [](Stage& stage) {
+             // Nothing opens it in the game; shown here for its look.
+             if (!stage.open("MainMenu", "", 1.0f)) return false;
+             auto* screen = stage.findOne<Game::UI::BattlePass::BattlePassScreen>();
+             if (!screen || !screen->getIsSampleBuilt()) return false;
+             screen->show(true);
+             stage.run(0.5f);
              return true;
          }},
     };
@@ -474,6 +593,22 @@ float glyphBoxContrast(Color text, const std::vector<Color>& box, int width) {
     return ratios[ratios.size() / 2];
 }
 
+// The part of a box that the masks above the object let show: a row scrolled out of its list's
+// viewport is not drawn, so it is not a text to read.
+PixelBox clipToMasks(const Picture& picture, const Engine::Object& object, PixelBox box) {
+    for (const Engine::Object* o = object.getParent().get(); o && !box.isEmpty(); o = o->getParent().get()) {
+        if (!o->getComponent<Engine::UI::RectMask>()) continue;
+        const auto* rect = Engine::UI::RectTransform::of(o);
+        const Engine::UI::Rect area = rect->getRect();
+        const PixelBox mask = picture.boxOf(*rect, area.x, area.y, area.x + area.width, area.y + area.height);
+        box.left = std::max(box.left, mask.left);
+        box.top = std::max(box.top, mask.top);
+        box.right = std::min(box.right, mask.right);
+        box.bottom = std::min(box.bottom, mask.bottom);
+    }
+    return box;
+}
+
 bool isInside(const Engine::Object* object, const Engine::Object* ancestor) {
     for (const Engine::Object* o = object; o; o = o->getParent().get()) {
         if (o == ancestor) return true;
@@ -549,7 +684,7 @@ std::vector<Dim> visibleDims(Stage& stage, const std::vector<Engine::UI::DrawIte
         candidates.push_back({darkness->object(), nullptr});
         if (const auto shade = darkness->getShade()) candidates.push_back({shade.get(), lifted.get()});
     }
-    for (const auto& panel : stage.host().world().findObjectsOfType<Game::UI::Tutorial::DarkPanel>()) {
+    for (const auto& panel : stage.host().world().findObjectsOfType<Game::UI::Lesson::DarkPanel>()) {
         candidates.push_back({panel->object(), nullptr});
     }
     std::vector<Dim> dims;
@@ -645,7 +780,7 @@ std::vector<Fault> checkTexts(Stage& stage, const Picture& picture, const std::v
             bottom = std::min(bottom, baselineY + ascender - lineHeight);
         }
         if (right <= left) continue;
-        const PixelBox box = picture.boxOf(*rect, left, bottom, right, top);
+        const PixelBox box = clipToMasks(picture, *object, picture.boxOf(*rect, left, bottom, right, top));
         if (box.isEmpty()) continue;
         const auto pixels = picture.inside(box);
         // Faded out, or under a window or a dim drawn after it: not a text to read now (whether
@@ -913,9 +1048,9 @@ std::vector<Fault> checkOverlapsAndReach(Stage& stage, const std::vector<LaidOut
 // frames and hand.
 bool isLiftedByALesson(const Engine::Object* object) {
     for (const Engine::Object* o = object; o; o = o->getParent().get()) {
-        if (auto element = o->getComponent<Game::UI::Tutorial::Element>(); element && element->getIsInElementsContainer()) return true;
+        if (auto element = o->getComponent<Game::UI::Lesson::Element>(); element && element->getIsInElementsContainer()) return true;
     }
-    return hasAncestorWith<Game::UI::Tutorial::Screen>(object);
+    return hasAncestorWith<Game::UI::Lesson::Screen>(object);
 }
 
 // What is meant to be over a dim: windows, banners, the gift and shop screens, what a lesson or

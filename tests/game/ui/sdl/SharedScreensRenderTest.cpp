@@ -117,10 +117,10 @@ TEST_F(SharedScreensRenderTest, TheSettingsWindowShowsOverTheDimmedMenu) {
     EXPECT_TRUE(near(inside, Color{0.98f, 0.96f, 0.93f}, 0.08f)) << text(inside);
 }
 
-// Under the open settings window the menu's lower buttons are dimmed like the rest, and a tap
-// on one only closes the window: no gift screen, no background change.
+// Under the open settings window the menu's lower button is dimmed like the rest, and a tap on
+// it only closes the window: no gift screen.
 TEST_F(SharedScreensRenderTest, TheMenusLowerButtonsAreDimmedAndDeadUnderTheSettingsWindow) {
-    for (const char* path : {"Canvas/ButtonDeveloperGift", "Canvas/ButtonDeveloperBackground"}) {
+    for (const char* path : {"Canvas/ButtonDeveloperGift"}) {
         SCOPED_TRACE(path);
         auto* rect = driver->findRect(path);
         ASSERT_TRUE(rect);
@@ -137,10 +137,7 @@ TEST_F(SharedScreensRenderTest, TheMenusLowerButtonsAreDimmedAndDeadUnderTheSett
         auto screens = host->world().findObjectsOfType<Game::UI::Gift::GiftScreen>();
         ASSERT_EQ(screens.size(), 1u);
         EXPECT_FALSE(screens.front()->getIsShown());
-        auto button = driver->find(path)->getComponent<Game::UI::UniversalButton>();
-        ASSERT_TRUE(button);
-        // The background button locks itself while its change plays.
-        EXPECT_FALSE(button->getIsLock());
+        EXPECT_EQ(host->world().getActiveSceneName(), "MainMenu");
     }
 }
 
@@ -187,13 +184,14 @@ TEST_F(SharedScreensRenderTest, TheGiftScreenShowsTwoPrizesOverTheMenu) {
     ASSERT_EQ(screens.size(), 1u);
     auto& screen = *screens.front();
     ASSERT_TRUE(screen.getIsShown());
-    // Coins first, then experience: their pictures are gold and green at the slot centres.
+    // Coins first, then experience: the coin pile is gold at its slot's centre, the gem green
+    // below and right of its own (clear of its shine).
     auto& coins = *Engine::UI::RectTransform::of(screen.getSlot(1).uiImagePrize->getObject());
     auto& experience = *Engine::UI::RectTransform::of(screen.getSlot(2).uiImagePrize->getObject());
     const Color gold = at(coins);
-    const Color green = at(experience);
-    EXPECT_TRUE(near(gold, Color{250 / 255.0f, 206 / 255.0f, 60 / 255.0f}, 0.08f)) << text(gold);
-    EXPECT_TRUE(near(green, Color{160 / 255.0f, 226 / 255.0f, 120 / 255.0f}, 0.08f)) << text(green);
+    const Color green = at(experience, {32.0f, -22.0f});
+    EXPECT_TRUE(near(gold, Game::UI::Style::gold, 0.08f)) << text(gold);
+    EXPECT_TRUE(near(green, Game::UI::Style::good, 0.08f)) << text(green);
     // The single slot is off: nothing of a prize at the middle between the two.
     const Color between = at(coins, {210.0f, 0.0f});
     EXPECT_FALSE(near(between, gold, 0.1f)) << text(between);

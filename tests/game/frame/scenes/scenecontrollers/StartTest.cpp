@@ -113,6 +113,7 @@ protected:
             if (name != nextScene) return;
             barAtActivation = bar ? bar->getProgress() : -1.0f;
             endAtActivation = lastEntry && lastEntry->isComplete() ? lastEntry->getAnimationName() : "";
+            functionsAtActivation = functions();
         };
         bool isActive = runUntilActive(nextScene, 1500, [&] {
             auto logo = findOne<Engine::Anim::SkeletonAnimation>();
@@ -140,6 +141,7 @@ protected:
 
     std::vector<std::string> logoAnimations;
     float barAtActivation = -1.0f;
+    std::vector<std::string> functionsAtActivation;
     std::string endAtActivation;
 };
 
@@ -213,8 +215,9 @@ TEST_F(StartUp, ALoginRefusedWithHttp500LoadsOnlyTheTextsAndTheDailyWord) {
     start("PreStart");
     runToNextScene("MainMenu");
 
+    // The start-up's own calls: the menu then starts its daily word, which is saved.
     for (const char* skipped : {"getLanguageID", "setData", "getData", "getShopProducts"}) {
-        EXPECT_FALSE(wasCalled(skipped)) << skipped;
+        EXPECT_EQ(std::count(functionsAtActivation.begin(), functionsAtActivation.end(), skipped), 0) << skipped;
     }
     EXPECT_EQ(model().getLevelNumber(), 5);
     EXPECT_FALSE(Game::Managers::Purchase::Manager::getInstance()->getIsInitStarted());

@@ -1,4 +1,5 @@
 #include "puzzle/ui/game/ring/LettersLines.h"
+#include "support/CaseNames.h"
 #include "support/LogCapture.h"
 #include "support/TutorialScene.h"
 #include "puzzle/ui/tutorial/levels/Level1.h"
@@ -6,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <optional>
 #include <set>
@@ -73,6 +75,7 @@ protected:
 // Which tutorials a scene creates from its level number and the ten flags, and what the
 // controller's init answers.
 struct ChoiceCase {
+    const char* name;
     int levelNumber;
     Flags flags;
     const char* created;
@@ -84,20 +87,20 @@ struct ChoiceCase {
 std::vector<ChoiceCase> choiceCases() {
     Flags sevenLevels = withLevels({1, 2, 3, 4, 5, 6, 7}, false, true);
     return {
-        {1, Flags{}, "Level1", "Level1", true, true},
-        {1, TutorialScene::allFlags(), "Level1", "none", false, false},
-        {1, withLevels({1}), "Level1", "none", true, true},
-        {2, withLevels({1}, false, true), "Level2", "Level2", false, true},
-        {5, withLevels({}, true, true), "Level5", "none", false, false},
-        {6, withLevels({}, false, true), "Level6", "Level6", false, true},
-        {7, Flags{}, "Level7", "none", true, true},
-        {7, withLevels({}, false, true), "Level7", "none", false, false},
-        {8, withLevels({8}, false, true), "Level8", "none", false, false},
-        {9, Flags{}, "none", "none", true, true},
-        {9, withLevels({1, 2, 3, 4, 5, 6, 7, 8}, false, true), "LevelDictionary", "LevelDictionary", false, true},
-        {12, withLevels({1, 2, 3, 4, 5, 6, 7, 8}, true, true), "none", "none", false, false},
-        {9, sevenLevels, "none", "none", false, false},
-        {20, withLevels({1, 2, 3, 4, 5, 6, 7, 8}, true, false), "none", "none", true, true},
+        {"Level1New", 1, Flags{}, "Level1", "Level1", true, true},
+        {"Level1AllPassed", 1, TutorialScene::allFlags(), "Level1", "none", false, false},
+        {"Level1LessonPassedHintNot", 1, withLevels({1}), "Level1", "none", true, true},
+        {"Level2AfterLevel1", 2, withLevels({1}, false, true), "Level2", "Level2", false, true},
+        {"Level5WithTheDictionaryPassed", 5, withLevels({}, true, true), "Level5", "none", false, false},
+        {"Level6", 6, withLevels({}, false, true), "Level6", "Level6", false, true},
+        {"Level7New", 7, Flags{}, "Level7", "none", true, true},
+        {"Level7HintPassed", 7, withLevels({}, false, true), "Level7", "none", false, false},
+        {"Level8Passed", 8, withLevels({8}, false, true), "Level8", "none", false, false},
+        {"Level9New", 9, Flags{}, "none", "none", true, true},
+        {"Level9AfterEightLessons", 9, withLevels({1, 2, 3, 4, 5, 6, 7, 8}, false, true), "LevelDictionary", "LevelDictionary", false, true},
+        {"Level12AllPassed", 12, withLevels({1, 2, 3, 4, 5, 6, 7, 8}, true, true), "none", "none", false, false},
+        {"Level9AfterSevenLessons", 9, sevenLevels, "none", "none", false, false},
+        {"Level20HintNotPassed", 20, withLevels({1, 2, 3, 4, 5, 6, 7, 8}, true, false), "none", "none", true, true},
     };
 }
 
@@ -124,7 +127,7 @@ TEST_P(TutorialChoice, ChoosesTheTutorialsFromTheLevelNumberAndTheTenFlags) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TutorialChoice, ::testing::ValuesIn(choiceCases()));
+INSTANTIATE_TEST_SUITE_P(Cases, TutorialChoice, ::testing::ValuesIn(choiceCases()), TestSupport::CaseName());
 
 // Each lesson by its row: the flags it leaves, the controls it hides, what it lifts and
 // frames, its text, whether its window is raised, the ids that end it and whether closing
@@ -235,7 +238,13 @@ TEST_P(TutorialLesson, ShowsItsRowAndEndsOnlyOnItsEndIDs) {
     EXPECT_EQ(hidden(), c.hidden);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lessons, TutorialLesson, ::testing::ValuesIn(lessonEnds()));
+INSTANTIATE_TEST_SUITE_P(Lessons, TutorialLesson, ::testing::ValuesIn(lessonEnds()), [](const auto& testCase) {
+    std::string name = std::string(testCase.param.lesson.name) + "EndedBy_";
+    for (char c : testCase.param.lesson.endIDs[testCase.param.endIndex]) {
+        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+    }
+    return name;
+});
 
 TEST_F(TutorialController, TheLevelOneHandDemonstratesTheWordLetterByLetterWithItsPausesUntilEnded) {
     playLevel("en", 1, withLevels({}, false, true));
@@ -325,7 +334,7 @@ TEST_F(TutorialController, LevelThreeWithEveryHiddenWordFoundShowsNothingButCoun
     registerTutorialScene();
     Game::Utils::SceneUtils::assumeEnteredFrom("MainMenu");
     ASSERT_TRUE(host.world().loadScene("Game"));
-    host.runFor(2.0f, frameTime);
+    runSettledFor(2.0f);
     ASSERT_EQ(game()->getOpenedAdditionalWords().size(), level.getAdditionalWords().size());
     EXPECT_TRUE(model->getIsTutorialLevel3Passed());
     EXPECT_EQ(mainName(*tutorial()), "none");
@@ -336,6 +345,7 @@ TEST_F(TutorialController, LevelThreeWithEveryHiddenWordFoundShowsNothingButCoun
 }
 
 struct ReplayCase {
+    const char* name;
     int levelNumber;
     Flags flags;
     std::set<std::string> hidden;
@@ -343,15 +353,15 @@ struct ReplayCase {
 
 std::vector<ReplayCase> replayCases() {
     return {
-        {3, TutorialScene::allFlags(),
+        {"Level3", 3, TutorialScene::allFlags(),
          {"lightHintButton", "hammerHintButton", "zipperHintButton", "wordDescriptionDictionaryButton"}},
-        {5, TutorialScene::allFlags(), {"hammerHintButton", "zipperHintButton"}},
+        {"Level5", 5, TutorialScene::allFlags(), {"hammerHintButton", "zipperHintButton"}},
         // The dictionary button follows the dictionary lesson on level 6.
-        {6, TutorialScene::allFlags(), {"zipperHintButton"}},
-        {6, withLevels({1, 2, 3, 4, 5, 6, 7, 8}, false, true), {"zipperHintButton", "wordDescriptionDictionaryButton"}},
+        {"Level6AllPassed", 6, TutorialScene::allFlags(), {"zipperHintButton"}},
+        {"Level6DictionaryNotPassed", 6, withLevels({1, 2, 3, 4, 5, 6, 7, 8}, false, true), {"zipperHintButton", "wordDescriptionDictionaryButton"}},
         // Level 7 never shows a window and counts itself passed at once.
-        {7, withLevels({}, false, true), {"zipperHintButton", "wordDescriptionDictionaryButton"}},
-        {7, TutorialScene::allFlags(), {"zipperHintButton"}},
+        {"Level7LessonNotPassed", 7, withLevels({}, false, true), {"zipperHintButton", "wordDescriptionDictionaryButton"}},
+        {"Level7AllPassed", 7, TutorialScene::allFlags(), {"zipperHintButton"}},
     };
 }
 
@@ -375,7 +385,7 @@ TEST_P(TutorialReplay, HidesTheLevelsControlsWithoutAWindow) {
               !c.hidden.contains("wordDescriptionDictionaryButton"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, TutorialReplay, ::testing::ValuesIn(replayCases()));
+INSTANTIATE_TEST_SUITE_P(Levels, TutorialReplay, ::testing::ValuesIn(replayCases()), TestSupport::CaseName());
 
 TEST_F(TutorialController, TheDictionaryHintLessonStartsAtTheFirstOpeningOfTheDictionaryWindow) {
     playLevel("en", 9, withLevels({}, true, false));
@@ -439,7 +449,7 @@ TEST_F(TutorialController, ALessonEndedDuringItsPauseDoesNothingAfterIt) {
     registerTutorialScene();
     Game::Utils::SceneUtils::assumeEnteredFrom("MainMenu");
     ASSERT_TRUE(host.world().loadScene("Game"));
-    ASSERT_TRUE(host.runUntil([&] { return screen() && screen()->getIsInputCaptured(); }, frameTime, 300));
+    ASSERT_TRUE(runUntilSettled([&] { return screen() && screen()->getIsInputCaptured(); }, 300));
     game()->onTutorialElementInteracted(element("lightHintButton"));
     EXPECT_FALSE(screen()->getIsInputCaptured());
     host.runFor(2.0f, frameTime);

@@ -1,11 +1,15 @@
 #include "server/connection/getdata/Function.h"
 
+#include "data/internaldata/PlayerFields.h"
+#include "data/save/FileUtils.h"
 #include "server/connection/setdata/ValueTable.h"
 #include "support/FrontsFixture.h"
 #include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -147,6 +151,31 @@ TEST_F(GetDataFront, AnUnreadableSavedDateIsLoggedAndReadAsTheEarliest) {
     ASSERT_TRUE(result.checkSuccess());
     EXPECT_EQ(result.data->getDailyWordEn().getTime(), Game::Types::DateTime());
     EXPECT_TRUE(logged.contains("\"dailyWordTimeEn\" is not a cross time stamp", Engine::Log::Type::error));
+}
+
+} // namespace
+
+namespace {
+
+// A Common.txt from before the two advertising clocks were saved: the start reads the
+// defaults without a word, while a date that is there and damaged is still logged.
+TEST_F(GetDataFront, ATimeTheFileLacksTakesItsDefaultQuietly) {
+    std::filesystem::create_directories(Game::Managers::Save::FileUtils::getFullDir());
+    TestSupport::writeBytes(Game::Managers::Save::FileUtils::getFullCommonFileName(), "languageID=en\ncoins=5\n");
+    (void)run(saves.loadAsync());
+    ASSERT_FALSE(saves.getCommonEntity()->getString("shopCoinsForAdvertisingLastUsedTime"));
+    store({{"dailyWordTimeRu", "soon"}});
+    goOffline();
+    TestSupport::LogCapture logged;
+    auto result = run(Function::callAsync(0.0f));
+    ASSERT_TRUE(result.checkSuccess());
+    const auto start = Game::Managers::InternalData::PlayerFields::advertisingStartTime();
+    EXPECT_EQ(result.data->getFieldValues().shopCoinsForAdvertisingLastUsedTime, start);
+    EXPECT_EQ(result.data->getFieldValues().lightHintForAdvertisingLastUsedTime, start);
+    EXPECT_EQ(result.data->getCoins(), 5);
+    EXPECT_FALSE(logged.contains("LastUsedTime", Engine::Log::Type::error));
+    EXPECT_TRUE(logged.contains("\"dailyWordTimeRu\" is not a cross time stamp", Engine::Log::Type::error));
+    EXPECT_EQ(logged.count(Engine::Log::Type::error), 1u);
 }
 
 } // namespace

@@ -59,7 +59,7 @@ protected:
         amplitude->setClient(analytics);
         amplitude->init(7);
     }
-    void run(float seconds) { host.runFor(seconds, step); }
+    void run(float seconds) { TestSupport::runSettledFor(host, seconds, step); }
     void open(std::vector<LetterString> all, std::vector<LetterString> found) {
         window->setAllWords(std::move(all));
         window->setFoundWords(std::move(found));

@@ -21,6 +21,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -201,7 +202,10 @@ TEST_P(StarsProgressBarTest, StarsLightAtHalfThreeQuartersAndFull) {
 
 INSTANTIATE_TEST_SUITE_P(Progress, StarsProgressBarTest,
                          ::testing::Values(StarsCase{0.0f, 0}, StarsCase{0.49f, 0}, StarsCase{0.5f, 1}, StarsCase{0.74f, 1},
-                                           StarsCase{0.75f, 2}, StarsCase{0.99f, 2}, StarsCase{1.0f, 3}, StarsCase{1.7f, 3}));
+                                           StarsCase{0.75f, 2}, StarsCase{0.99f, 2}, StarsCase{1.0f, 3}, StarsCase{1.7f, 3}),
+                         [](const ::testing::TestParamInfo<StarsCase>& testCase) {
+                             return "Progress" + std::to_string(static_cast<int>(std::lround(testCase.param.progress * 100))) + "Percent";
+                         });
 
 TEST_F(HintsTest, ARibbonRequestedWhileAnotherShowsIsRefusedAndNotQueued) {
     auto object = Engine::UI::RectTransform::createObject("Replica", scene.canvasObject());

@@ -122,7 +122,8 @@ TEST_P(LettersLayoutTest, LettersStandOnTheCircleTouchingTheirNeighbours) {
     EXPECT_GT(chord, 2.0f * f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, LettersLayoutTest, ::testing::Range(3, 8));
+INSTANTIATE_TEST_SUITE_P(Counts, LettersLayoutTest, ::testing::Range(3, 8),
+                         [](const auto& testCase) { return std::to_string(testCase.param) + "Letters"; });
 
 TEST_F(LettersTest, ADragSelectsBacktracksAndChecksWhatIsSelectedWhenReleasedOverNothing) {
     make("CATS");

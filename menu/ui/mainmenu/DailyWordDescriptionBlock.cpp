@@ -1,0 +1,19 @@
+#include "menu/ui/mainmenu/DailyWordDescriptionBlock.h"
+
+#include "engine/ui/Text.h"
+#include "meta/dailyword/Manager.h"
+
+namespace Korvalin::Lumetria::Game::UI::MainMenu {
+
+void DailyWordDescriptionBlock::postInit() {
+    UniversalWindowBlock::postInit();
+    if (uiTextDescription_) uiTextDescription_->setFontSizeMax(blockHeight_);
+}
+
+void DailyWordDescriptionBlock::setDescription(const Common::LetterString& word) {
+    if (!uiTextDescription_) return;
+    auto description = dailyWordManager_ ? dailyWordManager_->getDescription(word) : std::nullopt;
+    uiTextDescription_->setText(description ? *description : std::string());
+}
+
+} // namespace Korvalin::Lumetria::Game::UI::MainMenu

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ui/lesson/DarkPanel.h"
+
+namespace Korvalin::Lumetria::Game::UI::Tutorial2 {
+
+using DarkPanel = Lesson::DarkPanel;
+
+} // namespace Korvalin::Lumetria::Game::UI::Tutorial2

@@ -1,0 +1,7 @@
+#include "ui/lesson/Frame.h"
+
+namespace Korvalin::Lumetria::Game::UI::Lesson {
+
+void Frame::init() { initializationAnimationSystem(true); }
+
+} // namespace Korvalin::Lumetria::Game::UI::Lesson
