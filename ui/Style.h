@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/text/TextLayout.h"
 #include "engine/ui/Canvas.h"
 
 namespace Korvalin::Lumetria::Game::UI {
@@ -79,6 +80,8 @@ struct Style {
         if (setSize >= captionTextSize) return minCaptionTextSize;
         return minBodyTextSize;
     }
+    // The size whose line just fills a box of that height in the style's faces.
+    static float lineFillSize(float boxHeight) { return boxHeight / Engine::TextLayout::lineHeight(1.0f); }
 
     // One type family for every text, Latin and Cyrillic drawn as one design: Manrope (Debian's
     // fonts-manrope, SIL Open Font License). The regular face sets sentences and counts, the

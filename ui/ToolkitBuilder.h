@@ -46,8 +46,9 @@ public:
     ToolkitBuilder() = delete;
 
     static constexpr Engine::Color textColor{0.12f, 0.12f, 0.16f, 1.0f};
-    // What a button's caption and icon keep clear of, both sides together, in parts of its height.
-    static constexpr float buttonAreaInsetX = 0.88f;
+    // What a button's caption and icon keep clear of, both sides together, in parts of its height:
+    // across, its round caps, so a caption stays on the flat middle.
+    static constexpr float buttonAreaInsetX = 1.0f;
     static constexpr float buttonAreaInsetY = 0.36f;
 
     static Engine::UI::RectTransform& rect(const std::string& name, const std::shared_ptr<Engine::Object>& parent,
