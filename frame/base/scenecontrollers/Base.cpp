@@ -38,7 +38,9 @@ void Base::holdDrawingUntilShown() {
 }
 
 void Base::showScene() {
-    if (Engine::World* world = object() ? object()->world() : nullptr) world->releaseDrawing();
+    // Drawn from the next frame: the elements started with it take their first states (windows
+    // hidden, the background in place) in this one.
+    if (Engine::World* world = object() ? object()->world() : nullptr) world->holdDrawing(1);
     onSceneShown();
 }
 

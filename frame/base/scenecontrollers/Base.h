@@ -39,7 +39,7 @@ protected:
     virtual void onSceneShown() {}
     virtual void applicationExit() {}
 
-    // Lets the scene be drawn again if it held its picture back, then shows it.
+    // Lets the scene be drawn again from the next frame if it held its picture back, then shows it.
     void showScene();
     // From the scene's creation: until the scene is shown, or for half a second at most, the
     // window keeps the last scene's picture rather than this one half built.
