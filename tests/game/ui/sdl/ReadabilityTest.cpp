@@ -867,7 +867,22 @@ struct LaidOutText {
     const Engine::UI::RectTransform* rect = nullptr;
     float left = 0.0f, bottom = 0.0f, right = 0.0f, top = 0.0f;
     Engine::UI::Rect screen;
+    // The part of the screen box the masks above it let show.
+    Engine::UI::Rect shown;
 };
+
+// A screen box cut to the masks above the object; empty when a list has scrolled it out of view.
+Engine::UI::Rect shownThroughMasks(const Engine::Object& object, Engine::UI::Rect box) {
+    for (const Engine::Object* o = object.getParent().get(); o; o = o->getParent().get()) {
+        if (!o->getComponent<Engine::UI::RectMask>()) continue;
+        const Engine::UI::Rect mask = screenBoxOf(*Engine::UI::RectTransform::of(o));
+        const Vector2 low{std::max(box.xMin(), mask.xMin()), std::max(box.yMin(), mask.yMin())};
+        const Vector2 high{std::min(box.xMax(), mask.xMax()), std::min(box.yMax(), mask.yMax())};
+        if (high.x <= low.x || high.y <= low.y) return {};
+        box = Engine::UI::Rect::fromMinMax(low, high);
+    }
+    return box;
+}
 
 // The texts a player sees now: shown, not faded out, not under a window or beneath a dim. The
 // box is what their glyphs cover, as the face draws them, not the lines' boxes.
@@ -883,7 +898,7 @@ std::vector<LaidOutText> visibleTexts(Stage& stage, const std::vector<Engine::UI
         if (text->getColor().a * Engine::UI::CanvasGroup::alphaAt(object) <= 0.05f) continue;
         const float fontSize = text->getLayout().fontSize;
         const auto* rect = Engine::UI::RectTransform::of(object);
-        LaidOutText laid{text.get(), rect, 1e9f, 1e9f, -1e9f, -1e9f, {}};
+        LaidOutText laid{text.get(), rect, 1e9f, 1e9f, -1e9f, -1e9f, {}, {}};
         text->getPlacedGlyphs(glyphs);
         for (const auto& glyph : glyphs) {
             const Engine::Font& font = fonts.font(glyph.isBold ? Engine::FontStyle::bold : Engine::FontStyle::regular);
@@ -897,6 +912,9 @@ std::vector<LaidOutText> visibleTexts(Stage& stage, const std::vector<Engine::UI
         }
         if (laid.right <= laid.left) continue;
         laid.screen = screenBoxOf(*rect, laid.left, laid.bottom, laid.right, laid.top);
+        // Scrolled out of its list's viewport it is not drawn, so it is not a text to read.
+        laid.shown = shownThroughMasks(*object, laid.screen);
+        if (laid.shown.width <= 0.0f || laid.shown.height <= 0.0f) continue;
         if (laid.screen.xMax() <= 0.0f || laid.screen.yMax() <= 0.0f || laid.screen.xMin() >= static_cast<float>(stage.width()) ||
             laid.screen.yMin() >= static_cast<float>(stage.height())) {
             continue;
@@ -1002,8 +1020,8 @@ std::vector<Fault> checkOverlapsAndReach(Stage& stage, const std::vector<LaidOut
     std::vector<Fault> faults;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         for (std::size_t j = i + 1; j < texts.size(); ++j) {
-            const auto& a = texts[i].screen;
-            const auto& b = texts[j].screen;
+            const auto& a = texts[i].shown;
+            const auto& b = texts[j].shown;
             // A pixel's touch is rounding, not an overlap.
             const float w = std::min(a.xMax(), b.xMax()) - std::max(a.xMin(), b.xMin());
             const float h = std::min(a.yMax(), b.yMax()) - std::max(a.yMin(), b.yMin());
