@@ -14,7 +14,7 @@
 #include "frame/base/sceneinit/Base.h"
 #include "frame/base/sceneinit/ManagerTemplates.h"
 #include "frame/scenes/SceneList.h"
-#include "frame/scenes/scenecontrollers/MainMenu.h"
+#include "menu/scenecontrollers/MainMenu.h"
 #include "puzzle/scenecontrollers/Game.h"
 #include "puzzle/ui/game/hints/HintButton.h"
 #include "puzzle/ui/game/hints/HintButtonHammer.h"
@@ -115,7 +115,7 @@ public:
             host_->step(frameTime);
             for (const auto& root : host_->world().getSceneRoots()) {
                 auto menu = root->getComponent<Game::SceneControllers::MainMenu>();
-                if (menu && menu->getStarChestBar()) return frames;
+                if (menu && menu->getIsSceneShown()) return frames;
             }
         }
         return -1;

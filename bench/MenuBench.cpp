@@ -9,7 +9,7 @@
 #include "engine/core/Settings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "frame/scenes/scenecontrollers/MainMenu.h"
+#include "menu/scenecontrollers/MainMenu.h"
 #include "menu/scenecontrollers/MainMenuSceneRating.h"
 #include "menu/scenecontrollers/MainMenuSceneTournament.h"
 #include "menu/ui/mainmenu/TournamentWindow.h"
@@ -114,7 +114,7 @@ static void MainMenuIdleFrame(benchmark::State& state) {
     rig.settle();
     bool isCountdown = false;
     for (const auto& menu : rig.host().world().findObjectsOfType<Game::SceneControllers::MainMenu>()) {
-        isCountdown = menu->getIsDailyWordTimerEnabled() && menu->getDailyWordButton();
+        isCountdown = menu->getIsDailyWordTimerEnabled() && menu->getReferences().uiButtonDailyWord;
     }
     if (!isCountdown) {
         state.SkipWithError("the menu's daily-word countdown does not run");

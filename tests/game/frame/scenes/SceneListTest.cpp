@@ -2,7 +2,10 @@
 
 #include "common/LetterString.h"
 #include "data/utils/SceneUtils.h"
-#include "frame/scenes/scenecontrollers/MainMenu.h"
+#include "menu/scenecontrollers/MainMenu.h"
+#include "menu/ui/mainmenu/ButtonDailyWord.h"
+#include "menu/ui/mainmenu/ChestProgressBar.h"
+#include "menu/ui/rating/RatingButton.h"
 #include "frame/scenes/scenecontrollers/Placeholder.h"
 #include "frame/base/sceneinit/Base.h"
 #include "puzzle/scenecontrollers/Game.h"
@@ -125,8 +128,8 @@ TEST_F(SceneList, EveryPlaceholderSceneShowsItsNameAndStaysThere) {
     }
 }
 
-// The menu opened as the process's first scene (as --scene=MainMenu opens it) builds its views
-// once the start-up has read the saves: the star-chest bar and the rating button for a new player.
+// The menu opened as the process's first scene (as --scene=MainMenu opens it) shows itself once
+// the start-up has read the saves: for a new player the bar, the rating and Play, no daily word.
 TEST_F(SceneList, TheMenuAsTheFirstSceneStandsWithItsViews) {
     registerGameScenes();
     ASSERT_TRUE(host.world().loadScene("MainMenu"));
@@ -135,13 +138,16 @@ TEST_F(SceneList, TheMenuAsTheFirstSceneStandsWithItsViews) {
         [&] {
             TestSupport::waitForBackgroundWork();
             menu = findOne<Game::SceneControllers::MainMenu>();
-            return menu && menu->getStarChestBar();
+            return menu && menu->getIsSceneShown();
         },
         1.0f / 60.0f, 900));
     ASSERT_TRUE(menu);
-    EXPECT_TRUE(menu->getRatingButton());
-    EXPECT_TRUE(menu->getDailyWordWindow());
-    EXPECT_FALSE(menu->getDailyWordButton());
+    const auto& refs = menu->getReferences();
+    EXPECT_TRUE(refs.getMissing().empty());
+    EXPECT_TRUE(refs.uiRatingButton->getObject()->isActiveInHierarchy());
+    EXPECT_TRUE(refs.uiChestProgressBar->getObject()->isActiveInHierarchy());
+    EXPECT_FALSE(menu->getIsDailyWordAvailable());
+    EXPECT_FALSE(refs.uiButtonDailyWord->getObject()->isActiveSelf());
 }
 
 // Started directly, a scene's elements wait for the start-up: none starts before the texts are

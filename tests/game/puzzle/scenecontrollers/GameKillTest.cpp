@@ -6,7 +6,7 @@
 #include "engine/ui/Driver.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "frame/scenes/scenecontrollers/MainMenu.h"
+#include "menu/scenecontrollers/MainMenu.h"
 #include "menu/ui/mainmenu/DailyWordWindow.h"
 #include "menu/ui/mainmenu/TournamentWindow.h"
 #include "puzzle/scenecontrollers/Game.h"
@@ -197,10 +197,10 @@ protected:
         ASSERT_TRUE(runUntilActive("MainMenu", 3000));
         runSettledFor(1.0f);
         auto* menu = findOneRaw<Game::SceneControllers::MainMenu>();
-        ASSERT_TRUE(menu && menu->getDailyWordWindow() && menu->getTournamentWindow() && menu->getGiftScreen());
-        auto& daily = *menu->getDailyWordWindow();
-        auto& tournament = *menu->getTournamentWindow();
-        auto& gifts = *menu->getGiftScreen();
+        ASSERT_TRUE(menu && menu->getReferences().uiDailyWordWindow && menu->getReferences().uiTournamentWindow && menu->getReferences().uiGiftScreen);
+        auto& daily = *menu->getReferences().uiDailyWordWindow;
+        auto& tournament = *menu->getReferences().uiTournamentWindow;
+        auto& gifts = *menu->getReferences().uiGiftScreen;
         act("daily-word prize", [&] {
             daily.setIsCantCloseWindow(true);
             daily.showAnim();
