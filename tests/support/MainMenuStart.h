@@ -84,12 +84,19 @@ protected:
         return opponents;
     }
 
-    // Starts the game and steps until its menu has shown and settled; null when it did not.
+    // An English player at that level with those changes to the document.
+    MainMenu* startMenu(int levelNumber, std::function<void(nlohmann::json&)> change = {}, bool isMenuLessonsPassed = true) {
+        Player player;
+        player.levelNumber = levelNumber;
+        player.document = std::move(change);
+        player.isMenuLessonsPassed = isMenuLessonsPassed;
+        return startMenu(player);
+    }
+    // Starts the game and steps until its menu has shown; null when it did not.
     MainMenu* startMenu(const Player& player) {
         auto account = game.addAccount("device-abc");
         userID_ = account.userID;
         writeSaved("Login.txt", "deploymentType=temporary\ndeploymentUserID=device-abc\nsupportID=" + account.supportID);
-        writeSaved("Common.txt", "languageID=" + player.languageID);
         const std::string levelKey = player.languageID == "ru" ? "levelRu" : "levelEn";
         game.changeDocument(account.userID, [&](nlohmann::json& d) {
             d["languageID"] = player.languageID;
@@ -102,9 +109,17 @@ protected:
             d["username"] = "Ann";
             if (player.document) player.document(d);
         });
+        // The saves hold what the server holds, as the last run left them: an offline start reads them.
+        const auto saved = document();
+        std::string common = "languageID=" + player.languageID + "\nusername=" + saved.value("username", std::string());
+        for (const char* flag : ServerDouble::tutorialFlags()) common += std::string("\n") + flag + "=" + (saved[flag].get<bool>() ? "true" : "false");
+        writeSaved("Common.txt", common);
+        writeSaved(player.languageID == "ru" ? "LevelRu.txt" : "LevelEn.txt",
+                   std::string(player.languageID == "ru" ? "pool=6" : "pool=8") + "\nnumber=" + std::to_string(player.levelNumber));
         game.setCurrentTime(serverTime);
         if (player.isOffline) game.setFault("login", ServerDouble::Fault::of(ServerDouble::FaultKind::closeConnection));
-        start("PreStart");
+        // A player on level 1 goes on from the loading screen to the level: the menu opens first.
+        start(player.levelNumber == 1 ? "MainMenu" : "PreStart");
         if (!runUntilActive("MainMenu")) {
             ADD_FAILURE() << "the menu did not become active";
             return nullptr;
