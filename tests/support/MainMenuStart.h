@@ -164,7 +164,7 @@ protected:
     nlohmann::json document() { return game.document(userID_); }
     int userID() const { return userID_; }
 
-private:
+    // The player's account on the server.
     int userID_ = 0;
 };
 
