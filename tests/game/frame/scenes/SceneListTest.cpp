@@ -248,6 +248,24 @@ TEST(SceneListProgram, TheHeadlessRunStartsTheGameOfflineAndCountsTheLoginsOfThe
     }
 }
 
+// A returning player's saves on level 3: the loading screen goes on to the real menu, which
+// stays there with its views.
+TEST(SceneListProgram, AReturningPlayersStartGoesThroughTheLoadingScreenToTheMenu) {
+    TestSupport::TempDir dir;
+    std::filesystem::create_directories(dir.path() / "Saved");
+    TestSupport::writeBytes(dir.path() / "Saved" / "LevelEn.txt", "\xEF\xBB\xBF\npool=8\nnumber=3");
+    TestSupport::writeBytes(dir.path() / "Saved" / "Common.txt", "\xEF\xBB\xBF\nlanguageID=en");
+    ProgramRun run = runGame("--headless --data-dir=" + dir.path().string() + " --frames 900");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const auto start = run.output.find("scene \"Start\" active");
+    const auto menu = run.output.find("scene \"MainMenu\" active");
+    ASSERT_NE(start, std::string::npos) << run.output;
+    ASSERT_NE(menu, std::string::npos) << run.output;
+    EXPECT_LT(start, menu);
+    EXPECT_EQ(run.output.find("scene \"Game\""), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+}
+
 TEST(SceneListProgram, ADirectStartOpensTheNamedSceneAndAnUnknownNameIsRefused) {
     TestSupport::TempDir dir;
     ProgramRun victory = runGame("--headless --data-dir=" + dir.path().string() + " --frames 60 --scene=Victory");
