@@ -44,8 +44,6 @@ constexpr float contentTop = 0.375f;
 constexpr float buttonWidthShare = 0.8f;
 constexpr float buttonHeightShare = 0.22f;
 constexpr float buttonBottomShare = 0.035f;
-// The universal button's text-and-icon area is its rectangle less these.
-constexpr Vector2 buttonAreaInset{96.0f, 40.0f};
 constexpr float passHeight = 300.0f;
 constexpr Vector2 moreOffersSize{400.0f, 150.0f};
 

@@ -3,7 +3,6 @@
 #include "engine/audio/Clip.h"
 #include "engine/core/Object.h"
 #include "engine/text/FontLibrary.h"
-#include "frame/scenes/scenecontrollers/Backgrounds.h"
 #include "frame/scenes/scenecontrollers/PreStart.h"
 #include "frame/scenes/scenecontrollers/Start.h"
 #include "puzzle/scenecontrollers/Victory.h"
@@ -14,6 +13,7 @@
 #include "frame/scenes/sceneinit/Start.h"
 #include "frame/scenes/sceneinit/Victory.h"
 #include "frame/base/sceneinit/WaitObject.h"
+#include "menu/scenecontrollers/Backgrounds.h"
 #include "menu/scenecontrollers/MainMenu.h"
 #include "menu/scenecontrollers/MainMenuScene.h"
 #include "puzzle/scenecontrollers/Game.h"
@@ -73,6 +73,16 @@ Engine::World::SceneBuilder makeMainMenuBuilder(SceneInit::ManagerTemplates temp
     };
 }
 
+// The background packs screen is made in code too.
+Engine::World::SceneBuilder makeBackgroundsBuilder(SceneInit::ManagerTemplates templates, SceneList::ActivatedEvent activatedEvent) {
+    return [templates = std::move(templates), activatedEvent = std::move(activatedEvent)] {
+        auto root = Engine::Object::create("Backgrounds");
+        auto controller = root->addComponent<SceneControllers::Backgrounds>(SceneControllers::BackgroundsScene::build());
+        root->addComponent<SceneInit::Backgrounds>(SceneInit::Base::Settings{controller, templates});
+        if (activatedEvent) activatedEvent("Backgrounds");
+    };
+}
+
 } // namespace
 
 const std::vector<std::string>& SceneList::getSceneNames() {
@@ -92,8 +102,7 @@ void SceneList::registerScenes(Engine::World& world, const SceneInit::ManagerTem
     world.registerScene("Game", makeGameBuilder(templates, activatedEvent));
     world.registerScene("Victory", makeBuilder<SceneControllers::Victory, SceneInit::Victory>("Victory", templates,
                                                                                               activatedEvent));
-    world.registerScene("Backgrounds", makeBuilder<SceneControllers::Backgrounds, SceneInit::Backgrounds>(
-                                           "Backgrounds", templates, activatedEvent));
+    world.registerScene("Backgrounds", makeBackgroundsBuilder(templates, activatedEvent));
 }
 
 } // namespace Korvalin::Lumetria::Game

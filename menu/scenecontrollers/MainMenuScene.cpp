@@ -14,6 +14,7 @@
 #include "menu/scenecontrollers/MainMenuSceneStarChest.h"
 #include "menu/scenecontrollers/MainMenuSceneTournament.h"
 #include "menu/scenecontrollers/MainMenuSceneTutorial.h"
+#include "menu/ui/battlepass/BattlePassBuilder.h"
 #include "menu/ui/mainmenu/ButtonBackground.h"
 #include "menu/ui/mainmenu/ButtonDailyWord.h"
 #include "menu/ui/mainmenu/ButtonTournament.h"
@@ -162,6 +163,8 @@ MainMenuScene MainMenuScene::build() {
     refs.uiSettingsWindow = &UI::Settings::SettingsWindow::create(canvas);
     refs.uiNameWindow = &MainMenuSceneTournament::buildNameWindow(canvas);
     refs.uiShopScreen = UI::Shop::ShopBuilder::buildScreen(canvas);
+    // Nothing opens the battle pass yet: it stands closed with its sample.
+    scene.battlePassScreen_ = UI::BattlePass::BattlePassBuilder::buildScreen(canvas);
     // The lessons cover the menu and its windows; their screen takes the taps while they run.
     auto tutorial = MainMenuSceneTutorial::build(canvas);
     refs.uiTutorialController = tutorial.getController();

@@ -9,6 +9,10 @@ namespace Engine {
 class Object;
 }
 
+namespace Korvalin::Lumetria::Game::UI::BattlePass {
+class BattlePassScreen;
+}
+
 namespace Korvalin::Lumetria::Game::SceneControllers {
 
 // The "MainMenu" scene's screen, made in code on the reference screen: the settings button,
@@ -36,12 +40,15 @@ public:
 
     const std::shared_ptr<Engine::Object>& getCanvas() const { return canvas_; }
     const MainMenuReferences& getReferences() const { return references_; }
+    // Not the controller's: nothing in the menu opens it.
+    UI::BattlePass::BattlePassScreen* getBattlePassScreen() const { return battlePassScreen_; }
 
 private:
     MainMenuScene() = default;
 
     std::shared_ptr<Engine::Object> canvas_;
     MainMenuReferences references_;
+    UI::BattlePass::BattlePassScreen* battlePassScreen_ = nullptr;
 };
 
 } // namespace Korvalin::Lumetria::Game::SceneControllers

@@ -114,6 +114,16 @@ SPRITE_TABLE = [
     ("GiftHammerHint", "UI/Gifts/HammerHint", 256, 256),
     ("GiftZipperHint", "UI/Gifts/ZipperHint", 256, 256),
     ("GiftExperience", "UI/Gifts/Experience", 256, 256),
+    ("BackgroundsChest", "Backgrounds/Chest", 480, 140),
+    ("BackgroundsLocked", "Backgrounds/Locked", 144, 256),
+    ("BackgroundsLoading", "Backgrounds/Loading", 144, 256),
+    ("BackgroundsFrame", "Backgrounds/Frame", 152, 272),
+    ("BattlePassCoin", "BattlePass/Coin", 128, 128),
+    ("BattlePassLight", "BattlePass/Light", 128, 128),
+    ("BattlePassHammer", "BattlePass/Hammer", 128, 128),
+    ("BattlePassZipper", "BattlePass/Zipper", 128, 128),
+    ("BattlePassReward", "BattlePass/Reward", 240, 240),
+    ("BattlePassReceived", "BattlePass/Received", 64, 64),
 ]
 
 

@@ -61,7 +61,9 @@ const char* const requiredIds[] = {
     "tutorial.backgrounds", "tutorial.dailyWord", "tutorial.dictionary", "tutorial.dictionaryHint",
     "tutorial.hammerHint", "tutorial.level1", "tutorial.level2", "tutorial.level3", "tutorial.level4",
     "tutorial.level6", "tutorial.level8", "tutorial.ok", "tutorial.play", "tutorial.tournament",
-    "notifications.channelName", "notifications.channelDesc"};
+    "notifications.channelName", "notifications.channelDesc", "comingSoon", "backgrounds.title",
+    "mainMenu.background", "mainMenu.battlePass.title", "mainMenu.battlePass.free", "mainMenu.battlePass.take",
+    "mainMenu.battlePass.buy", "mainMenu.battlePass.description"};
 const char* const requiredArrays[] = {"game.replica", "game.replica.series", "game.replica.series.more"};
 const char* const sounds[] = {"soundWordJustOpened", "soundWordAlreadyOpen", "soundWordNotFound",
                               "soundLaunch", "soundFlight", "soundLanding"};
@@ -385,7 +387,8 @@ TEST(ShippedMedia, TheVictoryTitleHasItsAppearingAndIdleAnimationsAndEachPrizeIt
     }
 }
 
-// The menu's chests play every clip their views ask for, from a drawn strip of their own.
+// The menu's and the packs screen's chests play every clip their views ask for, from a drawn
+// strip of their own.
 TEST(ShippedMedia, TheMenusChestsHaveEveryClipTheirViewsPlay) {
     struct ChestCase {
         const char* skeleton;
@@ -395,6 +398,7 @@ TEST(ShippedMedia, TheMenusChestsHaveEveryClipTheirViewsPlay) {
         {"Skeletons/DailyWordChest", {"idle", "OnExtraCollect", "OnPrize", "OnPrizeJump"}},
         {"Skeletons/StarChest", {"idle", "OnStarsCollect", "OnPrize", "OnPrizeJump"}},
         {"Skeletons/TournamentChest", {"idle", "OnExtraCollect", "OnPrize", "OnPrizeJump"}},
+        {"Skeletons/BackgroundsChest", {"idle", "OnExtraCollect", "OnPrize", "OnPrizeJump"}},
     };
     for (const auto& chest : chests) {
         SCOPED_TRACE(chest.skeleton);
@@ -410,6 +414,15 @@ TEST(ShippedMedia, TheMenusChestsHaveEveryClipTheirViewsPlay) {
         }
         // The jump's clip outlasts the flight to the screen's middle (two thirds of a second).
         EXPECT_GT(data->findAnimation("OnPrizeJump")->duration, 0.6666667f);
+    }
+}
+
+// The packs screen and the battle pass have each picture they show.
+TEST(ShippedMedia, EveryPictureOfThePacksScreenAndTheBattlePassShips) {
+    for (const char* picture : {"Sprites/Backgrounds/Locked", "Sprites/Backgrounds/Loading", "Sprites/Backgrounds/Frame",
+                                "Sprites/BattlePass/Coin", "Sprites/BattlePass/Light", "Sprites/BattlePass/Hammer",
+                                "Sprites/BattlePass/Zipper", "Sprites/BattlePass/Reward", "Sprites/BattlePass/Received"}) {
+        EXPECT_TRUE(Engine::ResourceDatabase::loadSprite(picture)) << picture;
     }
 }
 

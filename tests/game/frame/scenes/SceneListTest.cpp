@@ -2,11 +2,13 @@
 
 #include "common/LetterString.h"
 #include "data/utils/SceneUtils.h"
+#include "data/backgrounds/Manager.h"
 #include "menu/scenecontrollers/MainMenu.h"
 #include "menu/ui/mainmenu/ButtonDailyWord.h"
 #include "menu/ui/mainmenu/ChestProgressBar.h"
 #include "menu/ui/rating/RatingButton.h"
-#include "frame/scenes/scenecontrollers/Placeholder.h"
+#include "menu/scenecontrollers/Backgrounds.h"
+#include "menu/ui/backgrounds/Container.h"
 #include "frame/base/sceneinit/Base.h"
 #include "puzzle/scenecontrollers/Game.h"
 #include "puzzle/ui/game/hiddenwords/AdditionalWordsWindow.h"
@@ -42,17 +44,6 @@ namespace Game = Korvalin::Lumetria::Game;
 namespace {
 
 using SceneList = TestSupport::GameScenes;
-
-// The scene captions: the texts straight under a canvas root (a button's caption or a
-// window's label sits deeper).
-std::vector<std::string> captions(Engine::World& world) {
-    std::vector<std::string> found;
-    for (const auto& text : world.findObjectsOfType<Engine::UI::Text>()) {
-        auto* parent = text->object()->parent();
-        if (parent && !parent->parent()) found.push_back(text->getText());
-    }
-    return found;
-}
 
 // Every text in the world, however deep: the game board's ring letters sit inside its tiles.
 std::vector<std::string> texts(Engine::World& world) {
@@ -110,22 +101,27 @@ TEST_F(SceneList, TheGamesDisplayFontSetsTheCaptionsAndTheLetters) {
     EXPECT_TRUE(fonts.getFaceFile(Engine::FontStyle::regular).empty());
 }
 
-TEST_F(SceneList, EveryPlaceholderSceneShowsItsNameAndStaysThere) {
+// Started first, the backgrounds scene starts the game itself, then lists every pack of the
+// catalogue under its title and stays there.
+TEST_F(SceneList, TheBackgroundsSceneStartedFirstListsThePacksUnderItsTitle) {
     registerGameScenes();
-    for (const char* name : {"Backgrounds"}) {
-        SCOPED_TRACE(name);
-        activated.clear();
-        ASSERT_TRUE(host.world().loadScene(name));
-        // The first of them starts the game itself before its controller shows the name.
-        host.runUntil(
-            [&] {
-                TestSupport::waitForBackgroundWork();
-                return captions(host.world()) == std::vector<std::string>{name};
-            },
-            1.0f / 60.0f, 600);
-        EXPECT_EQ(activated, std::vector<std::string>{name});
-        EXPECT_EQ(captions(host.world()), std::vector<std::string>{name});
-    }
+    ASSERT_TRUE(host.world().loadScene("Backgrounds"));
+    std::shared_ptr<Game::SceneControllers::Backgrounds> scene;
+    ASSERT_TRUE(host.runUntil(
+        [&] {
+            TestSupport::waitForBackgroundWork();
+            scene = findOne<Game::SceneControllers::Backgrounds>();
+            return scene && scene->getIsControllerStarted();
+        },
+        1.0f / 60.0f, 600));
+    host.runFor(1.0f, 1.0f / 60.0f);
+    EXPECT_EQ(activated, std::vector<std::string>{"Backgrounds"});
+    auto* catalogue = Game::Managers::Backgrounds::Manager::getInstance();
+    ASSERT_TRUE(catalogue);
+    EXPECT_GE(catalogue->getPacksCount(), 4);
+    EXPECT_EQ(static_cast<int>(scene->getScene().uiContainer->getPacks().size()), catalogue->getPacksCount());
+    const auto title = texts(host.world());
+    EXPECT_NE(std::find(title.begin(), title.end(), "Backgrounds"), title.end());
 }
 
 // The menu opened as the process's first scene (as --scene=MainMenu opens it) shows itself once
@@ -274,6 +270,11 @@ TEST(SceneListProgram, ADirectStartOpensTheNamedSceneAndAnUnknownNameIsRefused) 
     EXPECT_EQ(victory.output, "scene \"Victory\" active at frame 0\n"
                               "[info] Store purchases are not available on this platform\n"
                               "[info] Advertisements are not available on this platform\n");
+
+    ProgramRun backgrounds = runGame("--headless --data-dir=" + dir.path().string() + " --frames 60 --scene=Backgrounds");
+    EXPECT_EQ(backgrounds.exitCode, 0) << backgrounds.output;
+    EXPECT_EQ(backgrounds.output.find("scene \"Backgrounds\" active at frame 0\n"), 0u) << backgrounds.output;
+    EXPECT_EQ(backgrounds.output.find("[error]"), std::string::npos) << backgrounds.output;
 
     // Refused before anything starts: not even the default data folder is made.
     TestSupport::TempDir home;

@@ -3,6 +3,7 @@
 #include "data/types/DateTime.h"
 #include "data/utils/TimeUtils.h"
 #include "engine/ui/InputField.h"
+#include "menu/scenecontrollers/Backgrounds.h"
 #include "menu/ui/mainmenu/ButtonDailyWord.h"
 #include "menu/ui/mainmenu/ButtonTournament.h"
 #include "menu/ui/mainmenu/DailyWordWindow.h"
@@ -110,6 +111,26 @@ protected:
         if (!victory || !runUntil([&] { return victory->getIsSceneShown(); }, 600)) return nullptr;
         run(Game::SceneControllers::Victory::nextButtonShowTimer + 0.5f);
         driver.clickAt(Engine::UI::Driver::centreOf(victory->getButtonNext().getRectTransform()));
+        // A level that ends a background block goes by the packs: their gift is picked up.
+        const auto isLeft = [&] {
+            const auto& name = http.host().world().getActiveSceneName();
+            return name == "MainMenu" || name == "Backgrounds";
+        };
+        if (!runUntil(isLeft, 3000)) return nullptr;
+        if (http.host().world().getActiveSceneName() == "Backgrounds") {
+            std::shared_ptr<Game::SceneControllers::Backgrounds> packs;
+            if (!runUntil([&] {
+                    packs = findOne<Game::SceneControllers::Backgrounds>();
+                    return packs && packs->getScene().uiGiftScreen->getIsShown();
+                }, 900)) {
+                return nullptr;
+            }
+            // The pick-up button comes in with the rays.
+            run(2.0f);
+            auto pickUp = packs->getScene().uiGiftScreen->getObject()->findChild("ButtonPickUp");
+            if (!pickUp) return nullptr;
+            driver.clickAt(Engine::UI::Driver::centreOf(*Engine::UI::RectTransform::of(pickUp)));
+        }
         if (!runUntilActive("MainMenu", 3000)) return nullptr;
         return shownMenu();
     }

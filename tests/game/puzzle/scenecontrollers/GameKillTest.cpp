@@ -179,24 +179,37 @@ protected:
         });
         act("hidden word", [&] { TestSupport::dragWord(driver, *ring, level.getAdditionalWords().front()); });
         act("chest gift", [&] { EXPECT_TRUE(TestSupport::pickUpAdditionalWordsGift(host, driver)); });
-        std::vector<Korvalin::Common::LetterString> closed;
-        for (const auto& word : words) {
-            if (grid->checkWord(word.getWord()) != Game::Enums::Game::CrosswordResultCheck::opened) closed.push_back(word.getWord());
-        }
-        ASSERT_FALSE(closed.empty());
-        for (std::size_t i = 0; i < closed.size(); ++i) {
+        using Game::Enums::Game::CrosswordCellState;
+        using Game::Enums::Game::CrosswordResultCheck;
+        // The hints' letters may leave a word that, dragged, completes the others through their
+        // crossings: that word wins the level, whichever of the words it is.
+        const auto isWinning = [&](const Korvalin::Common::LetterString& word) {
+            const auto* own = grid->getWordCells(word);
+            for (const auto& other : words) {
+                for (const auto* cell : *grid->getWordCells(other.getWord())) {
+                    if (cell->getState() != CrosswordCellState::opened && std::find(own->begin(), own->end(), cell) == own->end()) {
+                        return false;
+                    }
+                }
+            }
+            return true;
+        };
+        bool isWon = false;
+        for (std::size_t i = 0; i < words.size() && !isWon; ++i) {
+            const auto& word = words[i].getWord();
             runSettledFor(1.0f);
-            if (grid->checkWord(closed[i]) == Game::Enums::Game::CrosswordResultCheck::opened) continue;
-            const bool isLast = i + 1 == closed.size();
-            act(isLast ? "winning word" : "word " + closed[i].toString(), [&] {
-                TestSupport::dragWord(driver, *ring, closed[i]);
-                if (isLast) {
+            if (grid->checkWord(word) == CrosswordResultCheck::opened) continue;
+            isWon = isWinning(word);
+            act(isWon ? "winning word" : "word " + word.toString(), [&] {
+                TestSupport::dragWord(driver, *ring, word);
+                if (isWon) {
                     ASSERT_TRUE(runUntilActive("Victory", 3000));
                 } else {
-                    ASSERT_TRUE(runUntilSettled([&] { return grid->checkWord(closed[i]) == Game::Enums::Game::CrosswordResultCheck::opened; }));
+                    ASSERT_TRUE(runUntilSettled([&] { return grid->checkWord(word) == CrosswordResultCheck::opened; }));
                 }
             });
         }
+        ASSERT_TRUE(isWon) << "no word was left to win the level";
         if (HasFatalFailure()) return;
         playMenuPrizes(driver);
     }

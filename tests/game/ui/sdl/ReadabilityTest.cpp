@@ -27,6 +27,10 @@
 #include "frame/base/sceneinit/Base.h"
 #include "frame/base/sceneinit/ManagerTemplates.h"
 #include "frame/scenes/SceneList.h"
+#include "menu/scenecontrollers/Backgrounds.h"
+#include "menu/scenecontrollers/MainMenu.h"
+#include "menu/ui/mainmenu/ButtonBackground.h"
+#include "menu/ui/battlepass/BattlePassScreen.h"
 #include "menu/ui/mainmenu/NameWindow.h"
 #include "meta/dailyword/Manager.h"
 #include "menu/ui/mainmenu/TournamentWindow.h"
@@ -47,6 +51,7 @@
 #include "support/SettingsOverride.h"
 #include "support/TempDir.h"
 #include "ui/UniversalButton.h"
+#include "ui/gift/GiftScreen.h"
 #include "ui/settings/SettingsWindow.h"
 
 #include <gtest/gtest.h>
@@ -332,6 +337,51 @@ bool reachStandings(Stage& stage) {
     return true;
 }
 
+// The background packs as the menu opens them for a player whose highest level is that one: the
+// game started in the menu, the catalogue placed for the level.
+bool reachBackgrounds(Stage& stage, int levelNumber) {
+    stage.prepare(levelNumber, false, [](Model& model) {
+        model.setIsTutorialPlayPassed(true);
+        model.setIsTutorialDailyWordPassed(true);
+        model.setIsTutorialBackgroundsPassed(true);
+        model.setIsTutorialTournamentPassed(true);
+    });
+    if (!stage.open("MainMenu", "", 1.0f)) return false;
+    auto* catalogue = Game::Managers::Backgrounds::Manager::getInstance();
+    auto* model = Game::Managers::InternalData::Manager::getInstance();
+    if (!catalogue || !model) return false;
+    model->setLevelNumber(levelNumber);
+    model->setMaxLevelNumber(levelNumber);
+    auto loading = catalogue->loadAsync();
+    if (!stage.runUntil([&] { return loading.isDone(); })) return false;
+    return stage.open("Backgrounds", "MainMenu", 1.5f);
+}
+
+// The gift after a block's last level: the packs opened from the menu with the change due.
+bool reachBackgroundsGift(Stage& stage) {
+    if (!reachBackgrounds(stage, 60)) return false;
+    auto* catalogue = Game::Managers::Backgrounds::Manager::getInstance();
+    auto* model = Game::Managers::InternalData::Manager::getInstance();
+    auto* scene = stage.findOne<Game::SceneControllers::Backgrounds>();
+    if (!catalogue || !model || !scene) return false;
+    model->setMaxLevelNumber(61);
+    model->setLevelNumber(61);
+    auto loading = catalogue->loadNextBackgroundSpriteAsync();
+    if (!stage.runUntil([&] { return loading.isDone(); })) return false;
+    catalogue->setIsNeedChangeBackground(true);
+    stage.tap(*scene->getScene().uiBackButton->getObject());
+    if (!stage.runUntil([&] { return stage.host().world().getActiveSceneName() == "MainMenu"; })) return false;
+    stage.run(1.0f);
+    auto* menu = stage.findOne<Game::SceneControllers::MainMenu>();
+    if (!menu || !menu->getIsBackgroundsAvailable()) return false;
+    stage.tap(*menu->getReferences().uiButtonBackground->getObject());
+    if (!stage.runUntil([&] { return stage.host().world().getActiveSceneName() == "Backgrounds"; })) return false;
+    auto* gifts = stage.findOne<Game::SceneControllers::Backgrounds>();
+    if (!gifts || !stage.runUntil([&] { return gifts->getScene().uiGiftScreen->getIsShown(); })) return false;
+    stage.run(2.0f);
+    return true;
+}
+
 const std::vector<ScreenCase>& screens() {
     static const std::vector<ScreenCase> cases = {
         {"loading",
@@ -437,6 +487,19 @@ const std::vector<ScreenCase>& screens() {
              return true;
          }},
         {"shop-packs", reachShopWithPacks},
+        {"backgrounds", [](Stage& stage) { return reachBackgrounds(stage, 143); }},
+        {"backgrounds-coming-soon", [](Stage& stage) { return reachBackgrounds(stage, 1851); }},
+        {"backgrounds-gift", reachBackgroundsGift},
+        {"menu-battle-pass",
+         [](Stage& stage) {
+             // Nothing opens it in the game; shown here for its look.
+             if (!reachMenu(stage)) return false;
+             auto* screen = stage.findOne<Game::UI::BattlePass::BattlePassScreen>();
+             if (!screen || !screen->getIsSampleBuilt()) return false;
+             screen->show(true);
+             stage.run(0.5f);
+             return true;
+         }},
     };
     return cases;
 }

@@ -145,6 +145,7 @@ TEST_F(SharedScreensRenderTest, TheMenusButtonsBesideTheSettingsWindowAreDimmedA
         auto shops = host->world().findObjectsOfType<Game::UI::Shop::ShopScreen>();
         ASSERT_EQ(shops.size(), 1u);
         EXPECT_FALSE(shops.front()->getIsOpened());
+        EXPECT_EQ(host->world().getActiveSceneName(), "MainMenu");
     }
 }
 
