@@ -107,9 +107,9 @@ public:
         return -1;
     }
 
-    // Loads "MainMenu" as after a victory and steps until its views stand; the frames it took.
-    int loadMainMenu() {
-        Game::Utils::SceneUtils::assumeEnteredFrom("Victory");
+    // Loads "MainMenu" as entered from that scene and steps until it is shown; the frames it took.
+    int loadMainMenu(const char* from = "Victory") {
+        Game::Utils::SceneUtils::assumeEnteredFrom(from);
         host_->world().loadScene("MainMenu");
         for (int frames = 1; frames < 600; ++frames) {
             host_->step(frameTime);

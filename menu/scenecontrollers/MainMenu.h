@@ -80,6 +80,8 @@ public:
     bool getIsTournamentCreatedFirst() const { return isTournamentCreatedFirst_; }
     bool getIsDailyWordTimerEnabled() const { return isDailyWordTimerEnabled_; }
     int getDailyWordTimerSeconds() const { return dailyWordTimerSeconds_; }
+    // The part of the countdown's current second already gone.
+    float getDailyWordTimerPastTime() const { return dailyWordTimerPastTime_; }
     bool getIsTutorialInitialized() const { return isTutorialInitialized_; }
     const std::optional<std::string>& getTutorialName() const { return tutorialName_; }
     bool getIsUpdateChestProgressBarCompleted() const { return isUpdateChestProgressBarCompleted_; }
