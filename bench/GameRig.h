@@ -14,7 +14,7 @@
 #include "frame/base/sceneinit/Base.h"
 #include "frame/base/sceneinit/ManagerTemplates.h"
 #include "frame/scenes/SceneList.h"
-#include "frame/scenes/scenecontrollers/MainMenu.h"
+#include "menu/scenecontrollers/MainMenu.h"
 #include "puzzle/scenecontrollers/Game.h"
 #include "puzzle/ui/game/hints/HintButton.h"
 #include "puzzle/ui/game/hints/HintButtonHammer.h"
@@ -107,15 +107,15 @@ public:
         return -1;
     }
 
-    // Loads "MainMenu" as after a victory and steps until its views stand; the frames it took.
-    int loadMainMenu() {
-        Game::Utils::SceneUtils::assumeEnteredFrom("Victory");
+    // Loads "MainMenu" as entered from that scene and steps until it is shown; the frames it took.
+    int loadMainMenu(const char* from = "Victory") {
+        Game::Utils::SceneUtils::assumeEnteredFrom(from);
         host_->world().loadScene("MainMenu");
         for (int frames = 1; frames < 600; ++frames) {
             host_->step(frameTime);
             for (const auto& root : host_->world().getSceneRoots()) {
                 auto menu = root->getComponent<Game::SceneControllers::MainMenu>();
-                if (menu && menu->getStarChestBar()) return frames;
+                if (menu && menu->getIsSceneShown()) return frames;
             }
         }
         return -1;

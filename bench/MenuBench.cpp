@@ -1,6 +1,6 @@
-// The main menu's views: filling the standings of a tournament, refilling the rating, and an
-// idle frame of the menu scene with its views standing (the countdown running), with the heap
-// allocations of that frame.
+// The main menu's views: filling the standings of a tournament, refilling the rating, an idle
+// frame of the menu scene with its views standing (the countdown running), with the heap
+// allocations of that frame, and entering the menu from a level.
 #include "bench/AllocationCounter.h"
 #include "bench/GameRig.h"
 #include "data/types/DateTime.h"
@@ -9,11 +9,12 @@
 #include "engine/core/Settings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "frame/scenes/scenecontrollers/MainMenu.h"
+#include "menu/scenecontrollers/MainMenu.h"
 #include "menu/scenecontrollers/MainMenuSceneRating.h"
 #include "menu/scenecontrollers/MainMenuSceneTournament.h"
 #include "menu/ui/mainmenu/TournamentWindow.h"
 #include "menu/ui/rating/RatingWindow.h"
+#include "server/connection/Manager.h"
 #include "engine/ui/Button.h"
 #include "menu/ui/rating/ScaleBlock.h"
 #include "menu/ui/rating/ScaleButton.h"
@@ -99,8 +100,10 @@ static void BM_RatingRefillWorld500(benchmark::State& state) {
 BENCHMARK(BM_RatingRefillWorld500)->Unit(benchmark::kMicrosecond);
 
 // A frame of the main menu of a level-12 player with nothing to do: the bar, the daily-word
-// button with its running countdown (each second one frame sets its new time), the rating
-// button, the windows closed.
+// button with its running countdown, the rating button, the windows closed. Only frames inside
+// a second are timed; a frame that turns a second and rewrites the countdown, or that tries
+// the connection again while offline, runs untimed before the iteration's frame and is counted
+// apart.
 static void MainMenuIdleFrame(benchmark::State& state) {
     Bench::GameRig rig(true, 12);
     // The game scene reads the daily words the menu then draws its word from.
@@ -112,22 +115,82 @@ static void MainMenuIdleFrame(benchmark::State& state) {
         return;
     }
     rig.settle();
-    bool isCountdown = false;
-    for (const auto& menu : rig.host().world().findObjectsOfType<Game::SceneControllers::MainMenu>()) {
-        isCountdown = menu->getIsDailyWordTimerEnabled() && menu->getDailyWordButton();
-    }
-    if (!isCountdown) {
+    Game::SceneControllers::MainMenu* menu = nullptr;
+    for (const auto& found : rig.host().world().findObjectsOfType<Game::SceneControllers::MainMenu>()) menu = found.get();
+    if (!menu || !menu->getIsDailyWordTimerEnabled() || !menu->getReferences().uiButtonDailyWord) {
         state.SkipWithError("the menu's daily-word countdown does not run");
         return;
     }
-    std::uint64_t before = Bench::allocationCount();
+    auto* connection = Game::Managers::Connection::Manager::getInstance();
+    // Offline, the connection is tried again every 10 s: a request, not an idle frame.
+    auto isCheckDue = [connection] {
+        return connection && connection->getIsNeedCheckOnline() && connection->getCheckOnlineSeconds() <= 1 &&
+               connection->getPastCheckOnline() + frameTime >= 1.0f;
+    };
+    std::uint64_t allocations = 0;
     std::uint64_t allocatingFrames = 0;
+    std::uint64_t turningFrames = 0;
+    std::uint64_t turningAllocations = 0;
+    std::uint64_t onlineChecks = 0;
     for (auto _ : state) {
+        while (menu->getDailyWordTimerPastTime() + frameTime >= 1.0f || isCheckDue()) {
+            state.PauseTiming();
+            const bool isCheck = isCheckDue();
+            const std::uint64_t turnStart = Bench::allocationCount();
+            rig.host().step(frameTime);
+            if (isCheck) {
+                ++onlineChecks;
+            } else {
+                turningAllocations += Bench::allocationCount() - turnStart;
+                ++turningFrames;
+            }
+            state.ResumeTiming();
+        }
         const std::uint64_t frameStart = Bench::allocationCount();
         rig.host().step(frameTime);
-        allocatingFrames += Bench::allocationCount() != frameStart ? 1u : 0u;
+        const std::uint64_t made = Bench::allocationCount() - frameStart;
+        allocations += made;
+        allocatingFrames += made != 0 ? 1u : 0u;
     }
-    state.counters["allocationsPerFrame"] = static_cast<double>(Bench::allocationCount() - before) / static_cast<double>(state.iterations());
-    state.counters["allocatingFrames"] = static_cast<double>(allocatingFrames) / static_cast<double>(state.iterations());
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["allocationsPerFrame"] = static_cast<double>(allocations) / frames;
+    state.counters["allocatingFrames"] = static_cast<double>(allocatingFrames) / frames;
+    state.counters["secondsTurned"] = static_cast<double>(turningFrames);
+    state.counters["allocationsPerTurn"] =
+        turningFrames ? static_cast<double>(turningAllocations) / static_cast<double>(turningFrames) : 0.0;
+    state.counters["onlineChecks"] = static_cast<double>(onlineChecks);
+    state.counters["countdownRuns"] = menu->getIsDailyWordTimerEnabled() ? 1 : 0;
 }
 BENCHMARK(MainMenuIdleFrame)->Unit(benchmark::kMicrosecond);
+
+// Entering the menu from a level: the scene's objects built, the controller's start sequence
+// and the frames up to the scene shown, the level's scene going with it. The level loads
+// untimed before each entry; the first entry warms the fonts and the resource cache.
+static void MainMenuEnterFromGame(benchmark::State& state) {
+    Bench::GameRig rig(true, 12);
+    Game::Utils::SceneUtils::assumeEnteredFrom("MainMenu");
+    const bool isGame = rig.loadGame() >= 0;
+    if (isGame) rig.settle();
+    if (!isGame || rig.loadMainMenu("Game") < 0) {
+        state.SkipWithError("the menu was not shown");
+        return;
+    }
+    int frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Game::Utils::SceneUtils::assumeEnteredFrom("MainMenu");
+        if (rig.loadGame() < 0) {
+            state.SkipWithError("the level did not stand");
+            break;
+        }
+        rig.settle();
+        state.ResumeTiming();
+        frames = rig.loadMainMenu("Game");
+        if (frames < 0) {
+            state.SkipWithError("the menu was not shown");
+            break;
+        }
+    }
+    state.counters["frames"] = frames;
+}
+BENCHMARK(MainMenuEnterFromGame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);

@@ -3,7 +3,6 @@
 #include "engine/audio/Clip.h"
 #include "engine/core/Object.h"
 #include "engine/text/FontLibrary.h"
-#include "frame/scenes/scenecontrollers/MainMenu.h"
 #include "frame/scenes/scenecontrollers/PreStart.h"
 #include "frame/scenes/scenecontrollers/Start.h"
 #include "puzzle/scenecontrollers/Victory.h"
@@ -15,6 +14,8 @@
 #include "frame/scenes/sceneinit/Victory.h"
 #include "frame/base/sceneinit/WaitObject.h"
 #include "menu/scenecontrollers/Backgrounds.h"
+#include "menu/scenecontrollers/MainMenu.h"
+#include "menu/scenecontrollers/MainMenuScene.h"
 #include "puzzle/scenecontrollers/Game.h"
 #include "puzzle/scenecontrollers/GameSceneBoard.h"
 #include "ui/Style.h"
@@ -59,6 +60,19 @@ Engine::World::SceneBuilder makeGameBuilder(SceneInit::ManagerTemplates template
     };
 }
 
+// The menu is made in code too; it waits for the start-up like the game scene.
+Engine::World::SceneBuilder makeMainMenuBuilder(SceneInit::ManagerTemplates templates, SceneList::ActivatedEvent activatedEvent) {
+    return [templates = std::move(templates), activatedEvent = std::move(activatedEvent)] {
+        auto root = Engine::Object::create("MainMenu");
+        auto controller = root->addComponent<SceneControllers::MainMenu>();
+        auto scene = SceneControllers::MainMenuScene::build();
+        scene.getCanvas()->addComponent<SceneInit::WaitObject>();
+        controller->setReferences(scene.getReferences());
+        root->addComponent<SceneInit::MainMenu>(SceneInit::Base::Settings{controller, templates});
+        if (activatedEvent) activatedEvent("MainMenu");
+    };
+}
+
 // The background packs screen is made in code too.
 Engine::World::SceneBuilder makeBackgroundsBuilder(SceneInit::ManagerTemplates templates, SceneList::ActivatedEvent activatedEvent) {
     return [templates = std::move(templates), activatedEvent = std::move(activatedEvent)] {
@@ -85,8 +99,7 @@ void SceneList::registerScenes(Engine::World& world, const SceneInit::ManagerTem
                                             firstSceneName, templates, activatedEvent));
     world.registerScene("Start",
                         makeBuilder<SceneControllers::Start, SceneInit::Start>("Start", templates, activatedEvent, startSettings));
-    world.registerScene("MainMenu", makeBuilder<SceneControllers::MainMenu, SceneInit::MainMenu>("MainMenu", templates,
-                                                                                                 activatedEvent));
+    world.registerScene("MainMenu", makeMainMenuBuilder(templates, activatedEvent));
     world.registerScene("Game", makeGameBuilder(templates, activatedEvent));
     world.registerScene("Victory", makeBuilder<SceneControllers::Victory, SceneInit::Victory>("Victory", templates,
                                                                                               activatedEvent));

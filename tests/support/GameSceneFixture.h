@@ -257,6 +257,13 @@ protected:
         model->setIsTutorialDictionaryPassed(true);
         model->setIsTutorialDictionaryHintPassed(true);
     }
+    // The main menu's four lessons as taught: a running one holds the menu's taps.
+    void markMenuLessonsPassed() {
+        model->setIsTutorialPlayPassed(true);
+        model->setIsTutorialDailyWordPassed(true);
+        model->setIsTutorialBackgroundsPassed(true);
+        model->setIsTutorialTournamentPassed(true);
+    }
 
     // The one live component of type T, or null when there is none or more than one.
     template <typename T>

@@ -209,6 +209,15 @@ public:
                 "isTutorialDictionaryPassed",   "isTutorialDictionaryHintPassed"};
     }
 
+    // The main menu's four lessons, in a player's document, as taught: for tests of other things
+    // on the menu, where a lesson would hold the taps.
+    static void passMenuLessons(nlohmann::json& d) {
+        for (const char* flag : {"isTutorialPlayPassed", "isTutorialDailyWordPassed", "isTutorialBackgroundsPassed",
+                                 "isTutorialTournamentPassed"}) {
+            d[flag] = true;
+        }
+    }
+
     // Decodes a form body in its order (our encoder never writes "+" for a blank).
     static std::vector<std::pair<std::string, std::string>> parseForm(const std::string& body) {
         std::vector<std::pair<std::string, std::string>> fields;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Starts the game for a returning English player on level 3 on a virtual X display (Xvfb), opens
-# the menu's daily-word window with real X pointer events and closes it with its Close button.
-# The game's log must show the window open and then closed, and the game must exit with 0 on
-# SIGTERM.
+# the menu's daily-word window with real X pointer events (the tap also ends the menu's lesson
+# on that button) and closes it with its Close button, then presses Play. The game's log must
+# show the window open and then closed, the level's "Game" scene must follow, and the game must
+# exit with 0 on SIGTERM.
 # Usage: daily-word-window.sh GAME_EXECUTABLE
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -49,10 +50,25 @@ tap_until() {
   fail "$what did not happen"
 }
 
-# The daily-word button: a quarter across, 44 % up from the bottom.
-tap_until 135 538 "MainMenu: the daily-word window is open" "opening the daily-word window"
+# The daily-word button: a fifth across, 47 % up from the bottom.
+tap_until 108 509 "MainMenu: the daily-word window is open" "opening the daily-word window"
 # Its Close button, in the window's middle below the countdown.
 tap_until 270 668 "MainMenu: the daily-word window is closed" "closing the daily-word window"
+sleep 1
+# Play: the middle, 30 % up from the bottom.
+pressed=""
+for attempt in 1 2 3; do
+  xdotool mousemove --window "$window" 270 672
+  sleep 0.3
+  xdotool click 1
+  for _ in $(seq 1 20); do
+    grep -q '^scene "Game" active' "$out" && { pressed=yes; break; }
+    sleep 0.5
+  done
+  [ -n "$pressed" ] && break
+  echo "attempt $attempt: the level did not open yet"
+done
+[ -n "$pressed" ] || fail "pressing Play did not open the level"
 
 stop_game "$game"
 echo "game exited with $status"

@@ -24,6 +24,8 @@ write_saved() {
 }
 lessons=()
 for n in 1 2 3 4 5 6 7 8; do lessons+=("isTutorialLevel${n}Passed=true"); done
+# The menu's lessons were taught too: a running one would take the first tap.
+for name in Play DailyWord Backgrounds Tournament; do lessons+=("isTutorial${name}Passed=true"); done
 write_saved Common.txt languageID=en coins=40 "${lessons[@]}" isTutorialDictionaryPassed=true \
   isTutorialDictionaryHintPassed=true
 write_saved LevelEn.txt pool=8 number=23
@@ -49,10 +51,11 @@ wait_for_scene() {
   return 1
 }
 
-# In the 540x960 window (y from the top): the background button at the bottom right.
+# In the 540x960 window (y from the top): the background button in the middle, 13 % up from the
+# bottom.
 opened=""
 for attempt in 1 2 3; do
-  xdotool mousemove --window "$window" 405 893
+  xdotool mousemove --window "$window" 270 835
   sleep 0.3
   xdotool click 1
   wait_for_scene Backgrounds && { opened=yes; break; }

@@ -1,6 +1,7 @@
 #include "ui/settings/SettingsWindow.h"
 
 #include "data/internaldata/Manager.h"
+#include "data/localization/LocalizationTextComponent.h"
 #include "data/localization/Manager.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -28,6 +29,14 @@ std::string localizedText(const char* id) {
     return localization && localization->getIsInitialized() ? localization->getText(id) : std::string(id);
 }
 
+// Made before the texts are read (a scene opened first builds its screens then), the label
+// takes its text when it starts and keeps the player's language.
+Engine::UI::Text& localized(Engine::UI::Text& text, const char* id) {
+    text.setText(localizedText(id));
+    text.getObject()->addComponent<Managers::Localization::LocalizationTextComponent>(id);
+    return text;
+}
+
 bool isBlank(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; });
 }
@@ -46,17 +55,21 @@ Engine::Async<void> storeFlagAsync(std::string name, std::string value) {
 SettingsWindow& SettingsWindow::create(const std::shared_ptr<Engine::Object>& canvas) {
     using Builder = ToolkitBuilder;
     auto language = Builder::universalWindow(canvas, "LanguageWindow", 800.0f);
-    Builder::labelBlock(*language.content, "Title", 120.0f, Style::titleTextSize).setText(localizedText("language.title"));
+    localized(Builder::labelBlock(*language.content, "Title", 120.0f, Style::titleTextSize), "language.title");
     Language::LanguageWindow::Parts languageParts;
     languageParts.uiButtonEnglish = &Builder::buttonBlock(*language.content, "English", "language.en");
     languageParts.uiButtonRussian = &Builder::buttonBlock(*language.content, "Russian", "language.ru");
     auto& languageWindow = *language.frame->getObject()->addComponent<Language::LanguageWindow>("Language", languageParts);
 
     auto settings = Builder::universalWindow(canvas, "SettingsWindow", 800.0f);
-    Builder::labelBlock(*settings.content, "Title", 120.0f, Style::titleTextSize).setText(localizedText("settings.title"));
+    localized(Builder::labelBlock(*settings.content, "Title", 120.0f, Style::titleTextSize), "settings.title");
     Parts parts;
     parts.uiCheckBoxSound = &Builder::checkBox(*settings.content, "Sounds", localizedText("settings.sounds"), "Sprites/UI/Sounds");
     parts.uiCheckBoxMusic = &Builder::checkBox(*settings.content, "Music", localizedText("settings.music"), "Sprites/UI/Music");
+    for (auto [checkBox, id] : {std::pair{parts.uiCheckBoxSound, "settings.sounds"}, std::pair{parts.uiCheckBoxMusic, "settings.music"}}) {
+        auto caption = checkBox->getObject()->findChild("Text");
+        if (auto text = caption ? caption->getComponent<Engine::UI::Text>() : nullptr) localized(*text, id);
+    }
     parts.uiButtonLanguage = &Builder::buttonBlock(*settings.content, "Language", "settings.language");
     parts.uiButtonConnect = &Builder::buttonBlock(*settings.content, "Connect", "settings.connect");
     parts.uiButtonGroup = &Builder::buttonBlock(*settings.content, "Group", "settings.group");

@@ -68,6 +68,8 @@ std::string UniversalTimer::format(int seconds) {
 
 void UniversalTimer::setTimeIsOverText() {
     if (!parts_.uiTextTimer) return;
+    // A window not laid out yet (it lays out when it first starts) has not fetched the table.
+    if (!localizationManager_) localizationManager_ = Managers::Localization::Manager::getInstance();
     if (!localizationManager_ || !localizationManager_->getIsInitialized()) {
         Engine::Log::error(std::string("UI::UniversalTimer::UniversalTimer: no interface texts for \"") + timeIsOverID + "\"");
         return;

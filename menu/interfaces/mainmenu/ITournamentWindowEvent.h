@@ -1,13 +1,16 @@
 #pragma once
 
+#include "engine/core/Async.h"
+
 namespace Korvalin::Lumetria::Game::Interfaces::MainMenu {
 
 // The owner of the standings window: told once the result of an ended tournament has been
-// seen and its prize, when one was due, granted.
+// seen. A due prize waits for it: the result is on disk as seen before the prize is saved, so
+// a restart between the two never pays the prize again.
 class ITournamentWindowEvent {
 public:
     virtual ~ITournamentWindowEvent() = default;
-    virtual void endTournamentViewed() = 0;
+    virtual Engine::Async<void> endTournamentViewed() = 0;
 };
 
 } // namespace Korvalin::Lumetria::Game::Interfaces::MainMenu

@@ -11,7 +11,7 @@ namespace Korvalin::Lumetria::Game::Types::MainMenu {
 // A promo button of the menu under the name its scene gives it.
 struct PromoButtonDesc {
     std::string name;
-    UI::MainMenu::PromoButton* uiButton = nullptr;
+    Game::UI::MainMenu::PromoButton* uiButton = nullptr;
 };
 
 } // namespace Korvalin::Lumetria::Game::Types::MainMenu

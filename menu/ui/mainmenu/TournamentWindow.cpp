@@ -129,6 +129,9 @@ void TournamentWindow::onGift() {
 }
 
 Engine::Async<void> TournamentWindow::grantAsync() {
+    // The result is seen on disk first: a restart before the prize is saved loses it once,
+    // where the other order would pay it at every restart until the result is marked.
+    if (callback_) co_await callback_->endTournamentViewed();
     auto& model = *internalDataManager_;
     Managers::Connection::SetData::Function::Parameters totals;
     auto announce = [this](UpdateDataType type) {
@@ -166,12 +169,11 @@ Engine::Async<void> TournamentWindow::grantAsync() {
     if (getIsGone()) co_return;
     setIsCantCloseWindow(false);
     setIsLockScroll(false);
-    if (callback_) callback_->endTournamentViewed();
 }
 
 void TournamentWindow::onLogicHideEnded() {
     UniversalWindowLogic::onLogicHideEnded();
-    if (isEnded_ && !isNeedGift_ && callback_) callback_->endTournamentViewed();
+    if (isEnded_ && !isNeedGift_ && callback_) runHeldFlow(*this, callback_->endTournamentViewed());
 }
 
 } // namespace Korvalin::Lumetria::Game::UI::MainMenu

@@ -40,7 +40,7 @@ class TournamentChest;
 // The standings of the player's tournament: what it counts, the time left and the table of all
 // its players, scrolled to the player. For an ended tournament won in places 1 to 10 the chest
 // of the player's row flies out, the gift screen shows the place's prizes, and at its close
-// they are added and saved in one go before the owner hears the result was seen. The table
+// the owner marks the result seen, then they are added and saved in one go. The table
 // keeps its rows from one showing to the next.
 class TournamentWindow final : public UniversalWindow::UniversalWindowLogic, public Managers::Tournaments::ITournamentWindow {
 public:

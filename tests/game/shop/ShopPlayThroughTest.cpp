@@ -56,6 +56,7 @@ protected:
             // The meanings window's lessons were taught on earlier levels.
             d["isTutorialDictionaryPassed"] = true;
             d["isTutorialDictionaryHintPassed"] = true;
+            TestSupport::ServerDouble::passMenuLessons(d);
         });
     }
     // Starts the game with the services installed as a platform build would, and plays on to

@@ -3,8 +3,10 @@
 #include "common/LetterString.h"
 #include "data/utils/SceneUtils.h"
 #include "data/backgrounds/Manager.h"
-#include "frame/scenes/scenecontrollers/MainMenu.h"
-#include "frame/scenes/scenecontrollers/Placeholder.h"
+#include "menu/scenecontrollers/MainMenu.h"
+#include "menu/ui/mainmenu/ButtonDailyWord.h"
+#include "menu/ui/mainmenu/ChestProgressBar.h"
+#include "menu/ui/rating/RatingButton.h"
 #include "menu/scenecontrollers/Backgrounds.h"
 #include "menu/ui/backgrounds/Container.h"
 #include "frame/base/sceneinit/Base.h"
@@ -123,8 +125,8 @@ TEST_F(SceneList, TheBackgroundsSceneStartedFirstListsThePacksUnderItsTitle) {
     EXPECT_NE(std::find(title.begin(), title.end(), "Backgrounds"), title.end());
 }
 
-// The menu opened as the process's first scene (as --scene=MainMenu opens it) builds its views
-// once the start-up has read the saves: the star-chest bar and the rating button for a new player.
+// The menu opened as the process's first scene (as --scene=MainMenu opens it) shows itself once
+// the start-up has read the saves: for a new player the bar, the rating and Play, no daily word.
 TEST_F(SceneList, TheMenuAsTheFirstSceneStandsWithItsViews) {
     registerGameScenes();
     ASSERT_TRUE(host.world().loadScene("MainMenu"));
@@ -133,13 +135,16 @@ TEST_F(SceneList, TheMenuAsTheFirstSceneStandsWithItsViews) {
         [&] {
             TestSupport::waitForBackgroundWork();
             menu = findOne<Game::SceneControllers::MainMenu>();
-            return menu && menu->getStarChestBar();
+            return menu && menu->getIsSceneShown();
         },
         1.0f / 60.0f, 900));
     ASSERT_TRUE(menu);
-    EXPECT_TRUE(menu->getRatingButton());
-    EXPECT_TRUE(menu->getDailyWordWindow());
-    EXPECT_FALSE(menu->getDailyWordButton());
+    const auto& refs = menu->getReferences();
+    EXPECT_TRUE(refs.getMissing().empty());
+    EXPECT_TRUE(refs.uiRatingButton->getObject()->isActiveInHierarchy());
+    EXPECT_TRUE(refs.uiChestProgressBar->getObject()->isActiveInHierarchy());
+    EXPECT_FALSE(menu->getIsDailyWordAvailable());
+    EXPECT_FALSE(refs.uiButtonDailyWord->getObject()->isActiveSelf());
 }
 
 // Started directly, a scene's elements wait for the start-up: none starts before the texts are
@@ -238,6 +243,24 @@ TEST(SceneListProgram, TheHeadlessRunStartsTheGameOfflineAndCountsTheLoginsOfThe
             << run.output;
         EXPECT_EQ(savedValue(dir.path(), "Login.txt", "loginsCount"), loginsCount);
     }
+}
+
+// A returning player's saves on level 3: the loading screen goes on to the real menu, which
+// stays there with its views.
+TEST(SceneListProgram, AReturningPlayersStartGoesThroughTheLoadingScreenToTheMenu) {
+    TestSupport::TempDir dir;
+    std::filesystem::create_directories(dir.path() / "Saved");
+    TestSupport::writeBytes(dir.path() / "Saved" / "LevelEn.txt", "\xEF\xBB\xBF\npool=8\nnumber=3");
+    TestSupport::writeBytes(dir.path() / "Saved" / "Common.txt", "\xEF\xBB\xBF\nlanguageID=en");
+    ProgramRun run = runGame("--headless --data-dir=" + dir.path().string() + " --frames 900");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const auto start = run.output.find("scene \"Start\" active");
+    const auto menu = run.output.find("scene \"MainMenu\" active");
+    ASSERT_NE(start, std::string::npos) << run.output;
+    ASSERT_NE(menu, std::string::npos) << run.output;
+    EXPECT_LT(start, menu);
+    EXPECT_EQ(run.output.find("scene \"Game\""), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
 }
 
 TEST(SceneListProgram, ADirectStartOpensTheNamedSceneAndAnUnknownNameIsRefused) {

@@ -3,8 +3,9 @@
 #include "data/backgrounds/Manager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
-#include "frame/scenes/scenecontrollers/MainMenu.h"
+#include "menu/scenecontrollers/MainMenu.h"
 #include "menu/ui/backgrounds/Container.h"
+#include "menu/ui/mainmenu/ButtonBackground.h"
 #include "menu/ui/backgrounds/Pack.h"
 #include "shop/ShopControlPanel.h"
 #include "shop/ShopScreen.h"
@@ -219,6 +220,7 @@ class BackgroundsRoad : public BackgroundsScene, public ::testing::WithParamInte
 TEST_P(BackgroundsRoad, Level5sVictoryPlaysTheGiftChangesTheBackgroundAndPlayGoesOn) {
     prepare(GetParam(), 5);
     markLessonsPassed();
+    markMenuLessonsPassed();
     auto& backgrounds = loadCatalogue();
     ASSERT_EQ(backgrounds.getCurrentBackgroundNumber(), 1);
     registerGameScenes();
@@ -244,8 +246,8 @@ TEST_P(BackgroundsRoad, Level5sVictoryPlaysTheGiftChangesTheBackgroundAndPlayGoe
     EXPECT_EQ(activated, (std::vector<std::string>{"Game", "Victory", "Backgrounds", "MainMenu"}));
     runSettledFor(1.0f);
     auto* menu = findOneRaw<Game::SceneControllers::MainMenu>();
-    ASSERT_TRUE(menu && menu->getPlayButton());
-    tap(driver, *menu->getPlayButton());
+    ASSERT_TRUE(menu);
+    tap(driver, *menu->getReferences().uiButtonPlay);
     ASSERT_TRUE(runUntilActive("Game"));
     runSettledFor(1.0f);
     auto* game = findOneRaw<GameController>();
@@ -259,6 +261,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, BackgroundsRoad, ::testing::Values("en", "ru
 // The menu's background button, there from the fourth level, opens the packs.
 TEST_F(BackgroundsScene, TheMenusBackgroundButtonOpensThePacks) {
     prepare("en", 4);
+    markMenuLessonsPassed();
     loadCatalogue();
     registerGameScenes();
     Game::Utils::SceneUtils::assumeEnteredFrom("Game");
@@ -266,9 +269,9 @@ TEST_F(BackgroundsScene, TheMenusBackgroundButtonOpensThePacks) {
     ASSERT_TRUE(runUntilActive("MainMenu"));
     runSettledFor(1.0f);
     auto* menu = findOneRaw<Game::SceneControllers::MainMenu>();
-    ASSERT_TRUE(menu && menu->getBackgroundButton());
+    ASSERT_TRUE(menu && menu->getIsBackgroundsAvailable());
     Engine::UI::Driver driver(host);
-    tap(driver, *menu->getBackgroundButton());
+    tap(driver, *menu->getReferences().uiButtonBackground);
     ASSERT_TRUE(runUntilActive("Backgrounds"));
     host.step(frameTime);
     auto* scene = findOneRaw<BackgroundsController>();
@@ -283,10 +286,11 @@ TEST_F(BackgroundsScene, BelowTheFourthLevelTheMenuHasNoBackgroundButton) {
     Game::Utils::SceneUtils::assumeEnteredFrom("Game");
     ASSERT_TRUE(host.world().loadScene("MainMenu"));
     ASSERT_TRUE(runUntilActive("MainMenu"));
-    host.step(frameTime);
+    runSettledFor(1.0f);
     auto* menu = findOneRaw<Game::SceneControllers::MainMenu>();
     ASSERT_TRUE(menu);
-    EXPECT_EQ(menu->getBackgroundButton(), nullptr);
+    EXPECT_FALSE(menu->getIsBackgroundsAvailable());
+    EXPECT_FALSE(menu->getReferences().uiButtonBackground->getObject()->isActiveInHierarchy());
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "frame/scenes/scenecontrollers/MainMenu.h"
+#include "menu/scenecontrollers/MainMenu.h"
 #include "menu/ui/mainmenu/ButtonDailyWord.h"
 #include "menu/ui/mainmenu/DailyWordChest.h"
 #include "menu/ui/mainmenu/DailyWordLetter.h"
@@ -38,6 +38,8 @@ protected:
     MenuRenderTest() : GameRenderScene({.levelNumber = 3, .sceneName = "MainMenu", .enteredFrom = "Victory"}) {}
     void prepareModel(Model& player) override {
         player.setMaxLevelNumber(3);
+        // The daily word's lesson would hold the taps.
+        player.setIsTutorialDailyWordPassed(true);
         player.setDailyWord(Korvalin::Common::LetterString("moon"));
         player.setDailyWordTime(Game::Types::DateTime::utcNow().addSeconds(-3600));
         player.setDailyWordOpenedLetters("1 3");
@@ -55,11 +57,11 @@ protected:
 
 TEST_F(MenuRenderTest, TheDailyWordWindowShowsTheWonLettersWithTheNewOneOverItsClosedCell) {
     ASSERT_TRUE(findOne<Game::SceneControllers::MainMenu>());
-    auto* button = menu().getDailyWordButton();
+    auto* button = menu().getReferences().uiButtonDailyWord;
     ASSERT_TRUE(button);
     tap(*button->object());
     run(1.5f);
-    auto& window = *menu().getDailyWordWindow();
+    auto& window = *menu().getReferences().uiDailyWordWindow;
     ASSERT_EQ(window.getWindow().getAnimVisibilityState(), Game::Enums::UI::Anim::VisibilityState::shown);
     ASSERT_TRUE(draw("menu-daily-word-window.png"));
 
@@ -84,7 +86,7 @@ TEST_F(MenuRenderTest, TheDailyWordWindowShowsTheWonLettersWithTheNewOneOverItsC
 }
 
 TEST_F(MenuRenderTest, TheStandingsOfAWonTournamentSendTheChestFlyingToTheMiddle) {
-    auto& window = *menu().getTournamentWindow();
+    auto& window = *menu().getReferences().uiTournamentWindow;
     std::vector<Game::Types::MainMenu::TournamentPlayer> players;
     for (int place = 1; place <= 50; ++place) {
         players.push_back({place == 2, place, place == 2 ? std::string("You") : "Opponent " + std::to_string(place), 100 - place});
@@ -117,11 +119,11 @@ TEST_F(MenuRenderTest, TheStandingsOfAWonTournamentSendTheChestFlyingToTheMiddle
 }
 
 TEST_F(MenuRenderTest, TheRatingOpensOnTheRegionAndTheWeekWithItsPrizeMarks) {
-    auto* button = menu().getRatingButton();
+    auto* button = menu().getReferences().uiRatingButton;
     ASSERT_TRUE(button);
     tap(*button->object());
     run(1.5f);
-    auto& window = *menu().getRatingWindow();
+    auto& window = *menu().getReferences().uiRatingWindow;
     ASSERT_EQ(window.getWindow().getAnimVisibilityState(), Game::Enums::UI::Anim::VisibilityState::shown);
     ASSERT_TRUE(draw("menu-rating.png"));
     auto& table = *window.getParts().uiTable;

@@ -2,12 +2,19 @@
 #include "data/save/Manager.h"
 #include "data/types/DateTime.h"
 #include "data/utils/TimeUtils.h"
+#include "engine/backends/curl/CurlHttpClient.h"
 #include "engine/core/Host.h"
+#include "engine/net/HttpService.h"
 #include "engine/ui/Driver.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "frame/scenes/scenecontrollers/MainMenu.h"
+#include "menu/scenecontrollers/MainMenu.h"
 #include "menu/ui/mainmenu/DailyWordWindow.h"
+#include "data/network/ServerSettings.h"
+#include "data/network/http/server/login/Data.h"
+#include "meta/tournaments/Manager.h"
+#include "meta/tournaments/Utils.h"
+#include "support/ServerDouble.h"
 #include "menu/ui/mainmenu/TournamentWindow.h"
 #include "puzzle/scenecontrollers/Game.h"
 #include "puzzle/ui/game/crossword/Crossword.h"
@@ -30,6 +37,7 @@
 #include <cstring>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -63,10 +71,11 @@ int descriptor(const char* variable) {
 // A player's road over the real scenes of level 9 ("idea", "aid", "aide", hidden "die"): a
 // light hint from the stock, a bought hammer on the crossing of "idea" and "aid", a zipper from
 // the stock, each from its tap to its landing, the hidden word with its chest's gift, then the
-// words still closed, the last one winning the level; on in the menu, the prize of the complete
-// daily word "moon" and that of second place in an ended tournament, each opened as the menu
-// opens them. Each action is announced before it starts ("b<i> <name>") and once its saves are
-// on disk ("d<i>"); as a child, the road then waits for one byte from the test before it goes on.
+// words still closed, the last one winning the level; on in the menu, online against the
+// server double, the prizes the menu pays by itself: second place in an ended tournament, the
+// complete daily word "moon", and the star chest the level's stars filled. Each action is
+// announced before it starts ("b<i> <name>") and once its saves are on disk ("d<i>"); as a
+// child, the road then waits for one byte from the test before it goes on.
 class GameKillRoad : public TestSupport::LevelRoad {
 protected:
     void mark(char what, std::size_t action, const std::string& name = {}) {
@@ -103,6 +112,9 @@ protected:
     }
 
     std::size_t actions_ = 0;
+    TestSupport::ServerDouble server_;
+    std::optional<TestSupport::SettingsOverride> serverSettings_;
+    std::optional<Engine::HttpService> http_;
 
     void playRoad() {
         const char* folder = std::getenv(folderVariable);
@@ -119,13 +131,22 @@ protected:
         daily->addOrUpdate("word", "moon");
         daily->addOrUpdate("openedLetters", "0 1 2 3");
         saves->applyAll();
+        // One star short of the chest: the level's stars fill it.
+        model->setStarsCount(29);
+        model->setPrevStarsCount(29);
+        markMenuLessonsPassed();
         // Where the road starts on disk.
         runToEnd(saves->saveAllAsync());
+        goOnline();
         registerGameScenes();
         Engine::UI::Driver driver(host);
         Game::Utils::SceneUtils::assumeEnteredFrom("MainMenu");
         ASSERT_TRUE(host.world().loadScene("Game"));
         runSettledFor(1.0f);
+        // As the start-up would: the tournaments from the server's time and the file.
+        auto tournaments = Game::Managers::Tournaments::Manager::getInstance()->initAsync();
+        runToEnd(tournaments);
+        ASSERT_TRUE(tournaments.result()) << "the tournaments did not start";
         auto* game = findOneRaw<TestSupport::GameController>();
         auto* ring = findOneRaw<Game::UI::Game::Letters>();
         auto* grid = findOneRaw<Game::UI::Game::Crossword>();
@@ -193,6 +214,24 @@ protected:
         playMenuPrizes(driver);
     }
 
+    // The game server double with the player's account, and an ended tournament of the day
+    // before in which the player came second.
+    void goOnline() {
+        auto account = server_.addAccount("device-abc");
+        model->setLoginData(std::make_shared<Game::Network::Http::Server::Login::Data>(account.deploymentUserID, account.userID,
+                                                                                      account.supportID, account.token, false));
+        server_.setCurrentTime("2026 12 18 10 0 0");
+        Engine::CurlHttpClient::Options options;
+        options.maxPollWaitMilliseconds = 5;
+        http_.emplace(host, std::make_unique<Engine::CurlHttpClient>(options));
+        serverSettings_.emplace([this](Engine::Settings& s) { Game::Network::ServerSettings::setGameServerUrl(s, server_.baseUrl()); });
+        std::string file = "\xEF\xBB\xBF" "1\n0\n2026 12 17 9 0 0\n0\ntrue\nfalse\n20\n2026 12 17 9 0 0\n";
+        file += "0\nOpponent\n0\n40\n0\n2026 12 17 9 0 0\n";
+        const auto path = Game::Managers::Tournaments::Utils::getFullFilename("en");
+        fs::create_directories(path.parent_path());
+        TestSupport::writeBytes(path, file);
+    }
+
     // Picks the gifts up once the menu's gift screen shows them.
     void pickUpMenuGifts(Engine::UI::Driver& driver, Game::UI::Gift::GiftScreen& gifts) {
         ASSERT_TRUE(runUntilSettled([&] { return gifts.getIsShown(); }, 3000));
@@ -204,35 +243,34 @@ protected:
         ASSERT_TRUE(runUntilSettled([&] { return !gifts.getIsShown(); }, 3000));
     }
 
-    // On from the victory to the menu, which pays the daily word's prize and a tournament's.
+    // On from the victory to the menu, which opens by itself the tournament's result, then the
+    // complete daily word, then fills the star chest, each paying its prize.
     void playMenuPrizes(Engine::UI::Driver& driver) {
         ASSERT_TRUE(pressContinue(driver));
         ASSERT_TRUE(runUntilActive("MainMenu", 3000));
-        runSettledFor(1.0f);
         auto* menu = findOneRaw<Game::SceneControllers::MainMenu>();
-        ASSERT_TRUE(menu && menu->getDailyWordWindow() && menu->getTournamentWindow() && menu->getGiftScreen());
-        auto& daily = *menu->getDailyWordWindow();
-        auto& tournament = *menu->getTournamentWindow();
-        auto& gifts = *menu->getGiftScreen();
-        act("daily-word prize", [&] {
-            daily.setIsCantCloseWindow(true);
-            daily.showAnim();
-            runSettledFor(1.0f);
-            auto updating = daily.updateProgress();
-            pickUpMenuGifts(driver, gifts);
-            ASSERT_TRUE(daily.getIsButtonAsNext()) << "the daily word's prize was not taken";
-        });
-        daily.hideAnim();
-        runSettledFor(1.0f);
+        ASSERT_TRUE(menu);
+        const auto& refs = menu->getReferences();
+        auto& tournament = *refs.uiTournamentWindow;
+        auto& daily = *refs.uiDailyWordWindow;
+        auto& gifts = *refs.uiGiftScreen;
         act("tournament prize", [&] {
-            std::vector<Game::Types::MainMenu::TournamentPlayer> players;
-            for (int place = 1; place <= 50; ++place) players.push_back({place == 2, place, "Opponent " + std::to_string(place), 90 - place});
-            tournament.setData(Game::Managers::Tournaments::TournamentType::stars, true, players);
-            tournament.setIsCantCloseWindow(true);
-            tournament.setIsLockScroll(true);
-            tournament.showAnim();
             pickUpMenuGifts(driver, gifts);
-            ASSERT_TRUE(runUntilSettled([&] { return !tournament.getIsCantCloseWindow(); }, 3000));
+            ASSERT_TRUE(runUntilSettled([&] { return !tournament.getIsCantCloseWindow(); }, 3000)) << "the tournament's prize was not taken";
+        });
+        act("daily-word prize", [&] {
+            // Closing the standings lets the complete word's window come.
+            ASSERT_TRUE(driver.click("Canvas/TournamentWindow/PlaceButtonClose/ButtonClose"));
+            pickUpMenuGifts(driver, gifts);
+            ASSERT_TRUE(runUntilSettled([&] { return daily.getIsButtonAsNext(); }, 3000)) << "the daily word's prize was not taken";
+        });
+        act("star chest gift", [&] {
+            // Closing the word's window lets the star chest fill.
+            tap(driver, *daily.getParts().uiButton);
+            runSettledFor(1.0f);
+            daily.hideAnim();
+            pickUpMenuGifts(driver, gifts);
+            ASSERT_EQ(model->getPrevStarsCount(), model->getStarsCount());
         });
     }
 };
@@ -357,8 +395,10 @@ TEST_F(GameKillRoad, ThePlayedRoadEndsOnTheNextLevelWithEveryRewardSaved) {
     EXPECT_EQ(savedLevelValue(commonFile, "lightHints"), "0");
     EXPECT_EQ(savedLevelValue(commonFile, "zipperHints"), "0");
     EXPECT_EQ(savedLevelValue(levelFile, "usedHammerHints"), "0");
-    // The hammer's 200 went; the victory's 15, the hidden word's and the tournament's 200 came.
-    EXPECT_GT(model->getCoinsCount(), 250 - 200 + 15 + 200);
+    // The hammer's 200 went; the victory's 15, the hidden word's, the tournament's 200, the
+    // daily word's 40 and the star chest's 30 came.
+    EXPECT_GT(model->getCoinsCount(), 250 - 200 + 15 + 200 + 40 + 30);
+    EXPECT_LT(model->getStarsCount(), 30);
     // The prize took the next word: nothing of it is open.
     const auto dailyFile = Game::Managers::Save::FileUtils::getFullDailyWordEnFileName().filename().string();
     EXPECT_NE(savedLevelValue(dailyFile, "word"), "moon");
@@ -404,7 +444,7 @@ TEST(GameKill, AGameKilledAnywhereOnTheRoadStartsFromTheStateBeforeOrAfterTheAct
         // The hints, the hidden word and its gift, then at least the winning word.
         ASSERT_GE(actions.size(), 6u);
         EXPECT_NE(std::find(actions.begin(), actions.end(), "winning word"), actions.end());
-        EXPECT_EQ(actions.back(), "tournament prize");
+        EXPECT_EQ(actions.back(), "star chest gift");
         for (std::size_t i = 0; i < actions.size(); ++i) {
             ASSERT_FALSE(after[i].empty()) << actions[i] << " was not reached";
             EXPECT_NE(before[i], after[i]) << actions[i] << " saved nothing";

@@ -12,7 +12,7 @@
 #include "data/save/FileUtils.h"
 #include "data/save/Manager.h"
 #include "frame/scenes/sceneinit/Game.h"
-#include "frame/scenes/scenecontrollers/MainMenu.h"
+#include "menu/scenecontrollers/MainMenu.h"
 #include "menu/ui/mainmenu/ButtonDailyWord.h"
 #include "menu/ui/mainmenu/DailyWordLetter.h"
 #include "menu/ui/mainmenu/DailyWordLettersBlock.h"
@@ -589,6 +589,8 @@ TEST_P(GamePlayThrough, PlaysTheFirstThreeLevelsToTheirVictoriesThroughTheMenuOf
     model->setIsTutorialLevel2Passed(true);
     model->setIsTutorialLevel3Passed(true);
     model->setIsTutorialDictionaryHintPassed(true);
+    // And so do the menu's; theirs is in the menu's play-through.
+    markMenuLessonsPassed();
     registerGameScenes();
     Engine::UI::Driver driver(host);
     auto levelFile = (languageID == "en" ? Game::Managers::Save::FileUtils::getFullLevelEnFileName()
@@ -651,8 +653,8 @@ TEST_P(GamePlayThrough, PlaysTheFirstThreeLevelsToTheirVictoriesThroughTheMenuOf
         ASSERT_TRUE(runUntilActive("MainMenu", 900));
         runSettledFor(1.0f);
         auto* menu = findOneRaw<Game::SceneControllers::MainMenu>();
-        ASSERT_TRUE(menu && menu->getPlayButton());
-        EXPECT_EQ(menu->getDailyWordButton() != nullptr, levelNumber + 1 > 2);
+        ASSERT_TRUE(menu && menu->getReferences().uiButtonPlay);
+        EXPECT_EQ(menu->getIsDailyWordAvailable(), levelNumber + 1 > 2);
         if (levelNumber == 2) {
             // The menu took the player's first daily word.
             EXPECT_EQ(model->getDailyWord().getLettersCount(), 4);
@@ -661,9 +663,9 @@ TEST_P(GamePlayThrough, PlaysTheFirstThreeLevelsToTheirVictoriesThroughTheMenuOf
         if (levelNumber == 3) {
             const auto opened = Game::Utils::DailyWordUtils::getOpenedLetterIndices();
             ASSERT_EQ(opened.size(), 1u);
-            tap(driver, *menu->getDailyWordButton());
+            tap(driver, *menu->getReferences().uiButtonDailyWord);
             runSettledFor(1.0f);
-            auto& window = *menu->getDailyWordWindow();
+            auto& window = *menu->getReferences().uiDailyWordWindow;
             ASSERT_EQ(window.getWindow().getAnimVisibilityState(), Game::Enums::UI::Anim::VisibilityState::shown);
             const auto& letters = window.getParts().uiLettersBlock->getUILetters();
             const auto& overlays = window.getParts().uiLettersBlock->getUIJustOpenedLetters();
@@ -677,7 +679,7 @@ TEST_P(GamePlayThrough, PlaysTheFirstThreeLevelsToTheirVictoriesThroughTheMenuOf
             tap(driver, *window.getParts().uiButton);
             runSettledFor(1.0f);
         }
-        tap(driver, *menu->getPlayButton());
+        tap(driver, *menu->getReferences().uiButtonPlay);
         ASSERT_TRUE(runUntilActive("Game", 300));
     }
 }

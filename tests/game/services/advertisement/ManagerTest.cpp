@@ -120,7 +120,10 @@ protected:
         auto account = game.addAccount("device-abc");
         writeSaved("Login.txt", "deploymentType=temporary\ndeploymentUserID=device-abc\nsupportID=" + account.supportID);
         writeSaved("Common.txt", "languageID=en");
-        game.changeDocument(account.userID, [levelNumber](nlohmann::json& d) { d["levelEn"]["number"] = levelNumber; });
+        game.changeDocument(account.userID, [levelNumber](nlohmann::json& d) {
+            d["levelEn"]["number"] = levelNumber;
+            TestSupport::ServerDouble::passMenuLessons(d);
+        });
         start("PreStart");
         service->attach(http.host());
         ads = Manager::getInstance();

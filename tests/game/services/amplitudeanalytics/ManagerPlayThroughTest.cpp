@@ -141,6 +141,7 @@ TEST_F(AnalyticsPlayThrough, ALightHintPaidWithCoinsAndAShopClosedUntouchedAreCo
         d["levelEn"]["number"] = 9;
         d["coins"] = 250;
         d["lightHints"] = 0;
+        TestSupport::ServerDouble::passMenuLessons(d);
     });
     start("PreStart");
     ASSERT_TRUE(runUntilActive("MainMenu", 1500));

@@ -30,11 +30,15 @@
 #include "frame/base/sceneinit/Base.h"
 #include "frame/base/sceneinit/ManagerTemplates.h"
 #include "frame/scenes/SceneList.h"
-#include "frame/scenes/scenecontrollers/MainMenu.h"
 #include "menu/scenecontrollers/Backgrounds.h"
+#include "menu/scenecontrollers/MainMenu.h"
+#include "menu/ui/mainmenu/ButtonBackground.h"
 #include "menu/ui/battlepass/BattlePassScreen.h"
 #include "menu/ui/mainmenu/NameWindow.h"
+#include "meta/dailyword/Manager.h"
 #include "menu/ui/mainmenu/TournamentWindow.h"
+#include "menu/ui/tutorial2/Window.h"
+#include "ui/gift/GiftScreen.h"
 #include "puzzle/scenecontrollers/Game.h"
 #include "puzzle/ui/game/hiddenwords/AcquisitionAdditionalWordsWindow.h"
 #include "puzzle/ui/game/hiddenwords/AdditionalWordsButton.h"
@@ -151,6 +155,15 @@ public:
         TestSupport::runOnHostToEnd(*host_, localization_->loadAsync(), frameTime);
     }
 
+    // The daily words of the stage's language and the background packs, as the start-up reads
+    // them before the menu.
+    void loadStartUpContent() {
+        words_ = std::make_unique<Game::Managers::DailyWord::Manager>();
+        TestSupport::runOnHostToEnd(*host_, words_->loadAsync(), frameTime);
+        backgrounds_ = std::make_unique<Game::Managers::Backgrounds::Manager>();
+        TestSupport::runOnHostToEnd(*host_, backgrounds_->loadAsync(), frameTime);
+    }
+
     // The scene, entered from another one, or as the process's first scene when from is empty.
     bool open(const std::string& sceneName, const std::string& from, float settleSeconds) {
         if (!from.empty()) Game::Utils::SceneUtils::assumeEnteredFrom(from);
@@ -234,6 +247,8 @@ private:
     std::unique_ptr<Model> model_;
     std::unique_ptr<Game::Managers::Save::Manager> saves_;
     std::unique_ptr<Game::Managers::Localization::Manager> localization_;
+    std::unique_ptr<Game::Managers::DailyWord::Manager> words_;
+    std::unique_ptr<Game::Managers::Backgrounds::Manager> backgrounds_;
 };
 
 // The screens the player meets; a new screen is one more line here. Each brings its stage to
@@ -250,8 +265,34 @@ bool reachGame(Stage& stage, int levelNumber, bool isLessons, const std::functio
     return game && game->getIsLevelLoaded();
 }
 
+// The saves of a new player who was taught the menu's lessons, as the menu opened first reads them.
+void writeMenuLessonsPassed(Stage& stage, const std::string& more = {}) {
+    std::filesystem::create_directories(Game::Managers::Save::FileUtils::getFullDir());
+    TestSupport::SavedGame::writeSaved("Common.txt", "languageID=" + stage.language() +
+                                                         "\nisSounds=true\nisMusic=true\nisTutorialPlayPassed=true"
+                                                         "\nisTutorialDailyWordPassed=true\nisTutorialBackgroundsPassed=true" + more);
+}
+
+// The menu opened first, its lessons taught.
+bool reachMenu(Stage& stage) {
+    writeMenuLessonsPassed(stage);
+    return stage.open("MainMenu", "", 1.0f);
+}
+
+// The menu after a victory at that level, every lesson taught.
+bool reachMenuAt(Stage& stage, int levelNumber) {
+    stage.prepare(levelNumber, false, [](Model& model) {
+        model.setIsTutorialPlayPassed(true);
+        model.setIsTutorialDailyWordPassed(true);
+        model.setIsTutorialBackgroundsPassed(true);
+        model.setIsTutorialTournamentPassed(true);
+    });
+    stage.loadStartUpContent();
+    return stage.open("MainMenu", "Victory", 1.5f);
+}
+
 bool reachMenuThrough(Stage& stage, const char* buttonPath, float settleSeconds) {
-    if (!stage.open("MainMenu", "", 1.0f) || !stage.click(buttonPath)) return false;
+    if (!reachMenu(stage) || !stage.click(buttonPath)) return false;
     stage.run(settleSeconds);
     return true;
 }
@@ -273,20 +314,30 @@ bool reachShopWithPacks(Stage& stage) {
     return true;
 }
 
-// A returning player on level 3 with a daily word, two of its letters won, as the saves hold it.
-bool reachReturningMenu(Stage& stage) {
+// A returning player on level 3 with a daily word, two of its letters won (or all of them), as
+// the saves hold it.
+bool reachReturningMenu(Stage& stage, const char* openedLetters = "1 3") {
     const bool isRu = stage.language() == "ru";
-    std::filesystem::create_directories(Game::Managers::Save::FileUtils::getFullDir());
+    writeMenuLessonsPassed(stage);
     TestSupport::SavedGame::writeSaved(isRu ? "LevelRu.txt" : "LevelEn.txt", isRu ? "pool=6\nnumber=3" : "pool=8\nnumber=3");
     const std::string stamp = Game::Utils::TimeUtils::toCrossTimeStampString(Game::Types::DateTime::utcNow().addSeconds(-3600));
     TestSupport::SavedGame::writeSaved(isRu ? "DailyWordRu.txt" : "DailyWordEn.txt",
-                                       "time=" + stamp + "\nword=" + (isRu ? "луна" : "moon") + "\nopenedLetters=1 3");
+                                       "time=" + stamp + "\nword=" + (isRu ? "луна" : "moon") + "\nopenedLetters=" + openedLetters);
     return stage.open("MainMenu", "", 1.0f);
+}
+
+// The complete daily word's prize on the gift screen, as the menu opens it by itself.
+bool reachDailyWordPrize(Stage& stage) {
+    if (!reachReturningMenu(stage, "0 1 2 3")) return false;
+    auto* gifts = stage.findOne<Game::UI::Gift::GiftScreen>();
+    if (!gifts || !stage.runUntil([&] { return gifts->getIsShown(); })) return false;
+    stage.run(1.0f);
+    return true;
 }
 
 // The standings of a running tournament, the player twelfth of fifty.
 bool reachStandings(Stage& stage) {
-    if (!stage.open("MainMenu", "", 1.0f)) return false;
+    if (!reachMenu(stage)) return false;
     auto* window = stage.findOne<Game::UI::MainMenu::TournamentWindow>();
     if (!window) return false;
     std::vector<Game::Types::MainMenu::TournamentPlayer> players;
@@ -301,7 +352,12 @@ bool reachStandings(Stage& stage) {
 // The background packs as the menu opens them for a player whose highest level is that one: the
 // game started in the menu, the catalogue placed for the level.
 bool reachBackgrounds(Stage& stage, int levelNumber) {
-    stage.prepare(levelNumber, false);
+    stage.prepare(levelNumber, false, [](Model& model) {
+        model.setIsTutorialPlayPassed(true);
+        model.setIsTutorialDailyWordPassed(true);
+        model.setIsTutorialBackgroundsPassed(true);
+        model.setIsTutorialTournamentPassed(true);
+    });
     if (!stage.open("MainMenu", "", 1.0f)) return false;
     auto* catalogue = Game::Managers::Backgrounds::Manager::getInstance();
     auto* model = Game::Managers::InternalData::Manager::getInstance();
@@ -329,8 +385,8 @@ bool reachBackgroundsGift(Stage& stage) {
     if (!stage.runUntil([&] { return stage.host().world().getActiveSceneName() == "MainMenu"; })) return false;
     stage.run(1.0f);
     auto* menu = stage.findOne<Game::SceneControllers::MainMenu>();
-    if (!menu || !menu->getBackgroundButton()) return false;
-    stage.tap(*menu->getBackgroundButton()->getObject());
+    if (!menu || !menu->getIsBackgroundsAvailable()) return false;
+    stage.tap(*menu->getReferences().uiButtonBackground->getObject());
     if (!stage.runUntil([&] { return stage.host().world().getActiveSceneName() == "Backgrounds"; })) return false;
     auto* gifts = stage.findOne<Game::SceneControllers::Backgrounds>();
     if (!gifts || !stage.runUntil([&] { return gifts->getScene().uiGiftScreen->getIsShown(); })) return false;
@@ -435,7 +491,16 @@ const std::vector<ScreenCase>& screens() {
              });
              return stage.open("Victory", "Game", 4.0f);
          }},
-        {"menu", [](Stage& stage) { return stage.open("MainMenu", "", 1.0f); }},
+        // The menu brings its panels in one after another over its first seconds.
+        {"menu", [](Stage& stage) { return stage.open("MainMenu", "", 3.0f); }},
+        {"menu-play-lesson",
+         [](Stage& stage) {
+             if (!stage.open("MainMenu", "", 1.0f)) return false;
+             auto* window = stage.findOne<Game::UI::Tutorial2::Window>();
+             return window && stage.runUntil([&] { return window->getAnimVisibilityState() == Game::Enums::UI::Anim::VisibilityState::shown; });
+         }},
+        {"menu-level3", [](Stage& stage) { return reachMenuAt(stage, 3); }},
+        {"menu-level11", [](Stage& stage) { return reachMenuAt(stage, 11); }},
         {"menu-settings", [](Stage& stage) { return reachMenuThrough(stage, "Canvas/ButtonSettings", 1.0f); }},
         {"menu-language",
          [](Stage& stage) {
@@ -446,12 +511,12 @@ const std::vector<ScreenCase>& screens() {
              stage.run(1.0f);
              return true;
          }},
-        {"menu-gift", [](Stage& stage) { return reachMenuThrough(stage, "Canvas/ButtonDeveloperGift", 1.5f); }},
+        {"menu-gift", reachDailyWordPrize},
         {"menu-daily-word", [](Stage& stage) { return reachReturningMenu(stage) && stage.click("Canvas/ButtonDailyWord") && (stage.run(1.0f), true); }},
         {"menu-rating", [](Stage& stage) { return reachMenuThrough(stage, "Canvas/RatingButton", 1.5f); }},
         {"menu-standings", [](Stage& stage) { return reachStandings(stage); }},
         {"menu-name", [](Stage& stage) {
-             if (!stage.open("MainMenu", "", 1.0f) || !stage.findOne<Game::UI::MainMenu::NameWindow>()) return false;
+             if (!reachMenu(stage) || !stage.findOne<Game::UI::MainMenu::NameWindow>()) return false;
              stage.findOne<Game::UI::MainMenu::NameWindow>()->showAnim(false);
              stage.run(1.0f);
              return true;
@@ -469,7 +534,7 @@ const std::vector<ScreenCase>& screens() {
         {"menu-battle-pass",
          [](Stage& stage) {
              // Nothing opens it in the game; shown here for its look.
-             if (!stage.open("MainMenu", "", 1.0f)) return false;
+             if (!reachMenu(stage)) return false;
              auto* screen = stage.findOne<Game::UI::BattlePass::BattlePassScreen>();
              if (!screen || !screen->getIsSampleBuilt()) return false;
              screen->show(true);

@@ -19,7 +19,10 @@
 #include "support/TempDir.h"
 #include "ui/Style.h"
 #include "ui/UniversalButton.h"
+#include "shop/ShopScreen.h"
 #include "ui/gift/GiftScreen.h"
+#include "data/types/DateTime.h"
+#include "data/utils/TimeUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -45,10 +48,12 @@ bool near(Color a, Color b, float tolerance) {
 
 float brightness(Color c) { return c.r + c.g + c.b; }
 
-// The MainMenu placeholder drawn headless on the software renderer, from a fresh data folder.
+// The main menu drawn headless on the software renderer, as a new player's saves leave it once
+// the menu's first lesson was taught.
 class SharedScreensRenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        writeSaves();
         Game::Utils::SceneUtils::reset();
         TestSupport::useHeadlessSdlDrivers();
         auto created = Engine::OffscreenPlatform::create(width, height);
@@ -61,6 +66,10 @@ protected:
         ASSERT_TRUE(host->world().loadScene("MainMenu"));
         run(1.0f);
         driver = std::make_unique<Engine::UI::Driver>(*host);
+    }
+    virtual void writeSaves() {
+        std::filesystem::create_directories(dir.path() / "Saved");
+        TestSupport::writeBytes(dir.path() / "Saved" / "Common.txt", "\xEF\xBB\xBF\nlanguageID=en\nisTutorialPlayPassed=true");
     }
     void TearDown() override {
         driver.reset();
@@ -117,10 +126,10 @@ TEST_F(SharedScreensRenderTest, TheSettingsWindowShowsOverTheDimmedMenu) {
     EXPECT_TRUE(near(inside, Color{0.98f, 0.96f, 0.93f}, 0.08f)) << text(inside);
 }
 
-// Under the open settings window the menu's lower button is dimmed like the rest, and a tap on
-// it only closes the window: no gift screen.
-TEST_F(SharedScreensRenderTest, TheMenusLowerButtonsAreDimmedAndDeadUnderTheSettingsWindow) {
-    for (const char* path : {"Canvas/ButtonDeveloperGift"}) {
+// Under the open settings window the menu's buttons beside it are dimmed like the rest, and a
+// tap on one only closes the window: no shop, no change of scene.
+TEST_F(SharedScreensRenderTest, TheMenusButtonsBesideTheSettingsWindowAreDimmedAndDeadUnderIt) {
+    for (const char* path : {"Canvas/ShopControlPanel/ButtonShop", "Canvas/ButtonSettings"}) {
         SCOPED_TRACE(path);
         auto* rect = driver->findRect(path);
         ASSERT_TRUE(rect);
@@ -134,9 +143,9 @@ TEST_F(SharedScreensRenderTest, TheMenusLowerButtonsAreDimmedAndDeadUnderTheSett
         ASSERT_TRUE(driver->click(path));
         run(1.0f);
         EXPECT_EQ(Game::Managers::Window::Manager::getInstance()->getCount(), 0u);
-        auto screens = host->world().findObjectsOfType<Game::UI::Gift::GiftScreen>();
-        ASSERT_EQ(screens.size(), 1u);
-        EXPECT_FALSE(screens.front()->getIsShown());
+        auto shops = host->world().findObjectsOfType<Game::UI::Shop::ShopScreen>();
+        ASSERT_EQ(shops.size(), 1u);
+        EXPECT_FALSE(shops.front()->getIsOpened());
         EXPECT_EQ(host->world().getActiveSceneName(), "MainMenu");
     }
 }
@@ -176,14 +185,29 @@ TEST_F(SharedScreensRenderTest, TheSettingsWindowsSoundsAndMusicRowsHaveIconsOfT
     }
 }
 
-TEST_F(SharedScreensRenderTest, TheGiftScreenShowsTwoPrizesOverTheMenu) {
-    ASSERT_TRUE(driver->click("Canvas/ButtonDeveloperGift"));
-    run(1.0f);
-    draw("shared-gift-screen.png");
+// A returning player on level 3 whose daily word "moon" has every letter won.
+class SharedScreensPrizeRenderTest : public SharedScreensRenderTest {
+protected:
+    void writeSaves() override {
+        const auto saved = dir.path() / "Saved";
+        std::filesystem::create_directories(saved);
+        TestSupport::writeBytes(saved / "Common.txt", "\xEF\xBB\xBF\nlanguageID=en\nisTutorialDailyWordPassed=true");
+        TestSupport::writeBytes(saved / "LevelEn.txt", "\xEF\xBB\xBF\npool=8\nnumber=3");
+        const std::string stamp = Game::Utils::TimeUtils::toCrossTimeStampString(Game::Types::DateTime::utcNow().addSeconds(-600));
+        TestSupport::writeBytes(saved / "DailyWordEn.txt", "\xEF\xBB\xBF\ntime=" + stamp + "\nword=moon\nopenedLetters=0 1 2 3");
+    }
+};
+
+// The menu opens the complete word's window by itself; its chest opens and the gift screen
+// shows the word's two prizes over the menu.
+TEST_F(SharedScreensPrizeRenderTest, TheGiftScreenShowsTwoPrizesOverTheMenu) {
     auto screens = host->world().findObjectsOfType<Game::UI::Gift::GiftScreen>();
     ASSERT_EQ(screens.size(), 1u);
     auto& screen = *screens.front();
+    for (int i = 0; i < 600 && !screen.getIsShown(); ++i) run(1.0f / 60.0f);
     ASSERT_TRUE(screen.getIsShown());
+    run(1.0f);
+    draw("shared-gift-screen.png");
     // Coins first, then experience: the coin pile is gold at its slot's centre, the gem green
     // below and right of its own (clear of its shine).
     auto& coins = *Engine::UI::RectTransform::of(screen.getSlot(1).uiImagePrize->getObject());

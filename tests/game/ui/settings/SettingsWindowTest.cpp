@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "frame/base/window/DarknessScreen.h"
 #include "frame/base/window/Manager.h"
+#include "menu/scenecontrollers/MainMenu.h"
 #include "support/GameScenes.h"
 #include "support/SettingsOverride.h"
 #include "support/TempDir.h"
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -30,18 +32,26 @@ namespace {
 namespace Game = Korvalin::Lumetria::Game;
 using Game::UI::Settings::SettingsWindow;
 
-// The MainMenu placeholder as the first scene of an offline start: its compact start-up loads
-// the save files from a fresh folder; a group page is set.
+// The main menu as the first scene of an offline start: its compact start-up loads the save
+// files of a new player who was taught the menu's first lesson; a group page is set.
 class SettingsWindowTest : public TestSupport::GameScenes {
 protected:
     void SetUp() override {
         services = std::make_shared<Engine::NullSystemServices>();
         Engine::Application::setServices(services);
+        const auto saved = dir.path() / "Saved";
+        std::filesystem::create_directories(saved);
+        TestSupport::writeBytes(saved / "Common.txt", "\xEF\xBB\xBF\nlanguageID=en\nisSounds=true\nisMusic=true\nisTutorialPlayPassed=true");
         registerGameScenes();
         ASSERT_TRUE(host.world().loadScene(sceneName()));
         ASSERT_TRUE(runUntilActive(sceneName()));
-        // The scene is active before its compact start-up ends; its screens come after that.
-        for (int i = 0; i < 600 && !findOne<SettingsWindow>(); ++i) run(1.0f / 60.0f);
+        // The scene is active before its compact start-up ends; the menu shows after that.
+        auto isMenuShown = [this] {
+            auto menu = findOne<Game::SceneControllers::MainMenu>();
+            return menu && menu->getIsSceneShown();
+        };
+        for (int i = 0; i < 600 && !isMenuShown(); ++i) run(1.0f / 60.0f);
+        run(0.5f);
         ASSERT_TRUE(Game::Managers::Save::Manager::getInstance()->getCommonEntity());
         settings = findOne<SettingsWindow>();
         ASSERT_TRUE(settings);
@@ -154,14 +164,26 @@ TEST_F(SettingsWindowTest, TheSameLanguageShowsTheSettingsAgainAndAnotherOneClos
     const std::string chosen = current == "ru" ? "en" : "ru";
     EXPECT_EQ(model->getLanguageID(), chosen);
     EXPECT_EQ(changed, 1);
+    // The menu comes again in the new language, with its own stack and windows.
+    ASSERT_TRUE(host.runUntil(
+        [&] {
+            TestSupport::waitForBackgroundWork();
+            return std::count(activated.begin(), activated.end(), "MainMenu") == 2;
+        },
+        1.0f / 60.0f, 600));
+    run(0.5f);
+    stack = Game::Managers::Window::Manager::getInstance();
+    settings = findOne<SettingsWindow>();
+    ASSERT_TRUE(stack && settings);
     EXPECT_EQ(stack->getCount(), 0u);
     EXPECT_FALSE(isShown(*settings));
     EXPECT_FALSE(stack->getDarknessScreen()->object()->isActiveSelf());
     EXPECT_EQ(common->getString("languageID"), chosen);
     // The texts are those of the new language.
-    EXPECT_EQ(settings->getParts().uiButtonLanguage->getObject()->findChild("PlaceTextAndIcon")->findChild("Caption")
-                  ->getComponent<Engine::UI::Text>()->getText(),
-              chosen == "ru" ? "Язык" : "Language");
+    Engine::UI::Driver newDriver(host);
+    auto title = newDriver.find("Canvas/SettingsWindow/Content/Title");
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->getComponent<Engine::UI::Text>()->getText(), chosen == "ru" ? "Настройки" : "Settings");
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "frame/scenes/scenecontrollers/MainMenu.h"
 #include "menu/ui/battlepass/BattlePassBuilder.h"
 #include "menu/ui/battlepass/ContentPanel.h"
 #include "menu/ui/battlepass/FreeReward.h"
@@ -32,8 +31,7 @@ protected:
         Game::Utils::SceneUtils::assumeEnteredFrom("Game");
         if (!host.world().loadScene("MainMenu") || !runUntilActive("MainMenu")) return nullptr;
         runSettledFor(0.5f);
-        auto* menu = findOneRaw<Game::SceneControllers::MainMenu>();
-        return menu ? menu->getBattlePassScreen() : nullptr;
+        return findOneRaw<BattlePass::BattlePassScreen>();
     }
 };
 

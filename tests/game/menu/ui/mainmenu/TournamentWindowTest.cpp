@@ -6,6 +6,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "menu/interfaces/mainmenu/ITournamentWindowEvent.h"
+#include "support/SavedGame.h"
 #include "menu/scenecontrollers/MainMenuSceneTournament.h"
 #include "menu/ui/mainmenu/ButtonTournament.h"
 #include "menu/ui/mainmenu/NameWindow.h"
@@ -15,6 +16,8 @@
 #include "ui/universalwindow/UniversalWindow.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include <string>
 #include <vector>
@@ -28,9 +31,15 @@ using Game::Types::GiftDesc;
 using Game::UI::MainMenu::TournamentWindow;
 using Visibility = Game::Enums::UI::Anim::VisibilityState;
 
+// Counts the reports, and notes what the save files held at the last one.
 struct ViewedCount final : Game::Interfaces::MainMenu::ITournamentWindowEvent {
-    void endTournamentViewed() override { ++count; }
+    Engine::Async<void> endTournamentViewed() override {
+        ++count;
+        savedCoinsAtLast = TestSupport::SavedGame::saved("Common.txt", "coins");
+        co_return;
+    }
     int count = 0;
+    std::optional<std::string> savedCoinsAtLast;
 };
 
 // The standings window as the menu builds it, over the real data fronts.
@@ -119,7 +128,10 @@ TEST_F(TournamentWindowTest, APrizePlaceSendsTheChestFlyingAndGrantsItsPrizesInO
         EXPECT_TRUE(sentValues().empty());
         EXPECT_EQ(viewed.count, 0);
         ASSERT_TRUE(pickUpGifts());
-        ASSERT_TRUE(until([&] { return viewed.count == 1; }, 300));
+        ASSERT_TRUE(until([&] { return !window->getIsCantCloseWindow(); }, 300));
+        // The result was seen before the prize reached the save files.
+        EXPECT_EQ(viewed.count, 1);
+        EXPECT_NE(viewed.savedCoinsAtLast, std::to_string(5 + c.coins));
         Parameters expected{{"experience", std::to_string(1000 + c.experience)}, {"coins", std::to_string(5 + c.coins)}};
         if (c.hint) expected.emplace_back(c.hint, std::string(c.hint) == "lightHints" ? "3" : "1");
         EXPECT_EQ(sentValues(), (std::vector<Parameters>{expected}));
@@ -163,7 +175,8 @@ TEST_F(TournamentWindowTest, SecondPlaceWith120CoinsSendsTheNewTotals) {
     showResult(2);
     ASSERT_TRUE(until([&] { return giftScreen->getIsShown(); }, 400));
     ASSERT_TRUE(pickUpGifts());
-    ASSERT_TRUE(until([&] { return viewed.count == 1; }, 300));
+    ASSERT_TRUE(until([&] { return !window->getIsCantCloseWindow(); }, 300));
+    EXPECT_EQ(viewed.count, 1);
     EXPECT_EQ(sentValues(), (std::vector<Parameters>{{{"experience", "480"}, {"coins", "320"}, {"hammerHints", "3"}}}));
     EXPECT_EQ(model.getCoinsCount(), 320);
 }
