@@ -206,7 +206,12 @@ static void GameSceneIdleFrameAfterTutorial(benchmark::State& state) {
         return;
     }
     games.front()->interactWithElement(*ring);
-    for (int i = 0; i < 180; ++i) rig.host().step(frameTime);
+    // The background's catalogue, which the menu would have read, comes in meanwhile.
+    for (int i = 0; i < 180; ++i) {
+        Engine::ResourceDatabase::waitForPendingLoads();
+        Engine::Worker::io().waitIdle();
+        rig.host().step(frameTime);
+    }
     if (tutorials.front()->getIsAnyTutorialRunning()) {
         state.SkipWithError("the lesson did not end");
         return;

@@ -224,9 +224,10 @@ ShopControlPanel* ShopBuilder::buildControlPanel(const std::shared_ptr<Engine::O
 }
 
 ShopScreen* ShopBuilder::buildScreen(const std::shared_ptr<Engine::Object>& canvas) {
+    // The portrait layout; its backdrop covers the whole screen and takes every tap while it is
+    // up, so nothing beneath reacts.
     auto& root = Builder::stretched(shopScreenName, canvas);
-    // The layer takes every tap while it is up, so nothing beneath reacts.
-    Builder::image(root, Style::background);
+    Builder::image(Builder::screenCover("Backdrop", root.getObject()), Style::background);
     Anim::ElementClips::addAnimator(root.getObject());
 
     ShopScreen::Parts parts;

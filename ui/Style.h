@@ -1,14 +1,15 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/text/TextLayout.h"
 #include "engine/ui/Canvas.h"
 
 namespace Korvalin::Lumetria::Game::UI {
 
-// The game's one look: its palette, the sprites its builders draw with, the display font and
-// text sizes. tools/content/svgsprites.py reads the colours and shapes below (names in
+// The game's one look: its palette, the sprites its builders draw with, its type family and
+// type scale. tools/content/svgsprites.py reads the colours and shapes below (names in
 // lowerCamelCase become the SVG sources' {{snake_case}} tokens), so the art and the code
-// agree. Text sizes are factors of the screen width; canvas units are 1/1080 of it.
+// agree. Sizes are canvas units: 1/1080 of the portrait layout's width.
 struct Style {
     Style() = delete;
 
@@ -57,20 +58,37 @@ struct Style {
     // The ribbon's ends with their tails, sliced across only.
     static constexpr float ribbonSlice = 180.0f;
 
-    // Text sizes as shares of the screen width.
-    static constexpr float bodyTextWidthShare = 0.024f;
-    // Nothing smaller is drawn as text a player has to read.
-    static constexpr float minBodyTextWidthShare = 0.022f;
-    static constexpr float captionTextWidthShare = 0.04f;
-    static constexpr float titleTextWidthShare = 0.07f;
-    static constexpr float bodyTextSize = bodyTextWidthShare * Engine::UI::Canvas::referenceWidth;
-    static constexpr float minBodyTextSize = minBodyTextWidthShare * Engine::UI::Canvas::referenceWidth;
-    static constexpr float captionTextSize = captionTextWidthShare * Engine::UI::Canvas::referenceWidth;
-    static constexpr float titleTextSize = titleTextWidthShare * Engine::UI::Canvas::referenceWidth;
+    // The type scale, in canvas units of the 1080-unit portrait width: every text is set at one
+    // of these sizes (automatic sizing may shrink it down to its role's minimum, no further).
+    // display: the scene titles; title: window and banner titles; caption: buttons and short
+    // labels; body: sentences and counts; label: the smallest text a player has to read.
+    static constexpr float displayTextSize = 110.0f;
+    static constexpr float titleTextSize = 0.07f * Engine::UI::Canvas::referenceWidth;
+    static constexpr float captionTextSize = 0.04f * Engine::UI::Canvas::referenceWidth;
+    static constexpr float bodyTextSize = 0.024f * Engine::UI::Canvas::referenceWidth;
+    // Nothing smaller is drawn as text a player has to read: 2.2 % of the portrait width.
+    static constexpr float minBodyTextSize = 0.022f * Engine::UI::Canvas::referenceWidth;
+    static constexpr float labelTextSize = minBodyTextSize;
+    // The least each role may be shrunk to by automatic sizing.
+    static constexpr float minDisplayTextSize = titleTextSize;
+    static constexpr float minTitleTextSize = 0.75f * titleTextSize;
+    static constexpr float minCaptionTextSize = 0.7f * captionTextSize;
+    // The role of a text set at a size (its largest when sizing automatically) gives its minimum.
+    static constexpr float minTextSizeFor(float setSize) {
+        if (setSize >= displayTextSize) return minDisplayTextSize;
+        if (setSize >= titleTextSize) return minTitleTextSize;
+        if (setSize >= captionTextSize) return minCaptionTextSize;
+        return minBodyTextSize;
+    }
+    // The size whose line just fills a box of that height in the style's faces.
+    static float lineFillSize(float boxHeight) { return boxHeight / Engine::TextLayout::lineHeight(1.0f); }
 
-    // The display face, set in place of the bold one: captions, the ring's and the grid's letters
-    // (Debian's fonts-comfortaa; Latin and Cyrillic).
-    static constexpr const char* displayFontFile = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
+    // One type family for every text, Latin and Cyrillic drawn as one design: Manrope (Debian's
+    // fonts-manrope, SIL Open Font License). The regular face sets sentences and counts, the
+    // bold one titles, captions and the ring's and grid's letters. A face that fails to load
+    // falls back to DejaVu with an error in the log.
+    static constexpr const char* bodyFontFile = "/usr/share/fonts/truetype/manrope/Manrope-SemiBold.ttf";
+    static constexpr const char* displayFontFile = "/usr/share/fonts/truetype/manrope/Manrope-ExtraBold.ttf";
 
     // Sprites.
     static constexpr const char* ringPlateSprite = "Sprites/Game/RingPlate";

@@ -54,6 +54,13 @@ RectTransform& ToolkitBuilder::stretched(const std::string& name, const std::sha
     return rect(name, parent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
 }
 
+RectTransform& ToolkitBuilder::screenCover(const std::string& name, const std::shared_ptr<Engine::Object>& parent) {
+    RectTransform& r = stretched(name, parent);
+    r.getObject()->addComponent<Engine::UI::AspectRatioFitter>()->setAspectMode(
+        Engine::UI::AspectRatioFitter::AspectMode::envelopeScreen);
+    return r;
+}
+
 Engine::UI::Image& ToolkitBuilder::image(RectTransform& r, Color color, const char* spritePath) {
     auto img = r.getObject()->addComponent<Engine::UI::Image>();
     img->setColor(color);
@@ -153,7 +160,7 @@ Notification::NotificationController& ToolkitBuilder::banner(const std::shared_p
 }
 
 Managers::Window::Manager& ToolkitBuilder::windowStack(const std::shared_ptr<Engine::Object>& canvas) {
-    auto& dark = stretched("Darkness", canvas);
+    auto& dark = screenCover("Darkness", canvas);
     image(dark, darknessColor);
     auto darkness = dark.getObject()->addComponent<Managers::Window::DarknessScreen>();
     dark.getObject()->setActive(false);
@@ -232,11 +239,18 @@ UniversalCheckBox::UniversalCheckBox& ToolkitBuilder::checkBox(RectTransform& co
     return *block.getObject()->addComponent<UniversalCheckBox::UniversalCheckBox>(parts, UniversalWindow::UniversalWindowBlock::Settings{});
 }
 
-Engine::UI::Text& ToolkitBuilder::labelBlock(RectTransform& content, const std::string& name, float height) {
+Engine::UI::Text& ToolkitBuilder::labelBlock(RectTransform& content, const std::string& name, float height, float fontSize) {
     auto& block = rect(name, content.getObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {content.getSizeDelta().x, height});
     auto layout = block.getObject()->addComponent<Engine::UI::LayoutElement>();
     layout->setPreferredHeight(height);
-    return text(block, textColor);
+    auto& label = text(block, textColor);
+    label.setFontSize(fontSize);
+    // A long translation shrinks within its role rather than leaving the block.
+    label.setIsAutoSizing(true);
+    label.setFontSizeMax(fontSize);
+    label.setFontSizeMin(Style::minTextSizeFor(fontSize));
+    if (fontSize >= Style::captionTextSize) label.setFontStyle(Engine::FontStyle::bold);
+    return label;
 }
 
 UniversalButton& ToolkitBuilder::buttonBlock(RectTransform& content, const std::string& name, const std::string& captionID) {

@@ -46,8 +46,9 @@ public:
     ToolkitBuilder() = delete;
 
     static constexpr Engine::Color textColor{0.12f, 0.12f, 0.16f, 1.0f};
-    // What a button's caption and icon keep clear of, both sides together, in parts of its height.
-    static constexpr float buttonAreaInsetX = 0.88f;
+    // What a button's caption and icon keep clear of, both sides together, in parts of its height:
+    // across, its round caps, so a caption stays on the flat middle.
+    static constexpr float buttonAreaInsetX = 1.0f;
     static constexpr float buttonAreaInsetY = 0.36f;
 
     static Engine::UI::RectTransform& rect(const std::string& name, const std::shared_ptr<Engine::Object>& parent,
@@ -55,6 +56,9 @@ public:
                                            Engine::Vector2 position, Engine::Vector2 size);
     // The rectangle filling its parent.
     static Engine::UI::RectTransform& stretched(const std::string& name, const std::shared_ptr<Engine::Object>& parent);
+    // Over the whole screen, the bands beside the portrait layout included: backgrounds and dims.
+    // Its parent should stand still (the canvas, or a rect stretched over it).
+    static Engine::UI::RectTransform& screenCover(const std::string& name, const std::shared_ptr<Engine::Object>& parent);
     static Engine::UI::Image& image(Engine::UI::RectTransform& rect, Engine::Color color, const char* spritePath = nullptr);
     // Centred both ways.
     static Engine::UI::Text& text(Engine::UI::RectTransform& rect, Engine::Color color);
@@ -86,8 +90,9 @@ public:
     // A check-box block with an icon, a caption and a switch.
     static UniversalCheckBox::UniversalCheckBox& checkBox(Engine::UI::RectTransform& content, const std::string& id,
                                                           const std::string& caption, const char* iconPath);
-    // A block holding a text label.
-    static Engine::UI::Text& labelBlock(Engine::UI::RectTransform& content, const std::string& name, float height);
+    // A block holding a text label set at a size of the type scale.
+    static Engine::UI::Text& labelBlock(Engine::UI::RectTransform& content, const std::string& name, float height,
+                                        float fontSize);
     // A block holding a universal button.
     static UniversalButton& buttonBlock(Engine::UI::RectTransform& content, const std::string& name, const std::string& captionID);
 

@@ -11,7 +11,9 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/Style.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Korvalin::Lumetria::Game::UI {
@@ -20,7 +22,6 @@ using Axis = Engine::UI::RectTransform::Axis;
 
 namespace {
 
-constexpr float fontHeightFactor = 0.72f;
 // The gap between caption and icon, in parts of the area's height.
 constexpr float captionIconGap = 0.25f;
 // The middle reaches this far under each cap: two soft edges meeting between pixels would let
@@ -78,7 +79,13 @@ void UniversalButton::init() {
     if (auto* area = parts_.uiRectTransformPlaceTextAndIcon) {
         area->forceRebuildLayoutImmediate();
         area->setSizeWithCurrentAnchors(Axis::vertical, area->getSize().y * parts_.textAndIconHeightFactor);
-        if (parts_.uiText) parts_.uiText->setFontSizeMax(area->getSize().y / fontHeightFactor);
+        if (parts_.uiText) {
+            // As large as a line the area's height holds; a long caption shrinks no further
+            // than that size's role allows.
+            const float fill = Style::lineFillSize(area->getSize().y);
+            parts_.uiText->setFontSizeMax(fill);
+            parts_.uiText->setFontSizeMin(std::min(fill, Style::minTextSizeFor(fill)));
+        }
         if (parts_.uiLayoutElementMaxTextWidth) parts_.uiLayoutElementMaxTextWidth->setMaxWidth(area->getSize().x);
     }
     if (parts_.isSetCaption) {

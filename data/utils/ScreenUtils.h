@@ -9,11 +9,11 @@ class ScreenUtils {
 public:
     ScreenUtils() = delete;
 
-    // (1080 / screen width, 1920 / screen height), screen sizes in pixels: reference units per pixel.
+    // Reference units per screen pixel on both axes: the layout keeps its proportions, scaled by
+    // the smaller of screen width / 1080 and screen height / 1920.
     static Engine::Vector2 getScreenFactor();
-    // The screen in reference units scaled to the reference width: (1080, screen height x
-    // 1080 / screen width), each rounded up. Computed exactly, so a screen of the reference
-    // proportions always gives 1080 x 1920.
+    // The layout in reference units, 1080 x 1920 on every screen: a window of other proportions
+    // shows the background beside it rather than a wider or taller layout.
     static Engine::Vector2Int getSizeInReferenceSpace();
 };
 

@@ -168,8 +168,9 @@ void Host::step(float deltaTime) {
     // 7. Work posted from other threads and platform callbacks, on the main thread.
     if (auto* dispatcher = services_.find<Dispatcher>()) dispatcher->drain();
     runStage(Stage::platformQueues, deltaTime);
-    // 8. Draw what the frame left.
+    // 8. Draw what the frame left, unless the scene holds its picture back.
     runStage(Stage::render, deltaTime);
+    if (world_.passHeldFrame()) return;
     platform_->render(world_);
 }
 

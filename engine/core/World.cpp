@@ -165,6 +165,8 @@ bool World::loadScene(const std::string& name) {
     auto old = sceneRoots_;
     for (const auto& root : old) destroyNow(root);
     activeSceneName_ = name;
+    // What held the old scene's picture back is gone with it.
+    drawHeldFrames_ = 0;
     guarded("a scene builder", [&] { it->second(); });
     return true;
 }
@@ -202,6 +204,12 @@ void World::advanceSceneLoads() {
     if (!operation->allowSceneActivation_) return;
     loads_.erase(loads_.begin());
     activate(operation);
+}
+
+bool World::passHeldFrame() {
+    if (drawHeldFrames_ == 0) return false;
+    --drawHeldFrames_;
+    return true;
 }
 
 void World::beginFrame(float deltaTime) {

@@ -51,6 +51,15 @@ public:
         return found;
     }
 
+    // Keeps the scene from being drawn for at most maxFrames frames, until releaseDrawing() or
+    // until another scene replaces it: a scene still setting itself up shows nothing half
+    // built, and the window keeps the picture it showed last.
+    void holdDrawing(std::uint32_t maxFrames) { drawHeldFrames_ = maxFrames; }
+    void releaseDrawing() { drawHeldFrames_ = 0; }
+    bool isDrawingHeld() const { return drawHeldFrames_ > 0; }
+    // Counts a frame the host did not draw; true while the hold lasts.
+    bool passHeldFrame();
+
     float getDeltaTime() const { return deltaTime_; }
     std::uint64_t getFrameCount() const { return frameCount_; }
     double getTimeSinceStart() const { return timeSinceStart_; }
@@ -109,6 +118,7 @@ private:
     std::uint64_t structureGeneration_ = 0;
     float deltaTime_ = 0.0f;
     std::uint64_t frameCount_ = 0;
+    std::uint32_t drawHeldFrames_ = 0;
     double timeSinceStart_ = 0.0;
     World* previous_ = nullptr;
 };

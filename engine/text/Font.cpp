@@ -68,4 +68,15 @@ int Font::getAdvance(char32_t codepoint) const {
     return value;
 }
 
+Font::InkBox Font::getInkBox(char32_t codepoint) const {
+    // Without a face the fallback metrics stand for a box from the baseline to the ascender.
+    if (!face_) return {0, 0, fallbackAdvance * unitsPerEm_ / 1000, ascender_};
+    auto face = static_cast<FT_Face>(face_);
+    if (FT_Load_Glyph(face, FT_Get_Char_Index(face, codepoint), FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING) != 0) return {};
+    const FT_Glyph_Metrics& metrics = face->glyph->metrics;
+    const auto left = static_cast<int>(metrics.horiBearingX);
+    const auto top = static_cast<int>(metrics.horiBearingY);
+    return {left, top - static_cast<int>(metrics.height), left + static_cast<int>(metrics.width), top};
+}
+
 } // namespace Engine

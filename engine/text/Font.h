@@ -32,6 +32,17 @@ public:
     // Horizontal advance of a code point (the missing-glyph box for ones the font lacks).
     int getAdvance(char32_t codepoint) const;
 
+    // What a glyph's outline covers, from its pen position on the baseline (y up), in design
+    // units; empty for a blank one (a space).
+    struct InkBox {
+        int xMin = 0;
+        int yMin = 0;
+        int xMax = 0;
+        int yMax = 0;
+        bool isEmpty() const { return xMax <= xMin || yMax <= yMin; }
+    };
+    InkBox getInkBox(char32_t codepoint) const;
+
 private:
     Font() = default;
 

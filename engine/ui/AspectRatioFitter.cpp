@@ -2,9 +2,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Engine::UI {
@@ -49,6 +51,28 @@ void AspectRatioFitter::apply() {
             delta.x = parentSize.y * aspectRatio_ - parentSize.x;
         }
         rect.setSizeDelta(delta);
+        return;
+    }
+    case AspectMode::envelopeScreen: {
+        rect.setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+        const Canvas* canvas = Canvas::of(object());
+        const RectTransform* parent = rect.getParentRect();
+        if (!canvas || !parent) {
+            rect.setOffsetMin({});
+            rect.setOffsetMax({});
+            return;
+        }
+        // The screen's corners in the parent's space, against the parent's own edges.
+        Vector3 low{}, high{};
+        const Rect screen = canvas->getScreenRect();
+        const RectTransform& root = *canvas->rectTransform();
+        if (!parent->worldToLocal(root.localToWorld({screen.xMin(), screen.yMin(), 0.0f}), low) ||
+            !parent->worldToLocal(root.localToWorld({screen.xMax(), screen.yMax(), 0.0f}), high)) {
+            return;
+        }
+        const Rect own = parent->getRect();
+        rect.setOffsetMin({std::min(low.x, high.x) - own.xMin(), std::min(low.y, high.y) - own.yMin()});
+        rect.setOffsetMax({std::max(low.x, high.x) - own.xMax(), std::max(low.y, high.y) - own.yMax()});
         return;
     }
     }

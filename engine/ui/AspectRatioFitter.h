@@ -8,9 +8,18 @@ namespace Engine::UI {
 
 // Keeps its rectangle at an aspect ratio (width / height): one side follows the other, or the
 // rectangle fits inside or covers its parent, centred (a background picture covering the screen).
+// envelopeScreen takes no ratio: the rectangle covers the whole screen, the bands beside its
+// canvas's layout included (a background, a dim); its parent should not move or scale.
 class AspectRatioFitter final : public Behaviour {
 public:
-    enum class AspectMode : std::uint8_t { none, widthControlsHeight, heightControlsWidth, fitInParent, envelopeParent };
+    enum class AspectMode : std::uint8_t {
+        none,
+        widthControlsHeight,
+        heightControlsWidth,
+        fitInParent,
+        envelopeParent,
+        envelopeScreen
+    };
 
     AspectMode getAspectMode() const { return mode_; }
     void setAspectMode(AspectMode mode);

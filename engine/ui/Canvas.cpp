@@ -55,13 +55,23 @@ std::shared_ptr<Object> Canvas::create(std::string name, int sortingOrder) {
     return object;
 }
 
+float Canvas::scaleFor(float screenWidth, float screenHeight) {
+    return std::min(std::max(screenWidth, 1.0f) / referenceWidth, std::max(screenHeight, 1.0f) / referenceHeight);
+}
+
+Rect Canvas::getScreenRect() const {
+    const float width = screenWidth_ / scaleFactor_;
+    const float height = screenHeight_ / scaleFactor_;
+    return {-width * 0.5f, -height * 0.5f, width, height};
+}
+
 bool Canvas::refresh() {
     const Settings& settings = Settings::get();
     float width = static_cast<float>(std::max(settings.screenWidth, 1));
     float height = static_cast<float>(std::max(settings.screenHeight, 1));
     RectTransform* rect = rectTransform();
-    float scale = width / referenceWidth;
-    Vector2 size{width / scale, height / scale};
+    float scale = scaleFor(width, height);
+    const Vector2 size{referenceWidth, referenceHeight};
     bool isChanged = width != screenWidth_ || height != screenHeight_ || rect->getSizeDelta() != size ||
                      rect->getLocalScale() != Vector3{scale, scale, 1.0f};
     screenWidth_ = width;
@@ -73,6 +83,8 @@ bool Canvas::refresh() {
     rect->setAnchoredPosition({width * 0.5f, height * 0.5f});
     rect->setLocalScale({scale, scale, 1.0f});
     rect->setLocalRotation(0.0f);
+    // Elements covering the screen follow its size, which the layout's own size no longer shows.
+    if (isChanged) LayoutRebuilder::markDirty();
     return isChanged;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/Behaviour.h"
+#include "engine/ui/Rect.h"
 
 #include <memory>
 #include <string>
@@ -13,13 +14,18 @@ class World;
 
 namespace Engine::UI {
 
-// A screen-space root of elements. Its rectangle covers the screen in reference units: the
-// scaler matches the width to the 1080-unit reference, so scale = screen width / 1080 and
-// the height in units grows with taller screens. Its world space is screen pixels.
+// A screen-space root of elements. Its rectangle is the 1080 x 1920 portrait layout, scaled by
+// the smaller of screen width / 1080 and screen height / 1920 and centred, so a window of any
+// shape shows the whole layout; what lies beyond it on the sides (or above and below) is left
+// to elements that cover the screen (AspectRatioFitter::AspectMode::envelopeScreen). Its world
+// space is screen pixels, so pointer positions reach elements through the same transform.
 class Canvas final : public Behaviour {
 public:
     static constexpr float referenceWidth = 1080.0f;
     static constexpr float referenceHeight = 1920.0f;
+
+    // The layout's scale on a screen of that size in pixels.
+    static float scaleFor(float screenWidth, float screenHeight);
 
     // A root object with a rectangle and a canvas; draws above canvases of a lower order.
     static std::shared_ptr<Object> create(std::string name = "Canvas", int sortingOrder = 0);
@@ -30,6 +36,10 @@ public:
     // Screen size in pixels, as the settings give it.
     float getScreenWidth() const { return screenWidth_; }
     float getScreenHeight() const { return screenHeight_; }
+
+    // The whole screen in the canvas's own space (relative to its pivot, in layout units): the
+    // layout's rectangle and the bands beside it.
+    Rect getScreenRect() const;
 
     // Follows the settings' screen size; true when it changed.
     bool refresh();

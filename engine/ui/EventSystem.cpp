@@ -266,7 +266,8 @@ void EventSystem::handleDown(Vector2 position) {
     press_.target = weakOf(hit);
     const Canvas* canvas = Canvas::of(hit);
     float scale = canvas ? canvas->getScaleFactor()
-                         : static_cast<float>(std::max(Settings::get().screenWidth, 1)) / Canvas::referenceWidth;
+                         : Canvas::scaleFor(static_cast<float>(Settings::get().screenWidth),
+                                            static_cast<float>(Settings::get().screenHeight));
     press_.thresholdPixels = dragThreshold_ * scale;
     PointerEvent event = makeEvent(hit);
 

@@ -93,6 +93,7 @@ const std::vector<std::string>& SceneList::getSceneNames() {
 
 void SceneList::registerScenes(Engine::World& world, const SceneInit::ManagerTemplates& templates,
                                ActivatedEvent activatedEvent, SceneControllers::Start::Settings startSettings) {
+    Engine::FontLibrary::get().setFaceFile(Engine::FontStyle::regular, UI::Style::bodyFontFile);
     Engine::FontLibrary::get().setFaceFile(Engine::FontStyle::bold, UI::Style::displayFontFile);
     world.registerScene(firstSceneName, makeBuilder<SceneControllers::PreStart, SceneInit::PreStart>(
                                             firstSceneName, templates, activatedEvent));

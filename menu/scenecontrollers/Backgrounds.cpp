@@ -19,6 +19,9 @@
 
 namespace Korvalin::Lumetria::Game::SceneControllers {
 
+// Its panels stand unplaced and its background unset until the start has run.
+void Backgrounds::onCreate() { holdDrawingUntilShown(); }
+
 Engine::Async<void> Backgrounds::startController() {
     // The coin panel prepares its effect in its own init below; a second preparation would
     // take its hidden place for its shown one.

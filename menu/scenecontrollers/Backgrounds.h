@@ -28,6 +28,7 @@ public:
     void onShopClicked() {}
 
 protected:
+    void onCreate() override;
     Engine::Async<void> startController() override;
     void onSceneShown() override;
 

@@ -38,8 +38,9 @@ BackgroundsScene BackgroundsScene::build() {
     canvas->addComponent<SceneInit::WaitObject>();
     scene.canvas = canvas;
     scene.uiBackgroundController = UI::Background::Controller::create(canvas).get();
-    // The list under the bar: its top spacing leaves the bar room, and panels scroll beneath it.
-    scene.uiContainer = UI::Backgrounds::BackgroundsBuilder::buildContainer(canvas);
+    // The list under the bar: panels scrolled up are cut at the bar's lower edge, so no pack's
+    // name shows half under the title.
+    scene.uiContainer = UI::Backgrounds::BackgroundsBuilder::buildContainer(canvas, barHeight - barTop);
 
     // The title on a dark pill, so it reads over any panel scrolled beneath it.
     auto& title = Builder::rect(titleName, canvas, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, barTop}, titleSize);

@@ -84,6 +84,9 @@ std::string MainMenu::getInterfaceText(const char* id) const {
     }
 }
 
+// Its panels stand unplaced and its background unset until the start has run.
+void MainMenu::onCreate() { holdDrawingUntilShown(); }
+
 Engine::Async<void> MainMenu::startController() {
     const auto missing = refs_.getMissing();
     if (!missing.empty()) {

@@ -91,6 +91,7 @@ public:
     bool checkIsTournamentButton() const;
 
 protected:
+    void onCreate() override;
     Engine::Async<void> startController() override;
     void onSceneShown() override;
 

@@ -13,6 +13,7 @@
 #include "ui/Style.h"
 #include "ui/ToolkitBuilder.h"
 #include "ui/anim/ElementClips.h"
+#include "ui/universallabel/UniversalLabel.h"
 #include "ui/universaltable/UniversalTable.h"
 #include "ui/universalwindow/UniversalWindow.h"
 
@@ -67,6 +68,7 @@ UI::MainMenu::TournamentWindow& MainMenuSceneTournament::buildWindow(const std::
     Builder::universalLabel(content, "Title", titleHeight, "tournament.title");
     UI::MainMenu::TournamentWindow::Parts parts;
     parts.uiDesc = &Builder::universalLabel(content, "Description", descriptionHeight);
+    parts.uiDesc->setFontSizeLimit(UI::Style::captionTextSize);
     parts.uiTimer = &Builder::universalTimer(content, "Timer", timerHeight, "tournament.timer");
     parts.uiTable = &Builder::universalTable(content, "Table", tableHeight, tableWidth);
     parts.spriteTitleIconStars = ResourceDatabase::loadSprite("Sprites/UI/MainMenu/TitleTournamentStars");

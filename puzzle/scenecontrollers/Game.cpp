@@ -4,6 +4,7 @@
 #include "common/extensions/ListExtensions.h"
 #include "data/Constants.h"
 #include "data/backgrounds/Manager.h"
+#include "frame/base/HeldFlow.h"
 #include "data/localization/Manager.h"
 #include "data/save/Manager.h"
 #include "data/time/Manager.h"
@@ -152,6 +153,8 @@ void Game::addVictoryPrizes(Managers::InternalData::Manager& model, int levelExp
 
 int Game::clampStars(int starsCount) { return std::clamp(starsCount, 1, 3); }
 
+void Game::onCreate() { holdDrawingUntilShown(); }
+
 Engine::Async<void> Game::startController() {
     if (!board_) {
         Engine::Log::error("SceneControllers.Game: the scene has no screen elements to play on");
@@ -186,11 +189,21 @@ Engine::Async<void> Game::startController() {
     replicaSeriesMoreTexts_.clear();
     initSceneWindows();
     board_->initElements();
+    // A scene opened first loads the catalogue for its picture itself, while the level starts.
+    if (auto* catalogue = managers_.backgroundsManager; catalogue && !catalogue->getCurrentBackgroundSprite()) {
+        runHeldFlow(*this, showBackgroundAsync());
+    }
     initTutorial();
     initWordDescriptionDictionary();
     initAcquisitionAdditionalWordsWindow();
     Engine::forget(onLocalizationUpdated());
     showScene();
+}
+
+Engine::Async<void> Game::showBackgroundAsync() {
+    co_await managers_.backgroundsManager->loadAsync();
+    if (getObject()->isDestroyed()) co_return;
+    board_->showBackground();
 }
 
 bool Game::loadLevel() {

@@ -91,6 +91,8 @@ public:
     Game() = default;
 
     // Set by the scene before the controller starts; the controller owns it.
+    // The board stands unprepared until the level is laid on it: the scene is not drawn before.
+    void onCreate() override;
     void setBoard(std::unique_ptr<GameBoard> board) { board_ = std::move(board); }
     void setSounds(Sounds sounds) { sounds_ = std::move(sounds); }
     GameBoard* getBoard() const { return board_.get(); }
@@ -269,6 +271,8 @@ private:
     Engine::Async<void> onLocalizationUpdated();
     Engine::Async<void> showSceneElements();
     Engine::Async<void> leaveForMainMenu();
+    // Loads the background catalogue, then shows its picture behind the board.
+    Engine::Async<void> showBackgroundAsync();
     Engine::Async<void> saveLevelEntityAsync();
     Engine::Async<void> waitFrameTimer(float seconds);
     // Word-meaning dictionary: the button's click and the window's owner, once per scene.

@@ -112,6 +112,8 @@ public:
     virtual void unlockHintButtons() = 0;
 
     // The scene's slide/pop elements: set up once, then shown and hidden together.
+    // Shows the background catalogue's current picture behind the board.
+    virtual void showBackground() {}
     virtual void initElements() = 0;
     virtual void showElements() = 0;
     virtual void hideElements() = 0;

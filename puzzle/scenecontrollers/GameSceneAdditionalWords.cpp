@@ -80,7 +80,7 @@ GameSceneAdditionalWords GameSceneAdditionalWords::build(const std::shared_ptr<E
 }
 
 void GameSceneAdditionalWords::buildLayers(const std::shared_ptr<Engine::Object>& canvas) {
-    auto& dark = Builder::stretched("AdditionalWordsDarkness", canvas);
+    auto& dark = Builder::screenCover("AdditionalWordsDarkness", canvas);
     Builder::image(dark, darknessColor);
     darknessScreen_ = dark.getObject()->addComponent<UI::DarknessScreen>().get();
     dark.getObject()->setActive(false);

@@ -34,6 +34,7 @@
 #include "puzzle/scenecontrollers/GameSceneTutorial.h"
 #include "shop/ShopControlPanel.h"
 #include "shop/ShopScreen.h"
+#include "ui/background/Controller.h"
 #include "ui/Base.h"
 #include "ui/Style.h"
 #include "ui/ToolkitBuilder.h"
@@ -103,8 +104,11 @@ std::unique_ptr<GameSceneBoard> GameSceneBoard::build() {
     board->canvas_ = canvas;
     board->experienceIcon_ = Engine::ResourceDatabase::loadSprite(UI::Style::experienceIcon);
 
-    auto background = makeRect("Background", canvas, {0.0f, 0.0f}, {1.0f, 1.0f});
-    background->addComponent<Engine::UI::Image>()->setColor(UI::Style::background);
+    // The player's background over the whole screen, darkened so the board's texts read on it
+    // (the darkening stands for the vignette too).
+    board->background_ = UI::Background::Controller::create(canvas).get();
+    board->background_->setPictureColor(backgroundShade);
+    board->background_->hideVignette();
 
     // Top bar: coins on the right, the stars bar on the left, the back and settings buttons between.
     board->shopControlPanel_ = UI::Shop::ShopBuilder::buildControlPanel(canvas);
@@ -180,7 +184,7 @@ std::unique_ptr<GameSceneBoard> GameSceneBoard::build() {
 
     board->banner_ = &UI::ToolkitBuilder::banner(canvas, {0.0f, 300.0f}, 1000.0f);
     auto banner = board->banner_->getObject();
-    board->hintLayer_ = GameSceneHintLayer::build(canvas, *crossword);
+    board->hintLayer_ = GameSceneHintLayer::build(canvas, *crossword, *board->hintButtons_.getHammer()->object());
     board->wordDescriptionDictionary_ = GameSceneWordDescriptionDictionary::build(canvas, board->banner_);
     // The meanings window opens the shop over itself, its dimming included.
     board->shopScreen_ = UI::Shop::ShopBuilder::buildScreen(canvas);
@@ -284,7 +288,10 @@ void GameSceneBoard::showHintExperience(UI::Game::CrosswordCell& uiCell, int cou
 void GameSceneBoard::showBanner(const std::string& text) { banner_->showAnim(text); }
 void GameSceneBoard::setCoinsCount(int coinsCount) { shopControlPanel_->setCoinsCount(coinsCount); }
 
+void GameSceneBoard::showBackground() { background_->init(); }
+
 void GameSceneBoard::initElements() {
+    background_->init();
     shopControlPanel_->init();
     starsProgressBar_->init();
     screenReplica_->init();

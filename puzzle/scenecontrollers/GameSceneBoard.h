@@ -8,6 +8,8 @@
 #include "puzzle/scenecontrollers/GameSceneWindows.h"
 #include "puzzle/scenecontrollers/GameSceneHintLayer.h"
 
+#include "engine/core/Math.h"
+
 #include <memory>
 
 namespace Engine {
@@ -20,6 +22,9 @@ class RectTransform;
 class Text;
 } // namespace Engine::UI
 
+namespace Korvalin::Lumetria::Game::UI::Background {
+class Controller;
+}
 namespace Korvalin::Lumetria::Game::UI::Game {
 class AcquisitionAdditionalWordsWindow;
 class Crossword;
@@ -91,6 +96,7 @@ public:
     void lockHintButtons() override;
     void unlockHintButtons() override;
     void initElements() override;
+    void showBackground() override;
     void showElements() override;
     void hideElements() override;
     UI::Tutorial::Controller* getTutorialController() const override;
@@ -132,7 +138,12 @@ public:
 private:
     GameSceneBoard() = default;
 
+    // The background picture's tint: even a white picture ends dark enough for white texts and
+    // for the composed word in its orange (3 to 1 at least), behind light plates too.
+    static constexpr Engine::Color backgroundShade{0.32f, 0.33f, 0.36f, 1.0f};
+
     std::shared_ptr<Engine::Object> canvas_;
+    UI::Background::Controller* background_ = nullptr;
     // The "+N" of a letter a hint opened rises with it.
     std::shared_ptr<const Engine::Sprite> experienceIcon_;
     UI::Game::Crossword* crossword_ = nullptr;

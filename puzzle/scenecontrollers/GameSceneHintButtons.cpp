@@ -36,10 +36,11 @@ GameSceneHintButtons GameSceneHintButtons::build(const std::shared_ptr<Engine::O
     buttons.lightForAdvertising_ = place<UI::Game::HintButtonLightForAdvertising>(
         UI::Game::HintButtonLightForAdvertising::stockTemplate(icon(UI::Style::rewardedLightHintIcon), icon(UI::Style::advertisementIcon), buttonSide),
         lightForAdvertisingHintButtonName, canvas, {-x, lowerY});
-    buttons.hammer_ = place<UI::Game::HintButtonHammer>(UI::Game::HintButtonHammer::stockTemplate(icon(UI::Style::hammerHintIcon), buttonSide),
-                                                        hammerHintButtonName, canvas, {x, upperY});
     buttons.zipper_ = place<UI::Game::HintButton>(UI::Game::HintButton::stockTemplate(icon(UI::Style::zipperHintIcon), buttonSide),
                                                   zipperHintButtonName, canvas, {x, lowerY});
+    // Last of the play elements: the hammer's shade goes just under it, so it stays lit to cancel.
+    buttons.hammer_ = place<UI::Game::HintButtonHammer>(UI::Game::HintButtonHammer::stockTemplate(icon(UI::Style::hammerHintIcon), buttonSide),
+                                                        hammerHintButtonName, canvas, {x, upperY});
     return buttons;
 }
 

@@ -8,6 +8,7 @@
 #include "puzzle/ui/game/hints/HintZipperAnim.h"
 #include "ui/DarknessScreen.h"
 #include "puzzle/ui/tutorial/HintWindow.h"
+#include "ui/ToolkitBuilder.h"
 
 namespace Korvalin::Lumetria::Game::SceneControllers {
 namespace {
@@ -24,14 +25,22 @@ std::shared_ptr<Engine::Object> makeFullRect(const char* name, const std::shared
 
 } // namespace
 
-GameSceneHintLayer GameSceneHintLayer::build(const std::shared_ptr<Engine::Object>& canvas, Engine::Object& gridObject) {
+GameSceneHintLayer GameSceneHintLayer::build(const std::shared_ptr<Engine::Object>& canvas, Engine::Object& gridObject,
+                                             Engine::Object& hammerButtonObject) {
     GameSceneHintLayer layer;
-    // Under the grid, so the cells stay in reach of the hammer while the rest is dimmed.
-    auto darkness = makeFullRect(darknessScreenName, canvas);
-    darkness->addComponent<Engine::UI::Image>()->setColor({0.0f, 0.0f, 0.0f, 0.6f});
+    // The layer that takes the taps lies clear under the grid, so the cells stay in reach of the
+    // hammer; its shade darkens everything up to the hammer button, which cancels.
+    auto darkness = UI::ToolkitBuilder::screenCover(darknessScreenName, canvas).getObject();
+    darkness->addComponent<Engine::UI::Image>()->setColor(Engine::Color::clear());
     darkness->setSiblingIndex(gridObject.getSiblingIndex());
     layer.darknessScreen_ = darkness->addComponent<UI::DarknessScreen>().get();
     darkness->setActive(false);
+    auto shade = UI::ToolkitBuilder::screenCover(shadeName, canvas).getObject();
+    auto shadeImage = shade->addComponent<Engine::UI::Image>();
+    shadeImage->setColor({0.0f, 0.0f, 0.0f, 0.6f});
+    shadeImage->setRaycastTarget(false);
+    shade->setActive(false);
+    layer.darknessScreen_->setShade(shade, hammerButtonObject.weak_from_this());
 
     // At the top over the dimmed bar, clear of the grid the player picks a cell in and of the ring.
     layer.hintWindowObject_ =

@@ -107,7 +107,8 @@ Engine::Template itemTemplate(Engine::Vector2 block) {
         auto& button = Builder::universalButton(place.getObject(), "Button", {0.0f, 0.0f}, {controlWidth, rowHeight}, "", false);
         // The icon stands at the left of the button's caption area, the text after it.
         const float iconRight = rowHeight * (Builder::buttonAreaInsetX * 0.5f + 1.0f - Builder::buttonAreaInsetY);
-        const float capRight = rowHeight * 0.4f;
+        // Clear of the button's round right end, on its flat middle.
+        const float capRight = rowHeight * 0.5f;
         auto& textRect = Builder::rect("Text", place.getObject(), {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.5f},
                                        {iconRight + revealTextGap, 0.0f}, {-(iconRight + revealTextGap + capRight), -6.0f});
         auto& text = Builder::text(textRect, Engine::Color::white());

@@ -100,6 +100,8 @@ const char* prizeSpritePath(Enums::Victory::PrizeType type) {
 } // namespace
 
 void Victory::onCreate() {
+    // Its lines stand at full size until the start hides them for their entrance.
+    holdDrawingUntilShown();
     auto canvas = Engine::UI::Canvas::create("Canvas");
     // Started as the first scene, the screen waits for the start-up's texts and data.
     canvas->addComponent<SceneInit::WaitObject>();

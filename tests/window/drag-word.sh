@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
-# Starts the game for a new English player on a virtual X display (Xvfb), waits for the level's
-# "Game" scene and drags "tea" over the ring (T, then E, then A) with real X pointer events. The
-# game's log must show the word opened in the grid, and the game must exit with 0 on SIGTERM.
-# Usage: drag-word.sh GAME_EXECUTABLE
+# Starts the game for a new English player on a virtual X display (Xvfb) in a window of the
+# size given (540x960 unless told), waits for the level's "Game" scene and drags "tea" over the
+# ring (T, then E, then A) with real X pointer events. The game's log must show the word opened
+# in the grid, and the game must exit with 0 on SIGTERM.
+# Usage: drag-word.sh GAME_EXECUTABLE [WIDTHxHEIGHT]
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
-game_exe="${1:?usage: drag-word.sh GAME_EXECUTABLE}"
+game_exe="${1:?usage: drag-word.sh GAME_EXECUTABLE [WIDTHxHEIGHT]}"
+screen="${2:-540x960}"
 [ -x "$game_exe" ] || { echo "not an executable: $game_exe"; exit 1; }
+[[ "$screen" =~ ^([0-9]+)x([0-9]+)$ ]] || { echo "not a window size: $screen"; exit 1; }
+width="${BASH_REMATCH[1]}"
+height="${BASH_REMATCH[2]}"
 # shellcheck source=window-common.sh
 . "$here/window-common.sh"
 
@@ -15,7 +20,7 @@ log="$data_dir.log"
 out="$data_dir.out"
 trap 'rm -rf "$game_home" "$data_dir" "$log" "$out"' EXIT
 # The ring places its letters at random; this seed puts them where the drag below expects them.
-start_game --data-dir="$data_dir" --culture=en-US --seed=7 >"$out"
+start_game --data-dir="$data_dir" --culture=en-US --seed=7 --screen="$screen" >"$out"
 
 window="$(find_window "$game")" || fail "no window appeared"
 xdotool getwindowgeometry "$window"
@@ -29,11 +34,19 @@ grep -q '^scene "Game" active' "$out" || fail "the level's scene did not become 
 # The ring and the grid fade in after the scene starts.
 sleep 3
 
-# The ring's letters in the 540x960 window (y from the top) with seed 7: T on top, A lower
-# right, E lower left.
-t=(270 621)
-a=(355 769)
-e=(185 769)
+# The ring's letters with seed 7, in the 1080 x 1920 layout (y from the top): T on top, A lower
+# right, E lower left. The window shows the layout scaled by the smaller of width / 1080 and
+# height / 1920, centred.
+at() {
+  awk -v u="$1" -v v="$2" -v w="$width" -v h="$height" 'BEGIN {
+    s = w / 1080 < h / 1920 ? w / 1080 : h / 1920
+    printf "%d %d", (w - 1080 * s) / 2 + u * s, (h - 1920 * s) / 2 + v * s
+  }'
+}
+read -r -a t <<<"$(at 540 1242)"
+read -r -a a <<<"$(at 710 1538)"
+read -r -a e <<<"$(at 370 1538)"
+echo "T at ${t[*]}, E at ${e[*]}, A at ${a[*]}"
 
 # Moves the pointer from one point to another in a few steps, as a hand would.
 glide() {

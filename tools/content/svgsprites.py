@@ -4,8 +4,8 @@ rsvg-convert (Debian librsvg2-bin), at the size each sprite has at the reference
 
 The SVG sources take their colours and shapes from ui/Style.h: every `Engine::Color name{r, g,
 b, a}` there is the token {{snake_name}} (#rrggbb) with {{snake_name_alpha}}, every `float name
-= v` is {{snake_name}}. Text in a source is set in the display font (Comfortaa from
-fonts-comfortaa), found by fontconfig."""
+= v` is {{snake_name}}. Text in a source is set in the game's type family (Manrope from
+fonts-manrope), found by fontconfig."""
 
 import os
 import re

@@ -15,6 +15,8 @@ void Background::setSprite(std::shared_ptr<const Engine::Sprite> sprite) {
     parts_.uiAspectRatioFitter->setAspectRatio(static_cast<float>(sprite->getWidth()) / static_cast<float>(sprite->getHeight()));
 }
 
+void Background::setColor(Engine::Color color) { parts_.uiImage->setColor(color); }
+
 const std::shared_ptr<const Engine::Sprite>& Background::getSprite() const { return parts_.uiImage->getSprite(); }
 
 } // namespace Korvalin::Lumetria::Game::UI::Background

@@ -26,6 +26,8 @@ public:
 
     // An empty sprite empties the image and leaves the ratio as it was.
     void setSprite(std::shared_ptr<const Engine::Sprite> sprite);
+    // The picture's tint.
+    void setColor(Engine::Color color);
     const std::shared_ptr<const Engine::Sprite>& getSprite() const;
 
 private:

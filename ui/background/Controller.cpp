@@ -10,6 +10,7 @@
 #include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/ToolkitBuilder.h"
 #include "ui/anim/ElementClips.h"
 
 #include <string>
@@ -50,7 +51,8 @@ Background* makePicture(const std::string& name, const std::shared_ptr<Engine::O
 } // namespace
 
 std::shared_ptr<Controller> Controller::create(const std::shared_ptr<Engine::Object>& parent) {
-    auto root = stretched("Background", parent);
+    // The whole screen: a window wider or taller than the layout shows the picture beside it.
+    auto root = ToolkitBuilder::screenCover("Background", parent).getObject();
 
     auto main = stretched("LayerMain", root);
     stretched("ImageColor", main)->addComponent<Engine::UI::Image>()->setColor({0.08f, 0.09f, 0.14f, 1.0f});
@@ -75,7 +77,11 @@ std::shared_ptr<Controller> Controller::create(const std::shared_ptr<Engine::Obj
     auto vignette = vignetteObject->addComponent<Vignette>(std::move(vignetteSettings));
     auto layerVignette = vignetteLayer->addComponent<LayerVignette>(vignette.get());
 
-    return root->addComponent<Controller>(Parts{layerMain.get(), layerAnim.get(), layerVignette.get()});
+    auto controller = root->addComponent<Controller>(Parts{layerMain.get(), layerAnim.get(), layerVignette.get()});
+    // The picture from the scene's first frame: a scene that follows another shows no black
+    // frame while it starts.
+    if (Managers::Backgrounds::Manager::getIsCreated()) controller->init();
+    return controller;
 }
 
 void Controller::init() {
@@ -87,6 +93,16 @@ void Controller::init() {
     }
     const auto& sprite = backgroundsManager_->getCurrentBackgroundSprite();
     if (sprite) parts_.uiLayerMain->getCurrentBackground()->setSprite(sprite);
+}
+
+void Controller::setPictureColor(Engine::Color color) {
+    for (Background* picture : {parts_.uiLayerMain->getCurrentBackground(), parts_.uiLayerMain->getNextBackground()}) {
+        picture->setColor(color);
+    }
+}
+
+void Controller::hideVignette() {
+    if (auto* layer = parts_.uiLayerVignette; layer && layer->object()) layer->object()->setActive(false);
 }
 
 void Controller::changeBackground(std::shared_ptr<const Engine::Sprite> spriteNewBackground,

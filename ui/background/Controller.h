@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Math.h"
+
 #include "engine/core/Component.h"
 #include "ui/background/LayerAnim.h"
 #include "ui/background/LayerMain.h"
@@ -46,6 +48,13 @@ public:
     void init();
     void changeBackground(std::shared_ptr<const Engine::Sprite> spriteNewBackground,
                           ChangeBackgroundEndedEvent changeBackgroundEndedEvent);
+
+    // Darkens both pictures by multiplying them with the colour: a scene whose texts stand on the
+    // picture gets its contrast with no second layer drawn over the whole screen.
+    void setPictureColor(Engine::Color color);
+    // Leaves the vignette out: a scene that darkens the whole picture draws one opaque copy
+    // of it a frame and no translucent layer over the screen.
+    void hideVignette();
 
     LayerMain* getLayerMain() const { return parts_.uiLayerMain; }
     LayerVignette* getLayerVignette() const { return parts_.uiLayerVignette; }

@@ -2,11 +2,16 @@
 
 #include "data/utils/ScreenUtils.h"
 #include "engine/core/WeakCallback.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Korvalin::Lumetria::Game::UI::Background {
 namespace {
 
-float screenWidth() { return static_cast<float>(Utils::ScreenUtils::getSizeInReferenceSpace().x); }
+// The layer covers the screen, which may be wider than the layout.
+float screenWidth(const Engine::UI::RectTransform& layer) {
+    const float width = layer.getRect().width;
+    return width > 0.0f ? width : static_cast<float>(Utils::ScreenUtils::getSizeInReferenceSpace().x);
+}
 
 template <typename F>
 void call(const F& callback) {
@@ -22,7 +27,7 @@ void LayerMain::changeBackground(std::shared_ptr<const Engine::Sprite> spriteNew
                                  ChangeBackgroundEndedEvent changeBackgroundEndedEvent) {
     changeBackgroundLastStageEvent_ = std::move(changeBackgroundLastStageEvent);
     changeBackgroundEndedEvent_ = std::move(changeBackgroundEndedEvent);
-    uiBackgroundNext_->setPos(screenWidth(), 0.0f);
+    uiBackgroundNext_->setPos(screenWidth(*Engine::UI::RectTransform::of(object())), 0.0f);
     uiBackgroundNext_->show(true);
     uiBackgroundNext_->setSprite(std::move(spriteNewBackground));
     uiBackgroundCurrent_->setScaleEndedEvent(
@@ -34,7 +39,7 @@ void LayerMain::onStage1Ended() {
     uiBackgroundCurrent_->setScaleEndedEvent(nullptr);
     uiBackgroundCurrent_->setMoveEndedEvent(
         Engine::weakCallback(*this, [this](Anim::Base&, Engine::Vector2, Engine::Vector2, float) { onStage2Ended(); }));
-    Engine::Vector2 offset{-screenWidth(), 0.0f};
+    Engine::Vector2 offset{-screenWidth(*Engine::UI::RectTransform::of(object())), 0.0f};
     uiBackgroundCurrent_->moveAnim(offset, moveTime, false);
     uiBackgroundNext_->moveAnim(offset, moveTime, false);
 }

@@ -101,9 +101,10 @@ std::shared_ptr<GiftScreen> GiftScreen::create(const std::shared_ptr<Engine::Obj
                                               std::vector<Types::GiftSprite> giftSprites) {
     using Builder = ToolkitBuilder;
     using Engine::UI::RectTransform;
+    // The portrait layout over a backdrop that covers the whole screen.
     auto& root = Builder::stretched("GiftScreen", parent);
     // Nearly opaque: the buttons of the scene beneath do not show through under the message.
-    Builder::image(root, {0.02f, 0.03f, 0.08f, 0.94f});
+    Builder::image(Builder::screenCover("Backdrop", root.getObject()), {0.02f, 0.03f, 0.08f, 0.94f});
     Parts parts;
     auto effect = [](Enums::UI::Anim::EmergenceAndDisappearanceAnimType animType) {
         Anim::EmergenceAndDisappearance::Effect e;

@@ -40,7 +40,8 @@ Anim::Base::Settings LayerBuilder::hiddenSettings() {
 
 LayerBuilder::Layers LayerBuilder::build(const std::shared_ptr<Engine::Object>& canvas, const char* screenName) {
     Layers layers;
-    auto& screenRect = Builder::stretched(screenName, canvas);
+    // Over the whole screen, the bands beside the portrait layout included.
+    auto& screenRect = Builder::screenCover(screenName, canvas);
     layers.screenObject = screenRect.getObject();
     // Clear: it only takes the pointer while a lesson holds the input.
     layers.parts.uiImage = &Builder::image(screenRect, Engine::Color::clear());

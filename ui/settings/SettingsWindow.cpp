@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "frame/base/HeldFlow.h"
 #include "server/connection/setdata/Function.h"
+#include "ui/Style.h"
 #include "ui/ToolkitBuilder.h"
 #include "ui/UniversalButton.h"
 #include "ui/language/LanguageWindow.h"
@@ -54,14 +55,14 @@ Engine::Async<void> storeFlagAsync(std::string name, std::string value) {
 SettingsWindow& SettingsWindow::create(const std::shared_ptr<Engine::Object>& canvas) {
     using Builder = ToolkitBuilder;
     auto language = Builder::universalWindow(canvas, "LanguageWindow", 800.0f);
-    localized(Builder::labelBlock(*language.content, "Title", 120.0f), "language.title");
+    localized(Builder::labelBlock(*language.content, "Title", 120.0f, Style::titleTextSize), "language.title");
     Language::LanguageWindow::Parts languageParts;
     languageParts.uiButtonEnglish = &Builder::buttonBlock(*language.content, "English", "language.en");
     languageParts.uiButtonRussian = &Builder::buttonBlock(*language.content, "Russian", "language.ru");
     auto& languageWindow = *language.frame->getObject()->addComponent<Language::LanguageWindow>("Language", languageParts);
 
     auto settings = Builder::universalWindow(canvas, "SettingsWindow", 800.0f);
-    localized(Builder::labelBlock(*settings.content, "Title", 120.0f), "settings.title");
+    localized(Builder::labelBlock(*settings.content, "Title", 120.0f, Style::titleTextSize), "settings.title");
     Parts parts;
     parts.uiCheckBoxSound = &Builder::checkBox(*settings.content, "Sounds", localizedText("settings.sounds"), "Sprites/UI/Sounds");
     parts.uiCheckBoxMusic = &Builder::checkBox(*settings.content, "Music", localizedText("settings.music"), "Sprites/UI/Music");
@@ -72,7 +73,7 @@ SettingsWindow& SettingsWindow::create(const std::shared_ptr<Engine::Object>& ca
     parts.uiButtonLanguage = &Builder::buttonBlock(*settings.content, "Language", "settings.language");
     parts.uiButtonConnect = &Builder::buttonBlock(*settings.content, "Connect", "settings.connect");
     parts.uiButtonGroup = &Builder::buttonBlock(*settings.content, "Group", "settings.group");
-    parts.uiTextID = &Builder::labelBlock(*settings.content, "ID", 80.0f);
+    parts.uiTextID = &Builder::labelBlock(*settings.content, "ID", 80.0f, Style::bodyTextSize);
     parts.uiLanguageWindow = &languageWindow;
     return *settings.frame->getObject()->addComponent<SettingsWindow>("Settings", parts);
 }

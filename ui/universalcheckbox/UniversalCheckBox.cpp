@@ -8,9 +8,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/Style.h"
 #include "ui/universalcheckbox/UniversalCheckBoxLever.h"
 #include "ui/universalcheckbox/UniversalCheckBoxSwitch.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Korvalin::Lumetria::Game::UI::UniversalCheckBox {
@@ -55,7 +57,8 @@ void UniversalCheckBox::initShow() {
         float textHeight = size.y - 2.0f * topTextMarginPercent / 100.0f * size.y;
         textRect->setAnchoredPosition({size.x * leftTextMarginPercent / 100.0f + iconWidth, textRect->getAnchoredPosition().y});
         textRect->setSizeWithCurrentAnchors(Engine::UI::RectTransform::Axis::vertical, textHeight);
-        parts_.uiText->setFontSize(textHeight / fontHeightFactor);
+        // The caption is set on the type scale; only a block too low for it shrinks the text.
+        parts_.uiText->setFontSize(std::min(Style::captionTextSize, textHeight / fontHeightFactor));
     }
     if (isLocalized && localizationManager_->getIsInitialized()) setText(localizationManager_->getText(parts_.localizationID));
     parts_.uiSwitch->setIsChecked(true);

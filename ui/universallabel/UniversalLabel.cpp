@@ -4,6 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
+#include "ui/Style.h"
+
+#include <algorithm>
 
 namespace Korvalin::Lumetria::Game::UI::UniversalLabel {
 
@@ -24,7 +27,10 @@ void UniversalLabel::initShow() {
 
 void UniversalLabel::setText(const std::string& text) {
     if (!parts_.uiText) return;
-    parts_.uiText->setFontSizeMax(blockHeight_);
+    const float fill = Style::lineFillSize(blockHeight_);
+    const float largest = fontSizeLimit_ > 0.0f ? std::min(fill, fontSizeLimit_) : fill;
+    parts_.uiText->setFontSizeMax(largest);
+    parts_.uiText->setFontSizeMin(std::min(largest, Style::minTextSizeFor(largest)));
     parts_.uiText->setText(text);
 }
 

@@ -25,13 +25,16 @@ public:
     UniversalLabel(Parts parts, const UniversalWindowBlock::Settings& settings) : UniversalWindowBlock(settings), parts_(std::move(parts)) {}
 
     void initShow() override;
-    // The text's largest font size is the block's height.
+    // The text's largest font size fills the block's height with one line, or is the limit set.
     void setText(const std::string& text);
+    // A sentence keeps to a size of the type scale rather than growing with its block.
+    void setFontSizeLimit(float size) { fontSizeLimit_ = size; }
     void showText();
     void hideText();
 
 private:
     Parts parts_;
+    float fontSizeLimit_ = 0.0f;
 };
 
 } // namespace Korvalin::Lumetria::Game::UI::UniversalLabel

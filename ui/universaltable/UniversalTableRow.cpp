@@ -7,8 +7,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/Style.h"
 #include "ui/mainmenu/TournamentChest.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Korvalin::Lumetria::Game::UI::UniversalTable {
@@ -17,7 +19,6 @@ using Axis = Engine::UI::RectTransform::Axis;
 
 namespace {
 
-constexpr float fontHeightFactor = 0.72f;
 constexpr float shadowScale = 1.1f;
 constexpr float shadowOffsetY = 0.55f;
 
@@ -30,7 +31,10 @@ void setHeight(Engine::UI::RectTransform* rect, float height) {
 void setTextHeight(Engine::UI::Text* text, float height) {
     if (!text) return;
     setHeight(text->rectTransform(), height);
-    text->setFontSize(height / fontHeightFactor);
+    // As large as the line the row gives it; a long name shrinks no further than its role allows.
+    const float fill = UI::Style::lineFillSize(height);
+    text->setFontSizeMax(fill);
+    text->setFontSizeMin(std::min(fill, UI::Style::minTextSizeFor(fill)));
 }
 
 } // namespace
@@ -62,14 +66,14 @@ void UniversalTableRow::init(float pseudoWindowHeight, float rowHeight) {
         parts_.uiImageMiddle->rectTransform()->setSizeWithCurrentAnchors(Axis::horizontal,
                                                                           size.x - widthOf(parts_.uiImageLeft) - widthOf(parts_.uiImageRight));
     }
-    setTextHeight(parts_.uiTextPlace, p * 0.031f);
-    setTextHeight(parts_.uiTextName, p * 0.031f);
+    setTextHeight(parts_.uiTextPlace, p * 0.04f);
+    setTextHeight(parts_.uiTextName, p * 0.04f);
     if (parts_.uiRectTransformPrizeArea) {
         parts_.uiRectTransformPrizeArea->forceRebuildLayoutImmediate();
         if (parts_.uiTournamentChest) parts_.uiTournamentChest->init(parts_.uiRectTransformPrizeArea->getSize().x);
     }
     if (parts_.uiImageCounterBackground) setHeight(parts_.uiImageCounterBackground->rectTransform(), p * 0.047f);
-    setTextHeight(parts_.uiTextCounterScore, p * 0.034f);
+    setTextHeight(parts_.uiTextCounterScore, p * 0.04f);
     if (parts_.uiImageCounter) setHeight(parts_.uiImageCounter->rectTransform(), p * 0.035f);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "ui/Style.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -33,7 +34,12 @@ void UniversalTimer::initShow() {
         float width = sprite ? timerHeight_ / static_cast<float>(sprite->getHeight()) * static_cast<float>(sprite->getWidth()) : timerHeight_;
         parts_.uiImageTimerBackground->rectTransform()->setSize({width, timerHeight_});
     }
-    if (parts_.uiTextTimer) parts_.uiTextTimer->setFontSize(pseudoWindowHeight_ * 0.028f);
+    if (parts_.uiTextTimer) {
+        const float size = pseudoWindowHeight_ * 0.028f;
+        parts_.uiTextTimer->setFontSize(size);
+        parts_.uiTextTimer->setFontSizeMax(size);
+        parts_.uiTextTimer->setFontSizeMin(std::min(size, Style::minTextSizeFor(size)));
+    }
     if (parts_.isSetCaptionText) setCaption(parts_.captionTextForSet);
     if (isLocalized) setCaption(localizationManager_->getText(parts_.captionLocalizationID));
 }

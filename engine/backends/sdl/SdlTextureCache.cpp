@@ -54,6 +54,15 @@ SDL_Texture* SdlTextureCache::sprite(const Sprite& sprite) {
     const std::string& bytes = sprite.getBytes();
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* decoded = stream ? IMG_Load_RW(stream, 1) : nullptr;
+    // Drawn in software, a picture without alpha is given an opaque one: tinted, SDL copies
+    // pixels of three channels through its slowest blitter, four of them through the blend's.
+    if (decoded && isSoftware_ && decoded->format->Amask == 0) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+        if (converted) {
+            SDL_FreeSurface(decoded);
+            decoded = converted;
+        }
+    }
     SDL_Texture* texture = decoded ? SDL_CreateTextureFromSurface(renderer_, decoded) : nullptr;
     if (!texture) {
         Log::error("Engine::SdlTextureCache: cannot decode the sprite \"" + key + "\": " +
@@ -193,10 +202,28 @@ void SdlTextureCache::keepPixels(SDL_Texture* texture, SDL_Surface* surface) {
     pixels_[texture] = surface;
 }
 
-SDL_Texture* SdlTextureCache::scaled(SDL_Texture* texture, const SDL_Rect& source, int width, int height) {
+bool SdlTextureCache::isOpaque(SDL_Texture* texture) {
+    if (auto known = opaque_.find(texture); known != opaque_.end()) return known->second;
+    auto pixels = pixels_.find(texture);
+    if (pixels == pixels_.end()) return false;
+    const SDL_Surface* surface = pixels->second;
+    bool isAll = surface->format->BytesPerPixel == 4 && surface->format->Amask != 0;
+    for (int y = 0; isAll && y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(surface->pixels) +
+                                                                 static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        for (int x = 0; isAll && x < surface->w; ++x) isAll = (row[x] & surface->format->Amask) == surface->format->Amask;
+    }
+    opaque_.emplace(texture, isAll);
+    return isAll;
+}
+
+SDL_Texture* SdlTextureCache::scaled(SDL_Texture* texture, const SDL_Rect& source, int width, int height, SDL_Color tint,
+                                     std::uint32_t format) {
     auto pixels = pixels_.find(texture);
     if (pixels == pixels_.end() || width <= 0 || height <= 0 || width > 0xFFFF || height > 0xFFFF) return nullptr;
-    ScaledKey key{texture, source.x, source.y, source.w, source.h, width, height};
+    const std::uint32_t tintKey = static_cast<std::uint32_t>(tint.r) << 24 | static_cast<std::uint32_t>(tint.g) << 16 |
+                                  static_cast<std::uint32_t>(tint.b) << 8 | tint.a;
+    ScaledKey key{texture, source.x, source.y, source.w, source.h, width, height, tintKey, format};
     auto [it, isNew] = scaled_.try_emplace(key);
     Scaled& entry = it->second;
     const std::uint64_t lastFrame = entry.lastFrame;
@@ -215,8 +242,40 @@ SDL_Texture* SdlTextureCache::scaled(SDL_Texture* texture, const SDL_Rect& sourc
     // Scaled as SDL would at each draw: smoothly, or to the nearest texel.
     SDL_ScaleMode mode = SDL_ScaleModeLinear;
     SDL_GetTextureScaleMode(texture, &mode);
-    const int stretched = mode == SDL_ScaleModeNearest ? SDL_SoftStretch(from, &part, to, nullptr)
-                                                       : SDL_SoftStretchLinear(from, &part, to, nullptr);
+    int stretched = 0;
+    if (part.w == width && part.h == height) {
+        SDL_Surface* copy = from;
+        SDL_BlendMode was = SDL_BLENDMODE_NONE;
+        SDL_GetSurfaceBlendMode(copy, &was);
+        SDL_SetSurfaceBlendMode(copy, SDL_BLENDMODE_NONE);
+        SDL_Rect at{0, 0, width, height};
+        stretched = SDL_BlitSurface(copy, &part, to, &at);
+        SDL_SetSurfaceBlendMode(copy, was);
+    } else {
+        stretched = mode == SDL_ScaleModeNearest ? SDL_SoftStretch(from, &part, to, nullptr)
+                                                 : SDL_SoftStretchLinear(from, &part, to, nullptr);
+    }
+    if (stretched == 0 && format != 0 && format != to->format->format) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(to, format, 0);
+        SDL_FreeSurface(to);
+        to = converted;
+        if (!to) return nullptr;
+    }
+    if (stretched == 0 && (tint.r & tint.g & tint.b) != 255) {
+        // As SDL's tinted copy multiplies each colour: by the tint, divided by 255, rounded down.
+        const SDL_PixelFormat& f = *to->format;
+        for (int y = 0; y < height; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(to->pixels) + static_cast<std::ptrdiff_t>(y) * to->pitch);
+            for (int x = 0; x < width; ++x) {
+                const std::uint32_t p = row[x];
+                auto times = [p](Uint32 mask, Uint8 shift, Uint8 m) {
+                    return ((((p & mask) >> shift) * m / 255u) << shift) & mask;
+                };
+                row[x] = times(f.Rmask, f.Rshift, tint.r) | times(f.Gmask, f.Gshift, tint.g) | times(f.Bmask, f.Bshift, tint.b) |
+                         (p & f.Amask);
+            }
+        }
+    }
     if (stretched == 0) made = SDL_CreateTextureFromSurface(renderer_, to);
     if (!made) {
         SDL_FreeSurface(to);
@@ -233,6 +292,7 @@ SDL_Texture* SdlTextureCache::scaled(SDL_Texture* texture, const SDL_Rect& sourc
 
 void SdlTextureCache::dropScaled(std::map<ScaledKey, Scaled>::iterator it) {
     if (it->second.texture) {
+        opaque_.erase(it->second.texture);
         if (auto pixels = pixels_.find(it->second.texture); pixels != pixels_.end()) {
             SDL_FreeSurface(pixels->second);
             pixels_.erase(pixels);

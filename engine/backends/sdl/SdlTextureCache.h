@@ -8,6 +8,8 @@
 #include <tuple>
 #include <vector>
 
+#include <SDL_pixels.h>
+
 struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -62,7 +64,15 @@ public:
     // scales it for a draw, in the texture's format, made the second time it is asked for and
     // kept while it is drawn, within a pixel budget. Null when not kept (yet): draw the texture
     // itself.
-    SDL_Texture* scaled(SDL_Texture* texture, const SDL_Rect& source, int width, int height);
+    // With a tint other than white, the copy also has its colours multiplied by it as SDL
+    // multiplies them in a tinted copy (for an opaque texture: drawn untinted it gives the
+    // same pixels, without the tinted blitter's work at every draw).
+    // The copy's pixels may be of another format (0: the texture's), as the picture it is
+    // drawn on, so that it is only copied there.
+    SDL_Texture* scaled(SDL_Texture* texture, const SDL_Rect& source, int width, int height, SDL_Color tint = {255, 255, 255, 255},
+                        std::uint32_t format = 0);
+    // On the software renderer: every texel of the texture is opaque (asked once a texture).
+    bool isOpaque(SDL_Texture* texture);
     // On the software renderer: the pixels a texture of this cache holds (a sprite, a glyph
     // page or a scaled copy), as SDL holds them; null for any other texture.
     const SDL_Surface* getPixels(SDL_Texture* texture) const;
@@ -77,6 +87,8 @@ private:
     struct ScaledKey {
         SDL_Texture* texture;
         int x, y, w, h, width, height;
+        std::uint32_t tint;
+        std::uint32_t format;
         auto operator<=>(const ScaledKey&) const = default;
     };
     struct Scaled {
@@ -101,6 +113,7 @@ private:
     // The software renderer's texture pixels as they were uploaded, the source of scaling.
     std::map<SDL_Texture*, SDL_Surface*> pixels_;
     std::map<ScaledKey, Scaled> scaled_;
+    std::map<SDL_Texture*, bool> opaque_;
     std::size_t scaledBytes_ = 0;
     std::uint64_t frame_ = 0;
     std::uint64_t pageUpdates_ = 0;

@@ -297,9 +297,16 @@ bool SdlUiRenderer::replayBlended(const Command& command, const SDL_Rect* clip) 
 bool SdlUiRenderer::findChanged(SDL_Rect& box) const {
     const Frame& before = previous_;
     if (!before.isBuilt || before.height != frame_.height || before.clear.r != frame_.clear.r ||
-        before.clear.g != frame_.clear.g || before.clear.b != frame_.clear.b || before.commands != frame_.commands ||
-        before.indices != frame_.indices || before.vertices.size() != frame_.vertices.size()) {
+        before.clear.g != frame_.clear.g || before.clear.b != frame_.clear.b ||
+        before.commands.size() != frame_.commands.size() || before.indices != frame_.indices ||
+        before.vertices.size() != frame_.vertices.size()) {
         return false;
+    }
+    // The same commands, but for the textures they draw with.
+    for (std::size_t i = 0; i < frame_.commands.size(); ++i) {
+        Command command = frame_.commands[i];
+        command.texture = before.commands[i].texture;
+        if (!(command == before.commands[i])) return false;
     }
     float x0 = 0.0f;
     float y0 = 0.0f;
@@ -319,14 +326,17 @@ bool SdlUiRenderer::findChanged(SDL_Rect& box) const {
         y1 = std::max(y1, v.position.y);
     };
     auto same = [](const SDL_Vertex& a, const SDL_Vertex& b) { return std::memcmp(&a, &b, sizeof(SDL_Vertex)) == 0; };
-    for (const Command& command : frame_.commands) {
+    for (std::size_t index = 0; index < frame_.commands.size(); ++index) {
+        const Command& command = frame_.commands[index];
         if (command.isClip) continue;
+        // Another texture (a picture scaled anew to another size) changes all it draws.
+        const bool isRetextured = command.texture != before.commands[index].texture;
         // A triangle that changed at one corner is redrawn where it was and where it is.
         for (int i = command.firstIndex; i + 2 < command.firstIndex + command.indexCount; i += 3) {
             const std::size_t a = static_cast<std::size_t>(command.firstVertex + frame_.indices[static_cast<std::size_t>(i)]);
             const std::size_t b = static_cast<std::size_t>(command.firstVertex + frame_.indices[static_cast<std::size_t>(i) + 1]);
             const std::size_t c = static_cast<std::size_t>(command.firstVertex + frame_.indices[static_cast<std::size_t>(i) + 2]);
-            if (same(frame_.vertices[a], before.vertices[a]) && same(frame_.vertices[b], before.vertices[b]) &&
+            if (!isRetextured && same(frame_.vertices[a], before.vertices[a]) && same(frame_.vertices[b], before.vertices[b]) &&
                 same(frame_.vertices[c], before.vertices[c])) {
                 continue;
             }
@@ -629,11 +639,27 @@ void SdlUiRenderer::quad(const UI::DrawItem& item, SDL_Texture* texture, const C
         Color at = gradient ? multiply(gradientAt(*gradient, gradientBounds, c.local), color) : color;
         v[i] = vertex(item, c.local, at, c.u, c.v);
     }
+    if (cache_.isSoftware()) snapUpright(v);
     if (texture && !gradient && cache_.isSoftware()) texture = usePrescaled(texture, v);
     useTexture(texture);
     int base = static_cast<int>(frame_.vertices.size()) - batchVertex_;
     for (const SDL_Vertex& corner : v) frame_.vertices.push_back(corner);
     for (int i : {0, 1, 2, 0, 2, 3}) frame_.indices.push_back(base + i);
+}
+
+void SdlUiRenderer::snapUpright(SDL_Vertex (&v)[4]) {
+    // SDL's software renderer copies an upright quad as a rectangle, its corner and its size
+    // each cut to whole pixels, so the parts of a sliced picture at a scale of fractional
+    // pixels would leave a column between them. Each edge goes to its nearest whole pixel
+    // instead, so parts side by side meet. A renderer of triangles needs none of it.
+    SDL_FPoint& a = v[0].position;
+    SDL_FPoint& b = v[2].position;
+    if (v[1].position.x != b.x || v[1].position.y != a.y || v[3].position.x != a.x || v[3].position.y != b.y) return;
+    const float x0 = std::round(a.x), y0 = std::round(a.y), x1 = std::round(b.x), y1 = std::round(b.y);
+    v[0].position = {x0, y0};
+    v[1].position = {x1, y0};
+    v[2].position = {x1, y1};
+    v[3].position = {x0, y1};
 }
 
 bool SdlUiRenderer::findCopy(const SDL_Vertex* v, int textureWidth, int textureHeight, SDL_Rect& source,
@@ -677,10 +703,14 @@ SDL_Texture* SdlUiRenderer::usePrescaled(SDL_Texture* texture, SDL_Vertex (&v)[4
     if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return texture;
     SDL_Rect source{};
     SDL_Rect target{};
-    if (!findCopy(v, w, h, source, target) || (target.w == source.w && target.h == source.h)) return texture;
+    if (!findCopy(v, w, h, source, target)) return texture;
+    // An opaque picture tinted without fading gets its tint in the copy: SDL's tinted copy
+    // multiplies every texel anew at each draw, a plain one only copies them.
+    const SDL_Color tint = v[0].color;
+    const bool isTintKept = tint.a == 255 && (tint.r & tint.g & tint.b) != 255 && cache_.isOpaque(texture);
+    if (target.w == source.w && target.h == source.h && !isTintKept) return texture;
     // Untinted, SDL blends a copy it scales to the nearest texel through another blitter than
     // one it does not scale, a shade apart; tinted, or scaled smoothly, through the same.
-    const SDL_Color& tint = v[0].color;
     SDL_ScaleMode mode = SDL_ScaleModeLinear;
     SDL_GetTextureScaleMode(texture, &mode);
     if (mode == SDL_ScaleModeNearest && tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255) return texture;
@@ -691,8 +721,12 @@ SDL_Texture* SdlUiRenderer::usePrescaled(SDL_Texture* texture, SDL_Vertex (&v)[4
         target.y + target.h > std::min(height_, bounds.y + bounds.h)) {
         return texture;
     }
-    SDL_Texture* scaled = cache_.scaled(texture, source, target.w, target.h);
+    const std::uint32_t format = isTintKept && targetSurface_ ? targetSurface_->format->format : 0;
+    SDL_Texture* scaled = cache_.scaled(texture, source, target.w, target.h, isTintKept ? tint : SDL_Color{255, 255, 255, 255}, format);
     if (!scaled) return texture;
+    if (isTintKept) {
+        for (SDL_Vertex& corner : v) corner.color = {255, 255, 255, 255};
+    }
     const float x0 = static_cast<float>(target.x);
     const float y0 = static_cast<float>(target.y);
     const float x1 = static_cast<float>(target.x + target.w);

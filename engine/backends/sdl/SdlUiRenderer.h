@@ -127,6 +127,8 @@ private:
     // The texture part and target rectangle of a quad (four vertices) that SDL's software
     // renderer copies as a rectangle of one colour, from whole texels.
     static bool findCopy(const SDL_Vertex* v, int textureWidth, int textureHeight, SDL_Rect& source, SDL_Rect& target);
+    // Puts an upright quad's edges on whole pixels, so that parts side by side meet.
+    static void snapUpright(SDL_Vertex (&v)[4]);
     // Takes a full-screen opaque flat fill at the bottom of the list as the clear colour.
     std::size_t takeBackground(int width, SDL_Color& clear) const;
     void drawItem(const UI::DrawItem& item);

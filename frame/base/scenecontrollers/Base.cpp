@@ -4,6 +4,7 @@
 #include "data/localization/Manager.h"
 #include "data/updatedata/Manager.h"
 #include "data/utils/SceneUtils.h"
+#include "engine/core/World.h"
 #include "frame/base/HeldFlow.h"
 #include "meta/tournaments/Manager.h"
 #include "services/advertisement/Manager.h"
@@ -30,6 +31,17 @@ void Base::startBaseController() {
     if (object() && (object()->isDestroyed() || object()->isDestroyPending())) return;
     managers_ = ManagerReferences::findAll();
     runHeldFlow(*this, startController());
+}
+
+void Base::holdDrawingUntilShown() {
+    if (Engine::World* world = object() ? object()->world() : nullptr) world->holdDrawing(maxHeldFrames);
+}
+
+void Base::showScene() {
+    // Drawn from the next frame: the elements started with it take their first states (windows
+    // hidden, the background in place) in this one.
+    if (Engine::World* world = object() ? object()->world() : nullptr) world->holdDrawing(1);
+    onSceneShown();
 }
 
 void Base::onQuit() {

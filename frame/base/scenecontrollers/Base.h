@@ -6,6 +6,7 @@
 #include "engine/core/SceneLoadOperation.h"
 #include "frame/base/ManagerReferences.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -38,7 +39,11 @@ protected:
     virtual void onSceneShown() {}
     virtual void applicationExit() {}
 
-    void showScene() { onSceneShown(); }
+    // Lets the scene be drawn again from the next frame if it held its picture back, then shows it.
+    void showScene();
+    // From the scene's creation: until the scene is shown, or for half a second at most, the
+    // window keeps the last scene's picture rather than this one half built.
+    void holdDrawingUntilShown();
 
     // Drops the scene's registrations, then loads the scene and activates it at once.
     Engine::Async<void> loadSceneAsync(std::string sceneName);
@@ -56,6 +61,8 @@ private:
     // Everything the scene registered with the persistent managers, synchronously, before
     // anything is handed to the scene loader.
     void dropSceneRegistrations();
+
+    static constexpr std::uint32_t maxHeldFrames = 30;
 
     bool isStarted_ = false;
     bool isInitialized_ = false;

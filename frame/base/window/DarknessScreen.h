@@ -4,6 +4,11 @@
 #include "engine/ui/PointerClickHandler.h"
 
 #include <functional>
+#include <memory>
+
+namespace Engine {
+class Object;
+}
 
 namespace Korvalin::Lumetria::Game::Managers::Window {
 
@@ -15,6 +20,12 @@ public:
     using ClickedEvent = std::function<void()>;
 
     void setClickedEvent(ClickedEvent clickedEvent) { clickedEvent_ = std::move(clickedEvent); }
+    // A dark picture drawn elsewhere in the tree, on and off with the layer: the layer itself may
+    // stay clear beneath what must keep taking the pointer while the picture darkens it. It is
+    // drawn just before its sibling lifted, which stays lit above it (a control that cancels).
+    void setShade(std::weak_ptr<Engine::Object> shade, std::weak_ptr<Engine::Object> lifted);
+    std::shared_ptr<Engine::Object> getShade() const { return shade_.lock(); }
+    std::shared_ptr<Engine::Object> getLifted() const { return lifted_.lock(); }
     bool checkShowPossibility() const;
     bool checkHidePossibility() const;
     // Switches the layer on with the handler it has.
@@ -26,7 +37,12 @@ public:
     void onPointerClick(const Engine::UI::PointerEvent& event) override;
 
 private:
+    // Puts the shade right under what it lifts, wherever the scene placed either since.
+    void placeShade() const;
+
     ClickedEvent clickedEvent_;
+    std::weak_ptr<Engine::Object> shade_;
+    std::weak_ptr<Engine::Object> lifted_;
 };
 
 } // namespace Korvalin::Lumetria::Game::Managers::Window

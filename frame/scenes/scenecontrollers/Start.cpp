@@ -33,6 +33,7 @@
 #include "ui/anim/Screen.h"
 #include "ui/notification/NotificationController.h"
 #include "ui/start/ProgressBar.h"
+#include "ui/ToolkitBuilder.h"
 
 #include <algorithm>
 #include <cctype>
@@ -128,7 +129,7 @@ void Start::scaleLoadingStageDescs(LoadingStageDescs& descs) {
 
 void Start::onCreate() {
     auto canvas = Engine::UI::Canvas::create("Canvas");
-    stretched("Background", canvas).getObject()->addComponent<Engine::UI::Image>()->setColor(backgroundColor);
+    UI::ToolkitBuilder::screenCover("Background", canvas).getObject()->addComponent<Engine::UI::Image>()->setColor(backgroundColor);
 
     auto& logo = element("Logo", canvas, {0.0f, 250.0f}, {900.0f, 450.0f});
     uiSkeletonLogo_ = logo.getObject()->addComponent<Engine::Anim::SkeletonAnimation>();
@@ -136,7 +137,7 @@ void Start::onCreate() {
 
     // The bar keeps moving while its screen is faded out, so the screen fades rather than
     // switching its object off.
-    auto& screen = stretched("ProgressBarScreen", canvas);
+    auto& screen = UI::ToolkitBuilder::screenCover("ProgressBarScreen", canvas);
     screen.getObject()->addComponent<Engine::UI::CanvasGroup>();
     animate(screen.getObject());
     auto screenSettings = stockHidden();

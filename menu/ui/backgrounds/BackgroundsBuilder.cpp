@@ -169,9 +169,10 @@ Engine::Template BackgroundsBuilder::packTemplate() {
     };
 }
 
-Container* BackgroundsBuilder::buildContainer(const std::shared_ptr<Engine::Object>& parent) {
+Container* BackgroundsBuilder::buildContainer(const std::shared_ptr<Engine::Object>& parent, float topInset) {
     auto& view = Builder::stretched(containerName, parent);
     auto& viewport = Builder::stretched(viewportName, view.getObject());
+    viewport.setOffsetMax({0.0f, -topInset});
     // Takes the drags anywhere on the list, between the panels too.
     Builder::image(viewport, Color::clear());
     viewport.getObject()->addComponent<Engine::UI::RectMask>();

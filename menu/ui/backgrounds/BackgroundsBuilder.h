@@ -28,7 +28,9 @@ public:
     static constexpr float gradientAngle = 90.0f;
 
     // The list under parent, not yet built: the controller's start builds it from the catalogue.
-    static Container* buildContainer(const std::shared_ptr<Engine::Object>& parent);
+    // The list's viewport starts topInset units below its parent's top: what scrolls up is cut
+    // there rather than showing under a bar.
+    static Container* buildContainer(const std::shared_ptr<Engine::Object>& parent, float topInset = 0.0f);
     static Engine::Template packTemplate();
     static Engine::Template levelsRowTemplate();
 };

@@ -2,12 +2,17 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
+#include "ui/Style.h"
 
 namespace Korvalin::Lumetria::Game::UI::MainMenu {
 
 void DailyWordExplanationBlock::postInit() {
     UniversalWindowBlock::postInit();
-    if (parts_.uiTextExplanation) parts_.uiTextExplanation->setFontSizeMax(blockHeight_);
+    // A sentence: set at the captions' size, shrunk to its block no further than their minimum.
+    if (parts_.uiTextExplanation) {
+        parts_.uiTextExplanation->setFontSizeMax(Style::captionTextSize);
+        parts_.uiTextExplanation->setFontSizeMin(Style::minCaptionTextSize);
+    }
     const float chestWidth = blockWidth_ * giftWidthPercent / 100.0f;
     if (parts_.uiChest) parts_.uiChest->init(chestWidth);
     if (parts_.uiChest2) {

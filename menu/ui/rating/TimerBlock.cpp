@@ -1,10 +1,10 @@
 #include "menu/ui/rating/TimerBlock.h"
 
-#include "data/Constants.h"
 #include "data/localization/Manager.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "menu/ui/mainmenu/ButtonDailyWord.h"
+#include "ui/Style.h"
 
 namespace Korvalin::Lumetria::Game::UI::MainMenu::Rating {
 
@@ -16,7 +16,7 @@ void TimerBlock::initShow() {
     const float h = b * textHeightPercent / 100.0f;
     if (uiTextDescription_) {
         uiTextDescription_->rectTransform()->setSizeWithCurrentAnchors(Axis::vertical, h);
-        uiTextDescription_->setFontSize(h / Constants::fontSizeFactor);
+        uiTextDescription_->setFontSize(Style::lineFillSize(h));
         const bool isText = localizationManager_ && localizationManager_->getIsInitialized();
         uiTextDescription_->setText(isText ? localizationManager_->getText("mainMenu.rating.timer") : std::string("mainMenu.rating.timer"));
     }
@@ -24,7 +24,7 @@ void TimerBlock::initShow() {
         auto& rect = *uiTextTimer_->rectTransform();
         rect.setAnchoredPosition({rect.getAnchoredPosition().x, -h - b * textIndentPercent / 100.0f});
         rect.setSizeWithCurrentAnchors(Axis::vertical, h);
-        uiTextTimer_->setFontSize(h / Constants::fontSizeFactor);
+        uiTextTimer_->setFontSize(Style::lineFillSize(h));
     }
 }
 

@@ -240,6 +240,29 @@ Engine::Async<void> finishAfter(Engine::Host& host, float seconds, bool& isDone)
 
 } // namespace
 
+// A held scene is not drawn for the frames it asked, or until it lets go, and another scene
+// starts with nothing held.
+TEST(Host, AHeldSceneIsNotDrawnUntilReleasedOrForLongerThanItAsked) {
+    int polls = 0;
+    int renders = 0;
+    Engine::Host host(std::make_unique<CountingPlatform>(polls, renders));
+    host.world().registerScene("Scene", [] { Engine::Object::create("Root"); });
+    constexpr float frame = 1.0f / 60.0f;
+    host.world().holdDrawing(3);
+    host.runFor(5.0f * frame, frame);
+    EXPECT_EQ(renders, 2);
+    host.world().holdDrawing(10);
+    host.step(frame);
+    host.world().releaseDrawing();
+    host.step(frame);
+    EXPECT_EQ(renders, 3);
+    host.world().holdDrawing(10);
+    ASSERT_TRUE(host.world().loadScene("Scene"));
+    EXPECT_FALSE(host.world().isDrawingHeld());
+    host.step(frame);
+    EXPECT_EQ(renders, 4);
+}
+
 // A quit lets a flow waiting between its writes go on, frame by frame without input, until
 // the work it registered is done; then it stops at once and logs nothing.
 TEST(Host, FinishBeforeQuitRunsFramesWithoutInputUntilTheWorkIsDone) {

@@ -57,4 +57,20 @@ TEST(FontLibrary, ANewFaceFileReplacesTheLoadedFace) {
     EXPECT_EQ(library.font(FontStyle::bold).getPath(), dejaVu(FontLibrary::regularFile));
 }
 
+// A glyph's ink lies within its line: a capital stands on the baseline and rises no higher than
+// the ascender, a descender goes below it, and a space has none.
+TEST(FontLibrary, AGlyphsInkBoxIsWhatItsOutlineCovers) {
+    Engine::Host host;
+    const Engine::Font& font = FontLibrary::get().font(FontStyle::regular);
+    const auto capital = font.getInkBox(U'H');
+    EXPECT_FALSE(capital.isEmpty());
+    EXPECT_EQ(capital.yMin, 0);
+    EXPECT_GT(capital.yMax, font.getUnitsPerEm() / 2);
+    EXPECT_LT(capital.yMax, font.getAscender());
+    EXPECT_GT(capital.xMin, 0);
+    EXPECT_LT(capital.xMax, font.getAdvance(U'H'));
+    EXPECT_LT(font.getInkBox(U'p').yMin, 0);
+    EXPECT_TRUE(font.getInkBox(U' ').isEmpty());
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/ui/DeselectHandler.h"
 #include "engine/ui/DragHandler.h"
 #include "engine/ui/EndDragHandler.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PointerClickHandler.h"
 #include "engine/ui/PointerDownHandler.h"
 #include "engine/ui/PointerEnterHandler.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -201,6 +203,25 @@ TEST_F(EventSystemTest, TheDragThresholdIsTenReferenceUnits) {
         EXPECT_EQ(dragged, c.isDrag) << c.screenWidth << " " << c.moveUnits;
         EXPECT_EQ(clicked, !c.isDrag) << c.screenWidth << " " << c.moveUnits;
     }
+}
+
+// In a window wider than the layout, a pointer reaches an element where the centred, scaled
+// layout draws it, and a press in the band beside the layout reaches none of it.
+TEST_F(EventSystemTest, InputFollowsTheLetterboxedLayout) {
+    std::vector<std::string> log;
+    UiScene scene(1920, 1080);
+    // The lower-left corner of the layout, 200 units square.
+    auto& corner = UiScene::element("Corner", scene.canvasObject(), {0, 0}, {0, 0}, {100, 100}, {200, 200});
+    corner.getObject()->addComponent<Engine::UI::Image>();
+    corner.getObject()->addComponent<Recorder>(log);
+    const float scale = 1080.0f / 1920.0f;
+    const float left = (1920.0f - 1080.0f * scale) * 0.5f;
+    scene.driver().clickAt(Vector2{left + 100.0f * scale, 100.0f * scale});
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Corner:click"), 1);
+    auto* events = Engine::UI::EventSystem::current();
+    ASSERT_NE(events, nullptr);
+    EXPECT_EQ(events->raycast({left - 10.0f, 100.0f * scale}), nullptr);
+    EXPECT_EQ(events->raycast({left + 10.0f, 10.0f}), corner.getObject().get());
 }
 
 TEST_F(EventSystemTest, MovingBetweenPartsOfOneElementRaisesNoExit) {

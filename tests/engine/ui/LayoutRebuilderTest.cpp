@@ -1,5 +1,6 @@
 #include "engine/ui/LayoutRebuilder.h"
 
+#include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
@@ -77,16 +78,23 @@ TEST(LayoutRebuilder, GroupsStayWatchedWhenAnotherOneLeaves) {
     }
 }
 
-TEST(LayoutRebuilder, ATallerScreenRelaysStretchedContent) {
+// A taller screen keeps the portrait layout; what covers the screen is laid out again to its
+// new height.
+TEST(LayoutRebuilder, ATallerScreenRelaysWhatCoversTheScreen) {
     UiScene scene(1080, 1920);
     auto& full = UiScene::element("Full", scene.canvasObject(), {0, 0}, {1, 1}, {}, {});
+    auto& cover = UiScene::element("Cover", scene.canvasObject(), {0, 0}, {1, 1}, {}, {});
+    cover.getObject()->addComponent<Engine::UI::AspectRatioFitter>()->setAspectMode(
+        Engine::UI::AspectRatioFitter::AspectMode::envelopeScreen);
     scene.step();
     EXPECT_NEAR(full.getSize().y, 1920, 0.01f);
+    EXPECT_NEAR(cover.getSize().y, 1920, 0.01f);
     Engine::Settings settings = Engine::Settings::get();
     settings.screenHeight = 2340;
     Engine::Settings::set(settings);
     scene.step();
-    EXPECT_NEAR(full.getSize().y, 2340, 0.01f);
+    EXPECT_NEAR(full.getSize().y, 1920, 0.01f);
+    EXPECT_NEAR(cover.getSize().y, 2340, 0.01f);
 }
 
 } // namespace

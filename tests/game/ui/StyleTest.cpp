@@ -40,9 +40,11 @@ INSTANTIATE_TEST_SUITE_P(Sprites, StyleSprite,
                              return name;
                          });
 
-TEST(Style, TheDisplayFontIsInstalledByTheDependencies) {
-    // scripts/deps installs it; without it DejaVu Sans Bold stands in.
-    EXPECT_TRUE(std::filesystem::is_regular_file(Style::displayFontFile)) << Style::displayFontFile;
+TEST(Style, BothFacesAreInstalledByTheDependencies) {
+    // scripts/deps installs them; without them DejaVu stands in, with an error in the log.
+    for (const char* file : {Style::bodyFontFile, Style::displayFontFile}) {
+        EXPECT_TRUE(std::filesystem::is_regular_file(file)) << file;
+    }
 }
 
 TEST(Style, BodyTextIsAtLeastTheReadableMinimum) {
@@ -50,6 +52,19 @@ TEST(Style, BodyTextIsAtLeastTheReadableMinimum) {
     EXPECT_GE(Style::captionTextSize, Style::bodyTextSize);
     EXPECT_GE(Style::titleTextSize, Style::captionTextSize);
     EXPECT_NEAR(Style::minBodyTextSize / 1080.0f, 0.022f, 1e-6f);
+    EXPECT_GE(Style::displayTextSize, Style::titleTextSize);
+}
+
+TEST(Style, EachRoleShrinksNoFurtherThanItsMinimum) {
+    EXPECT_EQ(Style::minTextSizeFor(Style::bodyTextSize), Style::minBodyTextSize);
+    EXPECT_EQ(Style::minTextSizeFor(Style::captionTextSize), Style::minCaptionTextSize);
+    EXPECT_EQ(Style::minTextSizeFor(Style::titleTextSize), Style::minTitleTextSize);
+    EXPECT_EQ(Style::minTextSizeFor(Style::displayTextSize), Style::minDisplayTextSize);
+    // Every role's minimum is still body text at least, below its own size.
+    for (float size : {Style::captionTextSize, Style::titleTextSize, Style::displayTextSize}) {
+        EXPECT_GE(Style::minTextSizeFor(size), Style::minBodyTextSize) << size;
+        EXPECT_LT(Style::minTextSizeFor(size), size) << size;
+    }
 }
 
 } // namespace

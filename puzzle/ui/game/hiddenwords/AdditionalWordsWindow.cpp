@@ -1,7 +1,6 @@
 #include "puzzle/ui/game/hiddenwords/AdditionalWordsWindow.h"
 
 #include "common/Random.h"
-#include "data/Constants.h"
 #include "data/awaiters/ProgressBarAwaiter.h"
 #include "data/internaldata/Manager.h"
 #include "data/updatedata/Manager.h"
@@ -23,6 +22,7 @@
 #include "server/utils/DailyWordUtils.h"
 #include "services/amplitudeanalytics/Manager.h"
 #include "services/firebaseanalytics/Manager.h"
+#include "ui/Style.h"
 #include "ui/gift/GiftScreen.h"
 
 #include <algorithm>
@@ -52,7 +52,9 @@ void fitFontToHeight(Engine::UI::Text* text) {
     auto* rect = Engine::UI::RectTransform::of(text->getObject());
     if (!rect) return;
     Engine::UI::LayoutRebuilder::forceRebuildLayoutImmediate(*rect);
-    text->setFontSizeMax(rect->getRect().height / Constants::fontSizeFactor);
+    const float fill = Style::lineFillSize(rect->getRect().height);
+    text->setFontSizeMax(fill);
+    text->setFontSizeMin(std::min(fill, Style::minTextSizeFor(fill)));
 }
 
 } // namespace

@@ -127,6 +127,37 @@ TEST(SdlUiRenderer, ASkeletonWithASpriteStripShowsTheFrameOfItsAnimationsTime) {
     EXPECT_TRUE(near(platform->getPixel(540, 1060), {0.96f, 0.96f, 0.96f})) << text(platform->getPixel(540, 1060));
 }
 
+// Parts side by side, as a sliced picture draws them, at a scale of fractional pixels (a 4:3
+// window) meet with no column of the floor between them.
+TEST(SdlUiRenderer, PartsSideBySideAtAFractionalScaleLeaveNoGap) {
+    HeadlessScreen screen(1200, 1600);
+    auto created = Engine::OffscreenPlatform::create(1200, 1600);
+    ASSERT_TRUE(created);
+    auto* platform = created.get();
+    Engine::Host host(std::move(created));
+    auto canvas = Engine::UI::Canvas::create();
+    constexpr int count = 12;
+    constexpr float width = 9.7f;
+    constexpr float left = -60.1f;
+    for (int i = 0; i < count; ++i) {
+        auto part = Engine::UI::RectTransform::createObject("Part" + std::to_string(i), canvas);
+        auto* rect = Engine::UI::RectTransform::of(part);
+        rect->setPivot({0.0f, 0.5f});
+        rect->setAnchoredPosition({left + width * static_cast<float>(i), 0.0f});
+        rect->setSizeDelta({width, 200.0f});
+        part->addComponent<Engine::UI::Image>()->setColor(Color::white());
+    }
+    platform->setDrawsEveryFrame(true);
+    host.step(0.1f);
+    // The layout is scaled by 1600 / 1920 about the screen's middle.
+    const float scale = 1600.0f / 1920.0f;
+    const int from = static_cast<int>(std::ceil(600.0f + left * scale)) + 1;
+    const int to = static_cast<int>(std::floor(600.0f + (left + width * count) * scale)) - 1;
+    for (int x = from; x <= to; ++x) {
+        EXPECT_TRUE(near(platform->getPixel(x, 800), Color::white())) << "at x " << x << ": " << text(platform->getPixel(x, 800));
+    }
+}
+
 TEST(SdlUiRenderer, ATextsOutlineRimsItsGlyphsInTheOutlineColour) {
     HeadlessScreen screen(540, 960);
     auto created = Engine::OffscreenPlatform::create(540, 960);
@@ -237,6 +268,34 @@ TEST(SdlUiRenderer, SpritesKeptScaledDrawTheVeryPixelsOfAScaleAtEachDraw) {
     EXPECT_EQ(once.ui->getScaledTextureCount(), 0);
     EXPECT_EQ(again.ui->getScaledTextureCount(), 3);
     EXPECT_TRUE(sameBytes(again, once));
+}
+
+// An opaque picture drawn tinted, at its own size and scaled, is kept with its tint in a copy
+// that then draws the very pixels SDL's tinted copy gave; a translucent tint is not kept.
+TEST(SdlUiRenderer, AnOpaqueTintedPictureKeptWithItsTintDrawsTheSamePixels) {
+    HeadlessScreen screen(1080, 1920);
+    Engine::Host host;
+    auto pattern = Engine::ResourceDatabase::load<Engine::Sprite>("Sprites/Engine/TestPattern");
+    ASSERT_TRUE(pattern);
+    auto canvas = Engine::UI::Canvas::create();
+    const Pattern cases[] = {{{-300.0f, 0.0f}, {64.0f, 64.0f}, {0.32f, 0.55f, 0.9f, 1.0f}},
+                             {{200.0f, 300.0f}, {151.0f, 93.0f}, {0.8f, 0.4f, 0.3f, 1.0f}},
+                             {{200.0f, -300.0f}, {64.0f, 64.0f}, {0.8f, 0.4f, 0.3f, 0.5f}}};
+    addPatterns(canvas, pattern, cases);
+    host.step(0.1f);
+    for (Uint32 format : {static_cast<Uint32>(SDL_PIXELFORMAT_RGBA32), static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888)}) {
+        SCOPED_TRACE(SDL_GetPixelFormatName(format));
+        Picture once(1080, 1920, format);
+        Picture again(1080, 1920, format);
+        ASSERT_TRUE(once.ui && again.ui);
+        once.ui->setTargetSurface(once.surface);
+        again.ui->setTargetSurface(again.surface);
+        once.ui->draw(host.world(), 1080, 1920);
+        for (int i = 0; i < 3; ++i) again.ui->draw(host.world(), 1080, 1920);
+        EXPECT_EQ(once.ui->getScaledTextureCount(), 0);
+        EXPECT_EQ(again.ui->getScaledTextureCount(), 2);
+        EXPECT_TRUE(sameBytes(again, once));
+    }
 }
 
 TEST(SdlUiRenderer, RectanglesBlendedIntoThePictureMatchWhatSdlDrawsByteForByte) {

@@ -230,13 +230,15 @@ TEST_F(SdlWindowTest, TypedTextGoesToTheFocusedInputFieldAndEnterSubmitsIt) {
     EXPECT_EQ(submitted, "\xD0\xB4\xD0\xBE\xD0\xBC");
 }
 
-// Slides its rectangle one unit a frame while running, as a tween would.
+// Slides its rectangle a pixel a frame while running, as a tween would: two units in the
+// phone-shaped window, drawn at half the layout's size (half a pixel would show on every
+// other frame only, pictures standing on whole pixels).
 struct Slider : Engine::Component {
     bool isRunning = false;
     void onUpdate(float) override {
         if (!isRunning) return;
         auto* rect = Engine::UI::RectTransform::of(object());
-        rect->setAnchoredPosition(rect->getAnchoredPosition() + Engine::Vector2{1.0f, 0.0f});
+        rect->setAnchoredPosition(rect->getAnchoredPosition() + Engine::Vector2{2.0f, 0.0f});
     }
 };
 

@@ -30,13 +30,14 @@ TEST(MathUtils, DivideAndRoundUpRefusesWhatHasNoIntQuotient) {
 TEST(MathUtils, ReferenceUnitsBecomeScreenPixels) {
     TestSupport::SettingsOverride settings([](Engine::Settings& s) {
         s.screenWidth = 720;
-        s.screenHeight = 1560; // factor (1.5, 1920 / 1560)
+        // Taller than the layout: it is scaled by the width, 1.5 units a pixel both ways.
+        s.screenHeight = 1560;
     });
     EXPECT_FLOAT_EQ(MathUtils::localXToScreen(300.0f), 200.0f);
-    EXPECT_FLOAT_EQ(MathUtils::localYToScreen(1920.0f), 1560.0f);
+    EXPECT_FLOAT_EQ(MathUtils::localYToScreen(1920.0f), 1280.0f);
     Engine::Vector2 pos = MathUtils::localPosToScreen({-540.0f, 960.0f});
     EXPECT_FLOAT_EQ(pos.x, -360.0f);
-    EXPECT_FLOAT_EQ(pos.y, 780.0f);
+    EXPECT_FLOAT_EQ(pos.y, 640.0f);
 }
 
 } // namespace

@@ -15,12 +15,20 @@ TestSupport::SettingsOverride screen(int width, int height) {
     });
 }
 
-TEST(ScreenUtils, TallScreenKeepsTheReferenceWidthAndGrowsInHeight) {
+TEST(ScreenUtils, TallScreenKeepsTheLayoutAtTheReferenceWidth) {
     auto settings = screen(1080, 2340);
     Engine::Vector2 factor = ScreenUtils::getScreenFactor();
     EXPECT_FLOAT_EQ(factor.x, 1.0f);
-    EXPECT_FLOAT_EQ(factor.y, 0.8205128f);
-    EXPECT_EQ(ScreenUtils::getSizeInReferenceSpace(), Engine::Vector2Int(1080, 2340));
+    EXPECT_FLOAT_EQ(factor.y, 1.0f);
+    EXPECT_EQ(ScreenUtils::getSizeInReferenceSpace(), Engine::Vector2Int(1080, 1920));
+}
+
+TEST(ScreenUtils, WideScreenScalesTheLayoutByItsHeight) {
+    auto settings = screen(1920, 1080);
+    Engine::Vector2 factor = ScreenUtils::getScreenFactor();
+    EXPECT_FLOAT_EQ(factor.x, 1920.0f / 1080.0f);
+    EXPECT_FLOAT_EQ(factor.y, 1920.0f / 1080.0f);
+    EXPECT_EQ(ScreenUtils::getSizeInReferenceSpace(), Engine::Vector2Int(1080, 1920));
 }
 
 TEST(ScreenUtils, SmallerScreenOfReferenceProportionsMapsToTheReference) {
@@ -37,9 +45,10 @@ TEST(ScreenUtils, SizeInReferenceSpaceHasNoRoundingExcess) {
     EXPECT_EQ(ScreenUtils::getSizeInReferenceSpace(), Engine::Vector2Int(1080, 1920));
 }
 
-TEST(ScreenUtils, SizeInReferenceSpaceRoundsAPartialUnitUp) {
-    auto settings = screen(1170, 2532); // 2337.23 reference units high
-    EXPECT_EQ(ScreenUtils::getSizeInReferenceSpace(), Engine::Vector2Int(1080, 2338));
+TEST(ScreenUtils, ScreenOfOtherProportionsKeepsTheLayoutsSize) {
+    auto settings = screen(1170, 2532);
+    EXPECT_EQ(ScreenUtils::getSizeInReferenceSpace(), Engine::Vector2Int(1080, 1920));
+    EXPECT_FLOAT_EQ(ScreenUtils::getScreenFactor().x, 1080.0f / 1170.0f);
 }
 
 } // namespace

@@ -92,13 +92,14 @@ TEST_F(SceneList, TheFirstSceneGoesOnThroughStartToTheGameOfANewPlayerWhichShows
     }
 }
 
-TEST_F(SceneList, TheGamesDisplayFontSetsTheCaptionsAndTheLetters) {
+TEST_F(SceneList, TheGamesTypeFamilySetsEveryText) {
     registerGameScenes();
     auto& fonts = Engine::FontLibrary::get();
     EXPECT_EQ(fonts.getFaceFile(Engine::FontStyle::bold), Game::UI::Style::displayFontFile);
     EXPECT_EQ(fonts.font(Engine::FontStyle::bold).getPath(), Game::UI::Style::displayFontFile);
-    // Body text keeps DejaVu Sans.
-    EXPECT_TRUE(fonts.getFaceFile(Engine::FontStyle::regular).empty());
+    EXPECT_EQ(fonts.getFaceFile(Engine::FontStyle::regular), Game::UI::Style::bodyFontFile);
+    EXPECT_EQ(fonts.font(Engine::FontStyle::regular).getPath(), Game::UI::Style::bodyFontFile);
+    EXPECT_FALSE(fonts.font(Engine::FontStyle::regular).isFallback());
 }
 
 // Started first, the backgrounds scene starts the game itself, then lists every pack of the

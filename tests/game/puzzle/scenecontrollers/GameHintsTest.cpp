@@ -274,6 +274,13 @@ TEST_F(GameHints, TheHammerPaysOnlyAtTheCellAndACancelledOneCostsNothing) {
     click(hammerPath);
     EXPECT_TRUE(game->getIsHammerActive());
     EXPECT_TRUE(darkness->object()->isActiveSelf());
+    // Its shade darkens the grid and the ring as it does the top bar; the hammer stays lit to cancel.
+    auto shade = darkness->getShade();
+    ASSERT_TRUE(shade);
+    EXPECT_TRUE(shade->isActiveSelf());
+    EXPECT_GT(shade->getSiblingIndex(), sceneBoard->getCrossword()->object()->getSiblingIndex());
+    EXPECT_GT(shade->getSiblingIndex(), sceneBoard->getLetters()->object()->getSiblingIndex());
+    EXPECT_LT(shade->getSiblingIndex(), hammer->object()->getSiblingIndex());
     host.runFor(0.5f, frameTime);
     EXPECT_TRUE(sceneBoard->getHintWindow()->object()->isActiveInHierarchy());
     EXPECT_EQ(sceneBoard->getHintWindow()->getUITextDescription()->getText(), "Tap the cell you want to open.");
@@ -281,6 +288,7 @@ TEST_F(GameHints, TheHammerPaysOnlyAtTheCellAndACancelledOneCostsNothing) {
     click(hammerPath);
     EXPECT_FALSE(game->getIsHammerActive());
     EXPECT_FALSE(darkness->object()->isActiveSelf());
+    EXPECT_FALSE(shade->isActiveSelf());
     EXPECT_EQ(hammer->getCount(), 1);
     EXPECT_EQ(model->getHintHammerCount(), 1);
 

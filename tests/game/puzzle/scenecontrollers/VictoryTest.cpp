@@ -3,6 +3,7 @@
 #include "data/backgrounds/Manager.h"
 #include "data/internaldata/Manager.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Driver.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -115,23 +116,24 @@ TEST_F(VictoryScene, AStarsTournamentAddsAThirdTileWithTheStars) {
     EXPECT_NE(prizes[2]->getParts().uiImageIcon->getSprite(), nullptr);
 }
 
-// On a 4:3 screen the row with its frame would stand 0.249 of the height: the whole row is
-// scaled so that it stands 0.2188. On the reference screen it keeps its size.
-TEST_F(VictoryScene, ARowTooTallForAWideScreenIsScaledDownAsAWhole) {
+// The row is scaled down only when it would stand more than 0.2188 of the layout's height. A
+// 4:3 window keeps the portrait layout, so the row keeps the size it has on the reference screen.
+TEST_F(VictoryScene, TheRowKeepsItsShareOfThePortraitLayoutOnAWideScreen) {
+    std::vector<float> scales;
     for (int screenHeight : {1920, 1440}) {
         SCOPED_TRACE(screenHeight);
         TestSupport::SettingsOverride screen([&](Engine::Settings& s) { s.screenHeight = screenHeight; });
         auto victory = open({{PrizeType::coins, 15}, {PrizeType::additionalWords, 4}});
         ASSERT_TRUE(victory);
         const float rowHeight = victory->getPlacePrizes().getSize().y;
-        const float share = rowHeight / static_cast<float>(screenHeight);
+        const float share = rowHeight / Engine::UI::Canvas::referenceHeight;
         const float expected = share > VictoryController::prizesMaxHeightShare ? VictoryController::prizesMaxHeightShare / share : 1.0f;
         EXPECT_NEAR(victory->getLinePrizes().getLocalScale().x, expected, 1e-4f);
         EXPECT_NEAR(victory->getLinePrizes().getLocalScale().y, expected, 1e-4f);
-        if (screenHeight == 1440) {
-            EXPECT_LT(expected, 0.9f);
-        }
+        scales.push_back(victory->getLinePrizes().getLocalScale().x);
     }
+    ASSERT_EQ(scales.size(), 2u);
+    EXPECT_FLOAT_EQ(scales[0], scales[1]);
 }
 
 // The lines of a victory with experience and a tournament's third tile, once every one has

@@ -11,13 +11,16 @@
 #include "engine/backends/sdl/OffscreenPlatform.h"
 #include "engine/core/Host.h"
 #include "engine/core/Object.h"
-#include "engine/core/World.h"
 #include "engine/core/Worker.h"
+#include "engine/core/World.h"
 #include "engine/resources/ResourceDatabase.h"
 #include "engine/resources/Sprite.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/DrawList.h"
 #include "engine/ui/Driver.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -43,6 +46,7 @@
 #include "puzzle/ui/game/ring/Letters.h"
 #include "data/types/shop/Products.h"
 #include "services/purchase/Manager.h"
+#include "shop/ShopScreen.h"
 #include "support/HostLoads.h"
 #include "support/RecordingMixer.h"
 #include "support/SavedGame.h"
@@ -50,9 +54,17 @@
 #include "support/SdlTestDrivers.h"
 #include "support/SettingsOverride.h"
 #include "support/TempDir.h"
+#include "ui/DarknessScreen.h"
+#include "ui/Style.h"
 #include "ui/UniversalButton.h"
+#include "ui/anim/Window.h"
 #include "ui/gift/GiftScreen.h"
+#include "ui/lesson/DarkPanel.h"
+#include "ui/lesson/Element.h"
+#include "ui/lesson/Screen.h"
+#include "ui/notification/NotificationController.h"
 #include "ui/settings/SettingsWindow.h"
+#include "ui/universalwindow/UniversalWindowLogic.h"
 
 #include <gtest/gtest.h>
 
@@ -391,6 +403,9 @@ const std::vector<ScreenCase>& screens() {
              return stage.host().world().getActiveSceneName() == "Start";
          }},
         {"game-level1-lesson", [](Stage& stage) { return reachGame(stage, 1, true); }},
+        // A lesson on a control inside the ring, and one on a hint button.
+        {"game-level2-lesson", [](Stage& stage) { return reachGame(stage, 2, true); }},
+        {"game-level4-lesson", [](Stage& stage) { return reachGame(stage, 4, true); }},
         {"game-level9-idle", [](Stage& stage) { return reachGame(stage, 9, false); }},
         {"game-level9-dragging",
          [](Stage& stage) {
@@ -409,6 +424,31 @@ const std::vector<ScreenCase>& screens() {
              if (!reachGame(stage, 9, false, [](Model& model) { model.setHintLightCount(1); })) return false;
              if (!stage.click("Canvas/lightHintButton")) return false;
              stage.run(0.25f);
+             return true;
+         }},
+        {"game-hammer-prompt",
+         [](Stage& stage) {
+             if (!reachGame(stage, 9, false, [](Model& model) { model.setHintHammerCount(1); })) return false;
+             if (!stage.click("Canvas/hammerHintButton")) return false;
+             stage.run(1.0f);
+             return true;
+         }},
+        {"game-word-already-open",
+         [](Stage& stage) {
+             if (!reachGame(stage, 9, false)) return false;
+             const auto& word = stage.game()->getLevel().getCrossword().getWords().front().getWord();
+             stage.dragWord(word);
+             stage.run(2.0f);
+             stage.dragWord(word);
+             stage.run(0.5f);
+             return true;
+         }},
+        {"game-hint-experience",
+         [](Stage& stage) {
+             if (!reachGame(stage, 9, false, [](Model& model) { model.setHintLightCount(1); })) return false;
+             if (!stage.click("Canvas/lightHintButton")) return false;
+             // The flight lands and the experience it brings rises from the cell.
+             stage.run(1.4f);
              return true;
          }},
         {"game-dictionary",
@@ -451,7 +491,8 @@ const std::vector<ScreenCase>& screens() {
              });
              return stage.open("Victory", "Game", 4.0f);
          }},
-        {"menu", [](Stage& stage) { return stage.open("MainMenu", "", 1.0f); }},
+        // The menu brings its panels in one after another over its first seconds.
+        {"menu", [](Stage& stage) { return stage.open("MainMenu", "", 3.0f); }},
         {"menu-play-lesson",
          [](Stage& stage) {
              if (!stage.open("MainMenu", "", 1.0f)) return false;
@@ -648,6 +689,11 @@ const T* ancestorWith(const Engine::Object* object) {
     return nullptr;
 }
 
+template <typename T>
+bool hasAncestorWith(const Engine::Object* object) {
+    return ancestorWith<T>(object) != nullptr;
+}
+
 // The child indices from the root down to an object: comparing two gives the drawing order.
 std::vector<std::size_t> drawPath(const Engine::Object& object) {
     std::vector<std::size_t> path;
@@ -656,12 +702,75 @@ std::vector<std::size_t> drawPath(const Engine::Object& object) {
     return path;
 }
 
+Engine::UI::Rect screenBoxOf(const Engine::UI::RectTransform& rect, float left, float bottom, float right, float top) {
+    float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+    for (Vector2 corner : {Vector2{left, bottom}, Vector2{left, top}, Vector2{right, bottom}, Vector2{right, top}}) {
+        const Engine::Vector3 world = rect.localToWorld({corner.x, corner.y, 0.0f});
+        minX = std::min(minX, world.x);
+        maxX = std::max(maxX, world.x);
+        minY = std::min(minY, world.y);
+        maxY = std::max(maxY, world.y);
+    }
+    return Engine::UI::Rect::fromMinMax({minX, minY}, {maxX, maxY});
+}
+
+Engine::UI::Rect screenBoxOf(const Engine::UI::RectTransform& rect) {
+    const Engine::UI::Rect local = rect.getRect();
+    return screenBoxOf(rect, local.xMin(), local.yMin(), local.xMax(), local.yMax());
+}
+
 // Something the pointer would hit over the point is drawn after the object and is not part of it.
 bool isCovered(const Engine::Object& object, Vector2 point) {
     auto* events = Engine::UI::EventSystem::current();
     const Engine::Object* hit = events ? events->raycast(point) : nullptr;
     if (!hit || isInside(&object, hit) || isInside(hit, &object)) return false;
     return drawPath(*hit) > drawPath(object);
+}
+
+// A dim shown now: the window stack's or a screen's dark layer (or the shade it darkens with),
+// or a lesson's dark panel, with its place in the drawing order and on the screen.
+struct Dim {
+    std::size_t index = 0;
+    const Engine::Object* object = nullptr;
+    Engine::UI::Rect box;
+    // What the dim keeps lit above it on purpose (a hammer's cancel button), if anything.
+    const Engine::Object* lifted = nullptr;
+};
+
+std::vector<Dim> visibleDims(Stage& stage, const std::vector<Engine::UI::DrawItem>& items) {
+    struct Candidate {
+        const Engine::Object* object;
+        const Engine::Object* lifted;
+    };
+    std::vector<Candidate> candidates;
+    for (const auto& darkness : stage.host().world().findObjectsOfType<Game::UI::DarknessScreen>()) {
+        if (!darkness->object()->isActiveInHierarchy()) continue;
+        const auto lifted = darkness->getLifted();
+        candidates.push_back({darkness->object(), nullptr});
+        if (const auto shade = darkness->getShade()) candidates.push_back({shade.get(), lifted.get()});
+    }
+    for (const auto& panel : stage.host().world().findObjectsOfType<Game::UI::Lesson::DarkPanel>()) {
+        candidates.push_back({panel->object(), nullptr});
+    }
+    std::vector<Dim> dims;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const auto& item = items[i];
+        if (!item.graphic || item.alpha * item.tint.a * item.graphic->getColor().a <= 0.05f) continue;
+        const Engine::Object* object = item.rect->object();
+        const auto found = std::find_if(candidates.begin(), candidates.end(), [&](const Candidate& c) { return c.object == object; });
+        if (found != candidates.end()) dims.push_back({i, object, screenBoxOf(*item.rect), found->lifted});
+    }
+    return dims;
+}
+
+std::size_t drawIndexOf(const std::vector<Engine::UI::DrawItem>& items, const Engine::UI::Graphic* graphic) {
+    const auto at = std::find_if(items.begin(), items.end(), [&](const Engine::UI::DrawItem& item) { return item.graphic == graphic; });
+    return static_cast<std::size_t>(at - items.begin());
+}
+
+// A dim drawn after the graphic lies over the point: the graphic is beneath it, not to be read now.
+bool isBeneathADim(const std::vector<Dim>& dims, std::size_t drawIndex, Vector2 point) {
+    return std::any_of(dims.begin(), dims.end(), [&](const Dim& dim) { return dim.index > drawIndex && dim.box.contains(point); });
 }
 
 // A caption that names something: two letters or digits at least ("OK", "100", "Play").
@@ -707,9 +816,12 @@ std::string describe(const Engine::Object& object) {
     return path;
 }
 
-std::vector<Fault> checkTexts(Stage& stage, const Picture& picture) {
+std::vector<Fault> checkTexts(Stage& stage, const Picture& picture, const std::vector<Engine::UI::DrawItem>& items,
+                              const std::vector<Dim>& dims) {
     std::vector<Fault> faults;
-    const float largeText = 0.03f * static_cast<float>(stage.width());
+    // Large text is taller than 3 % of the layout's width, the portrait width the game is drawn to.
+    const float largeText = 0.03f * Engine::UI::Canvas::referenceWidth *
+                            Engine::UI::Canvas::scaleFor(static_cast<float>(stage.width()), static_cast<float>(stage.height()));
     for (const auto& text : stage.host().world().findObjectsOfType<Engine::UI::Text>()) {
         const Engine::Object* object = text->object();
         if (!object->isActiveInHierarchy() || !text->isEnabled()) continue;
@@ -736,9 +848,13 @@ std::vector<Fault> checkTexts(Stage& stage, const Picture& picture) {
         const PixelBox box = clipToMasks(picture, *object, picture.boxOf(*rect, left, bottom, right, top));
         if (box.isEmpty()) continue;
         const auto pixels = picture.inside(box);
-        // Faded out, or under a window or a dimming screen drawn after it: not a text to read now.
+        // Faded out, or under a window or a dim drawn after it: not a text to read now (whether
+        // it lies beneath its dim is the draw-order check's).
         const float alpha = colour.a * Engine::UI::CanvasGroup::alphaAt(object);
-        if (alpha <= 0.05f || isCovered(*object, picture.centreOf(box))) continue;
+        if (alpha <= 0.05f || isCovered(*object, picture.centreOf(box)) ||
+            isBeneathADim(dims, drawIndexOf(items, text.get()), picture.centreOf(box))) {
+            continue;
+        }
         // The text's colour laid over what lies behind it, as a translucent text is drawn.
         const Color background = pixels.front();
         const Color shown{colour.r * alpha + background.r * (1.0f - alpha), colour.g * alpha + background.g * (1.0f - alpha),
@@ -809,18 +925,270 @@ std::vector<Fault> checkButtons(Stage& stage) {
     return faults;
 }
 
-using Shot = std::tuple<std::size_t, std::string, int>;
+
+// What a check needs of a text: its glyphs' box in its own space (y up) and in screen pixels.
+struct LaidOutText {
+    const Engine::UI::Text* text = nullptr;
+    const Engine::UI::RectTransform* rect = nullptr;
+    float left = 0.0f, bottom = 0.0f, right = 0.0f, top = 0.0f;
+    Engine::UI::Rect screen;
+    // The part of the screen box the masks above it let show.
+    Engine::UI::Rect shown;
+};
+
+// A screen box cut to the masks above the object; empty when a list has scrolled it out of view.
+Engine::UI::Rect shownThroughMasks(const Engine::Object& object, Engine::UI::Rect box) {
+    for (const Engine::Object* o = object.getParent().get(); o; o = o->getParent().get()) {
+        if (!o->getComponent<Engine::UI::RectMask>()) continue;
+        const Engine::UI::Rect mask = screenBoxOf(*Engine::UI::RectTransform::of(o));
+        const Vector2 low{std::max(box.xMin(), mask.xMin()), std::max(box.yMin(), mask.yMin())};
+        const Vector2 high{std::min(box.xMax(), mask.xMax()), std::min(box.yMax(), mask.yMax())};
+        if (high.x <= low.x || high.y <= low.y) return {};
+        box = Engine::UI::Rect::fromMinMax(low, high);
+    }
+    return box;
+}
+
+// The texts a player sees now: shown, not faded out, not under a window or beneath a dim. The
+// box is what their glyphs cover, as the face draws them, not the lines' boxes.
+std::vector<LaidOutText> visibleTexts(Stage& stage, const std::vector<Engine::UI::DrawItem>& items, const std::vector<Dim>& dims) {
+    std::vector<LaidOutText> found;
+    std::vector<Engine::UI::Text::PlacedGlyph> glyphs;
+    auto& fonts = Engine::FontLibrary::get();
+    for (const auto& text : stage.host().world().findObjectsOfType<Engine::UI::Text>()) {
+        const Engine::Object* object = text->object();
+        if (!object->isActiveInHierarchy() || !text->isEnabled()) continue;
+        const std::string plain = text->getPlainText();
+        if (std::all_of(plain.begin(), plain.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); })) continue;
+        if (text->getColor().a * Engine::UI::CanvasGroup::alphaAt(object) <= 0.05f) continue;
+        const float fontSize = text->getLayout().fontSize;
+        const auto* rect = Engine::UI::RectTransform::of(object);
+        LaidOutText laid{text.get(), rect, 1e9f, 1e9f, -1e9f, -1e9f, {}, {}};
+        text->getPlacedGlyphs(glyphs);
+        for (const auto& glyph : glyphs) {
+            const Engine::Font& font = fonts.font(glyph.isBold ? Engine::FontStyle::bold : Engine::FontStyle::regular);
+            const Engine::Font::InkBox ink = font.getInkBox(glyph.codepoint);
+            if (ink.isEmpty()) continue;
+            const float em = fontSize / static_cast<float>(font.getUnitsPerEm());
+            laid.left = std::min(laid.left, glyph.x + static_cast<float>(ink.xMin) * em);
+            laid.right = std::max(laid.right, glyph.x + static_cast<float>(ink.xMax) * em);
+            laid.bottom = std::min(laid.bottom, glyph.y + static_cast<float>(ink.yMin) * em);
+            laid.top = std::max(laid.top, glyph.y + static_cast<float>(ink.yMax) * em);
+        }
+        if (laid.right <= laid.left) continue;
+        laid.screen = screenBoxOf(*rect, laid.left, laid.bottom, laid.right, laid.top);
+        // Scrolled out of its list's viewport it is not drawn, so it is not a text to read.
+        laid.shown = shownThroughMasks(*object, laid.screen);
+        if (laid.shown.width <= 0.0f || laid.shown.height <= 0.0f) continue;
+        if (laid.screen.xMax() <= 0.0f || laid.screen.yMax() <= 0.0f || laid.screen.xMin() >= static_cast<float>(stage.width()) ||
+            laid.screen.yMin() >= static_cast<float>(stage.height())) {
+            continue;
+        }
+        if (isCovered(*object, laid.screen.center()) || isBeneathADim(dims, drawIndexOf(items, text.get()), laid.screen.center())) {
+            continue;
+        }
+        found.push_back(laid);
+    }
+    return found;
+}
+
+// The canvas's scale: pixels per layout unit.
+float layoutScale(const Engine::Object& object) {
+    const auto* canvas = Engine::UI::Canvas::of(&object);
+    return canvas ? canvas->getScaleFactor() : 1.0f;
+}
+
+// 1. No text is smaller than its role's minimum, after automatic sizing and any scale above it.
+std::vector<Fault> checkTextSizes(const std::vector<LaidOutText>& texts) {
+    std::vector<Fault> faults;
+    for (const auto& laid : texts) {
+        const auto& layout = laid.text->getLayout();
+        const Engine::Vector3 unit = laid.rect->localToWorld({1.0f, 0.0f, 0.0f}) - laid.rect->localToWorld({0.0f, 0.0f, 0.0f});
+        const float size = layout.fontSize * std::sqrt(unit.x * unit.x + unit.y * unit.y) / layoutScale(*laid.text->object());
+        // A text told to fill its box (its largest size far past the scale) is read as body text.
+        float setSize = laid.text->getIsAutoSizing() ? laid.text->getFontSizeMax() : laid.text->getFontSize();
+        if (setSize > 2.0f * Game::UI::Style::displayTextSize) setSize = Game::UI::Style::bodyTextSize;
+        const float minimum = Game::UI::Style::minTextSizeFor(setSize);
+        if (size + 0.01f < minimum) {
+            faults.push_back({"text \"" + laid.text->getPlainText() + "\" (" + describe(*laid.text->object()) + ") is set at " +
+                              std::to_string(size) + " units, its role's minimum is " + std::to_string(minimum)});
+        }
+    }
+    return faults;
+}
+
+// The plate a text is drawn on: the last picture drawn before it whose box holds the text's
+// middle and is smaller than the screen (a background or a dim is no plate). A text laid on its
+// parent's picture has that picture for plate, whatever else the parent holds beneath the text
+// (a bar's fill).
+const Engine::UI::DrawItem* plateBehind(const std::vector<Engine::UI::DrawItem>& items, std::size_t textIndex, Vector2 point,
+                                        float screenArea) {
+    const Engine::Object* parent = items[textIndex].rect->object()->parent();
+    const Engine::UI::DrawItem* nearest = nullptr;
+    for (std::size_t i = textIndex; i-- > 0;) {
+        const auto& item = items[i];
+        if (!item.graphic || !dynamic_cast<const Engine::UI::Image*>(item.graphic)) continue;
+        const Engine::UI::Rect box = screenBoxOf(*item.rect);
+        if (!box.contains(point)) continue;
+        if (item.alpha * item.graphic->getColor().a <= 0.3f) continue;
+        if (box.width * box.height >= 0.9f * screenArea) return nearest;
+        if (!nearest) {
+            nearest = &item;
+            if (!parent || !isInside(item.rect->object(), parent) || item.rect->object() == parent) return nearest;
+            continue;
+        }
+        if (item.rect->object() == parent) return &item;
+        if (!isInside(item.rect->object(), parent)) return nearest;
+    }
+    return nearest;
+}
+
+// 2. A text's glyphs lie inside its own rectangle and inside the plate drawn behind it.
+std::vector<Fault> checkTextBoxes(Stage& stage, const std::vector<LaidOutText>& texts, const std::vector<Engine::UI::DrawItem>& items) {
+    std::vector<Fault> faults;
+    const float screenArea = static_cast<float>(stage.width() * stage.height());
+    for (const auto& laid : texts) {
+        const Engine::UI::Rect own = laid.rect->getRect();
+        // Round letters overshoot the baseline and the cap height, and some letters overhang
+        // their advance, by a few hundredths of an em by design; and half a unit of rounding.
+        const float slack = 0.5f + 0.05f * laid.text->getLayout().fontSize;
+        if (laid.left < own.xMin() - slack || laid.right > own.xMax() + slack || laid.bottom < own.yMin() - slack ||
+            laid.top > own.yMax() + slack) {
+            const std::pair<float, const char*> sides[] = {{own.xMin() - laid.left, "left"},
+                                                           {laid.right - own.xMax(), "right"},
+                                                           {own.yMin() - laid.bottom, "bottom"},
+                                                           {laid.top - own.yMax(), "top"}};
+            const auto& worst = *std::max_element(std::begin(sides), std::end(sides));
+            faults.push_back({"text \"" + laid.text->getPlainText() + "\" (" + describe(*laid.text->object()) +
+                              ") runs out of its own rectangle at the " + worst.second + " by " + std::to_string(worst.first) +
+                              " units (size " + std::to_string(laid.text->getLayout().fontSize) + ", rectangle " +
+                              std::to_string(own.width) + " x " + std::to_string(own.height) + ")"});
+            continue;
+        }
+        const auto at = std::find_if(items.begin(), items.end(), [&](const Engine::UI::DrawItem& item) { return item.graphic == laid.text; });
+        if (at == items.end()) continue;
+        const auto* plate = plateBehind(items, static_cast<std::size_t>(at - items.begin()), laid.screen.center(), screenArea);
+        if (!plate) continue;
+        const Engine::UI::Rect box = screenBoxOf(*plate->rect);
+        constexpr float pixelSlack = 1.0f;
+        if (laid.screen.xMin() < box.xMin() - pixelSlack || laid.screen.xMax() > box.xMax() + pixelSlack ||
+            laid.screen.yMin() < box.yMin() - pixelSlack || laid.screen.yMax() > box.yMax() + pixelSlack) {
+            faults.push_back({"text \"" + laid.text->getPlainText() + "\" (" + describe(*laid.text->object()) +
+                              ") spills out of the plate " + describe(*plate->rect->object()) + " behind it"});
+        }
+    }
+    return faults;
+}
+
+// 3. No two texts overlap, and nothing a tap reaches lies off the screen.
+std::vector<Fault> checkOverlapsAndReach(Stage& stage, const std::vector<LaidOutText>& texts) {
+    std::vector<Fault> faults;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            const auto& a = texts[i].shown;
+            const auto& b = texts[j].shown;
+            // A pixel's touch is rounding, not an overlap.
+            const float w = std::min(a.xMax(), b.xMax()) - std::max(a.xMin(), b.xMin());
+            const float h = std::min(a.yMax(), b.yMax()) - std::max(a.yMin(), b.yMin());
+            if (w > 1.0f && h > 1.0f) {
+                faults.push_back({"texts \"" + texts[i].text->getPlainText() + "\" (" + describe(*texts[i].text->object()) +
+                                  ") and \"" + texts[j].text->getPlainText() + "\" (" + describe(*texts[j].text->object()) +
+                                  ") overlap"});
+            }
+        }
+    }
+    auto* events = Engine::UI::EventSystem::current();
+    for (const auto& button : stage.host().world().findObjectsOfType<Engine::UI::Button>()) {
+        const Engine::Object* object = button->object();
+        if (!object->isActiveInHierarchy() || !button->isInteractable()) continue;
+        if (Engine::UI::CanvasGroup::alphaAt(object) <= 0.05f) continue;
+        const auto* rect = Engine::UI::RectTransform::of(object);
+        const Engine::UI::Rect box = screenBoxOf(*rect);
+        if (box.width <= 0.0f || box.height <= 0.0f) continue;
+        // Hidden behind a window or a dim it is not in reach now; wholly off screen it is parked.
+        const Vector2 centre = box.center();
+        const bool isOnScreen = centre.x >= 0.0f && centre.y >= 0.0f && centre.x < static_cast<float>(stage.width()) &&
+                                centre.y < static_cast<float>(stage.height());
+        if (isOnScreen) {
+            const Engine::Object* hit = events ? events->raycast(centre) : nullptr;
+            if (!hit || !isInside(hit, object)) continue;
+        }
+        // Half a pixel on the screen is rounding, not a button in sight.
+        constexpr float edge = 0.5f;
+        const bool isWhollyOff = box.xMax() <= edge || box.yMax() <= edge || box.xMin() >= static_cast<float>(stage.width()) - edge ||
+                                 box.yMin() >= static_cast<float>(stage.height()) - edge;
+        if (isWhollyOff && hasAncestorWith<Game::UI::Anim::Base>(object)) continue;
+        if (box.xMin() < -1.0f || box.yMin() < -1.0f || box.xMax() > static_cast<float>(stage.width()) + 1.0f ||
+            box.yMax() > static_cast<float>(stage.height()) + 1.0f) {
+            faults.push_back({"button " + describe(*object) + " lies outside the screen: (" + std::to_string(box.xMin()) + ", " +
+                              std::to_string(box.yMin()) + ") to (" + std::to_string(box.xMax()) + ", " + std::to_string(box.yMax()) + ")"});
+        }
+    }
+    return faults;
+}
+
+// What a lesson lifts over its dim: the elements it moved into its own layer, and that layer's
+// frames and hand.
+bool isLiftedByALesson(const Engine::Object* object) {
+    for (const Engine::Object* o = object; o; o = o->getParent().get()) {
+        if (auto element = o->getComponent<Game::UI::Lesson::Element>(); element && element->getIsInElementsContainer()) return true;
+    }
+    return hasAncestorWith<Game::UI::Lesson::Screen>(object);
+}
+
+// What is meant to be over a dim: windows, banners, the gift and shop screens, what a lesson or
+// a dim lifts.
+bool isOverTheDim(const Engine::Object* object, const std::vector<Dim>& dims) {
+    for (const Dim& dim : dims) {
+        if (dim.lifted && isInside(object, dim.lifted)) return true;
+    }
+    return isLiftedByALesson(object) || hasAncestorWith<Game::UI::Anim::Window>(object) ||
+           hasAncestorWith<Game::UI::Notification::NotificationController>(object) ||
+           hasAncestorWith<Game::UI::Gift::GiftScreen>(object) || hasAncestorWith<Game::UI::Shop::ShopScreen>(object) ||
+           hasAncestorWith<Game::UI::UniversalWindow::UniversalWindowLogic>(object);
+}
+
+// 4. With a window or a lesson up, everything beneath it is drawn before its dim.
+std::vector<Fault> checkDimOrder(const std::vector<Engine::UI::DrawItem>& items, const std::vector<Dim>& dims) {
+    std::vector<Fault> faults;
+    if (dims.empty()) return faults;
+    const Dim& first = dims.front();
+    for (std::size_t i = first.index + 1; i < items.size(); ++i) {
+        const Engine::Object* object = items[i].rect->object();
+        const bool isDim = std::any_of(dims.begin(), dims.end(), [&](const Dim& dim) { return dim.object == object; });
+        if (isDim || isOverTheDim(object, dims)) continue;
+        faults.push_back({describe(*object) + " is drawn above the dim " + describe(*first.object)});
+    }
+    return faults;
+}
+
+// 5. Every text is set in one of the style's faces, none in the fallback.
+std::vector<Fault> checkFaces(const std::vector<LaidOutText>& texts) {
+    std::vector<Fault> faults;
+    for (const auto& laid : texts) {
+        const Engine::Font& font = Engine::FontLibrary::get().font(laid.text->getFontStyle());
+        const std::string& path = font.getPath();
+        if (font.isFallback() || (path != Game::UI::Style::bodyFontFile && path != Game::UI::Style::displayFontFile)) {
+            faults.push_back({"text \"" + laid.text->getPlainText() + "\" (" + describe(*laid.text->object()) + ") is set in \"" +
+                              path + "\", not in the style's type family"});
+        }
+    }
+    return faults;
+}
+
+using Shot = std::tuple<std::size_t, std::string, int, int>;
 
 class Readability : public ::testing::TestWithParam<Shot> {};
 
-// Each screen in each language at the phone's two sizes: every text the player sees stands out
-// from what lies around its glyphs (WCAG 2 contrast 4.5, 3 for text taller than 3 % of the
-// screen's width, 4.5 always for the ring's normal letters), and every button a tap reaches shows an
-// icon or a caption of letters.
+// Each screen in each language at two phone sizes and two other window shapes: every text the
+// player sees stands out from what lies around its glyphs (WCAG 2 contrast 4.5, 3 for text taller
+// than 3 % of the layout's width, 4.5 always for the ring's normal letters), is no smaller than
+// its role allows, stays inside its rectangle and its plate, overlaps no other text and is set in
+// the style's faces; every button a tap reaches shows an icon or a caption of letters and lies on
+// the screen; and what lies beneath a window or a lesson is drawn under its dim.
 TEST_P(Readability, EveryTextAndButtonReads) {
-    const auto& [index, language, width] = GetParam();
+    const auto& [index, language, width, height] = GetParam();
     const ScreenCase& screen = screens()[index];
-    const int height = width * 16 / 9;
     Stage stage(language, width, height);
     ASSERT_TRUE(stage.isReady());
     ASSERT_TRUE(screen.reach(stage)) << screen.name << " was not reached";
@@ -828,15 +1196,24 @@ TEST_P(Readability, EveryTextAndButtonReads) {
         std::string("readability-") + screen.name + "-" + language + "-" + std::to_string(width) + "x" + std::to_string(height) + ".png";
     ASSERT_TRUE(stage.draw(file));
     Picture picture(stage);
-    for (const Fault& fault : checkTexts(stage, picture)) ADD_FAILURE() << screen.name << " " << language << " " << width << ": " << fault.what;
-    for (const Fault& fault : checkButtons(stage)) ADD_FAILURE() << screen.name << " " << language << " " << width << ": " << fault.what;
+    Engine::UI::DrawList drawList;
+    drawList.build(stage.host().world());
+    const auto& items = drawList.getItems();
+    const auto dims = visibleDims(stage, items);
+    const auto texts = visibleTexts(stage, items, dims);
+    const std::string where = std::string(screen.name) + " " + language + " " + std::to_string(width) + "x" + std::to_string(height) + ": ";
+    for (const auto& faults : {checkTexts(stage, picture, items, dims), checkButtons(stage), checkTextSizes(texts), checkTextBoxes(stage, texts, items),
+                               checkOverlapsAndReach(stage, texts), checkDimOrder(items, dims), checkFaces(texts)}) {
+        for (const Fault& fault : faults) ADD_FAILURE() << where << fault.what;
+    }
 }
 
 std::vector<Shot> shots() {
     std::vector<Shot> all;
+    constexpr std::pair<int, int> sizes[] = {{540, 960}, {1080, 1920}, {1200, 1600}, {1920, 1080}};
     for (std::size_t i = 0; i < screens().size(); ++i) {
         for (const char* language : {"en", "ru"}) {
-            for (int width : {540, 1080}) all.emplace_back(i, language, width);
+            for (const auto& [width, height] : sizes) all.emplace_back(i, language, width, height);
         }
     }
     return all;
@@ -845,7 +1222,8 @@ std::vector<Shot> shots() {
 INSTANTIATE_TEST_SUITE_P(Screens, Readability, ::testing::ValuesIn(shots()), [](const ::testing::TestParamInfo<Shot>& shot) {
     std::string name = screens()[std::get<0>(shot.param)].name;
     std::replace(name.begin(), name.end(), '-', '_');
-    return name + "_" + std::get<1>(shot.param) + "_" + std::to_string(std::get<2>(shot.param));
+    return name + "_" + std::get<1>(shot.param) + "_" + std::to_string(std::get<2>(shot.param)) + "x" +
+           std::to_string(std::get<3>(shot.param));
 });
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "frame/base/sceneinit/Base.h"
 #include "frame/base/sceneinit/ManagerTemplates.h"
 #include "frame/base/window/Manager.h"
+#include "puzzle/scenecontrollers/Victory.h"
 #include "support/RecordingMixer.h"
 #include "support/SdlTestDrivers.h"
 #include "support/SettingsOverride.h"
@@ -219,6 +220,48 @@ TEST_F(SharedScreensPrizeRenderTest, TheGiftScreenShowsTwoPrizesOverTheMenu) {
     const Color between = at(coins, {210.0f, 0.0f});
     EXPECT_FALSE(near(between, gold, 0.1f)) << text(between);
     EXPECT_FALSE(near(between, green, 0.1f)) << text(between);
+}
+
+// From the menu to a level, and from a victory to the menu, every frame in between shows a
+// picture: the scenes' backgrounds, never the black of an empty window, the plain colour under
+// a picture not yet there, or a scene's windows before it hid them. High on the screen each
+// scene's picture, darkened in the level or not, is brighter than any of those.
+TEST_F(SharedScreensRenderTest, NoFrameBetweenScenesIsBlack) {
+    auto isDark = [&] {
+        platform->requestDraw();
+        host->step(1.0f / 60.0f);
+        return brightness(pixel(width / 2, height / 8)) < 0.45f;
+    };
+    // The dark frames on the way to the scene and in its first second.
+    auto walk = [&](const char* to) {
+        int dark = 0;
+        for (int frame = 0; frame < 600 && host->world().getActiveSceneName() != to; ++frame) {
+            Engine::ResourceDatabase::waitForPendingLoads();
+            Engine::Worker::io().waitIdle();
+            if (isDark()) ++dark;
+        }
+        for (int frame = 0; frame < 60; ++frame) {
+            Engine::ResourceDatabase::waitForPendingLoads();
+            Engine::Worker::io().waitIdle();
+            if (isDark()) ++dark;
+        }
+        return dark;
+    };
+    ASSERT_TRUE(driver->click("Canvas/buttonPlay"));
+    EXPECT_EQ(walk("Game"), 0);
+    EXPECT_EQ(host->world().getActiveSceneName(), "Game");
+
+    Game::Utils::SceneUtils::assumeEnteredFrom("Game");
+    ASSERT_TRUE(host->world().loadScene("Victory"));
+    EXPECT_EQ(walk("Victory"), 0);
+    auto victories = host->world().findObjectsOfType<Game::SceneControllers::Victory>();
+    ASSERT_EQ(victories.size(), 1u);
+    auto* victory = victories.front().get();
+    ASSERT_TRUE(host->runUntil([&] { return victory->getIsNextButtonShown(); }, 1.0f / 60.0f, 600));
+    run(0.5f);
+    ASSERT_TRUE(driver->click("Canvas/ButtonNext"));
+    EXPECT_EQ(walk("MainMenu"), 0);
+    EXPECT_EQ(host->world().getActiveSceneName(), "MainMenu");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ui/universallabel/UniversalAdjustableLabel.h"
 
 #include "support/UniversalWindowFixture.h"
+#include "ui/Style.h"
 #include "ui/universallabel/UniversalLabel.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +43,8 @@ TEST_F(UniversalAdjustableLabelTest, AFixedLabelFollowsTheLanguage) {
     step();
     show();
     EXPECT_EQ(parts.uiText->getText(), "Time is up");
-    EXPECT_NEAR(parts.uiText->getFontSizeMax(), label->getBlockHeight(), 1e-3f);
+    // One line fills the block.
+    EXPECT_NEAR(parts.uiText->getFontSizeMax(), Korvalin::Lumetria::Game::UI::Style::lineFillSize(label->getBlockHeight()), 1e-3f);
     changeLanguage("ru");
     EXPECT_EQ(parts.uiText->getText(), "Время вышло");
 }
