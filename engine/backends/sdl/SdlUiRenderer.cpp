@@ -201,11 +201,37 @@ void SdlUiRenderer::watchAnew() {
 void SdlUiRenderer::submit() {
     renderCalls_ = 3 + static_cast<int>(frame_.commands.size());
     blended_ = 0;
+    copied_ = 0;
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, frame_.clear.r, frame_.clear.g, frame_.clear.b, 255);
-    SDL_RenderClear(renderer_);
+    if (!isClearCovered()) {
+        SDL_SetRenderDrawColor(renderer_, frame_.clear.r, frame_.clear.g, frame_.clear.b, 255);
+        SDL_RenderClear(renderer_);
+    }
     replay(nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+bool SdlUiRenderer::isClearCovered() {
+    // An opaque picture copied over the whole picture first leaves nothing of the clear.
+    if (!targetSurface_ || SDL_GetRenderTarget(renderer_) || frame_.commands.empty()) return false;
+    const Command& command = frame_.commands.front();
+    if (command.isClip || !command.texture || command.vertexCount != 4 || command.indexCount != 6) return false;
+    const int* at = frame_.indices.data() + command.firstIndex;
+    if (at[0] != 0 || at[1] != 1 || at[2] != 2 || at[3] != 0 || at[4] != 2 || at[5] != 3) return false;
+    const SDL_Surface* pixels = cache_.getPixels(command.texture);
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    if (!pixels || SDL_GetTextureBlendMode(command.texture, &blend) != 0 || blend != SDL_BLENDMODE_BLEND) return false;
+    const SDL_Vertex* quad = frame_.vertices.data() + command.firstVertex;
+    SDL_Rect source{};
+    SDL_Rect target{};
+    const SDL_Rect whole{0, 0, targetSurface_->w, targetSurface_->h};
+    return findCopy(quad, pixels->w, pixels->h, source, target) && target.w == source.w && target.h == source.h &&
+           SDL_RectEquals(&target, &whole) && isOpaqueCopy(command.texture, *pixels, quad->color);
+}
+
+bool SdlUiRenderer::isOpaqueCopy(SDL_Texture* texture, const SDL_Surface& pixels, SDL_Color color) {
+    return (color.r & color.g & color.b & color.a) == 255 && SoftwareBlend::canCopy(pixels, *targetSurface_) &&
+           cache_.isOpaque(texture);
 }
 
 void SdlUiRenderer::replay(const SDL_Rect* within, int first, int last) {
@@ -274,16 +300,21 @@ bool SdlUiRenderer::replayBlended(const Command& command, const SDL_Rect* clip) 
         const SDL_Vertex* quad = vertices + base;
         SDL_Rect source{};
         SDL_Rect target{};
-        if (!findCopy(quad, pixels->w, pixels->h, source, target) || target.w != source.w || target.h != source.h ||
-            !blender_.canBlend(*pixels, *targetSurface_, quad->color)) {
-            continue;
-        }
+        if (!findCopy(quad, pixels->w, pixels->h, source, target) || target.w != source.w || target.h != source.h) continue;
+        // Blended untinted and unfaded, an opaque picture gives its own bytes: they are copied.
+        const bool isCopied = isOpaqueCopy(command.texture, *pixels, quad->color);
+        if (!isCopied && !blender_.canBlend(*pixels, *targetSurface_, quad->color)) continue;
         if (q > next) {
             SDL_RenderGeometry(renderer_, command.texture, vertices, command.vertexCount, indices + next * 6, (q - next) * 6);
         }
         // What SDL has queued lands first.
         SDL_RenderFlush(renderer_);
-        SoftwareBlend::blend(*pixels, source, *targetSurface_, target.x, target.y, clip, quad->color);
+        if (isCopied) {
+            SoftwareBlend::copy(*pixels, source, *targetSurface_, target.x, target.y, clip);
+            ++copied_;
+        } else {
+            SoftwareBlend::blend(*pixels, source, *targetSurface_, target.x, target.y, clip, quad->color);
+        }
         ++blended_;
         next = q + 1;
     }
@@ -431,6 +462,7 @@ void SdlUiRenderer::redrawOverUnder(const SDL_Rect& whole, const SDL_Rect& box) 
     copyBox(*under_, *inPlaceSurface_, box);
     renderCalls_ = 1 + static_cast<int>(frame_.commands.size()) - underCommands_;
     blended_ = 0;
+    copied_ = 0;
     replay(isAll ? nullptr : &box, underCommands_);
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
@@ -448,6 +480,7 @@ void SdlUiRenderer::redrawKeepingUnder(int width, int height, int count) {
     }
     renderCalls_ = 4 + static_cast<int>(frame_.commands.size());
     blended_ = 0;
+    copied_ = 0;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, frame_.clear.r, frame_.clear.g, frame_.clear.b, 255);
     SDL_RenderClear(renderer_);

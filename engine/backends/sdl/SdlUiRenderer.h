@@ -64,6 +64,8 @@ public:
     int getSavedUnderCount() const { return isUnderValid_ ? underCommands_ : 0; }
     // Quads the last draw blended straight into the target surface.
     int getLastBlendedCount() const { return blended_; }
+    // Of those, opaque ones copied as they are.
+    int getLastCopiedCount() const { return copied_; }
     // Textures kept scaled to the size they are drawn at (software renderer only).
     int getScaledTextureCount() const { return cache_.getScaledCount(); }
 
@@ -124,6 +126,10 @@ private:
     // Plays a command of textured quads, blending those SDL would copy unscaled straight into
     // the target surface, within clip; false when none of it can be.
     bool replayBlended(const Command& command, const SDL_Rect* clip);
+    // True when the frame's first command copies an opaque picture over the whole target surface.
+    bool isClearCovered();
+    // True when blending texture's pixels with color onto the target surface gives them as they are.
+    bool isOpaqueCopy(SDL_Texture* texture, const SDL_Surface& pixels, SDL_Color color);
     // The texture part and target rectangle of a quad (four vertices) that SDL's software
     // renderer copies as a rectangle of one colour, from whole texels.
     static bool findCopy(const SDL_Vertex* v, int textureWidth, int textureHeight, SDL_Rect& source, SDL_Rect& target);
@@ -166,6 +172,7 @@ private:
     int height_ = 0;
     int renderCalls_ = 0;
     int blended_ = 0;
+    int copied_ = 0;
     SDL_Texture* batchTexture_ = nullptr;
     SDL_Texture* target_ = nullptr;
     SDL_Surface* targetSurface_ = nullptr;

@@ -263,8 +263,8 @@ bool SoftwareBlend::probe(std::uint32_t sourceFormat, std::uint32_t targetFormat
     return isMatched;
 }
 
-void SoftwareBlend::blend(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface& target, int x, int y,
-                          const SDL_Rect* clip, SDL_Color modulation) {
+bool SoftwareBlend::place(const SDL_Surface& source, const SDL_Rect& from, const SDL_Surface& target, int& x, int& y,
+                          const SDL_Rect* clip, SDL_Rect& part) {
     // Clipped as SDL_UpperBlit clips: the part to the source, then the place to the clip.
     int sx = from.x;
     int sy = from.y;
@@ -283,7 +283,7 @@ void SoftwareBlend::blend(const SDL_Surface& source, const SDL_Rect& from, SDL_S
     w = std::min(w, source.w - sx);
     h = std::min(h, source.h - sy);
     SDL_Rect bounds{0, 0, target.w, target.h};
-    if (clip && !SDL_IntersectRect(clip, &bounds, &bounds)) return;
+    if (clip && !SDL_IntersectRect(clip, &bounds, &bounds)) return false;
     if (int d = bounds.x - x; d > 0) {
         w -= d;
         x += d;
@@ -296,13 +296,32 @@ void SoftwareBlend::blend(const SDL_Surface& source, const SDL_Rect& from, SDL_S
         sy += d;
     }
     if (int d = y + h - bounds.y - bounds.h; d > 0) h -= d;
-    if (w <= 0 || h <= 0) return;
+    part = {sx, sy, w, h};
+    return w > 0 && h > 0;
+}
+
+void SoftwareBlend::blend(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface& target, int x, int y,
+                          const SDL_Rect* clip, SDL_Color modulation) {
+    SDL_Rect p{};
+    if (!place(source, from, target, x, y, clip, p)) return;
     switch (kindOf(modulation)) {
-    case 0: plainRows(source, sx, sy, target, x, y, w, h); break;
-    case 1: tintedRows<true, false>(source, sx, sy, target, x, y, w, h, modulation); break;
-    case 2: tintedRows<false, true>(source, sx, sy, target, x, y, w, h, modulation); break;
-    default: tintedRows<true, true>(source, sx, sy, target, x, y, w, h, modulation); break;
+    case 0: plainRows(source, p.x, p.y, target, x, y, p.w, p.h); break;
+    case 1: tintedRows<true, false>(source, p.x, p.y, target, x, y, p.w, p.h, modulation); break;
+    case 2: tintedRows<false, true>(source, p.x, p.y, target, x, y, p.w, p.h, modulation); break;
+    default: tintedRows<true, true>(source, p.x, p.y, target, x, y, p.w, p.h, modulation); break;
     }
+}
+
+bool SoftwareBlend::canCopy(const SDL_Surface& source, const SDL_Surface& target) {
+    return source.pixels && target.pixels && isByteChannels(*source.format) && source.format->format == target.format->format;
+}
+
+void SoftwareBlend::copy(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface& target, int x, int y,
+                         const SDL_Rect* clip) {
+    SDL_Rect p{};
+    if (!place(source, from, target, x, y, clip, p)) return;
+    const auto bytes = static_cast<std::size_t>(p.w) * 4u;
+    for (int row = 0; row < p.h; ++row) std::memcpy(pixelsAt(target, x, y + row), pixelsAt(source, p.x, p.y + row), bytes);
 }
 
 } // namespace Engine

@@ -25,6 +25,14 @@ public:
     static void blend(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface& target, int x, int y,
                       const SDL_Rect* clip, SDL_Color modulation);
 
+    // True when copy can stand for blend of an opaque source untinted and unfaded: four 8-bit
+    // channels in one format on both sides, so that blending gives the source's very bytes.
+    static bool canCopy(const SDL_Surface& source, const SDL_Surface& target);
+
+    // Copies the part from of source onto target at (x, y), clipped as blend clips.
+    static void copy(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface& target, int x, int y,
+                     const SDL_Rect* clip);
+
 private:
     struct Probe {
         std::uint32_t sourceFormat;
@@ -33,6 +41,9 @@ private:
         bool isMatched;
     };
     static bool probe(std::uint32_t sourceFormat, std::uint32_t targetFormat, SDL_Color modulation);
+    // The part of source from drawn at (x, y) that lands within clip and the target, and where.
+    static bool place(const SDL_Surface& source, const SDL_Rect& from, const SDL_Surface& target, int& x, int& y,
+                      const SDL_Rect* clip, SDL_Rect& part);
 
     std::vector<Probe> probes_;
 };

@@ -341,6 +341,36 @@ TEST(SdlUiRenderer, RectanglesBlendedIntoThePictureMatchWhatSdlDrawsByteForByte)
     EXPECT_TRUE(sameBytes(blended, bySdl));
 }
 
+// Opaque pictures, a darkened one over the whole screen among them, are copied rather than
+// blended and leave out the clear under them, yet draw the bytes SDL draws.
+TEST(SdlUiRenderer, OpaquePicturesCopiedOverTheWholeScreenMatchWhatSdlDrawsByteForByte) {
+    HeadlessScreen screen(1080, 1920);
+    Engine::Host host;
+    auto pattern = Engine::ResourceDatabase::load<Engine::Sprite>("Sprites/Engine/TestPattern");
+    ASSERT_TRUE(pattern);
+    auto canvas = Engine::UI::Canvas::create();
+    const Engine::Vector2 native{static_cast<float>(pattern->getWidth()), static_cast<float>(pattern->getHeight())};
+    const Pattern cases[] = {{{0.0f, 0.0f}, {1080.0f, 1920.0f}, {0.45f, 0.45f, 0.5f, 1.0f}},
+                             {{-300.0f, 500.0f}, native, Color::white()},
+                             {{500.0f, -900.0f}, native, Color::white()},
+                             {{-250.0f, 450.0f}, native, {1.0f, 1.0f, 1.0f, 0.4f}}};
+    addPatterns(canvas, pattern, cases);
+    host.step(0.1f);
+    Picture bySdl(1080, 1920);
+    Picture copied(1080, 1920);
+    ASSERT_TRUE(bySdl.ui && copied.ui);
+    copied.ui->setTargetSurface(copied.surface);
+    // What the picture held before shows nowhere.
+    SDL_FillRect(copied.surface, nullptr, SDL_MapRGBA(copied.surface->format, 255, 0, 255, 128));
+    for (int i = 0; i < 3; ++i) {
+        bySdl.ui->draw(host.world(), 1080, 1920);
+        copied.ui->draw(host.world(), 1080, 1920);
+    }
+    EXPECT_EQ(copied.ui->getLastCopiedCount(), 3);
+    EXPECT_EQ(copied.ui->getLastBlendedCount(), 4);
+    EXPECT_TRUE(sameBytes(copied, bySdl));
+}
+
 TEST(SdlUiRenderer, AKeptFrameRedrawsOnlyAroundWhatMovedAndMatchesAWholeRedraw) {
     HeadlessScreen screen(270, 480);
     Engine::Host host;
