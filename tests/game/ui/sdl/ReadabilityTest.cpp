@@ -528,6 +528,19 @@ const std::vector<ScreenCase>& screens() {
              return true;
          }},
         {"shop-packs", reachShopWithPacks},
+        // A light hint with neither a stock nor the coins it costs opens the shop.
+        {"shop-hint-short-of-coins",
+         [](Stage& stage) {
+             if (!reachGame(stage, 9, false, [](Model& model) {
+                     model.setHintLightCount(0);
+                     model.setCoinsCount(0);
+                 }) ||
+                 !stage.click("Canvas/lightHintButton")) {
+                 return false;
+             }
+             stage.run(1.0f);
+             return true;
+         }},
         {"backgrounds", [](Stage& stage) { return reachBackgrounds(stage, 143); }},
         {"backgrounds-coming-soon", [](Stage& stage) { return reachBackgrounds(stage, 1851); }},
         {"backgrounds-gift", reachBackgroundsGift},
