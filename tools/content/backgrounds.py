@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Writes the background packs: the sequence, one description per pack and five pictures per
-pack in two sizes (gradients with simple shapes, drawn with Pillow: apt-get install python3-pil)."""
+pack in two sizes (gradients with simple shapes, drawn with Pillow: apt-get install python3-pil).
+Pillow draws shapes without smoothing, so each picture is drawn at SUPERSAMPLE times its size and
+filtered down: its edges come out smooth, and stay smooth when a wide window scales it up."""
 
 import math
 import os
@@ -12,6 +14,7 @@ ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 RES = os.path.join(ROOT, "resources")
 STANDARD = (1080, 1920)
 MINI = (270, 480)
+SUPERSAMPLE = 4
 
 # name, translation id, top colour, bottom colour, levels per background, motif
 # Levels per background are multiples of 5, so every fifth level of a block pays its gift
@@ -313,7 +316,8 @@ def main():
             folder = os.path.join(RES, "Sprites", "Backgrounds", "Packs", name, kind)
             os.makedirs(folder, exist_ok=True)
             for k in range(5):
-                img = draw_picture(motif, rgb(top), rgb(bottom), k, size)
+                large = (size[0] * SUPERSAMPLE, size[1] * SUPERSAMPLE)
+                img = draw_picture(motif, rgb(top), rgb(bottom), k, large).reduce(SUPERSAMPLE)
                 img.save(os.path.join(folder, f"{k + 1}.png"), optimize=True)
     total = sum(5 * p[4] for p in PACKS)
     print(f"{len(PACKS)} packs covering levels 1 to {total}")
