@@ -1,5 +1,6 @@
 #include "puzzle/scenecontrollers/GameSceneBoard.h"
 
+#include "data/backgrounds/Manager.h"
 #include "data/utils/LoadUtils.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
@@ -104,9 +105,11 @@ std::unique_ptr<GameSceneBoard> GameSceneBoard::build() {
     board->canvas_ = canvas;
     board->experienceIcon_ = Engine::ResourceDatabase::loadSprite(UI::Style::experienceIcon);
 
-    // The player's background over the whole screen, darkened so the board's texts read on it
-    // (the darkening stands for the vignette too).
+    // The player's background over the whole screen, blurred and darkened so the board and its
+    // texts stand out from it (the darkening stands for the vignette too).
     board->background_ = UI::Background::Controller::create(canvas).get();
+    board->background_->setIsSoftPicture(true);
+    if (Managers::Backgrounds::Manager::getIsCreated()) board->background_->init();
     board->background_->setPictureColor(backgroundShade);
     board->background_->hideVignette();
 
