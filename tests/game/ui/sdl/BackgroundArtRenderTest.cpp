@@ -1,5 +1,3 @@
-#include "engine/backends/sdl/OffscreenPlatform.h"
-#include "engine/core/Host.h"
 #include "engine/core/Object.h"
 #include "engine/resources/ResourceDatabase.h"
 #include "engine/resources/Sprite.h"
@@ -7,8 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "support/SdlTestDrivers.h"
-#include "support/SettingsOverride.h"
+#include "support/OffscreenScreen.h"
 #include "ui/ToolkitBuilder.h"
 
 #include <gtest/gtest.h>
@@ -28,15 +25,10 @@ namespace Game = Korvalin::Lumetria::Game;
 TEST(BackgroundArtRender, ThePacksArtScaledUpForAWideWindowShowsSmoothEdges) {
     constexpr int width = 1920;
     constexpr int height = 1080;
-    TestSupport::useHeadlessSdlDrivers();
-    TestSupport::SettingsOverride settings([&](Engine::Settings& s) {
-        s.screenWidth = width;
-        s.screenHeight = height;
-    });
-    auto created = Engine::OffscreenPlatform::create(width, height);
-    ASSERT_TRUE(created);
-    auto* platform = created.get();
-    Engine::Host host(std::move(created));
+    TestSupport::OffscreenScreen screen(width, height);
+    ASSERT_TRUE(screen.isReady());
+    auto* platform = &screen.platform();
+    auto& host = screen.host();
     auto canvas = Engine::UI::Canvas::create();
     auto& cover = Game::UI::ToolkitBuilder::screenCover("Background", canvas);
     auto picture = Engine::UI::RectTransform::createObject("Image", cover.getObject());

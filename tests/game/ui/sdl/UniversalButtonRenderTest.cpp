@@ -1,12 +1,9 @@
-#include "engine/backends/sdl/OffscreenPlatform.h"
-#include "engine/core/Host.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Driver.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "support/SdlTestDrivers.h"
-#include "support/SettingsOverride.h"
+#include "support/OffscreenScreen.h"
 #include "ui/Style.h"
 #include "ui/ToolkitBuilder.h"
 #include "ui/UniversalButton.h"
@@ -39,15 +36,10 @@ int difference(Color a, Color b) {
 // the right one's, across the joins, with no darker or lighter column where two parts meet.
 TEST_P(UniversalButtonRenderTest, APlateShowsNoSeamWhereItsPartsMeet) {
     const auto& [screenWidth, screenHeight, buttonWidth, buttonHeight, x] = GetParam();
-    TestSupport::useHeadlessSdlDrivers();
-    TestSupport::SettingsOverride settings([&](Engine::Settings& s) {
-        s.screenWidth = screenWidth;
-        s.screenHeight = screenHeight;
-    });
-    auto created = Engine::OffscreenPlatform::create(screenWidth, screenHeight);
-    ASSERT_TRUE(created);
-    auto* platform = created.get();
-    Engine::Host host(std::move(created));
+    TestSupport::OffscreenScreen screen(screenWidth, screenHeight);
+    ASSERT_TRUE(screen.isReady());
+    auto* platform = &screen.platform();
+    auto& host = screen.host();
     auto canvas = Engine::UI::Canvas::create();
     Game::UI::ToolkitBuilder::image(Game::UI::ToolkitBuilder::stretched("Backdrop", canvas), Game::UI::Style::background);
     auto& button = Game::UI::ToolkitBuilder::universalButton(canvas, "Button", {x, 0.0f}, {buttonWidth, buttonHeight}, "", false);
