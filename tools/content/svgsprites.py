@@ -48,6 +48,7 @@ SPRITE_TABLE = [
     ("ButtonClose", "UI/ButtonClose", 96, 96),
     ("WindowFrame", "UI/WindowFrame", 512, 512),
     ("TitleIcon", "UI/TitleIcon", 160, 160),
+    ("HiddenWordsTitle", "Game/HiddenWordsTitle", 160, 160),
     ("AdditionalWordsButton", "Game/AdditionalWordsButton", 240, 120),
     ("ChestMain", "Game/ChestMain", 480, 140),
     ("ChestIntermediate", "Game/ChestIntermediate", 480, 140),
