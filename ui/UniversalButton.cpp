@@ -24,6 +24,11 @@ namespace {
 
 // The gap between caption and icon, in parts of the area's height.
 constexpr float captionIconGap = 0.25f;
+// An off button is the panels' navy: white captions read on it, and it is neither the green of
+// a button that acts nor the grey of one that waits.
+constexpr Engine::Color offColor = Style::panel;
+constexpr Engine::Color offOverColor = Style::panelEdge;
+constexpr Engine::Color offDownColor = Style::background;
 float lerp(float a, float b, float t) { return a + (b - a) * t; }
 
 float widthOf(Engine::UI::RectTransform* rect) { return rect ? rect->getSize().x : 0.0f; }
@@ -229,6 +234,25 @@ void UniversalButton::disable() {
     isEnable_ = false;
     updateInteractable();
     setImageColor(parts_.disableColor);
+}
+
+void UniversalButton::setIsOff(bool isOff) {
+    if (isOff == isOff_) return;
+    isOff_ = isOff;
+    if (isOff) {
+        onColors_[0] = parts_.outColor;
+        onColors_[1] = parts_.overColor;
+        onColors_[2] = parts_.downColor;
+        parts_.outColor = offColor;
+        parts_.overColor = offOverColor;
+        parts_.downColor = offDownColor;
+        enable();
+    } else {
+        parts_.outColor = onColors_[0];
+        parts_.overColor = onColors_[1];
+        parts_.downColor = onColors_[2];
+    }
+    if (isEnable_) setImageColor(isDown_ ? parts_.downColor : isOver_ ? parts_.overColor : parts_.outColor);
 }
 
 void UniversalButton::onPointerEnter(const Engine::UI::PointerEvent& event) {

@@ -99,6 +99,7 @@ SPRITE_TABLE = [
     ("ShopBundle6", "Shop/Bundle6", 288, 288),
     ("ShopAdvertisement", "Shop/Advertisement", 288, 288),
     ("ShopWatchAdIcon", "Shop/WatchAdIcon", 178, 128),
+    ("VideoOff", "UI/Icons/VideoOff", 128, 128),
     ("PassCurrency", "Shop/PassCurrency", 128, 128),
     ("ShopChest", "Shop/Chest", 128, 128),
     ("Highlight", "UI/Highlight", 256, 256),

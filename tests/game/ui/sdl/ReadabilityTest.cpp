@@ -1116,7 +1116,8 @@ std::vector<Fault> checkOverlapsAndReach(Stage& stage, const std::vector<LaidOut
         if (!object->isActiveInHierarchy() || !button->isInteractable()) continue;
         if (Engine::UI::CanvasGroup::alphaAt(object) <= 0.05f) continue;
         const auto* rect = Engine::UI::RectTransform::of(object);
-        const Engine::UI::Rect box = screenBoxOf(*rect);
+        // A tile a list has scrolled partly out of its viewport shows, and is reached, only inside it.
+        const Engine::UI::Rect box = shownThroughMasks(*object, screenBoxOf(*rect));
         if (box.width <= 0.0f || box.height <= 0.0f) continue;
         // Hidden behind a window or a dim it is not in reach now; wholly off screen it is parked.
         const Vector2 centre = box.center();
