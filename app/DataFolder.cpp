@@ -46,7 +46,9 @@ std::string lockDataFolder(const std::string& persistentDataPath, std::unique_pt
                "; close it, or play on another folder with --data-dir or LUMETRIA_DATA_DIR";
     }
     case Save::FolderLock::Status::unsupported:
-        std::fprintf(stderr, "lumetria: the data folder %s cannot be locked (%s); a second game on it would overwrite this one's saves\n",
+        std::fprintf(stderr,
+                     "lumetria: the data folder %s cannot be locked (%s); a second game on it would overwrite "
+                     "this one's saves\n",
                      persistentDataPath.c_str(), lock->getProblem().c_str());
         return {};
     }

@@ -309,7 +309,9 @@ std::string OptionParser::usage() const {
     auto line = [](std::string left, const std::string& right) {
         constexpr std::size_t column = 28;
         left = "  " + left;
-        std::string text = left.size() < column ? left + std::string(column - left.size(), ' ') : left + "\n" + std::string(column, ' ');
+        // A long name has its description start on the next line.
+        std::string text = left.size() < column ? left + std::string(column - left.size(), ' ')
+                                                : left + "\n" + std::string(column, ' ');
         std::size_t lineStart = text.size() - column;
         std::size_t at = 0;
         bool isLineEmpty = true;
