@@ -7,7 +7,7 @@
 #include "data/time/Manager.h"
 #include "data/types/DateTime.h"
 #include "data/updatedata/Manager.h"
-#include "data/utils/SceneUtils.h"
+#include "frame/base/utils/SceneUtils.h"
 #include "data/utils/ScreenUtils.h"
 #include "data/utils/TimeUtils.h"
 #include "engine/core/Log.h"

@@ -9,6 +9,7 @@
 #include "data/types/DateTime.h"
 #include "data/types/shop/Products.h"
 #include "engine/core/Async.h"
+#include "engine/core/Signal.h"
 
 #include <memory>
 #include <string>
@@ -56,13 +57,16 @@ public:
     // Fails with std::logic_error without a login record, or with the file error.
     Engine::Async<void> setAndSaveLoginDataInSaveManager();
 
-    // Audio: each setter stores the flag, then hands it to the audio manager.
+    // Audio: each setter stores the flag, then hands it on through its signal, which the audio
+    // manager follows (the model stands below it and only reports).
     bool getIsMusicEnabled() const { return isMusicEnabled_; }
     bool getIsSoundsEnabled() const { return isSoundsEnabled_; }
     void setIsMusicEnabled(bool isEnabled);
     void setIsSoundsEnabled(bool isEnabled);
-    // Hands the music flag, then the sounds flag, to the audio manager.
-    void setupAudio() const;
+    // Hands the music flag, then the sounds flag, on again.
+    void setupAudio();
+    Engine::Signal<bool>& getMusicFlagSignal() { return musicFlagSignal_; }
+    Engine::Signal<bool>& getSoundsFlagSignal() { return soundsFlagSignal_; }
 
     // Profile and economy. Counters add or subtract n and return the new value; nothing is
     // clamped: the caller checks a stock before it subtracts.
@@ -256,6 +260,8 @@ private:
     // Audio.
     bool isMusicEnabled_ = true;
     bool isSoundsEnabled_ = true;
+    Engine::Signal<bool> musicFlagSignal_{"the music flag's listeners"};
+    Engine::Signal<bool> soundsFlagSignal_{"the sounds flag's listeners"};
     // Profile and economy.
     int experienceCount_ = 0;
     std::string username_;

@@ -9,15 +9,15 @@
 #include "data/save/Journal.h"
 #include "data/save/Reader.h"
 #include "data/save/Writer.h"
+#include "data/network/http/server/getshopproducts/JsonProductsRoot.h"
 #include "data/network/http/server/login/Data.h"
+#include "data/notification/NotificationID.h"
 #include "data/utils/LanguageUtils.h"
+#include "data/utils/LevelRules.h"
 #include "data/utils/TimeUtils.h"
-#include "server/network/http/server/getshopproducts/JsonProductsRoot.h"
-#include "server/utils/LevelUtils.h"
 #include "engine/core/Host.h"
 #include "engine/core/Log.h"
 #include "engine/core/Worker.h"
-#include "services/notification/NotificationID.h"
 
 #include <array>
 #include <cerrno>

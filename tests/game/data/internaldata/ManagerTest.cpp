@@ -128,13 +128,14 @@ TEST(InternalDataManager, VictoryPrizesKeepTheirOrderAndEachKindOnce) {
     EXPECT_TRUE(model.getVictoryPrizes().empty());
 }
 
-TEST(InternalDataManager, AudioSwitchesReachTheAudioManagerAtOnce) {
+TEST(InternalDataManager, AudioSwitchesReachTheAudioManagerThatFollowsTheModelAtOnce) {
     Engine::Host host;
     auto audio = Engine::Object::create("Audio")->addComponent<Game::Managers::Audio::Manager>();
     auto mixer = std::make_shared<TestSupport::RecordingMixer>();
     audio->setMixer(mixer);
     mixer->changes.clear();
     Manager model;
+    audio->followPlayerModel(model);
 
     model.setIsMusicEnabled(false);
     EXPECT_FALSE(model.getIsMusicEnabled());

@@ -4,7 +4,7 @@
 #include "data/save/FileUtils.h"
 #include "data/save/Manager.h"
 #include "data/types/DateTime.h"
-#include "data/utils/SceneUtils.h"
+#include "frame/base/utils/SceneUtils.h"
 #include "data/utils/TimeUtils.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
