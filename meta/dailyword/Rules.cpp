@@ -63,7 +63,7 @@ Engine::Async<void> saveAsync(Parameters values, const char* what) {
         auto saving = Connection::SetData::Function::callAsync(std::move(values), 0.0f);
         (void)co_await saving;
     } catch (const std::exception& error) {
-        Engine::Log::error(std::string("Managers.DailyWord.Rules: ") + what + " (" + names + ") was not saved: " + error.what() +
+        Engine::Log::error(std::string("Managers.DailyWord.Rules: ") + what + " not saved (" + names + "): " + error.what() +
                            "; the game goes on and the next save writes it");
     }
 }
