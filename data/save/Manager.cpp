@@ -744,10 +744,10 @@ void Manager::applyLevelEntityValues() {
     // Saved progress means nothing in a pool whose levels do not ship: start the language's
     // last pool afresh at the same level number.
     if (!Utils::LevelUtils::checkLevelPoolNumber(languageID, m.getLevelPoolNumber())) {
-        const auto pool = e.getString("pool");
-        Engine::Log::warning(owner + "\"pool\" of " + (languageID == Utils::LanguageUtils::russian ? std::string(Constants::saveLevelRuFilename)
-                                                                                                   : std::string(Constants::saveLevelEnFilename)) +
-                             " holds " + ValueRanges::preview(pool.value_or("")) +
+        const std::string_view file =
+            languageID == Utils::LanguageUtils::russian ? Constants::saveLevelRuFilename : Constants::saveLevelEnFilename;
+        Engine::Log::warning(owner + "\"pool\" of " + std::string(file) + " holds " +
+                             ValueRanges::preview(e.getString("pool").value_or("")) +
                              ", a level pool that does not ship; the level progress starts afresh in pool " +
                              std::to_string(Utils::LevelUtils::getLastLevelPoolNumber(languageID)));
         m.setLevelPoolNumber(Utils::LevelUtils::getLastLevelPoolNumber(languageID));
