@@ -10,8 +10,8 @@
 #include "meta/dailyword/Manager.h"
 #include "server/connection/setdata/Function.h"
 #include "server/utils/DailyWordUtils.h"
-#include "engine/core/Log.h"
 #include "services/amplitudeanalytics/Manager.h"
+#include "engine/core/Log.h"
 
 #include <algorithm>
 #include <exception>

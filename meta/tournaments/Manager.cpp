@@ -318,14 +318,20 @@ Engine::Async<bool> Manager::setIsTournamentViewedAfterEnded(std::string languag
     const auto isEnded = [this, &languageID] { return isInitialized_ && find(languageID) && find(languageID)->getIsEnded(); };
     if (!isEnded()) {
         // The prize is in the model already: it must reach the files all the same.
-        if (!prize.empty()) co_await savePrizeAsync(std::move(languageID), std::move(prize), false);
+        if (!prize.empty()) {
+            auto saving = savePrizeAsync(std::move(languageID), std::move(prize), false);
+            co_await saving;
+        }
         co_return false;
     }
     auto asking = askServerTimeAsync();
     auto time = co_await asking;
     if (isDestroyed()) co_return false;
     if (!isEnded()) {
-        if (!prize.empty()) co_await savePrizeAsync(std::move(languageID), std::move(prize), false);
+        if (!prize.empty()) {
+            auto saving = savePrizeAsync(std::move(languageID), std::move(prize), false);
+            co_await saving;
+        }
         co_return false;
     }
     // Offline the device's clock stands in: the result must not be shown and paid twice.
