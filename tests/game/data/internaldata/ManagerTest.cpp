@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <chrono>
 #include <string>
 #include <vector>
@@ -103,6 +105,21 @@ TEST(InternalDataManager, CountersAddAndSubtractWithoutBounds) {
     model.setPrevStarsCount(model.getStarsCount());
     EXPECT_EQ(model.addStarsCount(3), 15);
     EXPECT_EQ(model.getPrevStarsCount(), 12);
+}
+
+// A sum past an int's range stops at its limit: a full star chest on 2147483647 coins keeps
+// them there instead of wrapping round to a negative count.
+TEST(InternalDataManager, CountersStopAtTheLimitsOfAnInt) {
+    Manager model;
+    model.setCoinsCount(INT_MAX);
+    EXPECT_EQ(model.addCoinsCount(30), INT_MAX);
+    model.setExperienceCount(INT_MAX - 100);
+    EXPECT_EQ(model.addExperienceCount(150), INT_MAX);
+    EXPECT_EQ(model.addExperienceCount(-100), INT_MAX - 100);
+    model.setStarsCount(INT_MIN + 1);
+    EXPECT_EQ(model.subStarsCount(30), INT_MIN);
+    model.setHintLightCount(INT_MAX);
+    EXPECT_EQ(model.addHintLightCount(1), INT_MAX);
 }
 
 TEST(InternalDataManager, MaxLevelNumberOnlyRises) {
