@@ -7,7 +7,7 @@
 #include "data/time/Manager.h"
 #include "data/types/DateTime.h"
 #include "data/updatedata/Manager.h"
-#include "data/utils/SceneUtils.h"
+#include "frame/base/utils/SceneUtils.h"
 #include "data/utils/ScreenUtils.h"
 #include "data/utils/TimeUtils.h"
 #include "engine/core/Log.h"
@@ -408,13 +408,8 @@ Engine::Async<bool> ShopScreen::payAsync(std::vector<Types::Shop::Content> conte
         coins += item.getValue();
     }
     // Every coin item of the purchase in one write: the store is confirmed once it is down.
-    const int total = model->addCoinsCount(coins);
-    try {
-        (void)co_await Managers::Connection::SetData::Function::callAsync("coins", std::to_string(total), 0.0f);
-    } catch (const std::exception& error) {
-        Engine::Log::error(std::string("UI::Shop::ShopScreen: the bought coins could not be stored: ") + error.what());
-        co_return false;
-    }
+    const bool isWritten = co_await Managers::Purchase::Manager::storeCoinsAsync(coins);
+    if (!isWritten) co_return false;
     using AddType = Network::Http::Server::Statistics::FunAddCoins::AddType;
     for (const auto& item : content) {
         if (item.getContentType() != Enums::Shop::ContentType::coin) continue;

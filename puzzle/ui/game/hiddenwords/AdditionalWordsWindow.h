@@ -6,6 +6,7 @@
 #include "engine/core/Async.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
+#include "server/connection/setdata/Function.h"
 #include "ui/anim/Window.h"
 
 #include <optional>
@@ -83,7 +84,7 @@ public:
     bool checkPossibleToHideWindow() const { return !isCantCloseWindow_; }
 
     // Opens up to count random closed letters of the player's daily word and stores and sends
-    // the opened letters; with no daily word nothing changes.
+    // the opened letters; with no daily word nothing changes. A failed save is logged.
     static Engine::Async<void> openDailyWordLetter(int count);
 
     const std::vector<AdditionalWordsWord*>& getUIWords() const { return uiWords_; }
@@ -100,6 +101,8 @@ protected:
     void onAnimEndedEvent(const std::string& animName, float requiredTime, bool isStartingEvent) override;
 
 private:
+    // Through the data front; a failure is logged naming what.
+    static Engine::Async<void> storeAsync(Managers::Connection::SetData::Function::Parameters values, std::string what);
     void onButtonCloseClicked();
     void layOutShowing();
     void unifyWordsFontSize();

@@ -5,6 +5,8 @@
 #include "puzzle/scenecontrollers/GameSceneWordDescriptionDictionary.h"
 #include "puzzle/ui/game/hints/HintButton.h"
 #include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryButtons.h"
+#include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryTab.h"
+#include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryTabs.h"
 #include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryWindow.h"
 #include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryWords.h"
 #include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryWordsGroup.h"
@@ -14,6 +16,7 @@
 #include "services/firebaseanalytics/Manager.h"
 #include "support/CaseNames.h"
 #include "support/RecordingAnalytics.h"
+#include "ui/Style.h"
 #include "ui/UniversalButton.h"
 #include "puzzle/ui/tutorial/Controller.h"
 #include "puzzle/ui/tutorial/levels/LevelBase.h"
@@ -204,6 +207,26 @@ TEST_P(DictionaryLanguages, TheButtonShowsTheLevelsWordsWithWhatWasOpened) {
     EXPECT_FALSE(button(false).getIsEnabled());
     const auto dump = driver.dump(windowPath + "/Content/Words/Crossword");
     EXPECT_NE(dump.find(meaning), std::string::npos) << dump;
+}
+
+// The two tabs name one choice: their captions stand at one size, the largest at which the
+// longer one still fits its pill, in both languages.
+TEST_P(DictionaryLanguages, BothTabCaptionsStandAtOneSizeThatEachFits) {
+    enter(GetParam(), 1);
+    openDictionary();
+    auto* tabs = window->getParts().uiTabs;
+    ASSERT_TRUE(tabs && tabs->getLeftTab() && tabs->getRightTab());
+    const Engine::UI::Text* left = tabs->getLeftTab()->getParts().uiText;
+    const Engine::UI::Text* right = tabs->getRightTab()->getParts().uiText;
+    ASSERT_TRUE(left && right);
+    EXPECT_NEAR(left->getFontSize(), right->getFontSize(), 0.01f) << left->getText() << " / " << right->getText();
+    EXPECT_GE(left->getFontSize(), Game::UI::Style::minBodyTextSize);
+    for (const auto* caption : {left, right}) {
+        const auto& layout = caption->getLayout();
+        ASSERT_EQ(layout.lines.size(), 1u) << caption->getText();
+        const float room = caption->rectTransform()->getSize().x - caption->getMargins().left - caption->getMargins().right;
+        EXPECT_LE(layout.lines.front().width, room + 0.5f) << caption->getText();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DictionaryLanguages, ::testing::Values("en", "ru"), TestSupport::LanguageName());

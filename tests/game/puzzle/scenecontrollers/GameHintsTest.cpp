@@ -331,7 +331,7 @@ TEST_F(GameHints, TheHammerPaysOnlyAtTheCellAndACancelledOneCostsNothing) {
     EXPECT_LT(shade->getSiblingIndex(), hammer->object()->getSiblingIndex());
     host.runFor(0.5f, frameTime);
     EXPECT_TRUE(sceneBoard->getHintWindow()->object()->isActiveInHierarchy());
-    EXPECT_EQ(sceneBoard->getHintWindow()->getUITextDescription()->getText(), "Tap the cell you want to open.");
+    EXPECT_EQ(sceneBoard->getHintWindow()->getUITextDescription()->getText(), "Press the cell you want to open.");
     EXPECT_EQ(hammer->getCount(), 0);
     click(hammerPath);
     EXPECT_FALSE(game->getIsHammerActive());

@@ -4,7 +4,7 @@
 #include "engine/core/Host.h"
 #include "engine/core/Object.h"
 #include "data/localization/Manager.h"
-#include "data/utils/SceneUtils.h"
+#include "frame/base/utils/SceneUtils.h"
 #include "engine/ui/Driver.h"
 #include "engine/ui/Text.h"
 #include "puzzle/scenecontrollers/Game.h"

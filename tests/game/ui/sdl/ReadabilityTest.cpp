@@ -4,7 +4,7 @@
 #include "data/save/FileUtils.h"
 #include "data/save/Manager.h"
 #include "data/types/DateTime.h"
-#include "data/utils/SceneUtils.h"
+#include "frame/base/utils/SceneUtils.h"
 #include "data/utils/TimeUtils.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
@@ -33,6 +33,7 @@
 #include "menu/scenecontrollers/Backgrounds.h"
 #include "menu/scenecontrollers/MainMenu.h"
 #include "menu/ui/mainmenu/ButtonBackground.h"
+#include "menu/ui/mainmenu/ButtonTournament.h"
 #include "menu/ui/battlepass/BattlePassScreen.h"
 #include "menu/ui/mainmenu/NameWindow.h"
 #include "meta/dailyword/Manager.h"
@@ -335,16 +336,30 @@ bool reachDailyWordPrize(Stage& stage) {
     return true;
 }
 
-// The standings of a running tournament, the player twelfth of fifty.
-bool reachStandings(Stage& stage) {
+// The standings of a tournament, the player twelfth of fifty: running, or ended with no time left.
+bool reachStandings(Stage& stage, bool isEnded) {
     if (!reachMenu(stage)) return false;
     auto* window = stage.findOne<Game::UI::MainMenu::TournamentWindow>();
     if (!window) return false;
     std::vector<Game::Types::MainMenu::TournamentPlayer> players;
     for (int place = 1; place <= 50; ++place) players.push_back({place == 12, place, "Opponent " + std::to_string(place), 80 - place});
-    window->setData(Game::Managers::Tournaments::TournamentType::crosswordWordLetters, false, players);
-    window->setTime(5000);
+    window->setData(Game::Managers::Tournaments::TournamentType::crosswordWordLetters, isEnded, players);
+    window->setTime(isEnded ? 0 : 5000);
     window->showAnim();
+    stage.run(1.0f);
+    return true;
+}
+
+// The menu's tournament button as a tournament ends: its plate says the time is up.
+bool reachEndedTournamentButton(Stage& stage) {
+    if (!reachMenuAt(stage, 11)) return false;
+    auto* button = stage.findOne<Game::UI::MainMenu::ButtonTournament>();
+    if (!button) return false;
+    button->init();
+    button->setTournamentType(Game::Managers::Tournaments::TournamentType::stars);
+    button->setTime(0);
+    button->getObject()->setActive(true);
+    button->showAnim();
     stage.run(1.0f);
     return true;
 }
@@ -514,7 +529,9 @@ const std::vector<ScreenCase>& screens() {
         {"menu-gift", reachDailyWordPrize},
         {"menu-daily-word", [](Stage& stage) { return reachReturningMenu(stage) && stage.click("Canvas/ButtonDailyWord") && (stage.run(1.0f), true); }},
         {"menu-rating", [](Stage& stage) { return reachMenuThrough(stage, "Canvas/RatingButton", 1.5f); }},
-        {"menu-standings", [](Stage& stage) { return reachStandings(stage); }},
+        {"menu-standings", [](Stage& stage) { return reachStandings(stage, false); }},
+        {"menu-standings-ended", [](Stage& stage) { return reachStandings(stage, true); }},
+        {"menu-tournament-ended", reachEndedTournamentButton},
         {"menu-name", [](Stage& stage) {
              if (!reachMenu(stage) || !stage.findOne<Game::UI::MainMenu::NameWindow>()) return false;
              stage.findOne<Game::UI::MainMenu::NameWindow>()->showAnim(false);

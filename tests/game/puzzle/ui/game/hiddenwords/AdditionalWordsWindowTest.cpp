@@ -297,11 +297,12 @@ TEST_F(AdditionalWordsWindowTest, TheMainChestPaysTwoCoinsAWordOrALightHintOnce)
         EXPECT_EQ(gift().getGifts(), prizes);
         ASSERT_TRUE(runUntil([&] { return !statisticsCoins().empty(); }));
         EXPECT_EQ(statisticsCoins(), std::vector<std::string>{std::to_string(c.coins)});
+        // The prize and its daily-word letter in one unit.
         auto sent = game.requests("setData");
-        ASSERT_GE(sent.size(), 2u);
+        ASSERT_EQ(sent.size(), 1u);
         if (c.coins > 0) EXPECT_EQ(sent[0].field("coins"), std::to_string(10 + c.coins));
         else EXPECT_EQ(sent[0].field("lightHints"), "3");
-        EXPECT_EQ(sent[1].field("dailyWordOpenedLettersEn"), model.getDailyWordOpenedLetters());
+        EXPECT_EQ(sent[0].field("dailyWordOpenedLettersEn"), model.getDailyWordOpenedLetters());
 
         pickUpGift();
         ASSERT_TRUE(runUntil([&] { return window->getAnimVisibilityState() == VisibilityState::hidden; }));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/network/http/server/JsonReader.h"
+#include "data/network/http/server/JsonReader.h"
 
 #include <cstdint>
 #include <string>

@@ -6,7 +6,7 @@
 namespace Korvalin::Lumetria::Game::Managers::Notification {
 
 // The game's local notifications. Each value n names the save key "id{n}ProviderID" under
-// which the platform's id of that scheduled notification is kept.
+// which the platform's id of that scheduled notification is kept, so the save store knows them.
 enum class NotificationID : std::uint8_t {
     enterGame = 0,
     dailyWordNew = 1,

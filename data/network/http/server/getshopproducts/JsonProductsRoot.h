@@ -1,9 +1,9 @@
 #pragma once
 
 #include "data/types/shop/Products.h"
-#include "server/network/http/server/JsonBase.h"
-#include "server/network/http/server/JsonReader.h"
-#include "server/network/http/server/getshopproducts/JsonProductsProduct.h"
+#include "data/network/http/server/JsonBase.h"
+#include "data/network/http/server/JsonReader.h"
+#include "data/network/http/server/getshopproducts/JsonProductsProduct.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "server/network/http/server/JsonReader.h"
-#include "server/network/http/server/getshopproducts/JsonProductsProductContent.h"
+#include "data/network/http/server/JsonReader.h"
+#include "data/network/http/server/getshopproducts/JsonProductsProductContent.h"
 
 #include <cstdint>
 #include <string>

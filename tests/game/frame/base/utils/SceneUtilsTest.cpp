@@ -1,4 +1,4 @@
-#include "data/utils/SceneUtils.h"
+#include "frame/base/utils/SceneUtils.h"
 #include "support/ManagersFixture.h"
 
 #include <gtest/gtest.h>

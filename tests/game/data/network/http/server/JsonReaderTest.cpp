@@ -1,5 +1,5 @@
-#include "server/network/http/server/JsonDocument.h"
-#include "server/network/http/server/JsonReader.h"
+#include "data/network/http/server/JsonDocument.h"
+#include "data/network/http/server/JsonReader.h"
 
 #include <nlohmann/json.hpp>
 

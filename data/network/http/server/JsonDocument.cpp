@@ -1,4 +1,4 @@
-#include "server/network/http/server/JsonDocument.h"
+#include "data/network/http/server/JsonDocument.h"
 
 #include <nlohmann/json.hpp>
 

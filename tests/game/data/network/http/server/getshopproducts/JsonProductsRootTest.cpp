@@ -1,4 +1,4 @@
-#include "server/network/http/server/getshopproducts/JsonProductsRoot.h"
+#include "data/network/http/server/getshopproducts/JsonProductsRoot.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>

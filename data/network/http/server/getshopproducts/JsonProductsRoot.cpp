@@ -1,8 +1,8 @@
-#include "server/network/http/server/getshopproducts/JsonProductsRoot.h"
+#include "data/network/http/server/getshopproducts/JsonProductsRoot.h"
 
 #include "common/extensions/StringExtensions.h"
 #include "engine/core/Log.h"
-#include "server/network/http/server/JsonDocument.h"
+#include "data/network/http/server/JsonDocument.h"
 
 #include <array>
 #include <utility>

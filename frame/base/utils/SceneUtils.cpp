@@ -1,12 +1,11 @@
-#include "data/utils/SceneUtils.h"
-
-#include <utility>
+#include "frame/base/utils/SceneUtils.h"
 
 #include "data/awaiters/AsyncOperationAwaiter.h"
-#include "data/awaiters/StartLoadSceneAwaiter.h"
 #include "engine/core/World.h"
+#include "frame/base/awaiters/StartLoadSceneAwaiter.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace Korvalin::Lumetria::Game::Utils {
 

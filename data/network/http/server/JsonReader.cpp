@@ -1,4 +1,4 @@
-#include "server/network/http/server/JsonReader.h"
+#include "data/network/http/server/JsonReader.h"
 
 #include <nlohmann/json.hpp>
 
