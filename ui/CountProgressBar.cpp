@@ -73,12 +73,12 @@ void CountProgressBar::onUpdate(float deltaTime) {
     if (running) running();
 }
 
-void CountProgressBar::fitLabel(float heightFactor) {
+void CountProgressBar::fitLabel() {
     if (!uiLabel_) return;
     auto* rect = Engine::UI::RectTransform::of(uiLabel_->getObject());
     if (!rect) return;
     Engine::UI::LayoutRebuilder::forceRebuildLayoutImmediate(*rect);
-    uiLabel_->setFontSize(rect->getRect().height * heightFactor / Constants::fontSizeFactor);
+    uiLabel_->setFontSize(rect->getRect().height * labelHeightFactor / Constants::fontSizeFactor);
 }
 
 void CountProgressBar::updateLabel() {

@@ -20,6 +20,11 @@ class CountProgressBar : public Engine::Component {
 public:
     using CompletedEvent = std::function<void()>;
 
+    // The animation's share of its time gained per second.
+    static constexpr float progressAnimationFactor = 1.0f;
+    // The label's font fills this part of its rectangle's height.
+    static constexpr float labelHeightFactor = 0.7f;
+
     // The fill's right anchor at no count and at the limit, and the animation's length.
     struct Range {
         float minAnchorMaxX = 0.0f;
@@ -47,8 +52,8 @@ protected:
 
     // From the shown count to target (not clamped); the fill stops at full, the label counts on.
     void startAnimation(int target, bool isAwaited);
-    // The label's font fills that part of its rectangle's height.
-    void fitLabel(float heightFactor);
+    // The label's font fills its share of its rectangle's height.
+    void fitLabel();
 
     // Whether the fill shows at that count.
     virtual bool isFillShownAt(int count) const {

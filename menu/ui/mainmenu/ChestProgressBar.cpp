@@ -11,7 +11,7 @@
 namespace Korvalin::Lumetria::Game::UI::MainMenu {
 
 void ChestProgressBar::init() {
-    fitLabel(labelHeightFactor);
+    fitLabel();
     if (parts_.uiChest) parts_.uiChest->init();
 }
 

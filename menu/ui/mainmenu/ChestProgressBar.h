@@ -3,11 +3,6 @@
 #include "data/Constants.h"
 #include "ui/CountProgressBar.h"
 
-namespace Engine::UI {
-class RectTransform;
-class Text;
-} // namespace Engine::UI
-
 namespace Korvalin::Lumetria::Game::UI::MainMenu {
 
 class Chest;
@@ -20,9 +15,6 @@ class ChestProgressBar final : public CountProgressBar {
 public:
     static constexpr float minAnchorMaxX = 0.1435409f;
     static constexpr float maxAnchorMaxX = 0.9654758f;
-    static constexpr float progressAnimationFactor = 1.0f;
-    // The label's font fills this part of its height.
-    static constexpr float labelHeightFactor = 0.7f;
 
     struct Parts {
         Engine::UI::RectTransform* uiRectTransformActive = nullptr;

@@ -40,7 +40,7 @@ std::vector<IntermediateChestInfo> AdditionalWordsProgressBar::makeIntermediateC
 
 void AdditionalWordsProgressBar::init(int current, int max, std::vector<IntermediateChestInfo> intermediateChestInfos) {
     prevFoundAdditionalWordsCount_ = current;
-    fitLabel(labelHeightFactor);
+    fitLabel();
     if (parts_.uiMainChest) parts_.uiMainChest->init();
     setProgressLimit(max);
     setCurrentProgress(current);

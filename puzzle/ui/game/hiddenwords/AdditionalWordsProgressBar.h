@@ -6,11 +6,6 @@
 
 #include <vector>
 
-namespace Engine::UI {
-class RectTransform;
-class Text;
-} // namespace Engine::UI
-
 namespace Korvalin::Lumetria::Game::UI::Game {
 
 class AdditionalWordsMainChest;
@@ -22,9 +17,6 @@ class AdditionalWordsProgressBar final : public CountProgressBar {
 public:
     static constexpr float minAnchorMaxX = 0.0399833f;
     static constexpr float maxAnchorMaxX = 1.010347f;
-    static constexpr float progressAnimationFactor = 1.0f;
-    // The count's font fills this part of its height.
-    static constexpr float labelHeightFactor = 0.7f;
 
     struct Parts {
         Engine::UI::RectTransform* uiRectTransformFill = nullptr;
