@@ -81,6 +81,10 @@ std::string Manager::getStandardBackgroundSpritePath(std::string_view packName, 
     return "Sprites/Backgrounds/Packs/" + std::string(packName) + "/Standard/" + std::to_string(backgroundNumber);
 }
 
+std::string Manager::getSoftBackgroundSpritePath(std::string_view packName, int backgroundNumber) {
+    return "Sprites/Backgrounds/Packs/" + std::string(packName) + "/Soft/" + std::to_string(backgroundNumber);
+}
+
 Engine::Async<std::vector<std::string>> Manager::loadSequenceAsync() {
     Engine::Async<TextRequest> loading = loadTextAsync(std::string(sequencePath));
     TextRequest request = co_await loading;

@@ -102,6 +102,8 @@ public:
 
     static std::string getMiniBackgroundSpritePath(std::string_view packName, int backgroundNumber);
     static std::string getStandardBackgroundSpritePath(std::string_view packName, int backgroundNumber);
+    // The blurred copy of a background that a scene shows darkened behind its board.
+    static std::string getSoftBackgroundSpritePath(std::string_view packName, int backgroundNumber);
 
     // The readers of the sequence and of one pack's description, without the files. The
     // sequence gives its names in order, as written; a description gives its pack (no range

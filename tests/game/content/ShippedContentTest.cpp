@@ -390,7 +390,7 @@ TEST(ShippedBackgrounds, PacksCoverTheLevelsAndEveryPictureExists) {
             }
         }
         for (int k = 1; k <= 5; ++k) {
-            for (const char* kind : {"Mini", "Standard"}) {
+            for (const char* kind : {"Mini", "Standard", "Soft"}) {
                 const std::string picture = "Sprites/Backgrounds/Packs/" + name + "/" + kind + "/" + std::to_string(k);
                 auto sprite = Engine::ResourceDatabase::loadSprite(picture);
                 if (!sprite) {

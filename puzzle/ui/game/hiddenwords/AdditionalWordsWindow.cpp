@@ -138,12 +138,26 @@ void AdditionalWordsWindow::layOutShowing() {
     fitFontToHeight(parts_.uiTextDescription1);
     fitFontToHeight(parts_.uiTextDescription2);
     if (parts_.uiGridLayoutGroup && parts_.uiRectTransformWords) {
-        const Engine::Vector2 size = parts_.uiRectTransformWords->getRect().size();
+        Engine::Vector2 size = parts_.uiRectTransformWords->getRect().size();
+        if (parts_.wordsMaxHeight > 0.0f) size.y = parts_.wordsMaxHeight;
         parts_.uiGridLayoutGroup->setCellSize({size.x * 0.5f - columnSpacingShare * size.x, size.y / linesPerView});
         parts_.uiGridLayoutGroup->setSpacing({columnSpacingShare * size.x, 0.0f});
         unifyWordsFontSize();
+        fitToWords();
     }
     if (parts_.uiScrollRect) parts_.uiScrollRect->setVerticalNormalizedPosition(1.0f);
+}
+
+void AdditionalWordsWindow::fitToWords() {
+    if (parts_.wordsMaxHeight <= 0.0f || !parts_.uiRectTransformContent) return;
+    Engine::UI::LayoutRebuilder::forceRebuildLayoutImmediate(*parts_.uiRectTransformContent);
+    // A window of few words is no taller than they need, one line's room at least.
+    const float listed = parts_.uiRectTransformContent->getRect().height;
+    const float shown = std::clamp(listed, parts_.wordsMaxHeight / linesPerView, parts_.wordsMaxHeight);
+    parts_.uiRectTransformWords->setSizeWithCurrentAnchors(Engine::UI::RectTransform::Axis::vertical, shown);
+    if (auto* rect = Engine::UI::RectTransform::of(object())) {
+        rect->setSizeWithCurrentAnchors(Engine::UI::RectTransform::Axis::vertical, parts_.windowHeightBesideWords + shown);
+    }
 }
 
 void AdditionalWordsWindow::unifyWordsFontSize() {

@@ -60,6 +60,10 @@ public:
         Engine::Template uiWordTemplate;
         Engine::UI::RectTransform* uiRectTransformContent = nullptr;
         Gift::GiftScreen* uiGiftScreen = nullptr;
+        // With a height for the list at its fullest, the list and the window fit the lines the
+        // list holds, one at least: the window's height is that beside the list plus the list's.
+        float wordsMaxHeight = 0.0f;
+        float windowHeightBesideWords = 0.0f;
     };
 
     AdditionalWordsWindow(Parts parts, Settings settings) : Window(std::move(settings)), parts_(std::move(parts)) {}
@@ -102,6 +106,8 @@ private:
     void onButtonCloseClicked();
     void layOutShowing();
     void unifyWordsFontSize();
+    // The list and the window to the lines the list holds.
+    void fitToWords();
     Engine::Async<void> updateProgressAsync();
     void onGiftMain();
     void onGiftMainClosed();

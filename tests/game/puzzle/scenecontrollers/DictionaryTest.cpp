@@ -407,12 +407,18 @@ TEST_F(Dictionary, TapsWhileClosedDoNothing) {
     model->setCoinsCount(1000);
     model->setHintCrosswordWordDescsCount(3);
     openDictionary();
-    // Without a provider no advertisement is ready: the closed meanings' buttons are off.
+    // Without a provider no advertisement ever comes: the closed meanings' buttons are off, and
+    // a tap on one says so and opens nothing.
     auto* closed = group(false).getItems().front();
     ASSERT_TRUE(closed->getIsNeedAdvertisementButton());
     auto advertisement = driver.find(windowPath + "/Content/Words/Crossword/Content/Item0/Advertisement/Button");
     ASSERT_TRUE(advertisement);
-    EXPECT_FALSE(advertisement->getComponent<Game::UI::UniversalButton>()->getIsEnable());
+    EXPECT_TRUE(advertisement->getComponent<Game::UI::UniversalButton>()->getIsOff());
+    ASSERT_TRUE(driver.click(windowPath + "/Content/Words/Crossword/Content/Item0/Advertisement/Button"));
+    host.runFor(0.2f, frameTime);
+    EXPECT_FALSE(closed->getIsOpenedDescription());
+    EXPECT_EQ(driver.find("Canvas/Banner/Text")->getComponent<Engine::UI::Text>()->getText(), text("advertising.unavailable"));
+    EXPECT_TRUE(advertisement->getComponent<Game::UI::UniversalButton>()->getIsOff());
     closeDictionary();
     openDictionary();
     // One readiness listener serves every showing of the scene.

@@ -97,6 +97,7 @@ TEST(AdvertisementManager, WithoutAServiceTheStartSaysOnceThatAdvertisementsAreN
     EXPECT_EQ(logs.entries()[0].type, Engine::Log::Type::info);
     EXPECT_EQ(ads->getProvider(), nullptr);
     EXPECT_FALSE(ads->getIsInitialized());
+    EXPECT_FALSE(ads->getIsOffered());
     EXPECT_FALSE(ads->getIsShowRewardedReady(RewardedActionID::lightHint));
     ShowResult answered = ShowResult::ok;
     ads->showRewarded(RewardedActionID::lightHint, [&](RewardedActionID, ShowResult result) { answered = result; });

@@ -545,6 +545,19 @@ const std::vector<ScreenCase>& screens() {
              return true;
          }},
         {"shop-packs", reachShopWithPacks},
+        // A light hint with neither a stock nor the coins it costs opens the shop.
+        {"shop-hint-short-of-coins",
+         [](Stage& stage) {
+             if (!reachGame(stage, 9, false, [](Model& model) {
+                     model.setHintLightCount(0);
+                     model.setCoinsCount(0);
+                 }) ||
+                 !stage.click("Canvas/lightHintButton")) {
+                 return false;
+             }
+             stage.run(1.0f);
+             return true;
+         }},
         {"backgrounds", [](Stage& stage) { return reachBackgrounds(stage, 143); }},
         {"backgrounds-coming-soon", [](Stage& stage) { return reachBackgrounds(stage, 1851); }},
         {"backgrounds-gift", reachBackgroundsGift},
@@ -1120,7 +1133,8 @@ std::vector<Fault> checkOverlapsAndReach(Stage& stage, const std::vector<LaidOut
         if (!object->isActiveInHierarchy() || !button->isInteractable()) continue;
         if (Engine::UI::CanvasGroup::alphaAt(object) <= 0.05f) continue;
         const auto* rect = Engine::UI::RectTransform::of(object);
-        const Engine::UI::Rect box = screenBoxOf(*rect);
+        // A tile a list has scrolled partly out of its viewport shows, and is reached, only inside it.
+        const Engine::UI::Rect box = shownThroughMasks(*object, screenBoxOf(*rect));
         if (box.width <= 0.0f || box.height <= 0.0f) continue;
         // Hidden behind a window or a dim it is not in reach now; wholly off screen it is parked.
         const Vector2 centre = box.center();
