@@ -79,15 +79,21 @@ TEST(SaveFolderLock, AProgramStartedByTheHolderHoldsNothing) {
     TestSupport::TempDir dir;
     const pid_t holder = startHolder(dir.path(), true);
     ASSERT_GT(holder, 0);
-    // The exec has happened once /bin/sleep shows as the child's program.
-    for (int i = 0; i < 200; ++i) {
-        std::error_code error;
-        if (std::filesystem::read_symlink("/proc/" + std::to_string(holder) + "/exe", error).filename() == "sleep") break;
-        ::usleep(10000);
+    // The child's program turns into /bin/sleep a moment before the kernel closes its files, so
+    // the folder is tried until it is free or five seconds have passed.
+    std::optional<FolderLock> meanwhile;
+    for (int i = 0; i < 500 && !meanwhile; ++i) {
+        meanwhile.emplace(dir.path());
+        if (meanwhile->getStatus() != Status::locked) {
+            meanwhile.reset();
+            ::usleep(10000);
+        }
     }
-    FolderLock meanwhile(dir.path());
-    EXPECT_EQ(meanwhile.getStatus(), Status::locked);
+    std::error_code error;
+    const auto program = std::filesystem::read_symlink("/proc/" + std::to_string(holder) + "/exe", error).filename();
     kill(holder);
+    EXPECT_TRUE(meanwhile) << "the folder stayed held after the holder ran another program";
+    EXPECT_EQ(program, "sleep");
 }
 
 TEST(SaveFolderLock, AFolderThatIsNotThereCannotBeLockedAndSaysWhere) {
