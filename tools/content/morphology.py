@@ -137,6 +137,7 @@ def _suffixed(w, suffix):
 
 
 VERB_SENSE = re.compile(r"^(also )?to ", re.IGNORECASE)
+NOUN_SENSE = re.compile(r"^(also )?(a|an|the) ", re.IGNORECASE)
 
 
 def senses(meaning):
@@ -147,13 +148,30 @@ def senses(meaning):
     return any(not VERB_SENSE.match(p) for p in parts), verb
 
 
+def named_senses(meaning):
+    """(a noun, a verb, another sense) named by a meaning: a noun's part opens with an article
+    ("olive=A small oily fruit"), a verb's with "To", an adjective's with neither ("calm=Free
+    from worry")."""
+    parts = [p.strip() for p in (meaning or "").split(";") if p.strip()]
+    noun = any(NOUN_SENSE.match(p) for p in parts)
+    verb = any(VERB_SENSE.match(p) for p in parts)
+    other = any(not NOUN_SENSE.match(p) and not VERB_SENSE.match(p) for p in parts)
+    return noun, verb, other
+
+
 class Inflector:
     """Forms of base words that a word list holds, each with its meaning and its base."""
 
-    def __init__(self, real_words):
+    def __init__(self, real_words, rare=()):
         self.real = real_words
+        self.rare = set(rare)
         self.nouns, self.verbs, self.adjs, self.advs = (lemmas(p) for p in ("noun", "verb", "adj", "adv"))
         self.exc = {pos: _exceptions(pos) for pos in ("noun", "verb", "adj")}
+
+    def _s_form(self, w):
+        """The "-s" form; a "ch" sounded k takes a plain "s" ("stomachs", "epochs")."""
+        form = _s_form(w)
+        return w + "s" if w.endswith("ch") and form not in self.real and w + "s" in self.real else form
 
     def tagged(self, word):
         """How often WordNet's corpus tags the word in any part of speech."""
@@ -172,18 +190,24 @@ class Inflector:
         n, v, a, r = (t.get(base) for t in (self.nouns, self.verbs, self.adjs, self.advs))
         noun_cnt, verb_cnt = n or 0, v or 0
         # A plural of a word used as an adjective ("deeps") and verb forms of a word whose verb
-        # sense is never tagged ("spreed", "ravened") read as rare forms.
-        is_noun = n is not None and (noun_cnt > 0 or (a is None and r is None))
-        is_verb = v is not None and (verb_cnt > 0 or (n is None and a is None))
+        # sense is never tagged ("spreed", "ravened") read as rare forms, unless the word's own
+        # meaning names that sense: WordNet's corpus never tags "olive" as a noun nor "ski" as a verb.
+        noun_named, verb_named, other_named = named_senses(sense)
+        is_noun = n is not None and (noun_cnt > 0 or (a is None and r is None) or noun_named)
+        is_verb = v is not None and (verb_cnt > 0 or (n is None and a is None) or verb_named)
         if is_noun:
-            plurals = self.exc["noun"].get(base) or [_s_form(base)]
+            plurals = list(self.exc["noun"].get(base) or [])
+            # A classical plural ("formulae", "pease", "soli") beside the regular one the
+            # American reader uses ("formulas", "peas", "solos").
+            if not plurals or all(p not in self.real or p in self.rare or p.endswith("ae") for p in plurals):
+                plurals.append(self._s_form(base))
             # WordNet finds "women" by a rule of its own, not in its lists.
             if base.endswith("man") and base[:-3] + "men" in self.real:
                 plurals = [base[:-3] + "men"]
         else:
             plurals = []
         if is_verb:
-            third = _s_form(base)
+            third = self._s_form(base)
             # "thinks" reads as a verb form, "laces" as both: the sense tagged three times as
             # often names it, else the meaning gives both.
             noun_named, verb_named = senses(sense) if sense else (None, None)
@@ -217,8 +241,9 @@ class Inflector:
             for form in plurals:
                 add(form, PLURAL)
         adj_cnt = a or 0
-        # "gamer", "liker" and "livest" are no comparisons: the adjective must be the word's main use.
-        if a is not None and adj_cnt >= max(noun_cnt, verb_cnt, r or 0):
+        # "gamer", "liker" and "livest" are no comparisons: the adjective must be the word's main
+        # use in the corpus, or a tagged use its own meaning names ("calm=Free from worry").
+        if a is not None and (adj_cnt >= max(noun_cnt, verb_cnt, r or 0) or (other_named and adj_cnt > 0)):
             irregular = self.exc["adj"].get(base)
             if irregular:
                 for form in irregular:
@@ -226,7 +251,8 @@ class Inflector:
             elif len(base) <= 6:
                 for suffix, template in (("er", COMPARATIVE), ("est", SUPERLATIVE)):
                     form = _suffixed(base, suffix)
-                    # "number" and "liver" are words of their own, not comparisons of numb and live.
-                    if form not in self.nouns and form not in self.verbs:
+                    # "number" and "liver" are words of their own, not comparisons of numb and
+                    # live; an untagged noun ("warmer") is no such word.
+                    if not self.nouns.get(form) and not self.verbs.get(form):
                         add(form, template)
         return out

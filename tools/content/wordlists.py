@@ -256,7 +256,7 @@ class Vocabulary:
         self.inflector = None
         if lang == "EN":
             from morphology import Inflector  # noqa: E402
-            self.inflector = Inflector(small)
+            self.inflector = Inflector(small, self.rare)
             for base in bases:
                 sense = self.meanings.get(base) or self.hidden_only.get(base)
                 for form, meaning in self.inflector.forms(base, sense).items():
