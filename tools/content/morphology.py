@@ -216,9 +216,9 @@ class Inflector:
                 noun_only = noun_cnt >= 3 * max(verb_cnt, 1)
             else:
                 # The sense the meaning gives is always named; the other too where the corpus
-                # uses it at least as often.
-                verb_only = verb_named and not noun_named and noun_cnt < verb_cnt
-                noun_only = noun_named and not verb_named and verb_cnt < noun_cnt
+                # uses it at all ("shows", "wishes" and "hits" are plurals as often as verbs).
+                verb_only = verb_named and not noun_named and noun_cnt == 0
+                noun_only = noun_named and not verb_named and verb_cnt == 0
             if verb_only or third not in plurals:
                 add(third, THIRD)
             for form in plurals:
