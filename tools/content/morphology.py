@@ -78,6 +78,12 @@ IRREGULAR = {
     "unwind": ("unwound", "unwound"), "uproot": ("uprooted", "uprooted"),
 }
 
+# Verbs whose noun is a mass noun: their "-s" form is a third person only ("helps", "pays",
+# "despairs"), never a plural, however often the corpus tags the noun.
+UNCOUNTED = set("""abandon affect blame carry despair employ feel fill forage frisk give hate help
+    hurt hush loot neglect orient pay prey quiet resolve slobber slouch spawn suck surmise tattle
+    worship""".split())
+
 
 def lemmas(pos):
     """lemma -> how often its senses are tagged in WordNet's corpus (the index's tagsense_cnt)."""
@@ -193,7 +199,8 @@ class Inflector:
         # sense is never tagged ("spreed", "ravened") read as rare forms, unless the word's own
         # meaning names that sense: WordNet's corpus never tags "olive" as a noun nor "ski" as a verb.
         noun_named, verb_named, other_named = named_senses(sense)
-        is_noun = n is not None and (noun_cnt > 0 or (a is None and r is None) or noun_named)
+        is_noun = (n is not None and (noun_cnt > 0 or (a is None and r is None) or noun_named)
+                   and base not in UNCOUNTED)
         is_verb = v is not None and (verb_cnt > 0 or (n is None and a is None) or verb_named)
         if is_noun:
             plurals = list(self.exc["noun"].get(base) or [])
