@@ -80,9 +80,10 @@ IRREGULAR = {
 
 # Verbs whose noun is a mass noun: their "-s" form is a third person only ("helps", "pays",
 # "despairs"), never a plural, however often the corpus tags the noun.
-UNCOUNTED = set("""abandon affect blame carry despair employ feel fill forage frisk give hate help
-    hurt hush loot neglect orient pay prey quiet resolve slobber slouch spawn suck surmise tattle
-    worship""".split())
+UNCOUNTED = set("""abandon affect anger awe blame calm carry cash damn despair dust ease employ envy
+    esteem feel fill forage frisk give gore hate heed help hurt hush lack loot lumber neglect orient
+    pay pity poise prey quiet repose resolve rust scorn sleep slobber slouch spawn suck surmise
+    tattle worship""".split())
 
 
 def lemmas(pos):
