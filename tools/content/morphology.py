@@ -202,7 +202,10 @@ class Inflector:
         noun_named, verb_named, other_named = named_senses(sense)
         is_noun = (n is not None and (noun_cnt > 0 or (a is None and r is None) or noun_named)
                    and base not in UNCOUNTED)
-        is_verb = v is not None and (verb_cnt > 0 or (n is None and a is None) or verb_named)
+        # A noun WordNet lists with no verb entry still takes verb forms where its meaning
+        # names the verb ("woof=...; also to bark so" gives "woofed").
+        is_verb = ((v is not None and (verb_cnt > 0 or (n is None and a is None) or verb_named))
+                   or (v is None and verb_named and a is None and r is None))
         if is_noun:
             plurals = list(self.exc["noun"].get(base) or [])
             # A classical plural ("formulae", "pease", "soli") beside the regular one the
