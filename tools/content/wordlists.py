@@ -271,7 +271,9 @@ class Vocabulary:
         self.inflector = None
         if lang == "EN":
             from morphology import Inflector  # noqa: E402
-            self.inflector = Inflector(small, self.rare)
+            # A classical plural below the floor ("enemata", "stadia") leaves the regular one
+            # ("enemas", "stadiums") to the player, as a rare one does.
+            self.inflector = Inflector(small, self.rare | {w for w in small if not self.common(w)})
             for base in bases:
                 sense = self.meanings.get(base) or self.hidden_only.get(base)
                 for form, meaning in self.inflector.forms(base, sense).items():
