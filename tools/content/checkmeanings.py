@@ -23,6 +23,10 @@ for name in (f'meanings_{lang.lower()}.txt',f'meanings_hidden_{lang.lower()}.txt
 if lang=='EN':
     dic=set(w.strip() for w in open('/usr/share/dict/american-english-small') if re.match(r'^[a-z]+$',w.strip()))
     big=set(w.strip().lower() for w in open('/usr/share/dict/american-english'))
+    # Words a reader lifted above SCOWL's size 35 (words/lifted_en.txt) count as system words.
+    lifted=os.path.join(words_dir,'lifted_en.txt')
+    if os.path.exists(lifted):
+        dic|={w for l in open(lifted,encoding='utf-8') if not l.startswith('#') for w in l.split() if w in big}
     letters=re.compile(r'^[a-z]+$')
 else:
     dic=set()
@@ -53,7 +57,7 @@ for i,l in enumerate(open(path,encoding='utf-8'),1):
     if len(m)>=100: err(i,f'{w}: meaning of 100 characters or more')
     if m[0]!=m[0].upper(): err(i,f'{w}: meaning starts with a capital')
     if m.endswith('.'): err(i,f'{w}: no full stop at the end')
-    form=re.match(r'^(Plural|Past tense|Past participle|Present participle|Comparative|Superlative|Third person singular) of ([a-z]+)$',m) if lang=='EN' else None
+    form=re.match(r'^(Plural|Past tense and past participle|Past tense|Past participle|Present participle|Comparative|Superlative|Third person singular) of ([a-z]+)$',m) if lang=='EN' else None
     if form and form.group(2)==w: err(i,f'{w}: a form meaning names a different base word')
     toks=[] if form else re.findall(r'[a-zа-яё]+',m.lower())
     if lang=='RU' and m.startswith('Когда'): err(i,f'{w}: a clause, not a noun phrase as a dictionary writes it')

@@ -78,6 +78,13 @@ IRREGULAR = {
     "unwind": ("unwound", "unwound"), "uproot": ("uprooted", "uprooted"),
 }
 
+# Verbs whose noun is a mass noun: their "-s" form is a third person only ("helps", "pays",
+# "despairs"), never a plural, however often the corpus tags the noun.
+UNCOUNTED = set("""abandon affect anger awe blame calm carry cash damn despair dust ease employ envy
+    esteem feel fill forage frisk give gore hate heed help hurt hush lack loot lumber neglect orient
+    pay pity poise prey quiet repose resolve rust scorn sleep slobber slouch spawn suck surmise
+    tattle worship""".split())
+
 
 def lemmas(pos):
     """lemma -> how often its senses are tagged in WordNet's corpus (the index's tagsense_cnt)."""
@@ -137,6 +144,7 @@ def _suffixed(w, suffix):
 
 
 VERB_SENSE = re.compile(r"^(also )?to ", re.IGNORECASE)
+NOUN_SENSE = re.compile(r"^(also )?(a|an|the) ", re.IGNORECASE)
 
 
 def senses(meaning):
@@ -147,13 +155,30 @@ def senses(meaning):
     return any(not VERB_SENSE.match(p) for p in parts), verb
 
 
+def named_senses(meaning):
+    """(a noun, a verb, another sense) named by a meaning: a noun's part opens with an article
+    ("olive=A small oily fruit"), a verb's with "To", an adjective's with neither ("calm=Free
+    from worry")."""
+    parts = [p.strip() for p in (meaning or "").split(";") if p.strip()]
+    noun = any(NOUN_SENSE.match(p) for p in parts)
+    verb = any(VERB_SENSE.match(p) for p in parts)
+    other = any(not NOUN_SENSE.match(p) and not VERB_SENSE.match(p) for p in parts)
+    return noun, verb, other
+
+
 class Inflector:
     """Forms of base words that a word list holds, each with its meaning and its base."""
 
-    def __init__(self, real_words):
+    def __init__(self, real_words, rare=()):
         self.real = real_words
+        self.rare = set(rare)
         self.nouns, self.verbs, self.adjs, self.advs = (lemmas(p) for p in ("noun", "verb", "adj", "adv"))
         self.exc = {pos: _exceptions(pos) for pos in ("noun", "verb", "adj")}
+
+    def _s_form(self, w):
+        """The "-s" form; a "ch" sounded k takes a plain "s" ("stomachs", "epochs")."""
+        form = _s_form(w)
+        return w + "s" if w.endswith("ch") and form not in self.real and w + "s" in self.real else form
 
     def tagged(self, word):
         """How often WordNet's corpus tags the word in any part of speech."""
@@ -172,18 +197,28 @@ class Inflector:
         n, v, a, r = (t.get(base) for t in (self.nouns, self.verbs, self.adjs, self.advs))
         noun_cnt, verb_cnt = n or 0, v or 0
         # A plural of a word used as an adjective ("deeps") and verb forms of a word whose verb
-        # sense is never tagged ("spreed", "ravened") read as rare forms.
-        is_noun = n is not None and (noun_cnt > 0 or (a is None and r is None))
-        is_verb = v is not None and (verb_cnt > 0 or (n is None and a is None))
+        # sense is never tagged ("spreed", "ravened") read as rare forms, unless the word's own
+        # meaning names that sense: WordNet's corpus never tags "olive" as a noun nor "ski" as a verb.
+        noun_named, verb_named, other_named = named_senses(sense)
+        is_noun = (n is not None and (noun_cnt > 0 or (a is None and r is None) or noun_named)
+                   and base not in UNCOUNTED)
+        # A noun WordNet lists with no verb entry still takes verb forms where its meaning
+        # names the verb ("woof=...; also to bark so" gives "woofed").
+        is_verb = ((v is not None and (verb_cnt > 0 or (n is None and a is None) or verb_named))
+                   or (v is None and verb_named and a is None and r is None))
         if is_noun:
-            plurals = self.exc["noun"].get(base) or [_s_form(base)]
+            plurals = list(self.exc["noun"].get(base) or [])
+            # A classical plural ("formulae", "pease", "soli") beside the regular one the
+            # American reader uses ("formulas", "peas", "solos").
+            if not plurals or all(p not in self.real or p in self.rare or p.endswith("ae") for p in plurals):
+                plurals.append(self._s_form(base))
             # WordNet finds "women" by a rule of its own, not in its lists.
             if base.endswith("man") and base[:-3] + "men" in self.real:
                 plurals = [base[:-3] + "men"]
         else:
             plurals = []
         if is_verb:
-            third = _s_form(base)
+            third = self._s_form(base)
             # "thinks" reads as a verb form, "laces" as both: the sense tagged three times as
             # often names it, else the meaning gives both.
             noun_named, verb_named = senses(sense) if sense else (None, None)
@@ -192,9 +227,9 @@ class Inflector:
                 noun_only = noun_cnt >= 3 * max(verb_cnt, 1)
             else:
                 # The sense the meaning gives is always named; the other too where the corpus
-                # uses it at least as often.
-                verb_only = verb_named and not noun_named and noun_cnt < verb_cnt
-                noun_only = noun_named and not verb_named and verb_cnt < noun_cnt
+                # uses it at all ("shows", "wishes" and "hits" are plurals as often as verbs).
+                verb_only = verb_named and not noun_named and noun_cnt == 0
+                noun_only = noun_named and not verb_named and verb_cnt == 0
             if verb_only or third not in plurals:
                 add(third, THIRD)
             for form in plurals:
@@ -217,8 +252,9 @@ class Inflector:
             for form in plurals:
                 add(form, PLURAL)
         adj_cnt = a or 0
-        # "gamer", "liker" and "livest" are no comparisons: the adjective must be the word's main use.
-        if a is not None and adj_cnt >= max(noun_cnt, verb_cnt, r or 0):
+        # "gamer", "liker" and "livest" are no comparisons: the adjective must be the word's main
+        # use in the corpus, or a tagged use its own meaning names ("calm=Free from worry").
+        if a is not None and (adj_cnt >= max(noun_cnt, verb_cnt, r or 0) or (other_named and adj_cnt > 0)):
             irregular = self.exc["adj"].get(base)
             if irregular:
                 for form in irregular:
@@ -226,7 +262,8 @@ class Inflector:
             elif len(base) <= 6:
                 for suffix, template in (("er", COMPARATIVE), ("est", SUPERLATIVE)):
                     form = _suffixed(base, suffix)
-                    # "number" and "liver" are words of their own, not comparisons of numb and live.
-                    if form not in self.nouns and form not in self.verbs:
+                    # "number" and "liver" are words of their own, not comparisons of numb and
+                    # live; an untagged noun ("warmer") is no such word.
+                    if not self.nouns.get(form) and not self.verbs.get(form):
                         add(form, template)
         return out

@@ -231,6 +231,21 @@ class Vocabulary:
         # A diminutive of the crossword vocabulary and its base never share a grid.
         dims = path(f"diminutives_{low}.txt")
         self.diminutives = read_pairs(dims, fold) if os.path.exists(dims) else {}
+        # English words SCOWL lists only at sizes 40 to 50 that a reader placed above the floor
+        # by hand, most of them known to any child ("laptop", "grandma", "oops"): they count as
+        # hidden words, never as crossword words.
+        lifted = path(f"lifted_{low}.txt")
+        self.lifted = set(read_words(lifted, fold)) if os.path.exists(lifted) else set()
+        if self.lifted:
+            large = system_words_en(EN_LARGE)
+            odd = sorted(w for w in self.lifted if w in small or w not in large)
+            if odd:
+                die(f"{lifted}: words already in {EN_SMALL} or not in {EN_LARGE}: {' '.join(odd)}")
+            gridded = sorted(self.lifted & set(self.meanings))
+            if gridded:
+                die(f"{lang}: lifted words take no crossword slot, move them to {hidden_path}: {' '.join(gridded)}")
+            small = small | self.lifted
+            self.system = small
         missing = [w for w in list(self.meanings) + list(self.hidden_only) if w not in small]
         if missing:
             die(f"{lang}: curated words not in the system word list: {' '.join(missing)}")
@@ -256,7 +271,9 @@ class Vocabulary:
         self.inflector = None
         if lang == "EN":
             from morphology import Inflector  # noqa: E402
-            self.inflector = Inflector(small)
+            # A classical plural below the floor ("enemata", "stadia") leaves the regular one
+            # ("enemas", "stadiums") to the player, as a rare one does.
+            self.inflector = Inflector(small, self.rare | {w for w in small if not self.common(w)})
             for base in bases:
                 sense = self.meanings.get(base) or self.hidden_only.get(base)
                 for form, meaning in self.inflector.forms(base, sense).items():
@@ -297,6 +314,8 @@ class Vocabulary:
         read as rare."""
         if word in self.notwords:
             return False
+        if word in self.lifted:
+            return True
         if self.lang != "EN":
             return word not in self.rare
         size = self.sizes.get(word, 999)
