@@ -64,7 +64,7 @@ UI::Tutorial2::Element::Settings frameOf(const char* id, Engine::Vector2 anchor,
     UI::Tutorial2::Element::Settings settings;
     settings.id = id;
     settings.y = anchor.y;
-    settings.width = size.x * frameScale / Engine::UI::Canvas::referenceWidth;
+    settings.width = size.x * frameScale / UI::Style::layoutWidth;
     settings.heightRatio = size.x / size.y;
     return settings;
 }

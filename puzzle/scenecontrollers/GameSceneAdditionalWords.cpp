@@ -58,8 +58,9 @@ Engine::UI::Text& description(const std::shared_ptr<Engine::Object>& window, con
 
 GameSceneAdditionalWords GameSceneAdditionalWords::build(const std::shared_ptr<Engine::Object>& canvas) {
     GameSceneAdditionalWords parts;
-    auto& rect = Builder::rect(UI::Game::AdditionalWordsButton::objectName, canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
-                               {-420.0f, -560.0f}, {buttonSide, buttonSide});
+    // Beside the ring, from the layout's bottom as the ring is.
+    auto& rect = Builder::rect(UI::Game::AdditionalWordsButton::objectName, canvas, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.5f},
+                               {-420.0f, 400.0f}, {buttonSide, buttonSide});
     // A clear picture takes the taps; the skeleton draws the button.
     Builder::image(rect, Engine::Color::clear());
     auto button = rect.getObject()->addComponent<Engine::UI::Button>();

@@ -121,7 +121,7 @@ Engine::Template separatorTemplate() {
 
 ContentPanel* contentPanel(const std::shared_ptr<Engine::Object>& parent) {
     auto& root = Builder::rect("ContentPanel", parent, {0.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, 0.0f},
-                               {static_cast<float>(Engine::UI::Canvas::referenceWidth), 0.0f});
+                               {UI::Style::layoutWidth, 0.0f});
     ContentPanel::Parts parts;
     parts.uiTopUnderline = &Builder::rect("TopUnderline", root.getObject(), {0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f},
                                           {0.0f, B::underlineHeight});
@@ -143,7 +143,7 @@ ContentPanel* contentPanel(const std::shared_ptr<Engine::Object>& parent) {
     Builder::image(line, Style::gold).setRaycastTarget(false);
     parts.uiStarLine = &line;
     const float rightLeft = B::starLineX + B::starLineWidth * 0.5f;
-    const float rightWidth = static_cast<float>(Engine::UI::Canvas::referenceWidth) - rightLeft;
+    const float rightWidth = UI::Style::layoutWidth - rightLeft;
     auto& freeTitle = Builder::rect("FreeTitle", content.getObject(), {0.0f, 1.0f}, {0.0f, 1.0f}, {0.5f, 0.5f},
                                     {(B::starLineX - B::starLineWidth * 0.5f) * 0.5f, 0.0f}, {B::starLineX - 60.0f, B::titleHeight});
     label(freeTitle, Style::captionLight, Style::captionTextSize, "mainMenu.battlePass.free");

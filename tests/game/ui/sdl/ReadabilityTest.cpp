@@ -820,7 +820,7 @@ std::vector<Fault> checkTexts(Stage& stage, const Picture& picture, const std::v
                               const std::vector<Dim>& dims) {
     std::vector<Fault> faults;
     // Large text is taller than 3 % of the layout's width, the portrait width the game is drawn to.
-    const float largeText = 0.03f * Engine::UI::Canvas::referenceWidth *
+    const float largeText = 0.03f * Game::UI::Style::layoutWidth *
                             Engine::UI::Canvas::scaleFor(static_cast<float>(stage.width()), static_cast<float>(stage.height()));
     for (const auto& text : stage.host().world().findObjectsOfType<Engine::UI::Text>()) {
         const Engine::Object* object = text->object();
@@ -1180,7 +1180,7 @@ using Shot = std::tuple<std::size_t, std::string, int, int>;
 
 class Readability : public ::testing::TestWithParam<Shot> {};
 
-// Each screen in each language at two phone sizes and two other window shapes: every text the
+// Each screen in each language at two phone sizes, a tall phone and two other window shapes: every text the
 // player sees stands out from what lies around its glyphs (WCAG 2 contrast 4.5, 3 for text taller
 // than 3 % of the layout's width, 4.5 always for the ring's normal letters), is no smaller than
 // its role allows, stays inside its rectangle and its plate, overlaps no other text and is set in
@@ -1210,7 +1210,7 @@ TEST_P(Readability, EveryTextAndButtonReads) {
 
 std::vector<Shot> shots() {
     std::vector<Shot> all;
-    constexpr std::pair<int, int> sizes[] = {{540, 960}, {1080, 1920}, {1200, 1600}, {1920, 1080}};
+    constexpr std::pair<int, int> sizes[] = {{540, 960}, {1080, 1920}, {1200, 1600}, {1920, 1080}, {1080, 2340}};
     for (std::size_t i = 0; i < screens().size(); ++i) {
         for (const char* language : {"en", "ru"}) {
             for (const auto& [width, height] : sizes) all.emplace_back(i, language, width, height);
