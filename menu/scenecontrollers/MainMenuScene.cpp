@@ -170,7 +170,7 @@ MainMenuScene MainMenuScene::build() {
     refs.uiTutorialController = tutorial.getController();
     giftScreen->getObject()->setSiblingIndex(canvas->getChildren().size() - 1);
     // Over everything while a full chest pays: no tap reaches the menu then.
-    auto& lock = Builder::stretched("LockScreen", canvas);
+    auto& lock = Builder::screenCover("LockScreen", canvas);
     Builder::image(lock, Engine::Color::clear());
     lock.getObject()->setActive(false);
     refs.uiRectTransformLockScreen = &lock;

@@ -33,7 +33,6 @@ namespace {
 using Builder = UI::ToolkitBuilder;
 using Engine::UI::RectTransform;
 
-constexpr Engine::Color darknessColor{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr Engine::Color frameColor{0.98f, 0.96f, 0.93f, 1.0f};
 constexpr Engine::Color barColor{0.36f, 0.3f, 0.26f, 1.0f};
 constexpr Engine::Color fillColor{0.98f, 0.72f, 0.16f, 1.0f};
@@ -81,10 +80,7 @@ GameSceneAdditionalWords GameSceneAdditionalWords::build(const std::shared_ptr<E
 }
 
 void GameSceneAdditionalWords::buildLayers(const std::shared_ptr<Engine::Object>& canvas) {
-    auto& dark = Builder::screenCover("AdditionalWordsDarkness", canvas);
-    Builder::image(dark, darknessColor);
-    darknessScreen_ = dark.getObject()->addComponent<UI::DarknessScreen>().get();
-    dark.getObject()->setActive(false);
+    darknessScreen_ = &UI::DarknessScreen::create(canvas, "AdditionalWordsDarkness");
 
     auto& root = Builder::rect("AdditionalWordsWindow", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
                                {windowWidth, windowHeight});

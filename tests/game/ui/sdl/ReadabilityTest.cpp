@@ -1162,6 +1162,39 @@ std::vector<Fault> checkDimOrder(const std::vector<Engine::UI::DrawItem>& items,
     return faults;
 }
 
+// 6. A dim shown, and every picture that lies over the whole layout (a backdrop, a cover, a
+// background), spans the whole screen: the bands a window of another shape leaves beside the
+// layout too.
+std::vector<Fault> checkCovers(Stage& stage, const std::vector<Engine::UI::DrawItem>& items, const std::vector<Dim>& dims) {
+    std::vector<Fault> faults;
+    const auto* canvas = Engine::UI::Canvas::of(items.empty() ? nullptr : items.front().rect->object());
+    if (!canvas) return faults;
+    const Engine::UI::Rect layout = screenBoxOf(*canvas->rectTransform());
+    const auto width = static_cast<float>(stage.width());
+    const auto height = static_cast<float>(stage.height());
+    // Half a pixel of rounding at the edges.
+    constexpr float slack = 1.0f;
+    auto contains = [&](const Engine::UI::Rect& box, const Engine::UI::Rect& area) {
+        return box.xMin() <= area.xMin() + slack && box.yMin() <= area.yMin() + slack && box.xMax() >= area.xMax() - slack &&
+               box.yMax() >= area.yMax() - slack;
+    };
+    const Engine::UI::Rect screen{0.0f, 0.0f, width, height};
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const auto& item = items[i];
+        if (!item.graphic || !dynamic_cast<const Engine::UI::Image*>(item.graphic)) continue;
+        if (item.alpha * item.tint.a * item.graphic->getColor().a <= 0.05f) continue;
+        const Engine::UI::Rect box = screenBoxOf(*item.rect);
+        const bool isDim = std::any_of(dims.begin(), dims.end(), [&](const Dim& dim) { return dim.index == i; });
+        if (!isDim && !contains(box, layout)) continue;
+        if (!contains(box, screen)) {
+            faults.push_back({std::string(isDim ? "the dim " : "the cover ") + describe(*item.rect->object()) + " spans (" +
+                              std::to_string(box.xMin()) + ", " + std::to_string(box.yMin()) + ") to (" + std::to_string(box.xMax()) +
+                              ", " + std::to_string(box.yMax()) + "), not the whole screen"});
+        }
+    }
+    return faults;
+}
+
 // 5. Every text is set in one of the style's faces, none in the fallback.
 std::vector<Fault> checkFaces(const std::vector<LaidOutText>& texts) {
     std::vector<Fault> faults;
@@ -1203,7 +1236,8 @@ TEST_P(Readability, EveryTextAndButtonReads) {
     const auto texts = visibleTexts(stage, items, dims);
     const std::string where = std::string(screen.name) + " " + language + " " + std::to_string(width) + "x" + std::to_string(height) + ": ";
     for (const auto& faults : {checkTexts(stage, picture, items, dims), checkButtons(stage), checkTextSizes(texts), checkTextBoxes(stage, texts, items),
-                               checkOverlapsAndReach(stage, texts), checkDimOrder(items, dims), checkFaces(texts)}) {
+                               checkOverlapsAndReach(stage, texts), checkDimOrder(items, dims), checkFaces(texts),
+                               checkCovers(stage, items, dims)}) {
         for (const Fault& fault : faults) ADD_FAILURE() << where << fault.what;
     }
 }
