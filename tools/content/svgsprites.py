@@ -79,7 +79,7 @@ SPRITE_TABLE = [
     ("InputField", "UI/MainMenu/InputField", 520, 100),
     ("TableRow", "UI/MainMenu/TableRow", 640, 72),
     ("PrizeMark", "UI/MainMenu/PrizeMark", 64, 64),
-    ("Logo", "UI/Logo", 1200, 300),
+    ("Logo", "UI/Logo", 1800, 450),
     ("VictoryTitle", "Victory/Title", 2400, 220),
     ("VictoryCoins", "Victory/Coins", 128, 128),
     ("VictoryStars", "Victory/Stars", 128, 128),

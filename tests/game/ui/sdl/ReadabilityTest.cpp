@@ -33,6 +33,7 @@
 #include "menu/scenecontrollers/Backgrounds.h"
 #include "menu/scenecontrollers/MainMenu.h"
 #include "menu/ui/mainmenu/ButtonBackground.h"
+#include "menu/ui/mainmenu/Logo.h"
 #include "menu/ui/battlepass/BattlePassScreen.h"
 #include "menu/ui/mainmenu/NameWindow.h"
 #include "meta/dailyword/Manager.h"
@@ -58,6 +59,8 @@
 #include "ui/Style.h"
 #include "ui/UniversalButton.h"
 #include "ui/anim/Window.h"
+#include "ui/background/Background.h"
+#include "ui/background/Controller.h"
 #include "ui/gift/GiftScreen.h"
 #include "ui/lesson/DarkPanel.h"
 #include "ui/lesson/Element.h"
@@ -229,10 +232,14 @@ public:
         input.release(points.back());
     }
 
-    bool draw(const std::string& fileName) {
+    bool draw(const std::string& fileName) { return redraw() && save(fileName); }
+    // One more frame, drawn.
+    bool redraw() {
         platform_->requestDraw();
         host_->step(frameTime);
-        if (!platform_->hasDrawn()) return false;
+        return platform_->hasDrawn();
+    }
+    bool save(const std::string& fileName) {
         return platform_->savePng((std::filesystem::path(LUMETRIA_TEST_OUTPUT_DIR) / fileName).string());
     }
 
@@ -588,9 +595,11 @@ public:
     }
 
     std::vector<Color> inside(const PixelBox& box) const {
-        std::vector<Color> found;
+        if (box.isEmpty()) return {};
+        std::vector<Color> found(static_cast<std::size_t>(box.right - box.left + 1) * static_cast<std::size_t>(box.bottom - box.top + 1));
+        Color* to = found.data();
         for (int y = box.top; y <= box.bottom; ++y) {
-            for (int x = box.left; x <= box.right; ++x) found.push_back(at(x, y));
+            for (int x = box.left; x <= box.right; ++x) *to++ = at(x, y);
         }
         return found;
     }
@@ -612,46 +621,55 @@ private:
 float glyphBoxContrast(Color text, const std::vector<Color>& box, int width) {
     constexpr int reach = 3;
     const int height = width > 0 ? static_cast<int>(box.size()) / width : 0;
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     // Tight: a light plate behind a white letter is not one of its glyphs.
-    auto isGlyph = [&](Color c) { return std::max({std::abs(c.r - text.r), std::abs(c.g - text.g), std::abs(c.b - text.b)}) <= 0.03f; };
-    auto at = [width](int x, int y) { return static_cast<std::size_t>(y * width + x); };
-    std::vector<char> glyph(box.size());
+    auto isGlyph = [&](Color c) {
+        return std::abs(c.r - text.r) <= 0.03f && std::abs(c.g - text.g) <= 0.03f && std::abs(c.b - text.b) <= 0.03f;
+    };
+    // Raw rows: this runs over whole logos on every picture of every pack, in a sanitized build.
+    std::vector<unsigned char> marks(3 * count);
+    unsigned char* glyph = marks.data();
+    unsigned char* nearRow = glyph + count;
+    unsigned char* near = nearRow + count;
+    const Color* pixels = box.data();
     std::size_t others = 0;
-    for (std::size_t i = 0; i < box.size(); ++i) {
-        glyph[i] = isGlyph(box[i]);
-        if (!glyph[i]) ++others;
+    for (std::size_t i = 0; i < count; ++i) {
+        glyph[i] = isGlyph(pixels[i]) ? 1 : 0;
+        others += glyph[i] ? 0 : 1;
     }
-    if (others * 10 < box.size()) return 1.0f;
+    if (others * 10 < count) return 1.0f;
     // Pixels near a glyph pixel: a pass along rows, then along columns.
-    std::vector<char> nearRow(box.size()), near(box.size());
     for (int y = 0; y < height; ++y) {
+        const unsigned char* g = glyph + static_cast<std::ptrdiff_t>(y) * width;
+        unsigned char* n = nearRow + static_cast<std::ptrdiff_t>(y) * width;
         for (int x = 0, last = -reach - 1; x < width; ++x) {
-            if (glyph[at(x, y)]) last = x;
-            nearRow[at(x, y)] = x - last <= reach;
+            if (g[x]) last = x;
+            n[x] = x - last <= reach ? 1 : 0;
         }
         for (int x = width - 1, last = width + reach; x >= 0; --x) {
-            if (glyph[at(x, y)]) last = x;
-            nearRow[at(x, y)] |= last - x <= reach;
+            if (g[x]) last = x;
+            if (last - x <= reach) n[x] = 1;
         }
     }
     for (int x = 0; x < width; ++x) {
         for (int y = 0, last = -reach - 1; y < height; ++y) {
-            if (nearRow[at(x, y)]) last = y;
-            near[at(x, y)] = y - last <= reach;
+            if (nearRow[static_cast<std::ptrdiff_t>(y) * width + x]) last = y;
+            near[static_cast<std::ptrdiff_t>(y) * width + x] = y - last <= reach ? 1 : 0;
         }
         for (int y = height - 1, last = height + reach; y >= 0; --y) {
-            if (nearRow[at(x, y)]) last = y;
-            near[at(x, y)] |= last - y <= reach;
+            if (nearRow[static_cast<std::ptrdiff_t>(y) * width + x]) last = y;
+            if (last - y <= reach) near[static_cast<std::ptrdiff_t>(y) * width + x] = 1;
         }
     }
     std::vector<float> ratios;
-    for (std::size_t i = 0; i < box.size(); ++i) {
-        if (!glyph[i] && near[i]) ratios.push_back(contrast(text, box[i]));
+    ratios.reserve(others);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!glyph[i] && near[i]) ratios.push_back(contrast(text, pixels[i]));
     }
     // No glyph pixel of the text's colour at all: it shows against the whole box.
     if (ratios.empty()) {
-        for (std::size_t i = 0; i < box.size(); ++i) {
-            if (!glyph[i]) ratios.push_back(contrast(text, box[i]));
+        for (std::size_t i = 0; i < count; ++i) {
+            if (!glyph[i]) ratios.push_back(contrast(text, pixels[i]));
         }
     }
     std::nth_element(ratios.begin(), ratios.begin() + static_cast<std::ptrdiff_t>(ratios.size() / 2), ratios.end());
@@ -1209,43 +1227,142 @@ std::vector<Fault> checkFaces(const std::vector<LaidOutText>& texts) {
     return faults;
 }
 
-using Shot = std::tuple<std::size_t, std::string, int, int>;
+// 7. The menu's logo reads on the picture drawn beneath it: its white name and its gold tagline
+// stand out from what borders their letters, as drawn (3:1, for large text). The logo is one
+// picture, so its letters are told by their colours, in the part of it right of its mark where
+// the name and the tagline stand (tools/content/svg/Logo.svg).
+std::vector<Fault> checkLogo(Stage& stage, const Picture& picture, const std::vector<Engine::UI::DrawItem>& items,
+                             const std::vector<Dim>& dims) {
+    std::vector<Fault> faults;
+    for (const auto& logo : stage.host().world().findObjectsOfType<Game::UI::MainMenu::Logo>()) {
+        const Engine::Object* object = logo->object();
+        if (!object->isActiveInHierarchy() || Engine::UI::CanvasGroup::alphaAt(object) <= 0.95f) continue;
+        // Under a window's dim it is not there to be read.
+        const auto drawn = std::find_if(items.begin(), items.end(), [&](const Engine::UI::DrawItem& item) { return item.rect->object() == object; });
+        const auto drawIndex = static_cast<std::size_t>(drawn - items.begin());
+        if (drawn == items.end() || std::any_of(dims.begin(), dims.end(), [&](const Dim& dim) { return dim.index > drawIndex; })) continue;
+        const auto* rect = Engine::UI::RectTransform::of(object);
+        const Engine::UI::Rect local = rect->getRect();
+        const PixelBox box = picture.boxOf(*rect, local.x + 0.3f * local.width, local.y + 0.15f * local.height,
+                                           local.x + 0.98f * local.width, local.y + 0.75f * local.height);
+        if (box.isEmpty()) continue;
+        const auto pixels = picture.inside(box);
+        for (const auto& [colour, part] : {std::pair{Color::white(), "name"}, std::pair{Game::UI::Style::gold, "tagline"}}) {
+            const float ratio = glyphBoxContrast(colour, pixels, box.right - box.left + 1);
+            if (ratio + 1e-3f < 3.0f) {
+                faults.push_back({"the logo's " + std::string(part) + " has contrast " + std::to_string(ratio) + ", needs 3"});
+            }
+        }
+    }
+    return faults;
+}
 
-class Readability : public ::testing::TestWithParam<Shot> {};
-
-// Each screen in each language at two phone sizes, a tall phone and two other window shapes: every text the
-// player sees stands out from what lies around its glyphs (WCAG 2 contrast 4.5, 3 for text taller
-// than 3 % of the layout's width, 4.5 always for the ring's normal letters), is no smaller than
-// its role allows, stays inside its rectangle and its plate, overlaps no other text and is set in
-// the style's faces; every button a tap reaches shows an icon or a caption of letters and lies on
-// the screen; and what lies beneath a window or a lesson is drawn under its dim.
-TEST_P(Readability, EveryTextAndButtonReads) {
-    const auto& [index, language, width, height] = GetParam();
-    const ScreenCase& screen = screens()[index];
-    Stage stage(language, width, height);
-    ASSERT_TRUE(stage.isReady());
-    ASSERT_TRUE(screen.reach(stage)) << screen.name << " was not reached";
-    const std::string file =
-        std::string("readability-") + screen.name + "-" + language + "-" + std::to_string(width) + "x" + std::to_string(height) + ".png";
-    ASSERT_TRUE(stage.draw(file));
+// Every check above on what the stage shows now, drawn already.
+std::vector<Fault> readabilityFaults(Stage& stage) {
     Picture picture(stage);
     Engine::UI::DrawList drawList;
     drawList.build(stage.host().world());
     const auto& items = drawList.getItems();
     const auto dims = visibleDims(stage, items);
     const auto texts = visibleTexts(stage, items, dims);
-    const std::string where = std::string(screen.name) + " " + language + " " + std::to_string(width) + "x" + std::to_string(height) + ": ";
-    for (const auto& faults : {checkTexts(stage, picture, items, dims), checkButtons(stage), checkTextSizes(texts), checkTextBoxes(stage, texts, items),
-                               checkOverlapsAndReach(stage, texts), checkDimOrder(items, dims), checkFaces(texts),
-                               checkCovers(stage, items, dims)}) {
-        for (const Fault& fault : faults) ADD_FAILURE() << where << fault.what;
+    std::vector<Fault> all;
+    for (auto&& faults : {checkTexts(stage, picture, items, dims), checkButtons(stage), checkTextSizes(texts),
+                          checkTextBoxes(stage, texts, items), checkOverlapsAndReach(stage, texts), checkDimOrder(items, dims),
+                          checkFaces(texts), checkCovers(stage, items, dims), checkLogo(stage, picture, items, dims)}) {
+        all.insert(all.end(), faults.begin(), faults.end());
+    }
+    return all;
+}
+
+std::string sizeName(int width, int height) { return std::to_string(width) + "x" + std::to_string(height); }
+
+using Shot = std::tuple<std::size_t, std::string, int, int>;
+
+class Readability : public ::testing::TestWithParam<Shot> {};
+
+// Each screen in each language at two phone sizes, a tall phone and two other window shapes:
+// every text the player sees stands out from what lies around its glyphs (WCAG 2 contrast 4.5,
+// 3 for text taller than 3 % of the layout's width, 4.5 always for the ring's normal letters),
+// is no smaller than its role allows, stays inside its rectangle and its plate, overlaps no
+// other text and is set in the style's faces; every button a tap reaches shows an icon or a
+// caption of letters and lies on the screen; what lies beneath a window or a lesson is drawn
+// under its dim, and a dim or a backdrop covers the whole screen; the menu's logo reads.
+TEST_P(Readability, EveryTextAndButtonReads) {
+    const auto& [index, language, width, height] = GetParam();
+    const ScreenCase& screen = screens()[index];
+    Stage stage(language, width, height);
+    ASSERT_TRUE(stage.isReady());
+    ASSERT_TRUE(screen.reach(stage)) << screen.name << " was not reached";
+    ASSERT_TRUE(stage.draw(std::string("readability-") + screen.name + "-" + language + "-" + sizeName(width, height) + ".png"));
+    const std::string where = std::string(screen.name) + " " + language + " " + sizeName(width, height) + ": ";
+    for (const Fault& fault : readabilityFaults(stage)) ADD_FAILURE() << where << fault.what;
+}
+
+// The scenes that stand on the player's background picture, each brought up once per language and
+// size and then shown over every picture of every shipped pack in turn.
+struct BackdropCase {
+    const char* name;
+    std::function<bool(Stage&)> reach;
+};
+
+const std::vector<BackdropCase>& backdropScenes() {
+    static const std::vector<BackdropCase> cases = {
+        {"menu", [](Stage& stage) { return reachMenuAt(stage, 11); }},
+        {"game",
+         [](Stage& stage) {
+             stage.prepare(9, false);
+             stage.loadStartUpContent();
+             if (!stage.open("Game", "MainMenu", 2.5f)) return false;
+             auto* game = stage.game();
+             return game && game->getIsLevelLoaded();
+         }},
+    };
+    return cases;
+}
+
+class BackgroundReadability : public ::testing::TestWithParam<Shot> {};
+
+// The menu and the game scene read over every background of every pack the game ships: their
+// logo and texts against the picture as drawn, and every other check of the screens above.
+TEST_P(BackgroundReadability, EveryPackReads) {
+    const auto& [index, language, width, height] = GetParam();
+    const BackdropCase& scene = backdropScenes()[index];
+    Stage stage(language, width, height);
+    ASSERT_TRUE(stage.isReady());
+    ASSERT_TRUE(scene.reach(stage)) << scene.name << " was not reached";
+    auto* catalogue = Game::Managers::Backgrounds::Manager::getInstance();
+    auto* background = stage.findOne<Game::UI::Background::Controller>();
+    ASSERT_TRUE(catalogue && background && catalogue->getPacksCount() > 0);
+    if (scene.name == std::string("menu")) {
+        ASSERT_TRUE(stage.findOne<Game::UI::MainMenu::Logo>());
+    }
+    for (int pack = 0; pack < catalogue->getPacksCount(); ++pack) {
+        const std::string& packName = catalogue->getPackName(pack);
+        for (int number = 1; number <= Game::Managers::Backgrounds::Manager::backgroundsCountPerPack; ++number) {
+            const auto sprite = Engine::ResourceDatabase::loadSprite(
+                Game::Managers::Backgrounds::Manager::getStandardBackgroundSpritePath(packName, number));
+            ASSERT_TRUE(sprite) << packName << " " << number;
+            background->getLayerMain()->getCurrentBackground()->setSprite(sprite);
+            const std::string where = std::string(scene.name) + " over " + packName + " " + std::to_string(number) + " " + language +
+                                      " " + sizeName(width, height);
+            ASSERT_TRUE(stage.redraw()) << where;
+            const auto faults = readabilityFaults(stage);
+            for (const Fault& fault : faults) ADD_FAILURE() << where << ": " << fault.what;
+            // The picture of a fault, to look at.
+            if (!faults.empty()) {
+                stage.save(std::string("readability-") + scene.name + "-" + packName + "-" + std::to_string(number) + "-" + language +
+                           "-" + sizeName(width, height) + ".png");
+            }
+        }
     }
 }
 
-std::vector<Shot> shots() {
+// Each of count scenes in both languages at the two phone sizes, the other two window shapes and a
+// tall phone.
+std::vector<Shot> shots(std::size_t count) {
     std::vector<Shot> all;
     constexpr std::pair<int, int> sizes[] = {{540, 960}, {1080, 1920}, {1200, 1600}, {1920, 1080}, {1080, 2340}};
-    for (std::size_t i = 0; i < screens().size(); ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         for (const char* language : {"en", "ru"}) {
             for (const auto& [width, height] : sizes) all.emplace_back(i, language, width, height);
         }
@@ -1253,11 +1370,18 @@ std::vector<Shot> shots() {
     return all;
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, Readability, ::testing::ValuesIn(shots()), [](const ::testing::TestParamInfo<Shot>& shot) {
-    std::string name = screens()[std::get<0>(shot.param)].name;
+std::string shotName(std::string name, const Shot& shot) {
     std::replace(name.begin(), name.end(), '-', '_');
-    return name + "_" + std::get<1>(shot.param) + "_" + std::to_string(std::get<2>(shot.param)) + "x" +
-           std::to_string(std::get<3>(shot.param));
+    return name + "_" + std::get<1>(shot) + "_" + sizeName(std::get<2>(shot), std::get<3>(shot));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Readability, ::testing::ValuesIn(shots(screens().size())), [](const ::testing::TestParamInfo<Shot>& shot) {
+    return shotName(screens()[std::get<0>(shot.param)].name, shot.param);
 });
+
+INSTANTIATE_TEST_SUITE_P(Backgrounds, BackgroundReadability, ::testing::ValuesIn(shots(backdropScenes().size())),
+                         [](const ::testing::TestParamInfo<Shot>& shot) {
+                             return shotName(backdropScenes()[std::get<0>(shot.param)].name, shot.param);
+                         });
 
 } // namespace
