@@ -55,6 +55,8 @@ struct Style {
     // ends, and the corners of the plate and the banner.
     static constexpr float pillSlice = 50.0f;
     static constexpr float plateSlice = 48.0f;
+    // The window frame's round corners and rim, in its pixels.
+    static constexpr float windowFrameSlice = 48.0f;
     // The ribbon's ends with their tails, sliced across only.
     static constexpr float ribbonSlice = 180.0f;
 

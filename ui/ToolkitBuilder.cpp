@@ -65,6 +65,12 @@ Engine::UI::Image& ToolkitBuilder::image(RectTransform& r, Color color, const ch
     return *img;
 }
 
+Engine::UI::Image& ToolkitBuilder::windowFrame(RectTransform& r) {
+    auto& frame = image(r, frameColor, "Sprites/UI/WindowFrame");
+    frame.setBorder({Style::windowFrameSlice, Style::windowFrameSlice, Style::windowFrameSlice, Style::windowFrameSlice});
+    return frame;
+}
+
 Engine::UI::Text& ToolkitBuilder::text(RectTransform& r, Color color) {
     auto t = r.getObject()->addComponent<Engine::UI::Text>();
     t->setColor(color);
@@ -165,7 +171,7 @@ Managers::Window::Manager& ToolkitBuilder::windowStack(const std::shared_ptr<Eng
 ToolkitBuilder::WindowFrame ToolkitBuilder::universalWindow(const std::shared_ptr<Engine::Object>& canvas, const std::string& id,
                                                             float width) {
     auto& root = rect(id, canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {width, width});
-    image(root, frameColor, "Sprites/UI/WindowFrame");
+    windowFrame(root);
     root.getObject()->addComponent<Engine::Anim::Animator>()->setController(StockClips::elementController());
     auto& titlePlace = rect("PlaceTitleIcon", root.getObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {200, 200});
     auto& icon = rect("TitleIcon", titlePlace.getObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});

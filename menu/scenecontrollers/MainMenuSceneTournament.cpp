@@ -87,7 +87,7 @@ UI::MainMenu::NameWindow& MainMenuSceneTournament::buildNameWindow(const std::sh
     // Over the whole screen, not only the layout: the menu beside it is under the window too.
     auto& darkness = *Engine::UI::RectTransform::of(UI::DarknessScreen::create(canvas, "NameWindowDarkness").object());
     auto& root = Builder::rect("NameWindow", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, nameWindowSize);
-    Builder::image(root, UI::Style::plate, "Sprites/UI/WindowFrame");
+    Builder::windowFrame(root);
     auto panel = root.getObject();
     UI::MainMenu::NameWindow::Parts parts;
     parts.uiRectTransformScreenDarkness = &darkness;

@@ -46,7 +46,7 @@ SPRITE_TABLE = [
     ("ButtonMiddle", "UI/ButtonMiddle", 8, 96),
     ("ButtonRight", "UI/ButtonRight", 48, 96),
     ("ButtonClose", "UI/ButtonClose", 96, 96),
-    ("WindowFrame", "UI/WindowFrame", 512, 512),
+    ("WindowFrame", "UI/WindowFrame", 832, 832),
     ("TitleIcon", "UI/TitleIcon", 160, 160),
     ("AdditionalWordsButton", "Game/AdditionalWordsButton", 240, 120),
     ("ChestMain", "Game/ChestMain", 480, 140),

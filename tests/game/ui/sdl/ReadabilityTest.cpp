@@ -37,7 +37,9 @@
 #include "menu/ui/battlepass/BattlePassScreen.h"
 #include "menu/ui/mainmenu/NameWindow.h"
 #include "meta/dailyword/Manager.h"
+#include "menu/ui/mainmenu/ButtonTournament.h"
 #include "menu/ui/mainmenu/TournamentWindow.h"
+#include "menu/ui/tutorial2/Controller.h"
 #include "menu/ui/tutorial2/Window.h"
 #include "ui/gift/GiftScreen.h"
 #include "puzzle/scenecontrollers/Game.h"
@@ -63,7 +65,10 @@
 #include "ui/background/Controller.h"
 #include "ui/gift/GiftScreen.h"
 #include "ui/lesson/DarkPanel.h"
+#include "puzzle/ui/game/crossword/CrosswordCell.h"
 #include "ui/lesson/Element.h"
+#include "ui/lesson/Frame.h"
+#include "ui/lesson/Window.h"
 #include "ui/lesson/Screen.h"
 #include "ui/notification/NotificationController.h"
 #include "ui/settings/SettingsWindow.h"
@@ -401,6 +406,44 @@ bool reachBackgroundsGift(Stage& stage) {
     return true;
 }
 
+// The menu once its lesson's window has shown.
+bool waitForMenuLesson(Stage& stage) {
+    auto* window = stage.findOne<Game::UI::Tutorial2::Window>();
+    return window && stage.runUntil([&] { return window->getAnimVisibilityState() == Game::Enums::UI::Anim::VisibilityState::shown; });
+}
+
+// The menu after a victory at that level with one lesson not taught yet, which the menu gives.
+bool reachMenuLesson(Stage& stage, int levelNumber, void (Model::*notPassed)(bool)) {
+    stage.prepare(levelNumber, false, [&](Model& model) {
+        model.setIsTutorialPlayPassed(true);
+        model.setIsTutorialDailyWordPassed(true);
+        model.setIsTutorialBackgroundsPassed(true);
+        model.setIsTutorialTournamentPassed(true);
+        (model.*notPassed)(false);
+    });
+    stage.loadStartUpContent();
+    return stage.open("MainMenu", "Victory", 0.5f) && waitForMenuLesson(stage);
+}
+
+// The tournament lesson as the menu gives it when it creates the player's first tournament:
+// the tournament's button comes in and the lesson starts on it (no server runs here).
+bool reachTournamentLesson(Stage& stage) {
+    if (!reachMenuAt(stage, 11)) return false;
+    auto* menu = stage.findOne<Game::SceneControllers::MainMenu>();
+    if (!menu) return false;
+    const auto& refs = menu->getReferences();
+    auto* button = refs.uiButtonTournament;
+    button->init();
+    button->setTournamentType(Game::Managers::Tournaments::TournamentType::crosswordWordLetters);
+    button->setTime(3 * 3600);
+    button->getObject()->setActive(true);
+    button->showAnim();
+    stage.run(1.0f);
+    if (!refs.uiTutorialController->init("Tournament")) return false;
+    refs.uiTutorialController->onSceneShown();
+    return waitForMenuLesson(stage);
+}
+
 const std::vector<ScreenCase>& screens() {
     static const std::vector<ScreenCase> cases = {
         {"loading",
@@ -506,6 +549,9 @@ const std::vector<ScreenCase>& screens() {
              auto* window = stage.findOne<Game::UI::Tutorial2::Window>();
              return window && stage.runUntil([&] { return window->getAnimVisibilityState() == Game::Enums::UI::Anim::VisibilityState::shown; });
          }},
+        {"menu-daily-word-lesson", [](Stage& stage) { return reachMenuLesson(stage, 3, &Model::setIsTutorialDailyWordPassed); }},
+        {"menu-backgrounds-lesson", [](Stage& stage) { return reachMenuLesson(stage, 6, &Model::setIsTutorialBackgroundsPassed); }},
+        {"menu-tournament-lesson", reachTournamentLesson},
         {"menu-level3", [](Stage& stage) { return reachMenuAt(stage, 3); }},
         {"menu-level11", [](Stage& stage) { return reachMenuAt(stage, 11); }},
         {"menu-settings", [](Stage& stage) { return reachMenuThrough(stage, "Canvas/ButtonSettings", 1.0f); }},
@@ -1257,6 +1303,63 @@ std::vector<Fault> checkLogo(Stage& stage, const Picture& picture, const std::ve
     return faults;
 }
 
+// 8. A lesson's window stands clear of what the lesson points at (what it lifted above its dim,
+// and that frame) and of the grid's cells, and clips no other control: a button is either
+// clear of it or wholly beneath it (the top bar under the game's lesson strip).
+std::vector<Fault> checkLessonWindows(Stage& stage) {
+    std::vector<Fault> faults;
+    auto& world = stage.host().world();
+    auto overlap = [](const Engine::UI::Rect& a, const Engine::UI::Rect& b) {
+        const float w = std::min(a.xMax(), b.xMax()) - std::max(a.xMin(), b.xMin());
+        const float h = std::min(a.yMax(), b.yMax()) - std::max(a.yMin(), b.yMin());
+        // A pixel's touch is rounding.
+        return w > 1.0f && h > 1.0f;
+    };
+    auto holds = [](const Engine::UI::Rect& outer, const Engine::UI::Rect& inner) {
+        return inner.xMin() >= outer.xMin() - 1.0f && inner.yMin() >= outer.yMin() - 1.0f && inner.xMax() <= outer.xMax() + 1.0f &&
+               inner.yMax() <= outer.yMax() + 1.0f;
+    };
+    std::vector<const Engine::Object*> targets;
+    for (const auto& element : world.findObjectsOfType<Game::UI::Lesson::Element>()) {
+        if (element->getIsInElementsContainer() && element->object()->isActiveInHierarchy()) targets.push_back(element->object());
+    }
+    for (const auto& frame : world.findObjectsOfType<Game::UI::Lesson::Frame>()) {
+        if (frame->object()->isActiveInHierarchy() && Engine::UI::CanvasGroup::alphaAt(frame->object()) > 0.05f) {
+            targets.push_back(frame->object());
+        }
+    }
+    auto isTarget = [&](const Engine::Object* object) {
+        return std::any_of(targets.begin(), targets.end(), [&](const Engine::Object* target) { return isInside(object, target); });
+    };
+    for (const auto& window : world.findObjectsOfType<Game::UI::Lesson::Window>()) {
+        const Engine::Object* object = window->object();
+        if (!object->isActiveInHierarchy() || Engine::UI::CanvasGroup::alphaAt(object) <= 0.95f) continue;
+        if (window->getAnimVisibilityState() != Game::Enums::UI::Anim::VisibilityState::shown) continue;
+        const Engine::UI::Rect box = screenBoxOf(*Engine::UI::RectTransform::of(object));
+        const std::string name = "the lesson window " + describe(*object);
+        for (const Engine::Object* target : targets) {
+            if (overlap(box, screenBoxOf(*Engine::UI::RectTransform::of(target)))) {
+                faults.push_back({name + " covers what it points at, " + describe(*target)});
+            }
+        }
+        for (const auto& cell : world.findObjectsOfType<Game::UI::Game::CrosswordCell>()) {
+            if (!cell->object()->isActiveInHierarchy() || isTarget(cell->object())) continue;
+            if (overlap(box, screenBoxOf(*Engine::UI::RectTransform::of(cell->object())))) {
+                faults.push_back({name + " covers the grid's cell " + describe(*cell->object())});
+                break;
+            }
+        }
+        for (const auto& button : world.findObjectsOfType<Engine::UI::Button>()) {
+            const Engine::Object* control = button->object();
+            if (!control->isActiveInHierarchy() || !button->isInteractable() || isInside(control, object) || isTarget(control)) continue;
+            if (Engine::UI::CanvasGroup::alphaAt(control) <= 0.05f) continue;
+            const Engine::UI::Rect controlBox = screenBoxOf(*Engine::UI::RectTransform::of(control));
+            if (overlap(box, controlBox) && !holds(box, controlBox)) faults.push_back({name + " clips the control " + describe(*control)});
+        }
+    }
+    return faults;
+}
+
 // Every check above on what the stage shows now, drawn already.
 std::vector<Fault> readabilityFaults(Stage& stage) {
     Picture picture(stage);
@@ -1268,7 +1371,8 @@ std::vector<Fault> readabilityFaults(Stage& stage) {
     std::vector<Fault> all;
     for (auto&& faults : {checkTexts(stage, picture, items, dims), checkButtons(stage), checkTextSizes(texts),
                           checkTextBoxes(stage, texts, items), checkOverlapsAndReach(stage, texts), checkDimOrder(items, dims),
-                          checkFaces(texts), checkCovers(stage, items, dims), checkLogo(stage, picture, items, dims)}) {
+                          checkFaces(texts), checkCovers(stage, items, dims), checkLogo(stage, picture, items, dims),
+                          checkLessonWindows(stage)}) {
         all.insert(all.end(), faults.begin(), faults.end());
     }
     return all;
