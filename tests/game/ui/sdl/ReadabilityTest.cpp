@@ -60,6 +60,7 @@
 #include "ui/DarknessScreen.h"
 #include "ui/Style.h"
 #include "ui/UniversalButton.h"
+#include "ui/anim/EmergenceAndDisappearance.h"
 #include "ui/anim/Window.h"
 #include "ui/background/Background.h"
 #include "ui/background/Controller.h"
@@ -1144,7 +1145,26 @@ std::vector<Fault> checkTextBoxes(Stage& stage, const std::vector<LaidOutText>& 
     return faults;
 }
 
-// 3. No two texts overlap, and nothing a tap reaches lies off the screen.
+// An animated element above the object is hidden, slid out beyond its edge, or still coming or
+// going.
+bool isParked(const Engine::Object* object) {
+    using Slide = Game::UI::Anim::EmergenceAndDisappearance;
+    for (const Engine::Object* o = object; o; o = o->getParent().get()) {
+        const auto element = o->getComponent<Game::UI::Anim::Base>();
+        if (!element) continue;
+        if (element->getAnimVisibilityState() != Game::Enums::UI::Anim::VisibilityState::shown || element->getIsAnimating()) return true;
+        const auto slide = std::dynamic_pointer_cast<Slide>(element);
+        if (slide && slide->getEffect().emergenceAndDisappearanceAnimType == Game::Enums::UI::Anim::EmergenceAndDisappearanceAnimType::move) {
+            const Vector2 at = slide->getGlobalPos();
+            const Vector2 hidden = slide->getHiddenPos();
+            if (std::abs(at.x - hidden.x) < 1.0f && std::abs(at.y - hidden.y) < 1.0f) return true;
+        }
+    }
+    return false;
+}
+
+// 3. No two texts overlap, and nothing a tap reaches lies off the screen: an animated element
+// wholly off it counts unless it is hidden or on its way.
 std::vector<Fault> checkOverlapsAndReach(Stage& stage, const std::vector<LaidOutText>& texts) {
     std::vector<Fault> faults;
     for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -1181,7 +1201,9 @@ std::vector<Fault> checkOverlapsAndReach(Stage& stage, const std::vector<LaidOut
         constexpr float edge = 0.5f;
         const bool isWhollyOff = box.xMax() <= edge || box.yMax() <= edge || box.xMin() >= static_cast<float>(stage.width()) - edge ||
                                  box.yMin() >= static_cast<float>(stage.height()) - edge;
-        if (isWhollyOff && hasAncestorWith<Game::UI::Anim::Base>(object)) continue;
+        // Wholly off screen, an animated element is parked while it is hidden or on its way; one
+        // that has come to rest as shown off the screen is out of reach.
+        if (isWhollyOff && isParked(object)) continue;
         if (box.xMin() < -1.0f || box.yMin() < -1.0f || box.xMax() > static_cast<float>(stage.width()) + 1.0f ||
             box.yMax() > static_cast<float>(stage.height()) + 1.0f) {
             faults.push_back({"button " + describe(*object) + " lies outside the screen: (" + std::to_string(box.xMin()) + ", " +
