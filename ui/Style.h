@@ -124,6 +124,11 @@ struct Style {
     // A title's ribbon with folded tails.
     static constexpr const char* ribbonSprite = "Sprites/UI/Ribbon";
     static constexpr const char* starSocketSprite = "Sprites/Game/LetterCircle";
+    // The backdrop of a screen with no background picture of its own (the loading screen).
+    static constexpr const char* backdropSprite = "Sprites/UI/Backdrop";
+    // The rounded progress bar's track and fill, sliced across.
+    static constexpr const char* starBarSprite = "Sprites/UI/MainMenu/StarBar";
+    static constexpr const char* starBarFillSprite = "Sprites/UI/MainMenu/StarBarFill";
     static constexpr const char* experienceIcon = "Sprites/Victory/Experience";
 };
 

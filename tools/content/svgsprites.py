@@ -80,6 +80,7 @@ SPRITE_TABLE = [
     ("TableRow", "UI/MainMenu/TableRow", 640, 72),
     ("PrizeMark", "UI/MainMenu/PrizeMark", 64, 64),
     ("Logo", "UI/Logo", 1800, 450),
+    ("Backdrop", "UI/Backdrop", 540, 960),
     ("VictoryTitle", "Victory/Title", 2400, 220),
     ("VictoryCoins", "Victory/Coins", 128, 128),
     ("VictoryStars", "Victory/Stars", 128, 128),
