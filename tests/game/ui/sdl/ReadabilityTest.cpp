@@ -585,6 +585,13 @@ const std::vector<ScreenCase>& screens() {
         {"backgrounds", [](Stage& stage) { return reachBackgrounds(stage, 143); }},
         {"backgrounds-coming-soon", [](Stage& stage) { return reachBackgrounds(stage, 1851); }},
         {"backgrounds-gift", reachBackgroundsGift},
+        // The change to the next picture, mid-way: both pictures shrunk and sliding.
+        {"backgrounds-change",
+         [](Stage& stage) {
+             if (!reachBackgroundsGift(stage) || !stage.click("Canvas/GiftScreen/ButtonPickUp")) return false;
+             stage.run(1.3f);
+             return stage.host().world().getActiveSceneName() == "Backgrounds";
+         }},
         {"menu-battle-pass",
          [](Stage& stage) {
              // Nothing opens it in the game; shown here for its look.
@@ -1382,8 +1389,44 @@ std::vector<Fault> checkLessonWindows(Stage& stage) {
     return faults;
 }
 
-// Every check above on what the stage shows now, drawn already.
-std::vector<Fault> readabilityFaults(Stage& stage) {
+// 9. Where a scene stands on the player's background, the picture (or a dimmed copy of it) is
+// what shows around its elements: never the bare layer beneath, in gaps or bars. The layer is
+// drawn once more in a colour no picture has, to tell it from a dark picture; the frame after
+// is drawn as it was.
+std::vector<Fault> checkBareBackground(Stage& stage, const Picture& picture) {
+    std::vector<Fault> faults;
+    auto* background = stage.findOne<Game::UI::Background::Controller>();
+    const auto layer = background && background->getLayerMain() ? background->getLayerMain()->object()->findChild("ImageColor") : nullptr;
+    const auto image = layer ? layer->getComponent<Engine::UI::Image>() : nullptr;
+    if (!image || !layer->isActiveInHierarchy()) return faults;
+    constexpr Color probe{1.0f, 0.0f, 1.0f, 1.0f};
+    const Color kept = image->getColor();
+    image->setColor(probe);
+    const bool isDrawn = stage.redraw();
+    // Every third pixel both ways is plenty for a bar or a gap.
+    constexpr int step = 3;
+    int count = 0;
+    int bareCount = 0;
+    for (int y = 0; isDrawn && y < stage.height(); y += step) {
+        for (int x = 0; x < stage.width(); x += step) {
+            const Color c = picture.at(x, y);
+            ++count;
+            if (c.r > 0.9f && c.g < 0.1f && c.b > 0.9f) ++bareCount;
+        }
+    }
+    image->setColor(kept);
+    stage.redraw();
+    const float share = count > 0 ? static_cast<float>(bareCount) / static_cast<float>(count) : 0.0f;
+    if (share > 0.01f) {
+        faults.push_back({"the background's bare layer shows over " + std::to_string(static_cast<int>(share * 100.0f)) +
+                          " % of the screen"});
+    }
+    return faults;
+}
+
+// Every check above on what the stage shows now, drawn already. The bare-layer check draws the
+// frame again; it is left out where only the picture changes.
+std::vector<Fault> readabilityFaults(Stage& stage, bool isBareLayerChecked = true) {
     Picture picture(stage);
     Engine::UI::DrawList drawList;
     drawList.build(stage.host().world());
@@ -1396,6 +1439,10 @@ std::vector<Fault> readabilityFaults(Stage& stage) {
                           checkFaces(texts), checkCovers(stage, items, dims), checkLogo(stage, picture, items, dims),
                           checkLessonWindows(stage)}) {
         all.insert(all.end(), faults.begin(), faults.end());
+    }
+    if (isBareLayerChecked) {
+        const auto bare = checkBareBackground(stage, picture);
+        all.insert(all.end(), bare.begin(), bare.end());
     }
     return all;
 }
@@ -1472,7 +1519,8 @@ TEST_P(BackgroundReadability, EveryPackReads) {
             const std::string where = std::string(scene.name) + " over " + packName + " " + std::to_string(number) + " " + language +
                                       " " + sizeName(width, height);
             ASSERT_TRUE(stage.redraw()) << where;
-            const auto faults = readabilityFaults(stage);
+            // At rest the picture covers the screen: no bare layer to look for.
+            const auto faults = readabilityFaults(stage, false);
             for (const Fault& fault : faults) ADD_FAILURE() << where << ": " << fault.what;
             // The picture of a fault, to look at.
             if (!faults.empty()) {
