@@ -19,6 +19,7 @@
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -53,7 +54,23 @@ Engine::OptionParser makeParser() {
     parser.addOption({"group-url", "URL", "the page the settings window's group button opens (none by default)", "",
                       "an http or https address", [](const std::string& url) { return url.empty() || Engine::Application::isOpenableUrl(url); }});
     Game::Managers::AmplitudeAnalytics::Manager::registerOptions(parser);
+    // What the game makes of the engine's options, and their defaults.
+    parser.setDescription("culture", "the language to play in, kept for later starts: en or ru, also as ru-RU or "
+                                     "ru_RU.UTF-8 (else the saved one, or LC_ALL or LANG for a new player)");
+    parser.setDescription("screen", "the size in pixels of the window (540x960) or of the headless screen and its "
+                                    "picture (1080x1920); each side up to 8192");
+    parser.setDescription("data-dir", "the folder of saved progress, for one game at a time (else "
+                                      "$XDG_DATA_HOME/lumetria or ~/.local/share/lumetria)");
+    parser.setDescription("resources-dir", "the folder of the game's resources (else resources beside the program, "
+                                           "or ../share/lumetria/resources from it once installed)");
+    parser.setDescription("seed", "the random seed, to repeat a run (else a new one each run)");
     return parser;
+}
+
+// A mistake on the command line: its one line, and where to read more.
+int usageError(const std::string& message) {
+    std::fprintf(stderr, "lumetria: %s (lumetria --help lists the options)\n", message.c_str());
+    return 2;
 }
 
 } // namespace
@@ -66,8 +83,7 @@ int main(int argc, char** argv) {
     try {
         parsed = parser.parse(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const std::invalid_argument& e) {
-        std::fprintf(stderr, "lumetria: %s\n%s", e.what(), parser.usage().c_str());
-        return 2;
+        return usageError(e.what());
     }
     if (parsed.request == Engine::OptionParser::Request::help) {
         std::fputs(parser.usage().c_str(), stdout);
@@ -80,13 +96,9 @@ int main(int argc, char** argv) {
     Engine::Settings& settings = parsed.settings;
     std::string screenshot = settings.extra.count("screenshot") ? settings.extra.at("screenshot") : std::string();
     int frames = parsed.isGiven("frames") ? std::stoi(settings.extra.at("frames")) : 60;
-    if (!screenshot.empty() && !settings.isHeadless) {
-        std::fprintf(stderr, "lumetria: --screenshot draws headless; add --headless\n");
-        return 2;
-    }
+    if (!screenshot.empty() && !settings.isHeadless) return usageError("--screenshot draws headless; add --headless");
     if (parsed.isGiven("frames") && !settings.isHeadless) {
-        std::fprintf(stderr, "lumetria: --frames counts the frames of a headless run; add --headless\n");
-        return 2;
+        return usageError("--frames counts the frames of a headless run; add --headless");
     }
     std::string sceneName = settings.extra.count("scene") ? settings.extra.at("scene") : std::string();
     std::string problem;
@@ -101,8 +113,7 @@ int main(int argc, char** argv) {
     if (!settings.isHeadless && !Lumetria::App::checkDisplay()) return 1;
 #else
     if (!settings.isHeadless || !screenshot.empty()) {
-        std::fprintf(stderr, "lumetria: built without the SDL backend: only the headless run works\n");
-        return 2;
+        return usageError("built without the SDL backend: only the headless run works");
     }
 #endif
     // Last of the checks, as it makes the folder: a refused start leaves nothing behind. Before any
@@ -110,6 +121,13 @@ int main(int argc, char** argv) {
     problem = Lumetria::App::checkDataFolder(settings.persistentDataPath);
     if (!problem.empty()) {
         std::fprintf(stderr, "lumetria: %s; name another with --data-dir or LUMETRIA_DATA_DIR\n", problem.c_str());
+        return 1;
+    }
+    // Held to the end of the process: the system lets it go however the game ends.
+    std::unique_ptr<Korvalin::Lumetria::Game::Managers::Save::FolderLock> folderLock;
+    problem = Lumetria::App::lockDataFolder(settings.persistentDataPath, folderLock);
+    if (!problem.empty()) {
+        std::fprintf(stderr, "lumetria: %s\n", problem.c_str());
         return 1;
     }
     // A window is phone-shaped unless a screen size was asked for.

@@ -4,7 +4,7 @@
 #include "bench/AllocationCounter.h"
 #include "bench/GameRig.h"
 #include "data/backgrounds/Manager.h"
-#include "data/utils/SceneUtils.h"
+#include "frame/base/utils/SceneUtils.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
 #include "menu/scenecontrollers/Backgrounds.h"

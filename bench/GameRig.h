@@ -5,7 +5,7 @@
 #include "data/internaldata/Manager.h"
 #include "data/localization/Manager.h"
 #include "data/save/Manager.h"
-#include "data/utils/SceneUtils.h"
+#include "frame/base/utils/SceneUtils.h"
 #include "engine/core/Host.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Settings.h"

@@ -3,7 +3,7 @@
 // shows every control; level 1 is played for its lesson; the largest level is the slowest load.
 #include "bench/AllocationCounter.h"
 #include "bench/GameRig.h"
-#include "data/utils/SceneUtils.h"
+#include "frame/base/utils/SceneUtils.h"
 #include "puzzle/scenecontrollers/Game.h"
 #include "puzzle/scenecontrollers/GameSceneBoard.h"
 #include "puzzle/ui/game/crossword/Crossword.h"

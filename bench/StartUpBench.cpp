@@ -3,7 +3,7 @@
 // a new player active, stepped as `lumetria --headless` steps it. Reports the frames it took
 // (at 1/60 s each) and the wall time.
 #include "data/network/ServerSettings.h"
-#include "data/utils/SceneUtils.h"
+#include "frame/base/utils/SceneUtils.h"
 #include "engine/core/Host.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Worker.h"

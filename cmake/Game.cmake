@@ -1,14 +1,21 @@
-# The game folders call each other both ways (the model calls audio, the awaiters call the
-# scene manager), so they build into one library; the folders keep the layout.
-lumetria_glob_sources(game_sources data server frame ui shop puzzle menu meta services)
+# The game's floors, lowest first. Each links the floor below it, so a room reaches every lower
+# room; the puzzle and the menu stand side by side and link only the shop's floor.
 find_package(nlohmann_json 3 REQUIRED)
-if(game_sources)
-  add_library(lumetria_game STATIC ${game_sources})
-  target_link_libraries(lumetria_game PUBLIC lumetria_options korvalin_common lumetria_engine nlohmann_json::nlohmann_json)
-else()
-  add_library(lumetria_game INTERFACE)
-  target_link_libraries(lumetria_game INTERFACE lumetria_options korvalin_common lumetria_engine)
-endif()
+lumetria_floor(lumetria_data ROOMS data BELOW korvalin_common nlohmann_json::nlohmann_json)
+lumetria_floor(lumetria_server ROOMS server BELOW lumetria_data)
+lumetria_floor(lumetria_services ROOMS services BELOW lumetria_server)
+lumetria_floor(lumetria_meta ROOMS meta BELOW lumetria_services)
+lumetria_floor(lumetria_frame_base ROOMS frame/base BELOW lumetria_meta)
+lumetria_floor(lumetria_ui ROOMS ui BELOW lumetria_frame_base)
+lumetria_floor(lumetria_shop ROOMS shop BELOW lumetria_ui)
+lumetria_floor(lumetria_puzzle ROOMS puzzle BELOW lumetria_shop)
+lumetria_floor(lumetria_menu ROOMS menu BELOW lumetria_shop)
+lumetria_floor(lumetria_scenes ROOMS frame/scenes BELOW lumetria_puzzle lumetria_menu)
+
+# The whole game, as the program, its tests and benchmarks link it.
+add_library(lumetria_game INTERFACE)
+target_link_libraries(lumetria_game INTERFACE lumetria_scenes)
+
 # The advertising service's key and unit ids for the product: empty here, where no service exists.
 set(LUMETRIA_ADVERTISING_KEY "" CACHE STRING "Advertising mediation service key")
 set(LUMETRIA_ADVERTISING_INTERSTITIAL_UNIT_ID "" CACHE STRING "Advertising interstitial unit id")

@@ -23,7 +23,6 @@ if(LUMETRIA_TSAN)
   target_compile_options(lumetria_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
   target_link_options(lumetria_options INTERFACE -fsanitize=thread)
 endif()
-target_include_directories(lumetria_options INTERFACE ${PROJECT_SOURCE_DIR})
 target_compile_definitions(lumetria_options INTERFACE
   LUMETRIA_VERSION="${PROJECT_VERSION}")
 if(LUMETRIA_FUZZ)

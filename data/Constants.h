@@ -88,6 +88,9 @@ public:
 
     // Tournaments and rating.
     static constexpr std::string_view tournamentsDir = "Tournaments";
+    // One file a language in tournamentsDir.
+    static constexpr std::string_view tournamentEnFilename = "EN.txt";
+    static constexpr std::string_view tournamentRuFilename = "RU.txt";
     static constexpr int tournamentStartingLevelNumber = 11;
     static constexpr int tournamentPlayersCount = 50;
     static constexpr int tournamentTopPlayersCount = 10;

@@ -1,8 +1,12 @@
 // Feeds arbitrary bytes to the save-file reader: it may refuse a repeated key or a key with a
 // control character, never crash, and whatever it reads is valid UTF-8 that the writer can put
-// back.
+// back. What it reads, held to the ranges of each save file (the daily-word files' among them),
+// keeps every counter from 0 up, every flag "true" or "false", and a second hold changes nothing.
+#include "data/save/Entity.h"
 #include "data/save/Reader.h"
+#include "data/save/ValueRanges.h"
 #include "data/save/Writer.h"
+#include "engine/core/Log.h"
 #include "engine/text/Utf8.h"
 
 #include <cstddef>
@@ -13,7 +17,9 @@
 
 namespace {
 
+using Korvalin::Lumetria::Game::Managers::Save::Entity;
 using Korvalin::Lumetria::Game::Managers::Save::Parameters;
+using Korvalin::Lumetria::Game::Managers::Save::ValueRanges;
 using Korvalin::Lumetria::Game::Managers::Save::Reader;
 using Korvalin::Lumetria::Game::Managers::Save::Writer;
 
@@ -37,12 +43,46 @@ void check(const Parameters& parameters) {
     }
 }
 
+struct HeldKey {
+    std::string_view file;
+    std::string_view key;
+    bool isFlag;
+};
+// A few keys of each kind of every file the ranges know.
+constexpr HeldKey heldKeys[] = {
+    {"Network.txt", "isNeedSync", true},  {"Login.txt", "loginsCount", false}, {"Common.txt", "coins", false},
+    {"Common.txt", "stars", false},       {"Common.txt", "isMusic", true},     {"LevelEn.txt", "mistakes", false},
+    {"LevelEn.txt", "isLevelsPassed", true},
+};
+
+void checkHeld(const Parameters& parameters) {
+    for (std::string_view file : {"Network.txt", "Login.txt", "Common.txt", "LevelEn.txt", "DailyWordEn.txt"}) {
+        auto entity = Entity::create();
+        for (const auto& [key, value] : parameters) entity->addOrUpdate(key, value);
+        (void)ValueRanges::hold(*entity, file);
+        if (ValueRanges::hold(*entity, file) != 0) std::abort();
+        for (const HeldKey& held : heldKeys) {
+            if (held.file != file || !entity->checkDeep(held.key)) continue;
+            bool flag = false;
+            int count = 0;
+            if (held.isFlag ? !entity->tryGetBool(held.key, flag) : !entity->tryGetInt(held.key, count) || count < 0) std::abort();
+        }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const bool isQuiet = [] {
+        // Every value held is logged; millions of lines on stderr would only slow the run.
+        Engine::Log::setEchoToStderr(false);
+        return true;
+    }();
+    (void)isQuiet;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     Reader::Salvaged salvaged = Reader::parseKeepingFirst(bytes);
     check(salvaged.parameters);
+    checkHeld(salvaged.parameters);
     try {
         Parameters strict = Reader::parse(bytes, "fuzz");
         check(strict);

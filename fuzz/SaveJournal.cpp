@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the save journal's reader: it never throws or crashes, names a fault
-// for whatever it refuses, takes only the save files' names, each once, and a journal it takes
-// is exactly the one its entries write. The bytes cut into files are written as a journal that
-// reads back to them.
+// for whatever it refuses, takes only the save files' and the tournament files' names, each
+// once, and a journal it takes is exactly the one its entries write. The bytes cut into files
+// are written as a journal that reads back to them.
 #include "data/save/Journal.h"
 
 #include <cstddef>
@@ -20,17 +20,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!fault.empty() || entries->empty()) __builtin_trap();
         std::set<std::string> names;
         for (const auto& entry : *entries) {
-            if (!Journal::checkIsSaveFilename(entry.name) || !names.insert(entry.name).second) __builtin_trap();
+            if (!Journal::checkIsJournalledName(entry.name) || !names.insert(entry.name).second) __builtin_trap();
         }
         if (Journal::encode(*entries) != bytes) __builtin_trap();
     } else if (fault.empty()) {
         __builtin_trap();
     }
 
-    // The same bytes as the contents of the save files, cut at every 0x00 byte.
-    static const std::vector<std::string> fileNames{"Network.txt",  "Login.txt",       "Common.txt",
-                                                    "ShopProducts.json", "LevelEn.txt", "LevelRu.txt",
-                                                    "DailyWordEn.txt",   "DailyWordRu.txt", "Notifications.txt"};
+    // The same bytes as the contents of the save files and the tournament files, cut at every
+    // 0x00 byte.
+    static const std::vector<std::string> fileNames{"Network.txt",        "Login.txt",          "Common.txt",
+                                                    "ShopProducts.json",  "LevelEn.txt",        "LevelRu.txt",
+                                                    "DailyWordEn.txt",    "DailyWordRu.txt",    "Notifications.txt",
+                                                    "Tournaments/EN.txt", "Tournaments/RU.txt"};
     std::vector<Journal::Entry> files;
     std::size_t start = 0;
     while (files.size() < fileNames.size()) {

@@ -1,13 +1,16 @@
 // Feeds arbitrary bytes as a saved progress value to the readers of the level's progress
-// strings: they never throw or crash, keep only what lies in the level, log no control
-// character, and what they read is written as a text that reads back to itself.
+// strings and of the daily word's letters: they never throw or crash, keep only what lies in the
+// level or the word, log no control character, and what they read is written as a text that
+// reads back to itself.
 #include "common/extensions/StringExtensions.h"
 #include "engine/core/Log.h"
+#include "server/utils/DailyWordUtils.h"
 #include "server/utils/SaveUtils.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,6 +82,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (letters[j].word == letters[i].word) __builtin_trap();
         }
     }
+    // The daily word's letters, of a five-letter word.
+    const std::set<int> dailyLetters = Korvalin::Lumetria::Game::Utils::DailyWordUtils::readOpenedLetterIndices(text, 5);
+    for (int index : dailyLetters) {
+        if (index < 0 || index >= 5) __builtin_trap();
+    }
+    const std::string dailyText = Korvalin::Lumetria::Game::Utils::DailyWordUtils::toOpenedLetters(dailyLetters);
+    if (Korvalin::Lumetria::Game::Utils::DailyWordUtils::readOpenedLetterIndices(dailyText, 5) != dailyLetters) __builtin_trap();
+
     const std::string lettersText = SaveUtils::toOpenedLettersText(level(), letters);
     if (SaveUtils::toOpenedLettersText(level(), SaveUtils::getOpenedLetters(level(), lettersText)) != lettersText) {
         __builtin_trap();

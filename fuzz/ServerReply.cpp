@@ -2,11 +2,11 @@
 // payload text, a payload record with every kind of member, the player's data and the shop
 // products document.
 #include "engine/net/WebRequest.h"
-#include "server/network/http/server/JsonBase.h"
-#include "server/network/http/server/JsonReader.h"
+#include "data/network/http/server/JsonBase.h"
+#include "data/network/http/server/JsonReader.h"
 #include "server/network/http/server/Request.h"
 #include "server/network/http/server/getdata/Json.h"
-#include "server/network/http/server/getshopproducts/JsonProductsRoot.h"
+#include "data/network/http/server/getshopproducts/JsonProductsRoot.h"
 
 #include <cstddef>
 #include <cstdint>

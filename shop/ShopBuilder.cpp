@@ -123,8 +123,9 @@ Engine::Template bundleTemplate(Vector2 tile, std::shared_ptr<const Engine::Spri
 
 Engine::Template watchAdTemplate(Vector2 tile, std::shared_ptr<const Engine::Sprite> coin,
                                  std::shared_ptr<const Engine::Sprite> advertisementPicture,
-                                 std::shared_ptr<const Engine::Sprite> advertisementIcon) {
-    return [tile, coin, advertisementPicture, advertisementIcon](const std::shared_ptr<Engine::Object>& root) {
+                                 std::shared_ptr<const Engine::Sprite> advertisementIcon,
+                                 std::shared_ptr<const Engine::Sprite> offIcon) {
+    return [tile, coin, advertisementPicture, advertisementIcon, offIcon](const std::shared_ptr<Engine::Object>& root) {
         tileRoot(root, {0.5f, 0.5f}).setSizeDelta(tile);
         WatchAd::Parts parts;
         parts.uiButtonAll = tilePlate(root, ShopBuilder::tilePlatePath);
@@ -133,6 +134,8 @@ Engine::Template watchAdTemplate(Vector2 tile, std::shared_ptr<const Engine::Spr
         parts.content = contentRow(root, coin);
         parts.uiButtonShow = &tileButton(root, ShopBuilder::showButtonName, tile);
         parts.spriteAdvertisementIcon = advertisementIcon;
+        parts.spritePicture = advertisementPicture;
+        parts.spriteOffPicture = offIcon;
         root->addComponent<WatchAd>(std::move(parts));
     };
 }
@@ -235,16 +238,26 @@ ShopScreen* ShopBuilder::buildScreen(const std::shared_ptr<Engine::Object>& canv
                                   {560.0f, 120.0f});
     parts.uiTextCaption = &centredText(caption, Style::captionLight, Style::titleTextSize);
     parts.uiTextCaption->setFontStyle(Engine::FontStyle::bold);
+    // Why the shop opened, when something asked for more coins than the player has: in the
+    // coins' gold under the caption.
+    auto& reason = Builder::rect(openingNoteName, root.getObject(), {0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f},
+                                 {0.0f, -215.0f}, {960.0f, 70.0f});
+    auto& reasonText = centredText(reason, Style::gold, Style::captionTextSize);
+    reasonText.setFontStyle(Engine::FontStyle::bold);
+    reasonText.setIsAutoSizing(true);
+    reasonText.setFontSizeMin(Style::minTextSizeFor(Style::captionTextSize));
+    reason.getObject()->setActive(false);
+    parts.uiTextOpeningNote = &reasonText;
     auto& note = Builder::rect(storeUnavailableName, root.getObject(), {0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f},
-                               {0.0f, -225.0f}, {960.0f, 80.0f});
+                               {0.0f, -290.0f}, {960.0f, 70.0f});
     auto& noteText = centredText(note, Style::captionLight, Style::bodyTextSize);
     noteText.setIsWordWrapping(true);
     note.getObject()->setActive(false);
     parts.uiTextStoreUnavailable = &noteText;
 
-    // The list below the note, scrolled up and down inside its mask.
-    auto& view = Builder::rect(viewportName, root.getObject(), {0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, -145.0f},
-                               {0.0f, -330.0f});
+    // The list below the notes, scrolled up and down inside its mask.
+    auto& view = Builder::rect(viewportName, root.getObject(), {0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, -175.0f},
+                               {0.0f, -390.0f});
     Builder::image(view, Color::clear());
     view.getObject()->addComponent<Engine::UI::RectMask>();
     auto& content = Builder::rect(contentName, view.getObject(), {0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f},
@@ -263,7 +276,8 @@ ShopScreen* ShopBuilder::buildScreen(const std::shared_ptr<Engine::Object>& canv
                                                 static_cast<float>(Utils::ScreenUtils::getSizeInReferenceSpace().x);
     parts.uiBundleTemplate = bundleTemplate(tile, coin);
     parts.uiWatchAdTemplate = watchAdTemplate(tile, coin, Engine::ResourceDatabase::loadSprite(advertisementPicturePath),
-                                              Engine::ResourceDatabase::loadSprite(advertisementIconPath));
+                                              Engine::ResourceDatabase::loadSprite(advertisementIconPath),
+                                              Engine::ResourceDatabase::loadSprite(advertisementOffIconPath));
     parts.uiPassTemplate = passTemplate(listWidth, {coin, Engine::ResourceDatabase::loadSprite(Style::lightHintIcon),
                                                     Engine::ResourceDatabase::loadSprite(Style::hammerHintIcon),
                                                     Engine::ResourceDatabase::loadSprite(Style::zipperHintIcon),

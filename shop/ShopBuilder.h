@@ -13,8 +13,8 @@ class ShopControlPanel;
 class ShopScreen;
 
 // Builds the shop's scene objects in code for every scene that has a shop: the coin panel with
-// its shop button and free-coins mark, and the shop layer with its caption, store note, list,
-// tile templates, pictures, back button, own panel and banner.
+// its shop button and free-coins mark, and the shop layer with its caption, the notes on why it
+// opened and on the store, list, tile templates, pictures, back button, own panel and banner.
 class ShopBuilder final {
 public:
     ShopBuilder() = delete;
@@ -25,6 +25,7 @@ public:
     static constexpr const char* shopScreenName = "ShopScreen";
     static constexpr const char* shopBackButtonName = "ButtonBack";
     static constexpr const char* storeUnavailableName = "StoreUnavailable";
+    static constexpr const char* openingNoteName = "OpeningNote";
     static constexpr const char* viewportName = "Viewport";
     static constexpr const char* contentName = "Content";
     static constexpr const char* buyButtonName = "ButtonBuy";
@@ -39,6 +40,7 @@ public:
     static constexpr const char* passPlatePath = "Sprites/Shop/PassPlate";
     static constexpr const char* advertisementPicturePath = "Sprites/Shop/Advertisement";
     static constexpr const char* advertisementIconPath = "Sprites/Shop/WatchAdIcon";
+    static constexpr const char* advertisementOffIconPath = "Sprites/UI/Icons/VideoOff";
     static constexpr const char* passCurrencyPath = "Sprites/Shop/PassCurrency";
     static constexpr const char* chestIconPath = "Sprites/Shop/Chest";
 

@@ -7,7 +7,7 @@
 #include "data/time/Manager.h"
 #include "data/types/DateTime.h"
 #include "data/updatedata/Manager.h"
-#include "data/utils/SceneUtils.h"
+#include "frame/base/utils/SceneUtils.h"
 #include "data/utils/ScreenUtils.h"
 #include "data/utils/TimeUtils.h"
 #include "engine/core/Log.h"
@@ -128,6 +128,21 @@ void ShopScreen::addFullProducts() {
     for (const auto& pass : passes_) addPass(pass);
     for (const auto& bundle : bundles_) addBundle(bundle);
     addWatchAd();
+    centreItems();
+}
+
+void ShopScreen::centreItems() {
+    if (smallItemsCount_ % 2 == 1 && !items_.empty()) {
+        Item& lone = *items_.back();
+        lone.setPos(0.0f, lone.getPos().y);
+    }
+    if (!parts_.uiScrollRect || !parts_.uiContent) return;
+    auto* view = parts_.uiScrollRect->getViewport();
+    if (!view) return;
+    const float room = view->getRect().height - contentHeight_;
+    if (room <= 0.0f) return;
+    for (Item* item : items_) item->setPos(item->getPos().x, item->getPos().y - room / 2.0f);
+    growContent(contentHeight_ + room);
 }
 
 void ShopScreen::addPriorityProducts() {
@@ -207,6 +222,9 @@ void ShopScreen::addWatchAd() {
     placeSmallItem(*tile, tile->getWidth(), tile->getHeight(), false);
     tile->setClickEvent([this](WatchAd& clicked) { onWatchAdClicked(clicked); });
     tile->setContentText(std::to_string(Constants::shopCoinsCountForAdvertising));
+    tile->setCaptions(interfaceText(watchAdCaptionTextID), interfaceText(watchAdOffCaptionTextID));
+    const auto* ads = Managers::Advertisement::Manager::getInstance();
+    tile->setIsOff(!ads || !ads->getIsOffered());
     tile->setIsEnabled(isExclamationMarkEnabled_ && !isWatchingAdvertisement_);
 }
 
@@ -304,6 +322,18 @@ bool ShopScreen::getIsStoreUnavailableShown() const {
     return parts_.uiTextStoreUnavailable && parts_.uiTextStoreUnavailable->object()->isActiveSelf();
 }
 
+bool ShopScreen::getIsOpeningNoteShown() const {
+    return parts_.uiTextOpeningNote && parts_.uiTextOpeningNote->object()->isActiveSelf();
+}
+
+void ShopScreen::showOpeningNote() {
+    auto* note = parts_.uiTextOpeningNote;
+    if (!note) return;
+    const std::string& text = openingNoteTextID_.empty() ? std::string() : interfaceText(openingNoteTextID_.c_str());
+    if (!text.empty()) note->setText(text);
+    note->object()->setActive(!text.empty());
+}
+
 void ShopScreen::showStoreNote() {
     auto* note = parts_.uiTextStoreUnavailable;
     if (!note) return;
@@ -378,13 +408,8 @@ Engine::Async<bool> ShopScreen::payAsync(std::vector<Types::Shop::Content> conte
         coins += item.getValue();
     }
     // Every coin item of the purchase in one write: the store is confirmed once it is down.
-    const int total = model->addCoinsCount(coins);
-    try {
-        (void)co_await Managers::Connection::SetData::Function::callAsync("coins", std::to_string(total), 0.0f);
-    } catch (const std::exception& error) {
-        Engine::Log::error(std::string("UI::Shop::ShopScreen: the bought coins could not be stored: ") + error.what());
-        co_return false;
-    }
+    const bool isWritten = co_await Managers::Purchase::Manager::storeCoinsAsync(coins);
+    if (!isWritten) co_return false;
     using AddType = Network::Http::Server::Statistics::FunAddCoins::AddType;
     for (const auto& item : content) {
         if (item.getContentType() != Enums::Shop::ContentType::coin) continue;
@@ -402,6 +427,7 @@ void ShopScreen::onWatchAdClicked(WatchAd& watchAd) {
     if (parts_.uiShopControlPanel) parts_.uiShopControlPanel->disableExclamationMark();
     auto* ads = Managers::Advertisement::Manager::getInstance();
     if (!ads || !ads->getIsShowRewardedReady(RewardedActionID::shop)) {
+        // An off tile stays as it is, to say so again at the next tap.
         watchAd.setIsEnabled(false);
         showBanner("advertising.unavailable");
         return;
@@ -469,6 +495,7 @@ void ShopScreen::onAnimStartedEvent(const std::string& animName, float requiredT
         registerListener();
         updateCoinsCount();
         showStoreNote();
+        showOpeningNote();
         if (parts_.uiButtonBack) parts_.uiButtonBack->resetStates();
         showElementsAndItems();
         Engine::Log::info("UI.Shop.ShopScreen: opened with " + std::to_string(items_.size()) + " tiles" +
@@ -482,6 +509,9 @@ void ShopScreen::onAnimEndedEvent(const std::string& animName, float requiredTim
     Screen::onAnimEndedEvent(animName, requiredTime, isStartingEvent);
     if (isStartingEvent || !isHideName(animName)) return;
     unregisterListener();
+    // The reason was this opening's; the next one gives its own.
+    openingNoteTextID_.clear();
+    if (parts_.uiTextOpeningNote) parts_.uiTextOpeningNote->object()->setActive(false);
     Engine::Log::info("UI.Shop.ShopScreen: closed");
     if (auto* analytics = Managers::AmplitudeAnalytics::Manager::getInstance()) {
         analytics->shopClosed(Utils::SceneUtils::getCurrentSceneName(), adProductTake_, adProductGet_, inAppPurchasePress_,

@@ -49,7 +49,9 @@ class WatchAd;
 // coins of an advertisement last, shows the coins while it is up and closes by its back button;
 // its closing goes to the handler on top of its hidden-handler stack, so the shop reports to
 // whoever opened it. A bought pack is paid through the purchase manager and granted here; while
-// the store is not started a note under the caption says so.
+// the store is not started a note under the caption says so, and an opener that asked for more
+// coins than the player has says why above it. A list shorter than the screen stands in its
+// middle, a lone tile of the last row in the middle of its row.
 class ShopScreen final : public Anim::Screen, public Managers::UpdateData::IUpdateData {
 public:
     using Place = Network::Http::Server::Statistics::FunClickBuyButtonInShop::Place;
@@ -59,6 +61,8 @@ public:
     static constexpr float hideWaitTime = 0.25f;
     static constexpr float spaceBetweenItemsShare = 0.03f;
     static constexpr const char* storeUnavailableTextID = "shop.storeUnavailable";
+    static constexpr const char* watchAdCaptionTextID = "shop.free";
+    static constexpr const char* watchAdOffCaptionTextID = "advertising.off";
 
     // What the scene object sets; the elements show and hide with the screen.
     struct Parts {
@@ -68,6 +72,8 @@ public:
         Engine::UI::Text* uiTextCaption = nullptr;
         // The line under the caption while the store is not started.
         Engine::UI::Text* uiTextStoreUnavailable = nullptr;
+        // The line above it that says why the shop opened, when its opener gave one.
+        Engine::UI::Text* uiTextOpeningNote = nullptr;
         Engine::UI::ScrollRect* uiScrollRect = nullptr;
         // The scrolled content the tiles go under: its top centre is their origin.
         Engine::UI::RectTransform* uiContent = nullptr;
@@ -96,6 +102,12 @@ public:
     // that swaps them for the full list.
     void addPriorityProducts();
     void addMoreOffers();
+
+    // The interface text that says why the next opening happens ("" for none); it shows until
+    // the shop closes.
+    void setOpeningNote(std::string textID) { openingNoteTextID_ = std::move(textID); }
+    const std::string& getOpeningNote() const { return openingNoteTextID_; }
+    bool getIsOpeningNoteShown() const;
 
     void pushScreenHiddenEvent(ScreenHiddenEvent screenHiddenEvent);
     void popScreenHiddenEvent();
@@ -144,6 +156,10 @@ private:
     void showElementsAndItems();
     void hideElementsAndItems();
     void showStoreNote();
+    void showOpeningNote();
+    // A list shorter than its view moves down to the view's middle; a last row of one tile has
+    // it in the row's middle.
+    void centreItems();
     void showBanner(const char* textID);
 
     // Drops every tile at once, the list back at its top.
@@ -167,6 +183,7 @@ private:
     std::vector<Types::Shop::Pass> passes_;
     std::vector<Types::Shop::Bundle> bundles_;
     ScreenHideEvent screenHideEvent_;
+    std::string openingNoteTextID_;
     std::vector<ScreenHiddenEvent> screenHiddenEvents_;
     std::vector<Item*> items_;
     float nextItemY_ = 0.0f;

@@ -31,6 +31,8 @@ constexpr float rowHeight = 70.0f;
 constexpr Color rowShadowColor{0.0f, 0.0f, 0.0f, 0.12f};
 constexpr const char* rowSprite = "Sprites/UI/MainMenu/TableRow";
 constexpr Color viewportColor{0.9f, 0.87f, 0.81f, 1.0f};
+// The timer pill's round ends, in its picture's pixels: half its height.
+constexpr float timerPillSlice = 32.0f;
 
 RectTransform& blockRect(RectTransform& content, const std::string& name) {
     return ToolkitBuilder::rect(name, content.getObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {100, 100});
@@ -125,16 +127,19 @@ UniversalTimer::UniversalTimer& ToolkitBuilder::universalTimer(RectTransform& co
     auto& caption = rect("Caption", block.getObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {100, 40});
     auto& background = rect("TimerBackground", block.getObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {100, 40});
     auto& backgroundImage = image(background, Color::white(), "Sprites/UI/TimerBackground");
+    // Its round ends keep their shape as the pill widens for a longer text.
+    backgroundImage.setBorder({timerPillSlice, 0.0f, timerPillSlice, 0.0f});
     auto& digits = stretched("Digits", background.getObject());
     UniversalTimer::UniversalTimer::Parts parts;
     parts.uiVerticalLayoutGroup = column.get();
     parts.uiTextCaption = &text(caption, textColor);
+    parts.uiTextCaption->setIsWordWrapping(false);
     parts.uiTextCaption->setIsAutoSizing(true);
     parts.uiTextCaption->setFontSizeMin(Style::minBodyTextSize);
     parts.uiImageTimerBackground = &backgroundImage;
     parts.uiTextTimer = &text(digits, Style::captionLight);
     parts.uiTextTimer->setFontStyle(Engine::FontStyle::bold);
-    // "Time is up" is longer than the digits: it shrinks to the plate.
+    // "Time is up" is longer than the digits: the pill widens for it.
     parts.uiTextTimer->setIsWordWrapping(false);
     parts.uiTextTimer->setIsAutoSizing(true);
     parts.uiTextTimer->setFontSizeMin(Style::minBodyTextSize);

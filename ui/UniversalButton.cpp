@@ -24,10 +24,11 @@ namespace {
 
 // The gap between caption and icon, in parts of the area's height.
 constexpr float captionIconGap = 0.25f;
-// The middle reaches this far under each cap: two soft edges meeting between pixels would let
-// the plate beneath show through as a seam.
-constexpr float capOverlap = 1.0f;
-
+// An off button is the panels' navy: white captions read on it, and it is neither the green of
+// a button that acts nor the grey of one that waits.
+constexpr Engine::Color offColor = Style::panel;
+constexpr Engine::Color offOverColor = Style::panelEdge;
+constexpr Engine::Color offDownColor = Style::background;
 float lerp(float a, float b, float t) { return a + (b - a) * t; }
 
 float widthOf(Engine::UI::RectTransform* rect) { return rect ? rect->getSize().x : 0.0f; }
@@ -38,6 +39,18 @@ void rebuild(Engine::UI::RectTransform* rect) {
 
 void placeX(Engine::UI::RectTransform* rect, float x) {
     if (rect) rect->setAnchoredPosition({x, rect->getAnchoredPosition().y});
+}
+
+// The middle spans exactly the room the caps leave, its edges on theirs: a middle that reached
+// under a cap would draw the soft top and bottom rows and the translucent shadow twice there, a
+// darker seam at each join.
+void spanBetweenCaps(Engine::UI::Image* middle, float left, float right) {
+    if (!middle) return;
+    auto& rect = *middle->rectTransform();
+    rect.setAnchors({0.0f, rect.getAnchorMin().y}, {1.0f, rect.getAnchorMax().y});
+    rect.setPivot({0.0f, rect.getPivot().y});
+    rect.setOffsetMin({left, rect.getOffsetMin().y});
+    rect.setOffsetMax({-right, rect.getOffsetMax().y});
 }
 
 } // namespace
@@ -64,18 +77,13 @@ void UniversalButton::init() {
         shadow->setSize({size.x * parts_.shadowScaleX, size.y * parts_.shadowScaleY});
         float left = parts_.uiImageShadowLeft ? (rebuild(parts_.uiImageShadowLeft->rectTransform()), widthOf(parts_.uiImageShadowLeft->rectTransform())) : 0.0f;
         float right = parts_.uiImageShadowRight ? (rebuild(parts_.uiImageShadowRight->rectTransform()), widthOf(parts_.uiImageShadowRight->rectTransform())) : 0.0f;
-        if (parts_.uiImageShadowMiddle) {
-            parts_.uiImageShadowMiddle->rectTransform()->setSizeWithCurrentAnchors(
-                Axis::horizontal, shadow->getSize().x - left - right + 2.0f * capOverlap);
-        }
+        spanBetweenCaps(parts_.uiImageShadowMiddle, left, right);
         float h = shadow->getSize().y;
         shadow->setAnchoredPosition({shadow->getAnchoredPosition().x, -lerp(-0.5f * h, 0.5f * h, parts_.shadowOffsetYPercent)});
     }
     float left = parts_.uiImageLeft ? (rebuild(parts_.uiImageLeft->rectTransform()), widthOf(parts_.uiImageLeft->rectTransform())) : 0.0f;
     float right = parts_.uiImageRight ? (rebuild(parts_.uiImageRight->rectTransform()), widthOf(parts_.uiImageRight->rectTransform())) : 0.0f;
-    if (parts_.uiImageMiddle) {
-        parts_.uiImageMiddle->rectTransform()->setSizeWithCurrentAnchors(Axis::horizontal, size.x - left - right + 2.0f * capOverlap);
-    }
+    spanBetweenCaps(parts_.uiImageMiddle, left, right);
     if (auto* area = parts_.uiRectTransformPlaceTextAndIcon) {
         area->forceRebuildLayoutImmediate();
         area->setSizeWithCurrentAnchors(Axis::vertical, area->getSize().y * parts_.textAndIconHeightFactor);
@@ -226,6 +234,25 @@ void UniversalButton::disable() {
     isEnable_ = false;
     updateInteractable();
     setImageColor(parts_.disableColor);
+}
+
+void UniversalButton::setIsOff(bool isOff) {
+    if (isOff == isOff_) return;
+    isOff_ = isOff;
+    if (isOff) {
+        onColors_[0] = parts_.outColor;
+        onColors_[1] = parts_.overColor;
+        onColors_[2] = parts_.downColor;
+        parts_.outColor = offColor;
+        parts_.overColor = offOverColor;
+        parts_.downColor = offDownColor;
+        enable();
+    } else {
+        parts_.outColor = onColors_[0];
+        parts_.overColor = onColors_[1];
+        parts_.downColor = onColors_[2];
+    }
+    if (isEnable_) setImageColor(isDown_ ? parts_.downColor : isOver_ ? parts_.overColor : parts_.outColor);
 }
 
 void UniversalButton::onPointerEnter(const Engine::UI::PointerEvent& event) {

@@ -104,6 +104,10 @@ public:
     bool getIsEnable() const { return isEnable_; }
     void enable();
     void disable();
+    // A button that can never act here stays enabled, so a tap still reaches its owner to say
+    // why, and wears the off colours rather than the disabled grey.
+    void setIsOff(bool isOff);
+    bool getIsOff() const { return isOff_; }
 
     bool getIsOver() const { return isOver_; }
     bool getIsDown() const { return isDown_; }
@@ -131,6 +135,9 @@ private:
     bool isDown_ = false;
     bool isLock_ = false;
     bool isEnable_ = true;
+    bool isOff_ = false;
+    // The state colours while on, kept while off.
+    Engine::Color onColors_[3] = {Style::button, Style::buttonOver, Style::buttonDown};
 };
 
 } // namespace Korvalin::Lumetria::Game::UI

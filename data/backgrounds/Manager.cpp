@@ -9,7 +9,6 @@
 #include "engine/core/Log.h"
 #include "engine/resources/ResourceDatabase.h"
 #include "engine/text/Culture.h"
-#include "services/firebaseanalytics/Manager.h"
 
 #include <algorithm>
 #include <array>
@@ -72,11 +71,7 @@ std::string reasonOf(const TextRequest& request) {
 
 } // namespace
 
-Manager::Manager() {
-    backgroundOpenedEvent_ = [](int globalBackgroundNumber) {
-        if (auto* analytics = FirebaseAnalytics::Manager::getInstance()) analytics->backgroundOpened(globalBackgroundNumber);
-    };
-}
+Manager::Manager() = default;
 
 std::string Manager::getMiniBackgroundSpritePath(std::string_view packName, int backgroundNumber) {
     return "Sprites/Backgrounds/Packs/" + std::string(packName) + "/Mini/" + std::to_string(backgroundNumber);
@@ -84,6 +79,10 @@ std::string Manager::getMiniBackgroundSpritePath(std::string_view packName, int 
 
 std::string Manager::getStandardBackgroundSpritePath(std::string_view packName, int backgroundNumber) {
     return "Sprites/Backgrounds/Packs/" + std::string(packName) + "/Standard/" + std::to_string(backgroundNumber);
+}
+
+std::string Manager::getSoftBackgroundSpritePath(std::string_view packName, int backgroundNumber) {
+    return "Sprites/Backgrounds/Packs/" + std::string(packName) + "/Soft/" + std::to_string(backgroundNumber);
 }
 
 Engine::Async<std::vector<std::string>> Manager::loadSequenceAsync() {
@@ -329,7 +328,7 @@ void Manager::onNextBackgroundApplied() {
     }
     spriteCurrentBackground_ = std::move(spriteNextBackground_);
     spriteNextBackground_ = nullptr;
-    if (backgroundOpenedEvent_) backgroundOpenedEvent_(packIndex_ * backgroundsCountPerPack + backgroundIndex_ + 1);
+    backgroundOpenedSignal_.emit(packIndex_ * backgroundsCountPerPack + backgroundIndex_ + 1);
 }
 
 } // namespace Korvalin::Lumetria::Game::Managers::Backgrounds

@@ -6,6 +6,7 @@
 #include "data/enums/backgrounds/PackStatus.h"
 #include "engine/core/Async.h"
 #include "engine/core/Math.h"
+#include "engine/core/Signal.h"
 #include "engine/resources/Sprite.h"
 
 #include <functional>
@@ -32,8 +33,6 @@ namespace Korvalin::Lumetria::Game::Managers::Backgrounds {
 class Manager : public Singleton<Manager> {
 public:
     using Sprite = std::shared_ptr<const Engine::Sprite>;
-    // Reports a newly shown background by its number counted over all packs (1, 2, ...).
-    using BackgroundOpenedEvent = std::function<void(int globalBackgroundNumber)>;
 
     static constexpr std::string_view typeName = "Korvalin.Lumetria.Game.Managers.Backgrounds.Manager";
     static constexpr std::string_view sequencePath = "Backgrounds/_Sequence";
@@ -94,14 +93,17 @@ public:
     bool getIsNeedChangeBackground() const { return isNeedChangeBackground_; }
 
     // The change scene has shown the next background: it becomes the current one and is
-    // reported to analytics. Past the last background the catalogue stays at its end.
+    // reported through the signal below. Past the last background the catalogue stays at its end.
     void onNextBackgroundApplied();
 
-    // By default the event analytics manager's backgroundOpened, when it exists.
-    void setBackgroundOpenedEvent(BackgroundOpenedEvent event) { backgroundOpenedEvent_ = std::move(event); }
+    // A newly shown background by its number counted over all packs (1, 2, ...); the event
+    // analytics manager follows it.
+    Engine::Signal<int>& getBackgroundOpenedSignal() { return backgroundOpenedSignal_; }
 
     static std::string getMiniBackgroundSpritePath(std::string_view packName, int backgroundNumber);
     static std::string getStandardBackgroundSpritePath(std::string_view packName, int backgroundNumber);
+    // The blurred copy of a background that a scene shows darkened behind its board.
+    static std::string getSoftBackgroundSpritePath(std::string_view packName, int backgroundNumber);
 
     // The readers of the sequence and of one pack's description, without the files. The
     // sequence gives its names in order, as written; a description gives its pack (no range
@@ -128,7 +130,7 @@ private:
     Sprite spriteCurrentBackground_;
     Sprite spriteNextBackground_;
     bool isNeedChangeBackground_ = false;
-    BackgroundOpenedEvent backgroundOpenedEvent_;
+    Engine::Signal<int> backgroundOpenedSignal_{"the opened background's listeners"};
 };
 
 } // namespace Korvalin::Lumetria::Game::Managers::Backgrounds

@@ -7,7 +7,6 @@
 #include "data/save/Manager.h"
 #include "data/utils/LanguageUtils.h"
 #include "engine/core/Log.h"
-#include "services/audio/Manager.h"
 
 #include <limits>
 #include <stdexcept>
@@ -72,19 +71,17 @@ Engine::Async<void> Manager::setAndSaveLoginDataInSaveManager() {
 
 void Manager::setIsMusicEnabled(bool isEnabled) {
     isMusicEnabled_ = isEnabled;
-    if (auto* audio = Audio::Manager::getInstance()) audio->setIsMusicEnabled(isMusicEnabled_);
+    musicFlagSignal_.emit(isMusicEnabled_);
 }
 
 void Manager::setIsSoundsEnabled(bool isEnabled) {
     isSoundsEnabled_ = isEnabled;
-    if (auto* audio = Audio::Manager::getInstance()) audio->setIsSoundsEnabled(isSoundsEnabled_);
+    soundsFlagSignal_.emit(isSoundsEnabled_);
 }
 
-void Manager::setupAudio() const {
-    auto* audio = Audio::Manager::getInstance();
-    if (!audio) return;
-    audio->setIsMusicEnabled(isMusicEnabled_);
-    audio->setIsSoundsEnabled(isSoundsEnabled_);
+void Manager::setupAudio() {
+    musicFlagSignal_.emit(isMusicEnabled_);
+    soundsFlagSignal_.emit(isSoundsEnabled_);
 }
 
 void Manager::updateMaxLevelNumber(int maxLevelNumber) {

@@ -8,7 +8,9 @@
 #include "data/network/http/server/login/Data.h"
 #include "data/types/DateTime.h"
 #include "data/types/shop/Products.h"
+#include "data/utils/CountUtils.h"
 #include "engine/core/Async.h"
+#include "engine/core/Signal.h"
 
 #include <memory>
 #include <string>
@@ -56,38 +58,42 @@ public:
     // Fails with std::logic_error without a login record, or with the file error.
     Engine::Async<void> setAndSaveLoginDataInSaveManager();
 
-    // Audio: each setter stores the flag, then hands it to the audio manager.
+    // Audio: each setter stores the flag, then hands it on through its signal, which the audio
+    // manager follows (the model stands below it and only reports).
     bool getIsMusicEnabled() const { return isMusicEnabled_; }
     bool getIsSoundsEnabled() const { return isSoundsEnabled_; }
     void setIsMusicEnabled(bool isEnabled);
     void setIsSoundsEnabled(bool isEnabled);
-    // Hands the music flag, then the sounds flag, to the audio manager.
-    void setupAudio() const;
+    // Hands the music flag, then the sounds flag, on again.
+    void setupAudio();
+    Engine::Signal<bool>& getMusicFlagSignal() { return musicFlagSignal_; }
+    Engine::Signal<bool>& getSoundsFlagSignal() { return soundsFlagSignal_; }
 
-    // Profile and economy. Counters add or subtract n and return the new value; nothing is
-    // clamped: the caller checks a stock before it subtracts.
+    // Profile and economy. Counters add or subtract n and return the new value; a result
+    // beyond an int's range stops at its limit, and nothing stops at 0: the caller checks a
+    // stock before it subtracts.
     int getExperienceCount() const { return experienceCount_; }
     void setExperienceCount(int experienceCount) { experienceCount_ = experienceCount; }
-    int addExperienceCount(int n) { return experienceCount_ += n; }
+    int addExperienceCount(int n) { return experienceCount_ = Utils::CountUtils::add(experienceCount_, n); }
     const std::string& getUsermame() const { return username_; }
     void setUsername(std::string username) { username_ = std::move(username); }
     int getCoinsCount() const { return coinsCount_; }
     void setCoinsCount(int coinsCount) { coinsCount_ = coinsCount; }
-    int addCoinsCount(int n) { return coinsCount_ += n; }
-    int subCoinsCount(int n) { return coinsCount_ -= n; }
+    int addCoinsCount(int n) { return coinsCount_ = Utils::CountUtils::add(coinsCount_, n); }
+    int subCoinsCount(int n) { return coinsCount_ = Utils::CountUtils::sub(coinsCount_, n); }
     // None until a catalogue is built.
     const std::shared_ptr<const Types::Shop::Products>& getShopProducts() const { return shopProducts_; }
     void setShopProducts(std::shared_ptr<const Types::Shop::Products> shopProducts) { shopProducts_ = std::move(shopProducts); }
     int getMistakesCountOnLevel() const { return mistakesCountOnLevel_; }
     void setMistakesCountOnLevel(int mistakesCountOnLevel) { mistakesCountOnLevel_ = mistakesCountOnLevel; }
-    int addMistakesCountOnLevel(int n) { return mistakesCountOnLevel_ += n; }
+    int addMistakesCountOnLevel(int n) { return mistakesCountOnLevel_ = Utils::CountUtils::add(mistakesCountOnLevel_, n); }
     int getEarnedCoinsCountOnLevel() const { return earnedCoinsCountOnLevel_; }
     void setEarnedCoinsCountOnLevel(int earnedCoinsCountOnLevel) { earnedCoinsCountOnLevel_ = earnedCoinsCountOnLevel; }
-    int addEarnedCoinsCountOnLevel(int n) { return earnedCoinsCountOnLevel_ += n; }
+    int addEarnedCoinsCountOnLevel(int n) { return earnedCoinsCountOnLevel_ = Utils::CountUtils::add(earnedCoinsCountOnLevel_, n); }
     int getStarsCount() const { return starsCount_; }
     void setStarsCount(int starsCount) { starsCount_ = starsCount; }
-    int addStarsCount(int n) { return starsCount_ += n; }
-    int subStarsCount(int n) { return starsCount_ -= n; }
+    int addStarsCount(int n) { return starsCount_ = Utils::CountUtils::add(starsCount_, n); }
+    int subStarsCount(int n) { return starsCount_ = Utils::CountUtils::sub(starsCount_, n); }
     int getPrevStarsCount() const { return prevStarsCount_; }
     void setPrevStarsCount(int starsCount) { prevStarsCount_ = starsCount; }
     const Types::DateTime& getShopCoinsForAdvertisingLastUsedTime() const { return shopCoinsForAdvertisingLastUsedTime_; }
@@ -108,35 +114,35 @@ public:
     // Hint stocks and the hints used on the current level.
     int getHintLightCount() const { return hintLightCount_; }
     void setHintLightCount(int count) { hintLightCount_ = count; }
-    int addHintLightCount(int n) { return hintLightCount_ += n; }
-    int subHintLightCount(int n) { return hintLightCount_ -= n; }
+    int addHintLightCount(int n) { return hintLightCount_ = Utils::CountUtils::add(hintLightCount_, n); }
+    int subHintLightCount(int n) { return hintLightCount_ = Utils::CountUtils::sub(hintLightCount_, n); }
     int getHintHammerCount() const { return hintHammerCount_; }
     void setHintHammerCount(int count) { hintHammerCount_ = count; }
-    int addHintHammerCount(int n) { return hintHammerCount_ += n; }
-    int subHintHammerCount(int n) { return hintHammerCount_ -= n; }
+    int addHintHammerCount(int n) { return hintHammerCount_ = Utils::CountUtils::add(hintHammerCount_, n); }
+    int subHintHammerCount(int n) { return hintHammerCount_ = Utils::CountUtils::sub(hintHammerCount_, n); }
     int getHintZipperCount() const { return hintZipperCount_; }
     void setHintZipperCount(int count) { hintZipperCount_ = count; }
-    int addHintZipperCount(int n) { return hintZipperCount_ += n; }
-    int subHintZipperCount(int n) { return hintZipperCount_ -= n; }
+    int addHintZipperCount(int n) { return hintZipperCount_ = Utils::CountUtils::add(hintZipperCount_, n); }
+    int subHintZipperCount(int n) { return hintZipperCount_ = Utils::CountUtils::sub(hintZipperCount_, n); }
     const Types::DateTime& getLightHintForAdvertisingLastUsedTime() const { return lightHintForAdvertisingLastUsedTime_; }
     void setLightHintForAdvertisingLastUsedTime(const Types::DateTime& time) { lightHintForAdvertisingLastUsedTime_ = time; }
     int getHintCrosswordWordDescsCount() const { return hintCrosswordWordDescsCount_; }
     void setHintCrosswordWordDescsCount(int count) { hintCrosswordWordDescsCount_ = count; }
-    int addHintCrosswordWordDescsCount(int n) { return hintCrosswordWordDescsCount_ += n; }
-    int subHintCrosswordWordDescsCount(int n) { return hintCrosswordWordDescsCount_ -= n; }
+    int addHintCrosswordWordDescsCount(int n) { return hintCrosswordWordDescsCount_ = Utils::CountUtils::add(hintCrosswordWordDescsCount_, n); }
+    int subHintCrosswordWordDescsCount(int n) { return hintCrosswordWordDescsCount_ = Utils::CountUtils::sub(hintCrosswordWordDescsCount_, n); }
     int getHintAdditionalWordDescsCount() const { return hintAdditionalWordDescsCount_; }
     void setHintAdditionalWordDescsCount(int count) { hintAdditionalWordDescsCount_ = count; }
-    int addHintAdditionalWordDescsCount(int n) { return hintAdditionalWordDescsCount_ += n; }
-    int subHintAdditionalWordDescsCount(int n) { return hintAdditionalWordDescsCount_ -= n; }
+    int addHintAdditionalWordDescsCount(int n) { return hintAdditionalWordDescsCount_ = Utils::CountUtils::add(hintAdditionalWordDescsCount_, n); }
+    int subHintAdditionalWordDescsCount(int n) { return hintAdditionalWordDescsCount_ = Utils::CountUtils::sub(hintAdditionalWordDescsCount_, n); }
     int getUsedLightHintsCount() const { return usedLightHintsCount_; }
     void setUsedLightHintsCount(int count) { usedLightHintsCount_ = count; }
-    int addUsedLightHintsCount(int n) { return usedLightHintsCount_ += n; }
+    int addUsedLightHintsCount(int n) { return usedLightHintsCount_ = Utils::CountUtils::add(usedLightHintsCount_, n); }
     int getUsedHammerHintsCount() const { return usedHammerHintsCount_; }
     void setUsedHammerHintsCount(int count) { usedHammerHintsCount_ = count; }
-    int addUsedHammerHintsCount(int n) { return usedHammerHintsCount_ += n; }
+    int addUsedHammerHintsCount(int n) { return usedHammerHintsCount_ = Utils::CountUtils::add(usedHammerHintsCount_, n); }
     int getUsedZipperHintsCount() const { return usedZipperHintsCount_; }
     void setUsedZipperHintsCount(int count) { usedZipperHintsCount_ = count; }
-    int addUsedZipperHintsCount(int n) { return usedZipperHintsCount_ += n; }
+    int addUsedZipperHintsCount(int n) { return usedZipperHintsCount_ = Utils::CountUtils::add(usedZipperHintsCount_, n); }
 
     // The current level of the current language.
     int getLevelPoolNumber() const { return levelPoolNumber_; }
@@ -157,17 +163,17 @@ public:
     void setOpenedAdditionalWordDescs(std::string descs) { openedAdditionalWordDescs_ = std::move(descs); }
     int getLevelExperienceCount() const { return levelExperienceCount_; }
     void setLevelExperienceCount(int levelExperienceCount) { levelExperienceCount_ = levelExperienceCount; }
-    int addLevelExperienceCount(int n) { return levelExperienceCount_ += n; }
+    int addLevelExperienceCount(int n) { return levelExperienceCount_ = Utils::CountUtils::add(levelExperienceCount_, n); }
     bool getIsUsedCrosswordWordDescsHint() const { return isUsedCrosswordWordDescsHint_; }
     void setIsUsedCrosswordWordDescsHint(bool isUsed) { isUsedCrosswordWordDescsHint_ = isUsed; }
     bool getIsUsedAdditionalWordDescsHint() const { return isUsedAdditionalWordDescsHint_; }
     void setIsUsedAdditionalWordDescsHint(bool isUsed) { isUsedAdditionalWordDescsHint_ = isUsed; }
     int getUsedCrosswordWordDescsAdvertisementCount() const { return usedCrosswordWordDescsAdvertisementCount_; }
     void setUsedCrosswordWordDescsAdvertisementCount(int count) { usedCrosswordWordDescsAdvertisementCount_ = count; }
-    int addUsedCrosswordWordDescsAdvertisementCount(int n) { return usedCrosswordWordDescsAdvertisementCount_ += n; }
+    int addUsedCrosswordWordDescsAdvertisementCount(int n) { return usedCrosswordWordDescsAdvertisementCount_ = Utils::CountUtils::add(usedCrosswordWordDescsAdvertisementCount_, n); }
     int getUsedAdditionalWordDescsAdvertisementCount() const { return usedAdditionalWordDescsAdvertisementCount_; }
     void setUsedAdditionalWordDescsAdvertisementCount(int count) { usedAdditionalWordDescsAdvertisementCount_ = count; }
-    int addUsedAdditionalWordDescsAdvertisementCount(int n) { return usedAdditionalWordDescsAdvertisementCount_ += n; }
+    int addUsedAdditionalWordDescsAdvertisementCount(int n) { return usedAdditionalWordDescsAdvertisementCount_ = Utils::CountUtils::add(usedAdditionalWordDescsAdvertisementCount_, n); }
     int getMaxLevelNumber() const { return maxLevelNumber_; }
     void setMaxLevelNumber(int maxLevelNumber) { maxLevelNumber_ = maxLevelNumber; }
     // Keeps the larger of the two.
@@ -256,6 +262,8 @@ private:
     // Audio.
     bool isMusicEnabled_ = true;
     bool isSoundsEnabled_ = true;
+    Engine::Signal<bool> musicFlagSignal_{"the music flag's listeners"};
+    Engine::Signal<bool> soundsFlagSignal_{"the sounds flag's listeners"};
     // Profile and economy.
     int experienceCount_ = 0;
     std::string username_;

@@ -109,6 +109,8 @@ void removeFile(const fs::path& path) {
 struct Ticketed {
     AtomicFile::Part part;
     std::string key;
+    // What the journal calls the file.
+    std::string name;
     std::uint64_t ticket = 0;
 };
 
@@ -124,7 +126,7 @@ void commitTogether(const fs::path& journal, std::vector<Ticketed>& parts) {
     const bool isJournalled = due.size() > 1;
     if (isJournalled) {
         std::vector<Journal::Entry> entries;
-        for (const Ticketed* part : due) entries.push_back({part->part.path.filename().string(), part->part.bytes});
+        for (const Ticketed* part : due) entries.push_back({part->name, part->part.bytes});
         replaceFile(journal, Journal::encode(entries));
     }
     try {
@@ -168,12 +170,14 @@ namespace {
 std::vector<Ticketed> takeTickets(const fs::path& journal, std::vector<AtomicFile::Part> parts) {
     std::vector<Ticketed> ticketed;
     for (AtomicFile::Part& part : parts) {
-        if (part.path.parent_path() != journal.parent_path()) {
-            throw fs::filesystem_error("Managers::Save::AtomicFile: the files of a unit must stand in its journal's folder",
+        std::optional<std::string> name = Journal::nameOf(journal.parent_path(), part.path);
+        if (!name) {
+            throw fs::filesystem_error("Managers::Save::AtomicFile: a unit holds only the save files of its journal's folder "
+                                       "and the tournament files beside it",
                                        part.path, journal, std::make_error_code(std::errc::invalid_argument));
         }
         std::string key = keyOf(part.path);
-        ticketed.push_back({std::move(part), std::move(key), nextTicket.fetch_add(1)});
+        ticketed.push_back({std::move(part), std::move(key), std::move(*name), nextTicket.fetch_add(1)});
     }
     return ticketed;
 }

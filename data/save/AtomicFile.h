@@ -29,7 +29,8 @@ public:
         std::filesystem::path path;
         std::string bytes;
     };
-    // Files of one folder that land together whenever the process dies: the journal (Journal)
+    // Files that land together whenever the process dies, the save files of the journal's folder
+    // and the tournament files beside it (Journal::nameOf): the journal (Journal)
     // is written atomically first, then each file, then the journal is removed. Each file keeps
     // its place in the order of writes, taken at the call; a file already overtaken by a later
     // write is left out of the unit, as that write holds the newer content. Fails as `write`.

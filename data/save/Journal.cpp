@@ -76,6 +76,34 @@ bool Journal::checkIsSaveFilename(std::string_view name) {
     return false;
 }
 
+bool Journal::checkIsJournalledName(std::string_view name) {
+    if (checkIsSaveFilename(name)) return true;
+    const std::string_view folder = Constants::tournamentsDir;
+    if (name.size() <= folder.size() + 1 || !name.starts_with(folder) || name[folder.size()] != '/') return false;
+    const std::string_view file = name.substr(folder.size() + 1);
+    return file == Constants::tournamentEnFilename || file == Constants::tournamentRuFilename;
+}
+
+std::optional<std::string> Journal::nameOf(const fs::path& dir, const fs::path& file) {
+    const fs::path home = dir.lexically_normal();
+    const fs::path folder = file.lexically_normal().parent_path();
+    std::string name = file.filename().string();
+    if (folder == home) {
+        if (checkIsSaveFilename(name)) return name;
+        return std::nullopt;
+    }
+    // A tournament file stands in the folder beside the save folder.
+    if (folder.parent_path() != home.parent_path() || folder.filename() != Constants::tournamentsDir) return std::nullopt;
+    name = std::string(Constants::tournamentsDir) + "/" + name;
+    if (!checkIsJournalledName(name)) return std::nullopt;
+    return name;
+}
+
+fs::path Journal::pathOf(const fs::path& dir, std::string_view name) {
+    if (name.find('/') == std::string_view::npos) return dir / name;
+    return dir.parent_path() / name;
+}
+
 std::string Journal::encode(const std::vector<Entry>& entries) {
     std::string text(header);
     for (const Entry& entry : entries) {
@@ -117,7 +145,7 @@ std::optional<std::vector<Journal::Entry>> Journal::parse(std::string_view text,
         const std::size_t blank = line->rfind(' ');
         if (blank == std::string_view::npos) return failWith("a file line has no size");
         std::string name(line->substr(0, blank));
-        if (!checkIsSaveFilename(name)) return failWith("a file line names no save file");
+        if (!checkIsJournalledName(name)) return failWith("a file line names no save file");
         for (const Entry& entry : entries) {
             if (entry.name == name) return failWith(name + " stands twice");
         }
@@ -157,7 +185,12 @@ Journal::Recovery Journal::recover(const fs::path& dir) {
         return Recovery::setAside;
     }
     try {
-        for (const Entry& entry : *entries) AtomicFile::write(dir / entry.name, entry.bytes);
+        for (const Entry& entry : *entries) {
+            const fs::path target = pathOf(dir, entry.name);
+            // The tournaments' folder is made by their first save; a journal may come first.
+            fs::create_directories(target.parent_path());
+            AtomicFile::write(target, entry.bytes);
+        }
         AtomicFile::remove(path);
     } catch (const std::exception& e) {
         // Never kept for a later start: the saves of this run would be older than it by then.

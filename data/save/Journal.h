@@ -16,7 +16,9 @@ namespace Korvalin::Lumetria::Game::Managers::Save {
 // The text: the line "LumetriaJournal 1", then for each file a line "<name> <size>" followed
 // by its size in bytes and a line feed, then the line "end <count> <checksum>", where count is
 // the number of files and checksum the FNV-1a 64-bit hash, in 16 lower-case hex digits, of
-// everything before "end". Only the names of the nine save files are allowed, each once.
+// everything before "end". Only the names of the nine save files are allowed, and the two
+// tournament files beside the save folder as "Tournaments/EN.txt" and "Tournaments/RU.txt",
+// each once: a tournament's result seen lands with the prize it paid.
 class Journal {
 public:
     struct Entry {
@@ -38,6 +40,12 @@ public:
     static std::optional<std::vector<Entry>> parse(std::string_view text, std::string& fault);
     // Whether the name is one of the nine save files.
     static bool checkIsSaveFilename(std::string_view name);
+    // Whether a journal may hold the name: a save file's, or a tournament file's.
+    static bool checkIsJournalledName(std::string_view name);
+    // The name the journal of the save folder dir gives a file; none for a file no unit holds.
+    static std::optional<std::string> nameOf(const std::filesystem::path& dir, const std::filesystem::path& file);
+    // Where a name of the journal of dir stands.
+    static std::filesystem::path pathOf(const std::filesystem::path& dir, std::string_view name);
 
     // Before anything of the folder is read: applies a whole journal (writing each of its files
     // atomically) and removes it, or sets a damaged one aside as "Journal.txt.bad"; either is

@@ -8,17 +8,19 @@
 #include "data/save/FileUtils.h"
 #include "data/save/Journal.h"
 #include "data/save/Reader.h"
+#include "data/save/ValueRanges.h"
 #include "data/save/Writer.h"
+#include "data/network/http/server/getshopproducts/JsonProductsRoot.h"
 #include "data/network/http/server/login/Data.h"
+#include "data/notification/NotificationID.h"
 #include "data/utils/LanguageUtils.h"
+#include "data/utils/LevelRules.h"
 #include "data/utils/TimeUtils.h"
-#include "server/network/http/server/getshopproducts/JsonProductsRoot.h"
-#include "server/utils/LevelUtils.h"
 #include "engine/core/Host.h"
 #include "engine/core/Log.h"
 #include "engine/core/Worker.h"
-#include "services/notification/NotificationID.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -277,12 +279,46 @@ Engine::Async<void> Manager::loadAsync() {
         if (!loaded.entity) continue;
         for (const auto& [key, value] : (this->*file.entity)->getParameters()) loaded.entity->add(key, value);
         this->*file.entity = loaded.entity;
+        // Held before anyone reads them: the apply step, the offline answers and the upload.
+        const std::string name = file.path().filename().string();
+        ValueRanges::hold(*loaded.entity, name);
+        if (file.entity == &Manager::entityLevelEn_) holdLevelToRange(*loaded.entity, Utils::LanguageUtils::english, name);
+        if (file.entity == &Manager::entityLevelRu_) holdLevelToRange(*loaded.entity, Utils::LanguageUtils::russian, name);
         if (loaded.isSalvaged) {
             Engine::Async<void> rewriting =
                 logFailureOf(loaded.entity->saveAsync(file.path()), "rewriting " + file.path().filename().string());
             co_await rewriting;
         }
     }
+}
+
+void Manager::holdLevelToRange(Entity& e, std::string_view languageID, std::string_view file) {
+    auto logReplaced = [&](std::string_view key, std::string_view why) {
+        Engine::Log::error(owner + "\"" + std::string(key) + "\" of " + std::string(file) + " holds " +
+                           ValueRanges::preview(*e.getString(key)) + ", which is " + std::string(why));
+    };
+    bool isAfresh = false;
+    int number = 0;
+    const int count = Utils::LevelUtils::getTotalLevelsCount(languageID);
+    if (e.checkDeep("number")) {
+        if (!e.tryGetInt("number", number) || number < Constants::defaultLevelNumber) {
+            // No other file holds the level of a language.
+            logReplaced("number", "no level number; the player starts afresh at level " +
+                                      std::to_string(Constants::defaultLevelNumber));
+            e.addOrUpdate("number", Constants::defaultLevelNumber);
+            isAfresh = true;
+        } else if (count > 0 && number > count) {
+            logReplaced("number", "beyond the " + std::to_string(count) + " levels that ship; the last one is played");
+            e.addOrUpdate("number", count);
+        }
+    }
+    // The progress strings and the experience belong to the level that was lost.
+    if (!isAfresh) return;
+    for (const char* key : {"openedWords", "openedLetters", "openedAdditionalWords", "openedCrosswordWordDescs",
+                            "openedAdditionalWordDescs"}) {
+        if (e.check(key)) e.addOrUpdate(key, "");
+    }
+    if (e.check("experience")) e.addOrUpdate("experience", 0);
 }
 
 std::shared_ptr<Entity> Manager::getLevelEntity(std::string_view languageID) const {
@@ -351,8 +387,41 @@ Engine::Async<void> Manager::saveTogetherAsync(std::vector<File> files) {
         failed.setException(std::current_exception());
         return failed.task();
     }
-    return countWhileSaving(savesUnderWay_,
-                            AtomicFile::writeTogetherAsync(Journal::getPath(FileUtils::getFullDir()), std::move(parts)));
+    std::vector<Companion> carried;
+    for (const Companion& companion : *companions_) {
+        parts.push_back({companion.path, companion.bytes});
+        carried.push_back({companion.path, {}, companion.version});
+    }
+    Engine::Async<void> saving = countWhileSaving(
+        savesUnderWay_, AtomicFile::writeTogetherAsync(Journal::getPath(FileUtils::getFullDir()), std::move(parts)));
+    if (carried.empty()) return saving;
+    return landCompanionsAsync(std::move(saving), companions_, std::move(carried));
+}
+
+Engine::Async<void> Manager::landCompanionsAsync(Engine::Async<void> saving, std::shared_ptr<Companions> companions,
+                                                 std::vector<Companion> carried) {
+    co_await saving;
+    // Bytes given after this unit started wait for the next one.
+    std::erase_if(*companions, [&carried](const Companion& owed) {
+        return std::any_of(carried.begin(), carried.end(), [&owed](const Companion& landed) {
+            return landed.path == owed.path && landed.version == owed.version;
+        });
+    });
+}
+
+void Manager::addCompanion(fs::path path, std::string bytes) {
+    const std::uint64_t version = ++companionVersion_;
+    for (Companion& companion : *companions_) {
+        if (companion.path != path) continue;
+        companion.bytes = std::move(bytes);
+        companion.version = version;
+        return;
+    }
+    companions_->push_back({std::move(path), std::move(bytes), version});
+}
+
+bool Manager::checkIsCompanionOwed(const fs::path& path) const {
+    return std::any_of(companions_->begin(), companions_->end(), [&path](const Companion& owed) { return owed.path == path; });
 }
 
 Engine::Async<void> Manager::saveStrJsonShopProductsAsync() {
@@ -675,8 +744,11 @@ void Manager::applyLevelEntityValues() {
     // Saved progress means nothing in a pool whose levels do not ship: start the language's
     // last pool afresh at the same level number.
     if (!Utils::LevelUtils::checkLevelPoolNumber(languageID, m.getLevelPoolNumber())) {
-        Engine::Log::warning(owner + "the saved level pool " + std::to_string(m.getLevelPoolNumber()) +
-                             " is not shipped; the level progress starts afresh in pool " +
+        const std::string_view file =
+            languageID == Utils::LanguageUtils::russian ? Constants::saveLevelRuFilename : Constants::saveLevelEnFilename;
+        Engine::Log::warning(owner + "\"pool\" of " + std::string(file) + " holds " +
+                             ValueRanges::preview(e.getString("pool").value_or("")) +
+                             ", a level pool that does not ship; the level progress starts afresh in pool " +
                              std::to_string(Utils::LevelUtils::getLastLevelPoolNumber(languageID)));
         m.setLevelPoolNumber(Utils::LevelUtils::getLastLevelPoolNumber(languageID));
         m.setOpenedWords("");

@@ -56,7 +56,9 @@ public:
     // entity file is set aside and rewritten with what it still holds: the first value of a
     // repeated key; and when lines were refused or cut, or no pair was left, the defaults of
     // the keys it lacks as well. Each damage is logged once per file (once per repeated key).
-    // The Common defaults read the player model, which must exist.
+    // A value out of its range takes its key's default in memory (ValueRanges), and a level
+    // number that names no level starts that level afresh, each logged once naming the file
+    // and the key. The Common defaults read the player model, which must exist.
     Engine::Async<void> loadAsync();
 
     // None until loadAsync has finished; then the same objects for the life of the process.
@@ -92,9 +94,16 @@ public:
     void saveLevelEn();
     void saveLevelRu();
     // The files as one unit, each as it is at the call: after any kill the next start finds
-    // all of them or none of them changed (AtomicFile::writeTogetherAsync). Fails with the
-    // file error, or std::logic_error before loadAsync.
+    // all of them or none of them changed (AtomicFile::writeTogetherAsync). Every owed
+    // companion goes with them. Fails with the file error, or std::logic_error before loadAsync.
     Engine::Async<void> saveTogetherAsync(std::vector<File> files);
+    // A file beside the save folder whose change belongs with the save files' (a tournament's
+    // result seen, with the prize it paid): from now on it goes with every unit of save files
+    // until one lands, so no unit can write the one without the other. A later call for the
+    // same file replaces its bytes. Only the files a journal can hold (Journal::nameOf).
+    void addCompanion(std::filesystem::path path, std::string bytes);
+    // The file waits for a unit to land.
+    bool checkIsCompanionOwed(const std::filesystem::path& path) const;
     // The nine files one after another, each awaited, in the order of loadAsync. Every file is
     // tried; each failure is logged with its file, and the task then fails with
     // std::runtime_error naming every file not saved.
@@ -158,14 +167,31 @@ private:
     static Engine::Async<std::string> loadTextAsync(std::filesystem::path path);
     Engine::Async<void> saveEntityAsync(const std::shared_ptr<Entity>& entity, const std::filesystem::path& path);
     static void setDefaultLevelValues(Entity& entity, int pool);
+    // A level number that is not one makes the level start afresh at level 1 without progress,
+    // logged naming the file and the key, as no other file holds the level; a number beyond the
+    // levels that ship becomes the last of them. A pool that does not ship is the apply step's.
+    static void holdLevelToRange(Entity& entity, std::string_view languageID, std::string_view file);
     static void setDefaultDailyWordValues(Entity& entity);
     // A cross time stamp key into the model; a stamp that does not parse is logged and skipped.
     static void applyTime(const Entity& entity, std::string_view file, std::string_view key,
                           const std::function<void(const Types::DateTime&)>& event);
     static const Entity& requireLoaded(const std::shared_ptr<Entity>& entity, std::string_view operation);
 
+    struct Companion {
+        std::filesystem::path path;
+        std::string bytes;
+        // Which call gave the bytes: a unit lands only those it carried.
+        std::uint64_t version = 0;
+    };
+    using Companions = std::vector<Companion>;
+    static Engine::Async<void> landCompanionsAsync(Engine::Async<void> saving, std::shared_ptr<Companions> companions,
+                                                   std::vector<Companion> carried);
+
     // Shared with the host's quit wait, which may outlive the manager.
     std::shared_ptr<int> savesUnderWay_ = std::make_shared<int>(0);
+    // Shared with the units under way, which may outlive the manager.
+    std::shared_ptr<Companions> companions_ = std::make_shared<Companions>();
+    std::uint64_t companionVersion_ = 0;
     std::shared_ptr<Entity> entityNetwork_;
     std::shared_ptr<Entity> entityLogin_;
     std::shared_ptr<Entity> entityCommon_;

@@ -28,6 +28,11 @@ std::string LanguageUtils::fromDeviceLanguageCode(std::string_view code) {
 
 std::string LanguageUtils::getDeviceLanguageID() { return fromDeviceLanguageCode(Engine::Settings::get().languageCode()); }
 
+std::optional<std::string> LanguageUtils::getChosenLanguageID() {
+    if (!Engine::Settings::get().isCultureChosen) return std::nullopt;
+    return getDeviceLanguageID();
+}
+
 std::string LanguageUtils::normalizeSavedLanguageID(std::string_view value, std::string_view source) {
     if (equalsIgnoringCase(value, english)) return std::string(english);
     if (equalsIgnoringCase(value, russian)) return std::string(russian);

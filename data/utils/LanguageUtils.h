@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,10 @@ public:
     static std::string fromDeviceLanguageCode(std::string_view code);
     // The device rule applied to Engine::Settings' culture.
     static std::string getDeviceLanguageID();
+    // The language the player asked to play in by naming a culture at the start
+    // (Engine::Settings::isCultureChosen), which wins over the saved and the server's language;
+    // none when the culture only came from the system's locale.
+    static std::optional<std::string> getChosenLanguageID();
     // A language id read from a save file: "en" or "ru" in any case; anything else is logged
     // as an error naming `source` and gives "en".
     static std::string normalizeSavedLanguageID(std::string_view value, std::string_view source);

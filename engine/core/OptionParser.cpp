@@ -21,6 +21,11 @@ std::string normalisedCulture(const std::string& lang) {
     return base;
 }
 
+std::string lowered(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
 bool isValidCulture(const std::string& culture) {
     if (culture.size() < 2) return false;
     return std::all_of(culture.begin(), culture.end(),
@@ -99,6 +104,7 @@ OptionParser::OptionParser(std::string program, std::string environmentPrefix)
             std::string culture = normalisedCulture(v);
             if (!isValidCulture(culture)) return false;
             s.culture = culture;
+            s.isCultureChosen = true;
             return true;
         });
     add({"screen", "WxH", "the screen size in pixels, each side up to " + std::to_string(maximumScreenSide), "SCREEN",
@@ -131,15 +137,26 @@ void OptionParser::addOption(Option option) {
 
 void OptionParser::setCultures(std::vector<std::string> cultures) {
     if (cultures.empty()) throw std::logic_error("a program has at least one culture");
-    std::string listed;
-    for (const std::string& culture : cultures) listed += (listed.empty() ? "" : ", ") + culture;
+    // "en or ru (also as en-US, ru-RU or ru_RU.UTF-8)": what a person types first, then the
+    // full forms.
+    auto listOf = [](const std::vector<std::string>& words) {
+        std::string text;
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            text += (i == 0 ? "" : i + 1 == words.size() ? " or " : ", ") + words[i];
+        }
+        return text;
+    };
+    std::vector<std::string> codes;
+    std::vector<std::string> forms = cultures;
+    for (const std::string& culture : cultures) codes.push_back(culture.substr(0, culture.find('-')));
     std::string example = cultures.back();
     std::replace(example.begin(), example.end(), '-', '_');
+    forms.push_back(example + ".UTF-8");
+    const std::string accepted = listOf(codes) + " (also as " + listOf(forms) + ")";
     for (Entry& entry : entries_) {
         if (entry.option.name != "culture") continue;
-        entry.option.description = "the culture of texts and numbers: " + listed + ", also as " + example +
-                                   ".UTF-8 (else LC_ALL or LANG)";
-        entry.option.expects = "one of " + listed + " (or as " + example + ".UTF-8)";
+        entry.option.description = "the culture of texts and numbers: " + accepted + " (else LC_ALL or LANG)";
+        entry.option.expects = accepted;
     }
     cultures_ = std::move(cultures);
 }
@@ -157,11 +174,32 @@ std::string OptionParser::variableOf(const Option& option) const {
 
 bool OptionParser::apply(const Entry& entry, Settings& s, const std::string& value) const {
     if (entry.option.accepts && !entry.option.accepts(value)) return false;
-    if (entry.option.name == "culture" && !cultures_.empty()) {
-        const std::string culture = normalisedCulture(value);
-        if (std::find(cultures_.begin(), cultures_.end(), culture) == cultures_.end()) return false;
+    if (entry.option.name == "culture") {
+        const std::string culture = programCulture(value);
+        return !culture.empty() && entry.apply(s, culture);
     }
     return entry.apply(s, value);
+}
+
+std::string OptionParser::programCulture(const std::string& value) const {
+    const std::string culture = normalisedCulture(value);
+    if (cultures_.empty()) return culture;
+    // "ru", "RU", "ru-ru" and "ru_RU.UTF-8" all name ru-RU.
+    const std::string wanted = lowered(culture);
+    for (const std::string& known : cultures_) {
+        const std::string lower = lowered(known);
+        if (wanted == lower || wanted == lower.substr(0, lower.find('-'))) return known;
+    }
+    return {};
+}
+
+void OptionParser::setDescription(const std::string& name, std::string description) {
+    for (Entry& entry : entries_) {
+        if (entry.option.name != name) continue;
+        entry.option.description = std::move(description);
+        return;
+    }
+    throw std::logic_error("no option \"--" + name + "\" to describe");
 }
 
 const OptionParser::Entry* OptionParser::find(const std::string& name) const {
@@ -197,6 +235,10 @@ OptionParser::Result OptionParser::parse(const std::vector<std::string>& argumen
     Result result;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
+        if (argument == "-h") {
+            if (result.request == Request::run) result.request = Request::help;
+            continue;
+        }
         if (argument.size() < 3 || argument.rfind("--", 0) != 0) {
             throw std::invalid_argument("unexpected argument \"" + argument + "\"");
         }
@@ -263,19 +305,39 @@ OptionParser::Result OptionParser::parse(const std::vector<std::string>& argumen
 }
 
 std::string OptionParser::usage() const {
+    // Each description wraps at word ends to keep within usageWidth, its lines under each other.
     auto line = [](std::string left, const std::string& right) {
         constexpr std::size_t column = 28;
         left = "  " + left;
-        left += left.size() < column ? std::string(column - left.size(), ' ') : std::string(" ");
-        return left + right + "\n";
+        // A long name has its description start on the next line.
+        std::string text = left.size() < column ? left + std::string(column - left.size(), ' ')
+                                                : left + "\n" + std::string(column, ' ');
+        std::size_t lineStart = text.size() - column;
+        std::size_t at = 0;
+        bool isLineEmpty = true;
+        while (at < right.size()) {
+            std::size_t end = right.find(' ', at);
+            if (end == std::string::npos) end = right.size();
+            const std::string word = right.substr(at, end - at);
+            at = end + 1;
+            if (word.empty()) continue;
+            if (!isLineEmpty && text.size() - lineStart + 1 + word.size() > usageWidth) {
+                text += "\n" + std::string(column, ' ');
+                lineStart = text.size() - column;
+                isLineEmpty = true;
+            }
+            text += (isLineEmpty ? "" : " ") + word;
+            isLineEmpty = false;
+        }
+        return text + "\n";
     };
     std::string text = "usage: " + program_ + " [OPTION]...\n"
-                       "An option's value comes as --name=VALUE or --name VALUE; a flag takes none, or =true, =false, =1, =0.\n";
+                       "Values come as --name=VALUE or --name VALUE; a flag takes none, or =true, =false, =1, =0.\n";
     for (const Entry& entry : entries_) {
         const Option& option = entry.option;
         text += line("--" + option.name + (isFlag(option) ? "" : "=" + option.valueName), option.description);
     }
-    text += line("--help", "print this and exit");
+    text += line("-h, --help", "print this and exit");
     text += line("--version", "print the version and exit");
     text += "Environment (the command line wins):\n";
     for (const Entry& entry : entries_) {

@@ -53,9 +53,13 @@ public:
 
     // Throws std::logic_error when the name is taken.
     void addOption(Option option);
+    // Replaces the usage line of an option, the engine's own included, for a program that
+    // says more of what it does there. Throws std::logic_error for an unknown name.
+    void setDescription(const std::string& name, std::string description);
     // The cultures the program has ("en-US"): --culture and its variable then take only these,
-    // as they stand or in the locale form ("en_US.UTF-8"), and the usage names them. The
-    // system's locale stays a hint: one that is none of them is taken as before.
+    // in any case, as they stand, in the locale form ("en_US.UTF-8") or by the language alone
+    // ("en"), and the usage names them. The system's locale stays a hint: one that is none of
+    // them is taken as before.
     // Throws std::logic_error for an empty list.
     void setCultures(std::vector<std::string> cultures);
 
@@ -63,8 +67,10 @@ public:
     Result parse(const std::vector<std::string>& arguments) const;
     Result parse(const std::vector<std::string>& arguments, const Environment& environment) const;
 
-    // Every option and every environment variable, one a line.
+    // Every option and every environment variable, each on its own lines, none of them wider
+    // than usageWidth. "-h" asks for it as "--help" does.
     std::string usage() const;
+    static constexpr std::size_t usageWidth = 100;
 
     static Environment processEnvironment();
 
@@ -79,6 +85,9 @@ private:
     // Checks the value as the option takes it and sets it into s; false when it is refused.
     bool apply(const Entry& entry, Settings& s, const std::string& value) const;
     const Entry* find(const std::string& name) const;
+    // The program's culture that value names ("ru" -> "ru-RU"); empty for none of them. Without
+    // a list of cultures, the value in the form of a culture.
+    std::string programCulture(const std::string& value) const;
     // The full name of the option's variable; empty for none.
     std::string variableOf(const Option& option) const;
     // "; did you mean --culture?" for a name a slip away from a known one; else empty.

@@ -12,6 +12,9 @@ namespace Engine {
 // then the command line (the command line wins) by an OptionParser.
 struct Settings {
     std::string culture = "en-US";
+    // The culture was asked for by name (an option or its variable) rather than read from the
+    // system's locale: the program is to use it over anything it kept from an earlier run.
+    bool isCultureChosen = false;
     int screenWidth = 1080;
     int screenHeight = 1920;
     // The canvases' layout, in layout units: its width, and the least height it keeps. A taller

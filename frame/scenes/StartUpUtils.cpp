@@ -5,20 +5,31 @@
 #include "data/internaldata/PlayerFields.h"
 #include "data/localization/Manager.h"
 #include "data/notificationlocalization/Manager.h"
+#include "data/save/FileUtils.h"
 #include "data/save/Manager.h"
+#include "data/utils/LanguageUtils.h"
+#include "engine/core/Log.h"
+#include "engine/core/Worker.h"
 #include "meta/dailyword/Manager.h"
 #include "meta/tournaments/Manager.h"
 #include "server/connection/getdata/Function.h"
 #include "server/connection/getlanguageid/Function.h"
 #include "server/connection/login/Function.h"
+#include "server/connection/setdata/Function.h"
 #include "server/utils/DailyWordUtils.h"
 #include "server/utils/LevelUtils.h"
 #include "services/advertisement/Manager.h"
 #include "services/purchase/Manager.h"
 
+#include <exception>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
 
 namespace Korvalin::Lumetria::Game::Utils::StartUpUtils {
 namespace {
@@ -39,6 +50,8 @@ void applyDataFromSaveManager() {
     auto& internalData = model();
     const auto& common = saves.getCommonEntity();
     if (!common) throw std::logic_error("StartUpUtils.applyDataFromSaveManager(): the save files are not loaded");
+    // Asked for by name, the language wins over the saved one; the front stores it after the login.
+    if (auto chosen = LanguageUtils::getChosenLanguageID()) common->addOrUpdate("languageID", *chosen);
     internalData.setLanguageID(saves.normalizeLanguageID());
     internalData.setDeploymentType(Managers::InternalData::DeploymentType::temporary);
     internalData.setDeploymentInitParameters("{}");
@@ -64,11 +77,58 @@ void applyPlayerData(const Network::Http::Server::GetData::Data& data, LevelVari
     DailyWordUtils::setDailyWord(data);
 }
 
+Engine::Async<void> saveMissingProgressFilesAsync() {
+    using File = Managers::Save::Manager::File;
+    namespace Save = Managers::Save;
+    auto& saves = require<Save::Manager>("Save");
+    const std::vector<std::pair<File, std::filesystem::path>> progress = {
+        {File::common, Save::FileUtils::getFullCommonFileName()},
+        {File::levelEn, Save::FileUtils::getFullLevelEnFileName()},
+        {File::levelRu, Save::FileUtils::getFullLevelRuFileName()},
+        {File::dailyWordEn, Save::FileUtils::getFullDailyWordEnFileName()},
+        {File::dailyWordRu, Save::FileUtils::getFullDailyWordRuFileName()},
+    };
+    Engine::Async<std::vector<File>> looking = Engine::Worker::io().run([progress] {
+        std::vector<File> missing;
+        std::error_code error;
+        for (const auto& [file, path] : progress) {
+            if (!std::filesystem::exists(path, error) && !error) missing.push_back(file);
+        }
+        return missing;
+    });
+    std::vector<File> missing = co_await looking;
+    if (missing.empty()) co_return;
+    Engine::Async<void> saving = Save::Manager::saveOrLogAsync(saves.saveTogetherAsync(std::move(missing)),
+                                                               "saving the new progress files");
+    co_await saving;
+}
+
+Engine::Async<void> storeChosenLanguageAsync(bool isServerTold) {
+    const std::optional<std::string> chosen = LanguageUtils::getChosenLanguageID();
+    if (!chosen) co_return;
+    auto& saves = require<Managers::Save::Manager>("Save");
+    if (!isServerTold) {
+        Engine::Async<void> saving = Managers::Save::Manager::saveOrLogAsync(saves.saveCommonAsync(), "saving the language");
+        co_await saving;
+        co_return;
+    }
+    // As the language window does: offline or refused, the value is stored on the device and
+    // travels with the next full upload.
+    try {
+        Engine::Async<Managers::Connection::SetData::Function::Result> storing =
+            Managers::Connection::SetData::Function::callAsync("languageID", *chosen, 0.0f);
+        (void)co_await storing;
+    } catch (const std::exception& e) {
+        Engine::Log::error(std::string("StartUpUtils: the chosen language could not be stored: ") + e.what());
+    }
+}
+
 Engine::Async<void> runCompactAsync(CompactVariant variant) {
     auto& saves = require<Managers::Save::Manager>("Save");
     saves.init();
     co_await saves.loadAsync();
     applyDataFromSaveManager();
+    co_await saveMissingProgressFilesAsync();
 
     auto& internalData = model();
     auto& localization = require<Managers::Localization::Manager>("Localization");
@@ -77,7 +137,9 @@ Engine::Async<void> runCompactAsync(CompactVariant variant) {
     if (login.checkSuccess() && login.data) {
         internalData.setLoginData(std::make_shared<Network::Http::Server::Login::Data>(*login.data));
         co_await internalData.setAndSaveLoginDataInSaveManager();
-        if (variant.isLanguageFetch) {
+        if (LanguageUtils::getChosenLanguageID()) {
+            co_await storeChosenLanguageAsync(true);
+        } else if (variant.isLanguageFetch) {
             auto language = co_await Managers::Connection::GetLanguageID::Function::callAsync(0.0f);
             if (language.checkSuccess() && language.data) internalData.setLanguageID(language.data->getLanguageID());
         }
@@ -89,6 +151,7 @@ Engine::Async<void> runCompactAsync(CompactVariant variant) {
         if (data.checkSuccess() && data.data) applyPlayerData(*data.data, variant.levelVariant);
         require<Managers::Purchase::Manager>("Purchase").init();
     } else {
+        co_await storeChosenLanguageAsync(false);
         co_await localization.loadAsync();
         dailyWords.init();
         co_await dailyWords.loadAsync();

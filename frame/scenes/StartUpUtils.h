@@ -23,9 +23,21 @@ enum class LevelVariant : std::uint8_t {
     none = 2,
 };
 
-// The saved language, the temporary deployment with its parameters from "{}", then every
-// save file into the player model. Needs the save files loaded.
+// The saved language, or the one the player chose at the start (LanguageUtils::
+// getChosenLanguageID), which the Common entity then holds too; the temporary deployment with
+// its parameters from "{}", then every save file into the player model. Needs the save files
+// loaded.
 void applyDataFromSaveManager();
+
+// Writes, as one unit, the progress files (Common, both level and both daily-word files) that
+// were missing at the load with the values they got, so a new player's progress is on disk
+// from the first start. A failure is logged and the start goes on.
+Engine::Async<void> saveMissingProgressFilesAsync();
+
+// The language chosen at the start, once the login is done: through the data front, which
+// saves it and tells the server (isServerTold), or only into the Common file. Failures are
+// logged; the start goes on in that language either way.
+Engine::Async<void> storeChosenLanguageAsync(bool isServerTold);
 
 // A successful data fetch into the player model: every field of the player table (the audio
 // flags through the model, so the audio manager hears them; the stars as the previous stars

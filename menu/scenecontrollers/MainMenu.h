@@ -52,7 +52,7 @@ public:
     void onUpdateData(Managers::UpdateData::UpdateDataType updateDataType) override;
     void interactWithElement(UI::Tutorial2::Element& element) override;
     // The ended tournament's result was seen: marked so in its file before its prize is saved.
-    Engine::Async<void> endTournamentViewed() override;
+    Engine::Async<void> endTournamentViewed(Managers::Connection::SetData::Function::Parameters prize) override;
 
     // The button of the first promo entry of that name; none without one or without the list.
     UI::MainMenu::PromoButton* getPromoButtonByName(const std::string& promoName) const;

@@ -85,13 +85,16 @@ UI::MainMenu::DailyWordWindow& MainMenuSceneDailyWord::buildWindow(const std::sh
                                .get();
 
     auto& explanation = blockRect(content, "Explanation");
-    auto& explanationText = Builder::rect("Text", explanation.getObject(), {0, 0}, {0.76f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    using Explanation = UI::MainMenu::DailyWordExplanationBlock;
+    auto& explanationText =
+        Builder::rect("Text", explanation.getObject(), {0, 0}, {Explanation::textRightShare, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     UI::MainMenu::DailyWordExplanationBlock::Parts explanationParts;
     explanationParts.uiTextExplanation = &wrappedText(explanationText);
     explanationParts.uiTextExplanation->setHorizontalAlignment(Engine::TextLayout::HorizontalAlignment::left);
     // Filled when it starts, after the start-up has read the table.
     explanationText.getObject()->addComponent<Managers::Localization::LocalizationTextComponent>("mainMenu.dailyWord.description");
-    auto& chestPlace = Builder::rect("ChestPlace", explanation.getObject(), {0.88f, 0.5f}, {0.88f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    const Engine::Vector2 chestAnchor{Explanation::chestCentreShare, 0.5f};
+    auto& chestPlace = Builder::rect("ChestPlace", explanation.getObject(), chestAnchor, chestAnchor, {0.5f, 0.5f}, {0, 0}, {0, 0});
     explanationParts.uiChest = &chest(chestPlace, "DailyWordChest", "idle");
     // The opened chest holds the jump's open frame.
     explanationParts.uiChest2 = &chest(chestPlace, "DailyWordChestOpened", "OnPrizeJump");

@@ -42,34 +42,32 @@ RectTransform& blockRect(RectTransform& content, const char* name) {
     return Builder::rect(name, content.getObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {100, 100});
 }
 
-struct Choice {
-    Engine::UI::Button* button = nullptr;
-    Engine::UI::Image* active = nullptr;
-    Engine::UI::Image* inactive = nullptr;
-    Engine::UI::Text* text = nullptr;
-};
-
 // One half of a two-way choice: the chosen look, the other look and its caption.
-Choice choice(RectTransform& block, const char* name, float left, float right, const char* sprite) {
+UI::TabButton::Parts choice(RectTransform& block, const char* name, float left, float right, const char* sprite) {
     auto& root = Builder::rect(name, block.getObject(), {left, 0}, {right, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    Choice made;
+    UI::TabButton::Parts made;
     auto button = root.getObject()->addComponent<Engine::UI::Button>();
-    made.button = button.get();
+    made.uiButton = button.get();
     auto& active = Builder::stretched("Active", root.getObject());
-    made.active = &Builder::image(active, UI::Style::accent, sprite);
+    made.uiImageActive = &Builder::image(active, UI::Style::accent, sprite);
     auto& inactive = Builder::stretched("Inactive", root.getObject());
-    made.inactive = &Builder::image(inactive, UI::Style::plateEdge, sprite);
+    made.uiImageInactive = &Builder::image(inactive, UI::Style::plateEdge, sprite);
     auto& caption = Builder::stretched("Text", root.getObject());
     caption.setOffsetMin({16, 6});
     caption.setOffsetMax({-16, -6});
-    made.text = &Builder::text(caption, UI::Style::captionDark);
-    made.text->setFontStyle(Engine::FontStyle::bold);
-    made.text->setIsWordWrapping(false);
-    made.text->setIsAutoSizing(true);
-    made.text->setFontSizeMin(UI::Style::minBodyTextSize);
-    made.text->setRaycastTarget(false);
+    made.uiText = &Builder::text(caption, UI::Style::captionDark);
+    made.uiText->setFontStyle(Engine::FontStyle::bold);
+    made.uiText->setIsWordWrapping(false);
+    made.uiText->setIsAutoSizing(true);
+    made.uiText->setFontSizeMin(UI::Style::minBodyTextSize);
+    made.uiText->setRaycastTarget(false);
     button->setTargetGraphic(active.getObject()->getComponent<Engine::UI::Image>());
     return made;
+}
+
+template <typename Kind>
+Kind& addChoice(const UI::TabButton::Parts& parts) {
+    return *parts.uiButton->getObject()->addComponent<Kind>(parts);
 }
 
 Block::Settings blockSettings(float heightPercent) { return Block::Settings{nullptr, choiceWidth, heightPercent}; }
@@ -104,9 +102,8 @@ UI::MainMenu::Rating::RatingWindow& MainMenuSceneRating::buildWindow(const std::
     auto& scale = blockRect(content, "Scale");
     auto world = choice(scale, "World", 0.0f, 0.48f, UI::Style::pillSprite);
     auto region = choice(scale, "Region", 0.52f, 1.0f, UI::Style::pillSprite);
-    auto& worldButton = *world.button->getObject()->addComponent<ScaleButton>(ScaleButton::Parts{world.button, world.inactive, world.active, world.text});
-    auto& regionButton =
-        *region.button->getObject()->addComponent<ScaleButton>(ScaleButton::Parts{region.button, region.inactive, region.active, region.text});
+    auto& worldButton = addChoice<ScaleButton>(world);
+    auto& regionButton = addChoice<ScaleButton>(region);
     parts.uiScaleBlock =
         scale.getObject()->addComponent<UI::MainMenu::Rating::ScaleBlock>(&worldButton, &regionButton, blockSettings(scaleHeight)).get();
 
@@ -116,8 +113,8 @@ UI::MainMenu::Rating::RatingWindow& MainMenuSceneRating::buildWindow(const std::
     auto& period = blockRect(content, "Period");
     auto week = choice(period, "Week", 0.0f, 0.48f, "Sprites/UI/MainMenu/Tab");
     auto all = choice(period, "All", 0.52f, 1.0f, "Sprites/UI/MainMenu/Tab");
-    auto& weekTab = *week.button->getObject()->addComponent<PeriodButton>(PeriodButton::Parts{week.button, week.active, week.inactive, week.text});
-    auto& allTab = *all.button->getObject()->addComponent<PeriodButton>(PeriodButton::Parts{all.button, all.active, all.inactive, all.text});
+    auto& weekTab = addChoice<PeriodButton>(week);
+    auto& allTab = addChoice<PeriodButton>(all);
     parts.uiPeriodBlock = period.getObject()->addComponent<UI::MainMenu::Rating::PeriodBlock>(&weekTab, &allTab, blockSettings(periodHeight)).get();
 
     auto& timer = blockRect(content, "Timer");

@@ -28,8 +28,9 @@ using Engine::UI::RectTransform;
 constexpr float windowWidth = 850.0f;
 constexpr float titleHeight = 8.0f;
 constexpr float descriptionHeight = 10.0f;
-constexpr float timerHeight = 9.0f;
-constexpr float tableHeight = 58.0f;
+// The caption and the pill with room above and below, so the pill stays clear of the first row.
+constexpr float timerHeight = 16.0f;
+constexpr float tableHeight = 54.0f;
 constexpr float tableWidth = 90.0f;
 constexpr Engine::Vector2 nameWindowSize{850.0f, 760.0f};
 

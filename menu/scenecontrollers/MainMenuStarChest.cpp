@@ -101,13 +101,13 @@ Engine::Async<void> MainMenu::updateChestProgressBar() {
     if (managers_.firebaseAnalyticsManager) managers_.firebaseAnalyticsManager->starChestCoinsReceived();
     auto values = payStarChest();
     bar.setAnimCurrentProgress(model().getStarsCount());
-    bool isSaved = false;
     try {
-        isSaved = (co_await Managers::Connection::SetData::Function::callAsync(std::move(values), 0.0f)).checkSuccess();
+        const bool isSaved = (co_await Managers::Connection::SetData::Function::callAsync(std::move(values), 0.0f)).checkSuccess();
+        if (!isSaved) Engine::Log::error("Error!");
     } catch (const std::exception& error) {
-        Engine::Log::error(std::string("SceneControllers.MainMenu: ") + error.what());
+        // The model keeps the prize; the next save of the files writes it.
+        Engine::Log::error(std::string("SceneControllers.MainMenu: the star chest's prize was not saved: ") + error.what());
     }
-    if (!isSaved) Engine::Log::error("Error!");
     if (managers_.amplitudeAnalyticsManager) managers_.amplitudeAnalyticsManager->coinsEarned(Enums::CoinsEarningReason::chest, prizeCoins);
     (void)co_await Managers::Connection::Statistics::FunAddCoins::callAsync(
         Network::Http::Server::Statistics::FunAddCoins::AddType::mainMenu, prizeCoins, 0.0f);

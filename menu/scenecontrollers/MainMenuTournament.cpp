@@ -190,14 +190,15 @@ Engine::Async<void> MainMenu::onNameWindowHidden() {
     }
 }
 
-Engine::Async<void> MainMenu::endTournamentViewed() {
-    // Once per result show: the second call after a granted prize finds the action none.
-    if (tournamentAction_ != TournamentAction::showResult) co_return;
+Engine::Async<void> MainMenu::endTournamentViewed(Managers::Connection::SetData::Function::Parameters prize) {
+    // Once per result show: the second call after a granted prize finds the action none. A
+    // prize is in the model already and is saved whatever the action.
+    if (tournamentAction_ != TournamentAction::showResult && prize.empty()) co_return;
     tournamentAction_ = TournamentAction::none;
     const auto keep = getObject();
     const std::string languageID = getLanguageID();
     try {
-        (void)co_await managers_.tournamentsManager->setIsTournamentViewedAfterEnded(languageID);
+        (void)co_await managers_.tournamentsManager->setIsTournamentViewedAfterEnded(languageID, std::move(prize));
     } catch (const std::exception& error) {
         Engine::Log::error(std::string("SceneControllers.MainMenu: the result was not marked seen: ") + error.what());
     }

@@ -1,6 +1,7 @@
 #include "meta/tournaments/Manager.h"
 
 #include "data/internaldata/Manager.h"
+#include "data/save/Manager.h"
 #include "data/utils/ResourcePathUtils.h"
 #include "data/utils/TournamentUtils.h"
 #include "engine/core/Log.h"
@@ -9,6 +10,7 @@
 #include "meta/tournaments/Utils.h"
 #include "server/connection/Manager.h"
 #include "server/connection/getcurrenttime/Function.h"
+#include "server/connection/setdata/ValueTable.h"
 #include "server/utils/LevelUtils.h"
 
 #include <algorithm>
@@ -223,8 +225,18 @@ Engine::Async<void> Manager::saveTournamentAsync(std::string languageID) {
     auto* tournament = find(languageID);
     if (!tournament) co_return;
     try {
-        auto saving = tournament->saveAsync();
-        co_await saving;
+        auto* saves = Save::Manager::getInstance();
+        const auto path = Tournaments::Utils::getFullFilename(languageID);
+        if (saves && saves->checkIsCompanionOwed(path)) {
+            // A prize in the save files waits for this file: written alone, a kill could keep the
+            // result seen and lose the prize.
+            saves->addCompanion(path, tournament->toText());
+            auto saving = Connection::SetData::ValueTable::saveAllAsync();
+            co_await saving;
+        } else {
+            auto saving = tournament->saveAsync();
+            co_await saving;
+        }
         if (!isDestroyed()) owedSaves_.erase(languageID);
     } catch (const std::exception& error) {
         // The file keeps its last whole content; the tournament in memory is the right one.
@@ -301,19 +313,58 @@ Engine::Async<void> Manager::addPlayerScoreAsync(std::string languageID, int sta
     co_await saving;
 }
 
-Engine::Async<bool> Manager::setIsTournamentViewedAfterEnded(std::string languageID) {
-    if (!isInitialized_) co_return false;
-    if (!find(languageID) || !find(languageID)->getIsEnded()) co_return false;
+Engine::Async<bool> Manager::setIsTournamentViewedAfterEnded(std::string languageID,
+                                                             Connection::SetData::Function::Parameters prize) {
+    const auto isEnded = [this, &languageID] { return isInitialized_ && find(languageID) && find(languageID)->getIsEnded(); };
+    if (!isEnded()) {
+        // The prize is in the model already: it must reach the files all the same.
+        if (!prize.empty()) {
+            auto saving = savePrizeAsync(std::move(languageID), std::move(prize), false);
+            co_await saving;
+        }
+        co_return false;
+    }
     auto asking = askServerTimeAsync();
     auto time = co_await asking;
     if (isDestroyed()) co_return false;
-    auto* tournament = find(languageID);
-    if (!tournament || !tournament->getIsEnded()) co_return false;
+    if (!isEnded()) {
+        if (!prize.empty()) {
+            auto saving = savePrizeAsync(std::move(languageID), std::move(prize), false);
+            co_await saving;
+        }
+        co_return false;
+    }
     // Offline the device's clock stands in: the result must not be shown and paid twice.
-    tournament->setIsViewedAfterEnded(time ? *time : Types::DateTime::utcNow());
-    auto saving = saveTournamentAsync(languageID);
-    co_await saving;
+    find(languageID)->setIsViewedAfterEnded(time ? *time : Types::DateTime::utcNow());
+    if (prize.empty()) {
+        auto saving = saveTournamentAsync(languageID);
+        co_await saving;
+    } else {
+        auto saving = savePrizeAsync(languageID, std::move(prize), true);
+        co_await saving;
+    }
     co_return true;
+}
+
+Engine::Async<void> Manager::savePrizeAsync(std::string languageID, Connection::SetData::Function::Parameters prize,
+                                            bool isWithResult) {
+    std::string names;
+    for (const auto& [name, value] : prize) names += (names.empty() ? "\"" : ", \"") + name + "\"";
+    auto* saves = Save::Manager::getInstance();
+    const auto path = Tournaments::Utils::getFullFilename(languageID);
+    try {
+        // The seen result rides with the prize's unit, and with every unit after it until one lands.
+        if (isWithResult && saves) saves->addCompanion(path, find(languageID)->toText());
+        auto saving = Connection::SetData::Function::callAsync(std::move(prize), 0.0f);
+        (void)co_await saving;
+        if (!isDestroyed() && isWithResult && saves && !saves->checkIsCompanionOwed(path)) owedSaves_.erase(languageID);
+    } catch (const std::exception& error) {
+        // Both stay in memory; the next unit of the save files, the opponents' refresh included, writes them together.
+        if (!isDestroyed() && isWithResult) owedSaves_.insert(languageID);
+        Engine::Log::error("Managers.Tournaments.Manager: the prize of the \"" + languageID + "\" tournament (" + names + ")" +
+                           (isWithResult ? " and its result seen were" : " was") + " not saved: " + error.what() +
+                           "; the game goes on and the next save writes " + (isWithResult ? "them together" : "it"));
+    }
 }
 
 Engine::Async<bool> Manager::endTournament(std::string languageID, bool isCalcToEnd) {

@@ -7,6 +7,7 @@
 #include "engine/core/Async.h"
 #include "meta/tournaments/Tournament.h"
 #include "meta/tournaments/TournamentType.h"
+#include "server/connection/setdata/Function.h"
 
 #include <filesystem>
 #include <functional>
@@ -89,8 +90,14 @@ public:
     Engine::Async<void> addPlayerScoreAsync(std::string languageID, int starsCount, int openedCrosswordLettersCount,
                                             int foundAdditionalWordsCount);
     // Marks an ended tournament's result seen and starts the pause; without the server's time
-    // the device's UTC time stands in, so a paid prize is never shown again.
-    Engine::Async<bool> setIsTournamentViewedAfterEnded(std::string languageID);
+    // the device's UTC time stands in, so a paid prize is never shown again. A prize (the new
+    // totals it gave, as the data front takes them) is saved with the seen result as one unit
+    // of the save files and the tournament's file: a kill keeps both or neither. A unit that
+    // cannot be written is logged and owed: both stay in memory and land together with the next
+    // unit of the save files, the tournament's own next save included. Without an ended
+    // tournament to mark, a prize is saved on its own.
+    Engine::Async<bool> setIsTournamentViewedAfterEnded(std::string languageID,
+                                                        Connection::SetData::Function::Parameters prize = {});
     Engine::Async<bool> endTournament(std::string languageID, bool isCalcToEnd);
     // Whether a failed save of the language's tournament is still to be made good.
     bool getIsSaveOwed(const std::string& languageID) const { return owedSaves_.contains(languageID); }
@@ -138,7 +145,12 @@ private:
     Engine::Async<void> loadTournamentFileAsync(std::filesystem::path path, Types::DateTime currentTime);
     Engine::Async<void> creditBotsAsync(Types::DateTime currentTime);
     // Writes the language's tournament as it is now; a failure is logged and owed, never thrown.
+    // While a prize waits to land with it, it goes in a unit with the save files.
     Engine::Async<void> saveTournamentAsync(std::string languageID);
+    // The prize through the data front, with the language's tournament as the unit's companion
+    // when isWithResult; a failure is logged and owed, never thrown.
+    Engine::Async<void> savePrizeAsync(std::string languageID, Connection::SetData::Function::Parameters prize,
+                                       bool isWithResult);
     Engine::Async<void> onTimerBotsCompleted();
     Engine::Async<void> recalcTournamentTimeAsync(std::string languageID);
     Engine::Flow runRefresh();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/types/DateTime.h"
+#include "data/utils/CountUtils.h"
 #include "meta/tournaments/TournamentType.h"
 
 #include <string>
@@ -28,7 +29,7 @@ public:
     const std::string& getAvatar() const { return avatar_; }
     void setScore(int score) { score_ = score; }
     int getScore() const { return score_; }
-    void addScore(int score) { score_ += score; }
+    void addScore(int score) { score_ = Game::Utils::CountUtils::add(score_, score); }
     void setLastTime(const Types::DateTime& lastTime) { lastTime_ = lastTime; }
     const Types::DateTime& getLastTime() const { return lastTime_; }
 

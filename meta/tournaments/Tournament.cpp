@@ -6,12 +6,14 @@
 #include "data/localization/Manager.h"
 #include "data/save/AtomicFile.h"
 #include "data/utils/TimeUtils.h"
+#include "engine/core/Log.h"
 #include "engine/core/RandomSource.h"
 #include "meta/tournaments/Bot.h"
 #include "meta/tournaments/ITournamentWindow.h"
 #include "meta/tournaments/Utils.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
@@ -56,6 +58,14 @@ public:
         return *line;
     }
     int integer(const char* what) { return parse(line(what), what); }
+    // A score: a negative one, by damage or by hand, counts as 0 with one logged error.
+    int score(const char* what, std::string_view file) {
+        const int value = integer(what);
+        if (value >= 0) return value;
+        Engine::Log::error(std::string(reader) + ": the " + what + " on line " + std::to_string(lines_.getLineNumber()) + " of " +
+                           std::string(file) + " is " + std::to_string(value) + ", below 0; it counts as 0");
+        return 0;
+    }
     int parse(std::string_view text, const char* what) {
         auto value = Common::IO::IntegerParser::parse(text);
         if (!value) fail(std::string("Invalid ") + what + " \"" + std::string(text) + "\"", lines_.getLineNumber());
@@ -287,6 +297,10 @@ std::string Tournament::toText() const {
 std::unique_ptr<Tournament> Tournament::fromText(std::string languageID, std::string_view text,
                                                  const Types::DateTime& currentTime) {
     FileLines lines(text);
+    // The file's name, for the log.
+    std::string file = languageID;
+    std::transform(file.begin(), file.end(), file.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    file += ".txt";
     (void)lines.integer("format version");
     const int type = lines.integer("tournament type");
     if (type < 0 || type > static_cast<int>(TournamentType::additionalWords)) {
@@ -298,7 +312,7 @@ std::unique_ptr<Tournament> Tournament::fromText(std::string languageID, std::st
     const bool isViewedAfterEnded = lines.flag("viewed flag");
     auto tournament = std::make_unique<Tournament>(static_cast<TournamentType>(type), std::move(languageID), beginTime,
                                                    currentTime, pauseTime, isEnded, isViewedAfterEnded);
-    tournament->player_->setScore(lines.integer("player score"));
+    tournament->player_->setScore(lines.score("player score", file));
     tournament->player_->setLastTime(lines.stamp("player time"));
     while (auto kindLine = lines.tryLine()) {
         if (kindLine->find_first_not_of(" \t\r\n\f\v") == std::string_view::npos) break;
@@ -309,7 +323,7 @@ std::unique_ptr<Tournament> Tournament::fromText(std::string languageID, std::st
         auto bot = Bot::make(static_cast<BotType>(kind));
         bot->setName(std::string(lines.line("opponent name")));
         bot->setAvatar(std::string(lines.line("opponent avatar")));
-        bot->setScore(lines.integer("opponent score"));
+        bot->setScore(lines.score("opponent score", file));
         const int gamesCount = lines.integer("games count");
         if (gamesCount < 0) lines.fail("Negative games count", lines.getLineNumber());
         // No reserve: a damaged count must fail at the file's end, not allocate ahead.
@@ -318,7 +332,7 @@ std::unique_ptr<Tournament> Tournament::fromText(std::string languageID, std::st
             Bot::GameInfo game;
             game.isDone = lines.flag("game flag");
             game.time = lines.integer("game time");
-            game.score = lines.integer("game score");
+            game.score = lines.score("game score", file);
             games.push_back(game);
         }
         bot->setGameInfos(std::move(games));

@@ -13,16 +13,16 @@ std::filesystem::path Utils::getFullDir() {
 }
 
 std::filesystem::path Utils::getFullFilename(std::string_view languageID) {
-    if (languageID == "en") return getFullDir() / "EN.txt";
-    if (languageID == "ru") return getFullDir() / "RU.txt";
+    if (languageID == "en") return getFullDir() / Constants::tournamentEnFilename;
+    if (languageID == "ru") return getFullDir() / Constants::tournamentRuFilename;
     throw std::invalid_argument("Managers.Tournaments.Utils.getFullFilename(): no tournaments in the language \"" +
                                 std::string(languageID) + "\"");
 }
 
 std::string_view Utils::getLanguageIDOfFilename(const std::filesystem::path& filename) {
     const auto name = filename.filename();
-    if (name == "EN.txt") return "en";
-    if (name == "RU.txt") return "ru";
+    if (name == Constants::tournamentEnFilename) return "en";
+    if (name == Constants::tournamentRuFilename) return "ru";
     return {};
 }
 

@@ -71,6 +71,8 @@ public:
     static constexpr int seriesSeconds = 10;
     static constexpr int shortestWordLettersCount = 3;
     static constexpr float sceneChangeDelay = 0.25f;
+    // What the shop says when a hint, or a meaning hint, opened it for want of coins.
+    static constexpr const char* hintNeedsCoinsTextID = "shop.hintNeedsCoins";
 
     // The scene's sounds; a missing one is not played.
     struct Sounds {
@@ -157,6 +159,8 @@ public:
     // screen reports its close to onShopScreenHidden. One opening at a time: a tap while
     // the shop opens or is open, or once the scene is being left, is ignored.
     Engine::Async<void> onShopClicked();
+    // The shop over the hidden scene, with the note that says why it opened ("" for none).
+    Engine::Async<void> openShopAsync(std::string noteTextID);
     void onShopScreenHidden();
     void onShopExclamationMark(bool isEnabled);
     ShopOpeningReason getShopOpeningReason() const { return shopOpeningReason_; }

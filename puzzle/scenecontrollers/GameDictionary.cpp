@@ -87,6 +87,8 @@ void Game::openShopForWordDescriptions() {
     }
     shopOpeningReason_ = ShopOpeningReason::none;
     shopScreen->addFullProducts();
+    // Only the meaning hints ask for coins here.
+    shopScreen->setOpeningNote(hintNeedsCoinsTextID);
     shopScreen->show(false);
 }
 

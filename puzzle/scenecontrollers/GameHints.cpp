@@ -83,6 +83,7 @@ void Game::initHintButtons() {
     if (auto* advertised = buttons->getLightForAdvertising()) {
         advertised->setClickedEvent(
             Engine::weakCallback(*this, [this] { Engine::forget(onLightAdvertisementClicked()); }));
+        advertised->setIsAdvertisingOffered(ads && ads->getIsOffered());
         advertised->initState(ads && ads->getIsShowRewardedReady(RewardedActionID::lightHint));
     }
     if (ads) {
@@ -142,7 +143,7 @@ void Game::reportHintToTutorial(const Engine::Component* button) {
 
 void Game::openShopForHint() {
     Engine::Log::info("SceneControllers.Game: too few coins for the hint; the shop opens");
-    Engine::forget(onShopClicked());
+    Engine::forget(openShopAsync(hintNeedsCoinsTextID));
 }
 
 std::optional<Game::HintPayment> Game::chooseHintPayment(HintKind kind, int cost) {
@@ -351,7 +352,11 @@ bool Game::useHammer(UI::Game::CrosswordCell& uiCell) {
 void Game::onAdvertisementPreparationRewarded(RewardedActionID actionID, bool isShowReady) {
     if (actionID != RewardedActionID::lightHint || !isShowReady) return;
     GameSceneHintButtons* buttons = board_ ? board_->getHintButtons() : nullptr;
-    if (auto* advertised = buttons ? buttons->getLightForAdvertising() : nullptr) advertised->setIsAdvertisingShowReady(true);
+    if (auto* advertised = buttons ? buttons->getLightForAdvertising() : nullptr) {
+        // A placement that readies has a provider behind it.
+        advertised->setIsAdvertisingOffered(true);
+        advertised->setIsAdvertisingShowReady(true);
+    }
 }
 
 Engine::Async<void> Game::onLightAdvertisementClicked() {

@@ -34,15 +34,26 @@ using Builder = UI::ToolkitBuilder;
 using Engine::UI::RectTransform;
 
 constexpr Engine::Color frameColor{0.98f, 0.96f, 0.93f, 1.0f};
-constexpr Engine::Color barColor{0.36f, 0.3f, 0.26f, 1.0f};
-constexpr Engine::Color fillColor{0.98f, 0.72f, 0.16f, 1.0f};
 // The white count reads over the gold fill and the dark bar alike on a dark rim.
 constexpr float progressOutlineWidth = 0.1f;
+// The menu's star bar: its plate and fill, sliced across so their ends stay round at any length.
+constexpr const char* barSprite = "Sprites/UI/MainMenu/StarBar";
+constexpr const char* barFillSprite = "Sprites/UI/MainMenu/StarBarFill";
+constexpr float barSlice = 40.0f;
+constexpr float barFillSlice = 50.0f;
+constexpr const char* titleIconSprite = "Sprites/Game/HiddenWordsTitle";
+constexpr Engine::Vector2 titleIconSize{200.0f, 200.0f};
+// The emblem stands a little above the frame's top edge, as on the toolkit's windows.
+constexpr float titleIconRaise = 4.0f;
+
+// A rectangle across the window from a distance below its top, between the side margins.
+RectTransform& row(const std::string& name, const std::shared_ptr<Engine::Object>& window, float top, float height,
+                   float left = 0.08f, float right = 0.92f) {
+    return Builder::rect(name, window, {left, 1}, {right, 1}, {0.5f, 1}, {0, -top}, {0, height});
+}
 
 // The interface text, or its id while no texts are loaded (a scene built in a test).
-Engine::UI::Text& description(const std::shared_ptr<Engine::Object>& window, const std::string& name, Engine::Vector2 anchorMin,
-                              Engine::Vector2 anchorMax, const std::string& textID) {
-    auto& rect = Builder::rect(name, window, anchorMin, anchorMax, {0.5f, 0.5f}, {0, 0}, {0, 0});
+Engine::UI::Text& description(RectTransform& rect, const std::string& textID) {
     auto& text = Builder::text(rect, Builder::textColor);
     text.setIsWordWrapping(false);
     text.setIsAutoSizing(true);
@@ -88,21 +99,31 @@ void GameSceneAdditionalWords::buildLayers(const std::shared_ptr<Engine::Object>
     auto window = root.getObject();
     UI::Game::AdditionalWordsWindow::Parts windowParts;
 
+    // The round emblem the other windows carry, on the frame's top edge.
+    auto& titlePlace = Builder::rect("PlaceTitleIcon", window, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, titleIconRaise}, titleIconSize);
+    auto& titleIcon = Builder::stretched("TitleIcon", titlePlace.getObject());
+    Builder::image(titleIcon, Engine::Color::white(), titleIconSprite).setPreserveAspect(true);
+
     auto& closePlace = Builder::rect("ButtonClose", window, {1, 1}, {1, 1}, {0.5f, 0.5f}, {-30, -30}, {100, 100});
     Builder::image(closePlace, Engine::Color::white(), "Sprites/UI/ButtonClose");
     windowParts.uiButtonClose = closePlace.getObject()->addComponent<Engine::UI::Button>().get();
 
     windowParts.uiTextDescription1 =
-        &description(window, "Description1", {0.08f, 0.88f}, {0.86f, 0.95f}, "game.additionalWords.description1");
+        &description(row("Description1", window, titleTop, titleHeight), "game.additionalWords.description1");
 
     // The bar: its fill grows from the left, the count in the middle, the chests over it.
-    auto& bar = Builder::rect("ProgressBar", window, {0.08f, 0.75f}, {0.78f, 0.81f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    Builder::image(bar, barColor);
-    auto& fill = Builder::rect("Fill", bar.getObject(), {0, 0}, {UI::Game::AdditionalWordsProgressBar::minAnchorMaxX, 1},
+    auto& bar = row("ProgressBar", window, barTop, barHeight, 0.08f, 0.78f);
+    auto& barImage = Builder::image(bar, Engine::Color::white(), barSprite);
+    barImage.setBorder({barSlice, 0.0f, barSlice, 0.0f});
+    barImage.setRaycastTarget(false);
+    auto& fill = Builder::rect("Fill", bar.getObject(), {0.015f, 0.16f}, {UI::Game::AdditionalWordsProgressBar::minAnchorMaxX, 0.84f},
                                {0, 0.5f}, {0, 0}, {0, 0});
-    Builder::image(fill, fillColor).setRaycastTarget(false);
-    auto& progress = Builder::stretched("Progress", bar.getObject());
-    auto& progressText = Builder::text(progress, Engine::Color::white());
+    auto& fillImage = Builder::image(fill, Engine::Color::white(), barFillSprite);
+    fillImage.setBorder({barFillSlice, 0.0f, barFillSlice, 0.0f});
+    fillImage.setRaycastTarget(false);
+    auto& progress = Builder::rect("Progress", bar.getObject(), {0.1f, 0.1f}, {0.9f, 0.9f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    auto& progressText = Builder::text(progress, UI::Style::captionLight);
+    progressText.setFontStyle(Engine::FontStyle::bold);
     progressText.setOutline(UI::Style::textOutline, progressOutlineWidth);
     progressText.setRaycastTarget(false);
     // The small chests stand on the bar's top edge, clear of the count.
@@ -122,10 +143,11 @@ void GameSceneAdditionalWords::buildLayers(const std::shared_ptr<Engine::Object>
     windowParts.uiProgressBar = bar.getObject()->addComponent<UI::Game::AdditionalWordsProgressBar>(std::move(barParts)).get();
 
     windowParts.uiTextDescription2 =
-        &description(window, "Description2", {0.08f, 0.64f}, {0.92f, 0.70f}, "game.additionalWords.description2");
+        &description(row("Description2", window, description2Top, description2Height), "game.additionalWords.description2");
 
-    // The list: two columns of found words scrolling inside their rectangle.
-    auto& words = Builder::rect("Words", window, {0.08f, 0.05f}, {0.92f, 0.61f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    // The list: two columns of found words scrolling inside their rectangle, which the window
+    // fits to the lines it holds, five at most.
+    auto& words = row("Words", window, wordsTop, wordsMaxHeight);
     auto& viewport = Builder::stretched("Viewport", words.getObject());
     viewport.getObject()->addComponent<Engine::UI::RectMask>();
     auto& content = Builder::rect("Content", viewport.getObject(), {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
@@ -144,6 +166,8 @@ void GameSceneAdditionalWords::buildLayers(const std::shared_ptr<Engine::Object>
     windowParts.uiGridLayoutGroup = grid.get();
     windowParts.uiWordTemplate = UI::Game::AdditionalWordsWord::stockTemplate();
     windowParts.uiRectTransformContent = &content;
+    windowParts.wordsMaxHeight = wordsMaxHeight;
+    windowParts.windowHeightBesideWords = wordsTop + bottomMargin;
 
     UI::Anim::ElementClips::addAnimator(window);
     UI::Anim::Base::Settings settings;

@@ -23,7 +23,18 @@ class GameSceneAdditionalWords final {
 public:
     static constexpr float buttonSide = 120.0f;
     static constexpr float windowWidth = 900.0f;
-    static constexpr float windowHeight = 1180.0f;
+    // From the window's top: the emblem, the title, the chests over the bar, the bar, the line
+    // under it; the list below them holds five lines at most and the window ends under it.
+    static constexpr float titleTop = 200.0f;
+    static constexpr float titleHeight = 90.0f;
+    static constexpr float barTop = 390.0f;
+    static constexpr float barHeight = 70.0f;
+    static constexpr float description2Top = 490.0f;
+    static constexpr float description2Height = 70.0f;
+    static constexpr float wordsTop = 590.0f;
+    static constexpr float wordsMaxHeight = 560.0f;
+    static constexpr float bottomMargin = 50.0f;
+    static constexpr float windowHeight = wordsTop + wordsMaxHeight + bottomMargin;
 
     // The button goes under the canvas now; the layers above the play area come with
     // buildLayers, after the rest of the screen.

@@ -1,6 +1,8 @@
 #include "puzzle/scenecontrollers/GameSceneBoard.h"
 
+#include "data/backgrounds/Manager.h"
 #include "data/utils/LoadUtils.h"
+#include "data/utils/MathUtils.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -37,12 +39,14 @@
 #include "ui/background/Controller.h"
 #include "ui/Base.h"
 #include "ui/Style.h"
+#include "ui/UniversalButton.h"
 #include "ui/ToolkitBuilder.h"
 #include "ui/anim/ElementClips.h"
 #include "ui/notification/NotificationController.h"
 #include "puzzle/ui/tutorial/Controller.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 namespace Korvalin::Lumetria::Game::SceneControllers {
@@ -107,9 +111,11 @@ std::unique_ptr<GameSceneBoard> GameSceneBoard::build() {
     board->canvas_ = canvas;
     board->experienceIcon_ = Engine::ResourceDatabase::loadSprite(UI::Style::experienceIcon);
 
-    // The player's background over the whole screen, darkened so the board's texts read on it
-    // (the darkening stands for the vignette too).
+    // The player's background over the whole screen, blurred and darkened so the board and its
+    // texts stand out from it (the darkening stands for the vignette too).
     board->background_ = UI::Background::Controller::create(canvas).get();
+    board->background_->setIsSoftPicture(true);
+    if (Managers::Backgrounds::Manager::getIsCreated()) board->background_->init();
     board->background_->setPictureColor(backgroundShade);
     board->background_->hideVignette();
 
@@ -288,9 +294,25 @@ void GameSceneBoard::showScreenReplica(const std::string& text, int experienceCo
 }
 
 void GameSceneBoard::showHintExperience(UI::Game::CrosswordCell& uiCell, int count) {
-    // One label per opening, made here and gone by itself when it has risen.
+    // One label per opening, made here and gone by itself when it has risen, below the top bar.
     auto object = Engine::instantiate(UI::Game::HintExperience::stockTemplate(experienceIcon_), "HintExperience", canvas_);
-    if (auto label = object->getComponent<UI::Game::HintExperience>()) label->init(uiCell, count);
+    if (auto label = object->getComponent<UI::Game::HintExperience>()) label->init(uiCell, count, getTopBarBottom());
+}
+
+float GameSceneBoard::getTopBarBottom() const {
+    float bottom = std::numeric_limits<float>::infinity();
+    const Engine::Object* bar[] = {starsProgressBar_ ? starsProgressBar_->getObject().get() : nullptr,
+                                   windows_.getBackButton() ? windows_.getBackButton()->getObject().get() : nullptr,
+                                   windows_.getSettingsButton() ? windows_.getSettingsButton()->getObject().get() : nullptr,
+                                   shopControlPanel_ ? shopControlPanel_->getObject().get() : nullptr};
+    for (const Engine::Object* element : bar) {
+        const auto* rect = element ? RectTransform::of(element) : nullptr;
+        if (!rect) continue;
+        const Engine::UI::Rect local = rect->getRect();
+        bottom = std::min(bottom, rect->localToWorld({local.x, local.y, 0.0f}).y);
+    }
+    // A little room under the bar, as between the bar's own elements.
+    return bottom - Utils::MathUtils::localYToScreen(topBarClearance);
 }
 
 void GameSceneBoard::showBanner(const std::string& text) { banner_->showAnim(text); }

@@ -141,6 +141,11 @@ private:
     // The background picture's tint: even a white picture ends dark enough for white texts and
     // for the composed word in its orange (3 to 1 at least), behind light plates too.
     static constexpr Engine::Color backgroundShade{0.32f, 0.33f, 0.36f, 1.0f};
+    // The room a "+N" label keeps under the top bar, in canvas units.
+    static constexpr float topBarClearance = 16.0f;
+
+    // The screen y of the top bar's lowest edge, less that room.
+    float getTopBarBottom() const;
 
     std::shared_ptr<Engine::Object> canvas_;
     UI::Background::Controller* background_ = nullptr;

@@ -43,6 +43,7 @@ constexpr Color placeholderColor{0.8f, 0.81f, 0.84f, 1.0f};
 constexpr Color meaningColor{0.25f, 0.25f, 0.3f, 1.0f};
 constexpr const char* circleSpritePath = "Sprites/Game/DictionaryCircle";
 constexpr const char* advertisementSpritePath = "Sprites/Game/DictionaryAdvertisement";
+constexpr const char* advertisementOffSpritePath = "Sprites/UI/Icons/VideoOff";
 // Each tab's meaning button says whose meanings it opens.
 constexpr const char* crosswordMeaningsSpritePath = "Sprites/Game/DictionaryCrosswordMeanings";
 constexpr const char* hiddenMeaningsSpritePath = "Sprites/Game/DictionaryHiddenMeanings";
@@ -72,7 +73,8 @@ Engine::UI::Text& leftText(RectTransform& rect, Color color) {
 Engine::Template itemTemplate(Engine::Vector2 block) {
     auto circle = Engine::ResourceDatabase::loadSprite(circleSpritePath);
     auto advertisement = Engine::ResourceDatabase::loadSprite(advertisementSpritePath);
-    return [block, circle, advertisement](const std::shared_ptr<Engine::Object>& root) {
+    auto advertisementOff = Engine::ResourceDatabase::loadSprite(advertisementOffSpritePath);
+    return [block, circle, advertisement, advertisementOff](const std::shared_ptr<Engine::Object>& root) {
         auto& rect = *root->addComponent<RectTransform>();
         rect.setAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
         rect.setPivot({0.5f, 1.0f});
@@ -122,6 +124,7 @@ Engine::Template itemTemplate(Engine::Vector2 block) {
         parts.uiButtonAdvertisement = &button;
         parts.uiTextAdvertisement = &text;
         parts.uiSpriteAdvertisementIcon = advertisement;
+        parts.uiSpriteAdvertisementOffIcon = advertisementOff;
         root->addComponent<Item>(std::move(parts));
     };
 }

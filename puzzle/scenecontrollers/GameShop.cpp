@@ -5,7 +5,9 @@
 
 namespace Korvalin::Lumetria::Game::SceneControllers {
 
-Engine::Async<void> Game::onShopClicked() {
+Engine::Async<void> Game::onShopClicked() { return openShopAsync({}); }
+
+Engine::Async<void> Game::openShopAsync(std::string noteTextID) {
     if (isShopOpened_ || isSceneChangeStarted_ || isVictoryLocked_) co_return;
     auto* shopScreen = board_->getShopScreen();
     if (!shopScreen) {
@@ -18,6 +20,7 @@ Engine::Async<void> Game::onShopClicked() {
     co_await waitFrameTimer(sceneChangeDelay);
     shopScreen->addFullProducts();
     shopOpeningReason_ = ShopOpeningReason::none;
+    shopScreen->setOpeningNote(std::move(noteTextID));
     shopScreen->show(false);
 }
 

@@ -49,7 +49,9 @@ using UI::Anim::EmergenceAndDisappearance;
 constexpr Vector2 prizeTileSize{240.0f, 290.0f};
 constexpr Vector2 titlePlaceSize{900.0f, 330.0f};
 constexpr Vector2 textTitleSize{1000.0f, 130.0f};
-constexpr Vector2 nextButtonSize{480.0f, 150.0f};
+// As high as the gift screen's button, so its caption is set as large as the other green
+// buttons' and holds "Продолжить" at that size.
+constexpr Vector2 nextButtonSize{560.0f, 140.0f};
 // The smallest room between two lines, and the shares of what room is left over that go above
 // the title, between the lines and below Next: the title keeps its text close.
 constexpr float linesMinGap = 16.0f;
@@ -64,7 +66,7 @@ constexpr float titleOutlineWidth = 0.05f;
 constexpr Vector2 ribbonExtent{60.0f, 50.0f};
 constexpr float titleInset = 130.0f;
 // Under the light lines and behind the cards: the player's background picture may be light.
-constexpr Engine::Color linePlateColor{0.12f, 0.13f, 0.2f, 0.92f};
+constexpr Engine::Color linePlateColor{0.12f, 0.13f, 0.2f, 1.0f};
 constexpr const char* cardSprite = "Sprites/Victory/Card";
 constexpr float cardSlice = 48.0f;
 
@@ -285,24 +287,25 @@ void Victory::buildPrizes() {
 
 Victory::LinesLayout Victory::layOutLines(float referenceHeight, bool isExperience, float prizesHeight) {
     const float experienceHeight = isExperience ? experienceWidthPercent / 100.0f * 1080.0f / experienceRation : 0.0f;
-    const float own[] = {titlePlaceSize.y, textTitleSize.y, nextButtonSize.y};
-    const float ownHeight = own[0] + own[1] + own[2];
+    // Next keeps its size with the experience and the row: the title gives up its room first.
+    const float own[] = {titlePlaceSize.y, textTitleSize.y};
+    const float ownHeight = own[0] + own[1];
     float weights = 0.0f;
     for (float weight : linesGapWeights) weights += weight;
     const float gaps = linesMinGap * static_cast<float>(std::size(linesGapWeights) - 1);
 
     LinesLayout layout;
-    const float natural = ownHeight + experienceHeight + prizesHeight + gaps;
-    if (natural > referenceHeight) {
-        layout.ownFactor = (referenceHeight - experienceHeight - prizesHeight - gaps) / ownHeight;
+    const float kept = experienceHeight + prizesHeight + nextButtonSize.y + gaps;
+    if (ownHeight + kept > referenceHeight) {
+        layout.ownFactor = (referenceHeight - kept) / ownHeight;
         if (layout.ownFactor < ownLinesMinFactor) {
-            layout.allFactor = referenceHeight / (ownLinesMinFactor * ownHeight + experienceHeight + prizesHeight + gaps);
+            layout.allFactor = referenceHeight / (ownLinesMinFactor * ownHeight + kept);
             layout.ownFactor = ownLinesMinFactor * layout.allFactor;
         }
     }
     const float k = layout.allFactor;
     const float heights[] = {own[0] * layout.ownFactor, own[1] * layout.ownFactor, experienceHeight * k, prizesHeight * k,
-                             own[2] * layout.ownFactor};
+                             nextButtonSize.y * k};
     float used = gaps * k;
     for (float height : heights) used += height;
     const float spare = std::max(0.0f, referenceHeight - used);
@@ -343,7 +346,7 @@ void Victory::applyLinesLayout() {
     RectTransform::of(uiEADLinePrizes_->getObject())->setAnchoredPosition({0.0f, middle - linesLayout_.prizesY});
     uiRectTransformShare_->setAnchoredPosition({0.0f, middle - (linesLayout_.prizesY + linesLayout_.nextY) / 2.0f});
     auto& next = uiButtonNext_->getRectTransform();
-    next.setSizeDelta(nextButtonSize * own);
+    next.setSizeDelta(nextButtonSize * linesLayout_.allFactor);
     next.setAnchoredPosition({0.0f, middle - linesLayout_.nextY});
 }
 

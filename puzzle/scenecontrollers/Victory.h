@@ -86,9 +86,9 @@ private:
         float experienceY = 0.0f;
         float prizesY = 0.0f;
         float nextY = 0.0f;
-        // The scene's own lines (title, its text, Next).
+        // The title and its text.
         float ownFactor = 1.0f;
-        // Every line, the experience and the prize row included.
+        // Every line, the experience, the prize row and Next included.
         float allFactor = 1.0f;
     };
     static LinesLayout layOutLines(float referenceHeight, bool isExperience, float prizesHeight);

@@ -57,35 +57,7 @@ std::optional<std::string> getOpenedAdditionalWordDescsParamNameWithLanguage() {
 }
 std::optional<std::string> getExperienceParamNameWithLanguage() { return getParamNameWithLanguage("experience"); }
 
-int getTotalLevelsCount(std::string_view languageID) {
-    if (languageID == LanguageUtils::english) return Constants::totalLevelsEnCount;
-    if (languageID == LanguageUtils::russian) return Constants::totalLevelsRuCount;
-    return 0;
-}
-
 int getTotalLevelsCountWithLanguage() { return getTotalLevelsCount(model().getLanguageID()); }
-
-int clampLevelNumber(std::string_view languageID, int levelNumber) {
-    const int count = getTotalLevelsCount(languageID);
-    if (count > 0) levelNumber = std::min(levelNumber, count);
-    return std::max(levelNumber, Constants::defaultLevelNumber);
-}
-
-int getLastLevelPoolNumber(std::string_view languageID) {
-    if (languageID == LanguageUtils::english) return Constants::lastLevelPoolNumberEn;
-    if (languageID == LanguageUtils::russian) return Constants::lastLevelPoolNumberRu;
-    return 0;
-}
-
-bool checkLevelPoolNumber(std::string_view languageID, int levelPoolNumber) {
-    const int last = getLastLevelPoolNumber(languageID);
-    if (last == 0) return false;
-    if (levelPoolNumber == last) return true;
-    if (levelPoolNumber != last - 1) return false;
-    // An older pool of the language is only usable when its levels ship.
-    auto path = ResourcePathUtils::getLevelPath(languageID, levelPoolNumber, Constants::defaultLevelNumber);
-    return path && Engine::ResourceDatabase::findFile(*path, Engine::TextAsset::extensions).has_value();
-}
 
 void setLevel(const Network::Http::Server::GetData::Data& data) {
     Managers::InternalData::Manager& m = model();

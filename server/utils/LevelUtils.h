@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/lumetriabase/Level.h"
+#include "data/utils/LevelRules.h"
 #include "engine/core/Async.h"
 #include "server/network/http/server/getdata/Data.h"
 
@@ -33,18 +34,9 @@ std::optional<std::string> getOpenedAdditionalWordDescsParamNameWithLanguage();
 std::optional<std::string> getExperienceParamNameWithLanguage();
 
 // The shipped level count of the player model's language (Constants); 0 for another one.
+// The rules for any language (getTotalLevelsCount, clampLevelNumber, getLastLevelPoolNumber,
+// checkLevelPoolNumber) are in data/utils/LevelRules.h, since the save store applies them too.
 int getTotalLevelsCountWithLanguage();
-int getTotalLevelsCount(std::string_view languageID);
-// The number moved into 1 .. the language's shipped level count, so that no missing level
-// resource is ever asked for; another language only keeps it at least 1.
-int clampLevelNumber(std::string_view languageID, int levelNumber);
-
-// 8 for "en", 6 for "ru": the pool of a new player and the replacement of every unusable
-// pool; 0 for another language.
-int getLastLevelPoolNumber(std::string_view languageID);
-// A pool the language has (7 and 8 for "en", 5 and 6 for "ru") whose levels ship. The last
-// pool counts as shipped: it is what every other pool falls back to.
-bool checkLevelPoolNumber(std::string_view languageID, int levelPoolNumber);
 
 // Takes the current language's level progress from the player data (the getData front's
 // success) into the player model, then sets the highest level reached to the larger of the

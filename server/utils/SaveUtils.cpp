@@ -34,10 +34,25 @@ std::optional<Parameter> named(std::optional<std::string> name, std::string valu
     return Parameter{std::move(*name), std::move(value)};
 }
 
-// Hands the value to the setData front and lets the save (and the send) run on.
-void send(std::optional<std::string> name, std::string value) {
-    if (!name) return;
-    Engine::forget(Managers::Connection::SetData::Function::callAsync(std::move(*name), std::move(value), 0.0f));
+// The names of a value set, as a log line lists them.
+std::string listNames(const Managers::Connection::SetData::Function::Parameters& values) {
+    std::string names;
+    for (const auto& [name, value] : values) names += (names.empty() ? "\"" : ", \"") + name + "\"";
+    return names;
+}
+
+// The save (and the send) run on their own; a save that fails says what it did not keep. The
+// model keeps the values and the next save of the files writes them.
+Engine::Flow sendAsync(Managers::Connection::SetData::Function::Parameters values) {
+    const std::string names = listNames(values);
+    try {
+        Engine::Async<Managers::Connection::SetData::Function::Result> storing =
+            Managers::Connection::SetData::Function::callAsync(std::move(values), 0.0f);
+        (void)co_await storing;
+    } catch (const std::exception& error) {
+        Engine::Log::error("Utils::SaveUtils: " + names + " not saved: " + error.what() +
+                           "; the game goes on and the next save writes them");
+    }
 }
 
 std::vector<std::string_view> splitDropEmpty(std::string_view text, char separator) {
@@ -148,7 +163,7 @@ void saveTogether(const std::vector<std::optional<Parameter>>& parameters) {
         if (parameter) values.push_back(*parameter);
     }
     if (values.empty()) return;
-    Engine::forget(Managers::Connection::SetData::Function::callAsync(std::move(values), 0.0f));
+    sendAsync(std::move(values));
 }
 
 void saveOpenedWords(const Level& level, const Words& words) { saveTogether({storeOpenedWords(level, words)}); }
@@ -161,16 +176,24 @@ void saveOpenedAdditionalWords(const Level& level, const Words& words) {
     saveTogether({storeOpenedAdditionalWords(level, words)});
 }
 
-void saveOpenedCrosswordWordDescs(const Level& level, const Words& words) {
+std::optional<Parameter> storeOpenedCrosswordWordDescs(const Level& level, const Words& words) {
     std::string text = toIndexList(crosswordWords(level), words);
     model().setOpenedCrosswordWordDescs(text);
-    send(LevelUtils::getOpenedCrosswordWordDescsParamNameWithLanguage(), std::move(text));
+    return named(LevelUtils::getOpenedCrosswordWordDescsParamNameWithLanguage(), std::move(text));
+}
+
+std::optional<Parameter> storeOpenedAdditionalWordDescs(const Level& level, const Words& words) {
+    std::string text = toIndexList(level.getAdditionalWords(), words);
+    model().setOpenedAdditionalWordDescs(text);
+    return named(LevelUtils::getOpenedAdditionalWordDescsParamNameWithLanguage(), std::move(text));
+}
+
+void saveOpenedCrosswordWordDescs(const Level& level, const Words& words) {
+    saveTogether({storeOpenedCrosswordWordDescs(level, words)});
 }
 
 void saveOpenedAdditionalWordDescs(const Level& level, const Words& words) {
-    std::string text = toIndexList(level.getAdditionalWords(), words);
-    model().setOpenedAdditionalWordDescs(text);
-    send(LevelUtils::getOpenedAdditionalWordDescsParamNameWithLanguage(), std::move(text));
+    saveTogether({storeOpenedAdditionalWordDescs(level, words)});
 }
 
 void saveLevelExperience(int experienceCount) { saveTogether({storeLevelExperience(experienceCount)}); }

@@ -18,7 +18,7 @@ namespace Korvalin::Lumetria::Game::Utils::SaveUtils {
 // word lists as its resource stores them ("0 3", "2-1 2-0"). A writer puts the new text in the
 // player model at once and hands it to the setData front under the current language's name
 // (another language has no name: nothing is stored in the files then);
-// the save and the send run on their own. Main thread only.
+// the save and the send run on their own, and a save that fails is logged. Main thread only.
 
 inline constexpr std::string_view fieldSeparator = " ";
 inline constexpr std::string_view valueSeparator = "-";
@@ -48,11 +48,14 @@ void saveLevelExperience(int experienceCount);
 // For a change that sets several values at once (a word and its experience, a hidden word and
 // its coins): each store* puts its text in the model, as its writer does, and returns the name
 // and text instead of sending them (none for a language without names); saveTogether sends them
-// in one call of the setData front, so the files take them as one unit.
+// in one call of the setData front, so the files take them as one unit. A save that fails is
+// logged as an error naming the values; the model keeps them for the next save.
 using Parameter = std::pair<std::string, std::string>;
 std::optional<Parameter> storeOpenedWords(const Level& level, const Words& words);
 std::optional<Parameter> storeOpenedLetters(const Level& level, const std::vector<OpenedLetters>& lettersInfos);
 std::optional<Parameter> storeOpenedAdditionalWords(const Level& level, const Words& words);
+std::optional<Parameter> storeOpenedCrosswordWordDescs(const Level& level, const Words& words);
+std::optional<Parameter> storeOpenedAdditionalWordDescs(const Level& level, const Words& words);
 std::optional<Parameter> storeLevelExperience(int experienceCount);
 void saveTogether(const std::vector<std::optional<Parameter>>& parameters);
 

@@ -48,6 +48,10 @@ public:
     void init();
     // Not waiting for a provider and a provider exists.
     bool getIsInitialized() const { return !isWaitingInitialization_ && provider_ != nullptr && !isProviderFailed_; }
+    // A provider is starting or started. Without one (no mediation service serves the platform,
+    // or its start failed) no advertisement comes for the rest of the process, and the screens'
+    // advertisement controls show that they are off.
+    bool getIsOffered() const { return provider_ != nullptr && !isProviderFailed_; }
     Provider* getProvider() const { return provider_.get(); }
 
     // False while waiting for the provider or without one; else whether the placement holds a

@@ -13,7 +13,7 @@ namespace Korvalin::Lumetria::Game::Managers::AmplitudeAnalytics {
 const char* const Manager::serverUrl = LUMETRIA_ANALYTICS_SERVER_URL;
 
 void Manager::registerOptions(Engine::OptionParser& parser) {
-    parser.addOption({serviceKeySetting, "KEY", "the product analytics service key", "ANALYTICS_KEY",
+    parser.addOption({serviceKeySetting, "KEY", "the product analytics service key (none by default)", "ANALYTICS_KEY",
                       "a service key", [](const std::string& key) { return !key.empty(); }});
 }
 

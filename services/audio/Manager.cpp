@@ -89,6 +89,11 @@ void Manager::setIsSoundsEnabled(bool isEnabled) {
     apply(soundsVolumeParameter, soundsVolume_);
 }
 
+void Manager::followPlayerModel(InternalData::Manager& model) {
+    model.getMusicFlagSignal().subscribe(*this, [this](bool isEnabled) { setIsMusicEnabled(isEnabled); });
+    model.getSoundsFlagSignal().subscribe(*this, [this](bool isEnabled) { setIsSoundsEnabled(isEnabled); });
+}
+
 void Manager::setMixer(std::shared_ptr<Engine::Audio::Mixer> mixer) {
     mixer_ = std::move(mixer);
     if (auto* groups = dynamic_cast<Engine::Audio::AudioMixer*>(mixer_.get())) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/MonoSingleton.h"
+#include "data/internaldata/Manager.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/Clip.h"
 #include "engine/audio/Mixer.h"
@@ -68,6 +69,9 @@ public:
     void setIsMusicEnabled(bool isEnabled);
     // "SoundsVolume" likewise.
     void setIsSoundsEnabled(bool isEnabled);
+    // From now on the model's music and sound flags set the volumes as they change; the
+    // following ends with this manager.
+    void followPlayerModel(InternalData::Manager& model);
     // The volumes in dB as last set, 0 dB until then.
     float getMusicVolume() const { return musicVolume_; }
     float getSoundsVolume() const { return soundsVolume_; }

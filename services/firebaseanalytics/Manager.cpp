@@ -88,6 +88,10 @@ void Manager::backgroundOpened(int globalBackgroundNumber) {
     logEvent("bg_" + std::to_string(globalBackgroundNumber) + "_open");
 }
 
+void Manager::followBackgrounds(Backgrounds::Manager& backgrounds) {
+    backgrounds.getBackgroundOpenedSignal().subscribe(*this, [this](int number) { backgroundOpened(number); });
+}
+
 void Manager::registered() { logEvent("first_session_start"); }
 void Manager::loggedIn() { logEvent("session_start"); }
 void Manager::lightHintUsed() { logEvent("hint1_usage"); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/MonoSingleton.h"
+#include "data/backgrounds/Manager.h"
 #include "services/firebaseanalytics/Client.h"
 
 #include <atomic>
@@ -41,6 +42,9 @@ public:
     void levelPassed(const std::string& languageID, int levelNumber, bool isAllLevelsPassed);
     // "bg_{n}_open".
     void backgroundOpened(int globalBackgroundNumber);
+    // From now on every background the catalogue opens is reported; the following ends with
+    // this manager.
+    void followBackgrounds(Backgrounds::Manager& backgrounds);
     // "first_session_start".
     void registered();
     // "session_start".

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/notification/NotificationID.h"
+#include "data/notification/NotificationID.h"
 
 namespace Korvalin::Lumetria::Game::Managers::Notification {
 

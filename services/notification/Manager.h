@@ -2,7 +2,7 @@
 
 #include "data/MonoSingleton.h"
 #include "services/notification/IProviderEvent.h"
-#include "services/notification/NotificationID.h"
+#include "data/notification/NotificationID.h"
 #include "services/notification/Provider.h"
 
 #include <functional>

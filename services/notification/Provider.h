@@ -1,7 +1,7 @@
 #pragma once
 
 #include "services/notification/IProviderEvent.h"
-#include "services/notification/NotificationID.h"
+#include "data/notification/NotificationID.h"
 #include "services/notification/NotificationProviderID.h"
 
 #include <cstdint>

@@ -5,6 +5,7 @@
 #include "data/updatedata/Manager.h"
 #include "engine/core/Log.h"
 #include "server/connection/setdata/Function.h"
+#include "server/connection/setdata/ValueTable.h"
 
 #include <exception>
 
@@ -106,17 +107,29 @@ Engine::Async<bool> Manager::grantAsync(std::string productID) {
         Engine::Log::error("Managers.Purchase: the store delivered \"" + productID + "\", which is no coin pack; nothing is granted");
         co_return true;
     }
-    auto* model = internalDataManager_ ? internalDataManager_ : InternalData::Manager::getInstance();
+    const bool isWritten = co_await storeCoinsAsync(coins);
+    if (!isWritten) co_return false;
+    if (auto* updates = UpdateData::Manager::getInstance()) updates->call(UpdateData::UpdateDataType::coins);
+    co_return true;
+}
+
+Engine::Async<bool> Manager::storeCoinsAsync(int coins) {
+    auto* model = InternalData::Manager::getInstance();
     if (!model) co_return false;
     const int total = model->addCoinsCount(coins);
     try {
-        (void)co_await Connection::SetData::Function::callAsync("coins", std::to_string(total), 0.0f);
+        auto storing = Connection::SetData::Function::callAsync("coins", std::to_string(total), 0.0f);
+        (void)co_await storing;
+        co_return true;
     } catch (const std::exception& error) {
-        Engine::Log::error(std::string("Managers.Purchase: the coins could not be stored: ") + error.what());
+        // Not kept: the store delivers the purchase again, and no later save may hold these
+        // coins meanwhile (the player would have them twice).
+        const int kept = model->subCoinsCount(coins);
+        Connection::SetData::ValueTable::store("coins", std::to_string(kept));
+        Engine::Log::error("Managers.Purchase: the " + std::to_string(coins) + " coins of a purchase could not be written (" +
+                           error.what() + "); they are not kept");
         co_return false;
     }
-    if (auto* updates = UpdateData::Manager::getInstance()) updates->call(UpdateData::UpdateDataType::coins);
-    co_return true;
 }
 
 } // namespace Korvalin::Lumetria::Game::Managers::Purchase

@@ -71,6 +71,12 @@ public:
     // init has been called in this run.
     bool getIsInitStarted() const { return isInitStarted_; }
 
+    // Adds the coins of a purchase to the model and writes them through the data front; true
+    // once written. When they cannot be written they are taken back out of the model and the
+    // save files' entity, with one logged error: the store, not told, delivers the purchase
+    // again and the next delivery pays it once.
+    static Engine::Async<bool> storeCoinsAsync(int coins);
+
     // The first bundle of the model's catalogue with that id; passes are not searched.
     static std::optional<Types::Shop::Bundle> findBundle(const std::string& productID);
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/lumetriabase/Level.h"
-#include "services/notification/NotificationID.h"
+#include "data/notification/NotificationID.h"
 
 #include <optional>
 #include <string>

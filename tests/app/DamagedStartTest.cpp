@@ -194,9 +194,11 @@ class DamagedStart : public ::testing::TestWithParam<DamagedInput> {};
 TEST_P(DamagedStart, TheGameReachesItsSceneWithOneLoggedLineOrStopsAtOnceSayingWhy) {
     const DamagedInput& c = GetParam();
     TestSupport::TempDir root;
-    std::vector<std::string> arguments = {"--headless", "--frames=400", "--culture=en-US"};
+    std::vector<std::string> arguments = {"--headless", "--frames=400"};
     for (std::string& argument : c.prepare(root.path())) arguments.push_back(std::move(argument));
-    const TestSupport::ChildEnvironment environment = clean();
+    // An English system rather than --culture, which would play English over the saved language.
+    TestSupport::ChildEnvironment environment = clean();
+    environment["LC_ALL"] = "en_US.UTF-8";
     const TestSupport::ChildResult run =
         c.fileSizeLimit
             ? TestSupport::runChildWithFileSizeLimit(LUMETRIA_APP, arguments, environment, root.path(), *c.fileSizeLimit)

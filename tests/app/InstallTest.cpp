@@ -36,14 +36,27 @@ std::vector<std::string> sectionNames(const std::string& bytes) {
     return names;
 }
 
-// Installed stripped, as the README says, into a prefix of its own, the game carries no symbols
-// nor debug information, draws its test scene from the installed resources whatever folder it
-// runs in, and says where it looked once they are gone.
+// The value of key in the [Desktop Entry] group of a desktop entry; empty when it has none.
+std::string entryValue(const std::string& entry, const std::string& key) {
+    const std::string start = "\n" + key + "=";
+    const std::size_t at = ("\n" + entry).find(start);
+    if (at == std::string::npos) return {};
+    const std::size_t from = at + start.size() - 1;
+    return entry.substr(from, entry.find('\n', from) - from);
+}
+
+// Installed stripped, as the README says, into a prefix of its own, quietly, the game carries no
+// symbols nor debug information, appears in the desktop's menu, draws its test scene from the
+// installed resources whatever folder it runs in, and says where it looked once they are gone.
+// One install for all of it: installs from one build folder share its manifest.
 TEST(Install, TheInstalledGameRunsFromAnyFolderWithTheInstalledResources) {
     TestSupport::TempDir prefix;
     TestSupport::TempDir elsewhere;
     auto installed = TestSupport::runChild(LUMETRIA_CMAKE, {"--install", LUMETRIA_BUILD_DIR, "--strip", "--prefix", prefix.path().string()});
     ASSERT_EQ(installed.exitCode, 0) << installed.out << installed.err;
+    // Quiet: no line a file.
+    EXPECT_EQ(installed.out.find("-- Installing"), std::string::npos) << installed.out;
+    EXPECT_LE(std::count(installed.out.begin(), installed.out.end(), '\n'), 1) << installed.out;
     std::filesystem::path program = prefix / "bin/lumetria";
     std::filesystem::path resources = prefix / "share/lumetria/resources";
     ASSERT_TRUE(std::filesystem::is_regular_file(program));
@@ -54,6 +67,27 @@ TEST(Install, TheInstalledGameRunsFromAnyFolderWithTheInstalledResources) {
         EXPECT_TRUE(name != ".symtab" && name.rfind(".debug", 0) != 0) << name;
     }
     EXPECT_NE(std::find(sections.begin(), sections.end(), ".text"), sections.end());
+
+    // The desktop's menu shows it: a desktop entry that runs the installed program by its path,
+    // with its icon.
+    const std::filesystem::path entryFile = prefix / "share/applications/com.korvalin.lumetria.desktop";
+    ASSERT_TRUE(std::filesystem::is_regular_file(entryFile));
+    const std::string entry = TestSupport::readBytes(entryFile);
+    EXPECT_EQ(entry.rfind("[Desktop Entry]\n", 0), 0u) << entry;
+    EXPECT_EQ(entryValue(entry, "Type"), "Application");
+    EXPECT_EQ(entryValue(entry, "Name"), "Lumetria");
+    EXPECT_EQ(entryValue(entry, "Exec"), program.string());
+    EXPECT_EQ(entryValue(entry, "Icon"), "com.korvalin.lumetria");
+    EXPECT_NE(entryValue(entry, "Categories").find("Game;"), std::string::npos);
+    const std::string icon = TestSupport::readBytes(prefix / "share/icons/hicolor/scalable/apps/com.korvalin.lumetria.svg");
+    EXPECT_EQ(icon.rfind("<svg ", 0), 0u);
+    // What the README's "xargs rm < install_manifest.txt" removes: every file the install made.
+    const std::string manifest =
+        "\n" + TestSupport::readBytes(std::filesystem::path(LUMETRIA_BUILD_DIR) / "install_manifest.txt") + "\n";
+    for (const auto& found : std::filesystem::recursive_directory_iterator(prefix.path())) {
+        if (!found.is_regular_file()) continue;
+        EXPECT_NE(manifest.find("\n" + found.path().string() + "\n"), std::string::npos) << found.path();
+    }
 
     const std::map<std::string, std::optional<std::string>> environment = {{"LUMETRIA_RESOURCES_DIR", std::nullopt},
                                                                            {"LUMETRIA_DATA_DIR", std::nullopt},

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Holds the layers: the engine knows no game, the engine core includes no SDL, curl or backend,
-# game code includes no SDL, curl or backend, and the game's rooms include only their own room
-# and the floors below it, never a room beside them. app/, tests/, bench/ and fuzz/ wire backends and are not checked.
-# Every offending include is reported as file:line.
+# Holds the layers where the build cannot: each floor's library sees only the floors below it
+# (cmake/Rooms.cmake), but the engine's core and its backends share one include folder, and a
+# room may still include a lower floor's header by a relative path. So: the engine knows no
+# game, the engine core includes no SDL, curl or backend, game code includes no SDL, curl or
+# backend, and the game's rooms include only their own room and the floors below it, never a
+# room beside them. app/, tests/, bench/ and fuzz/ wire backends and are not checked. Every
+# offending include is reported as file:line.
 # Usage: check-layers.sh [SOURCE_ROOT]
 set -euo pipefail
 root="$(cd "${1:-$(dirname "$0")/../..}" && pwd)"
@@ -22,18 +25,6 @@ for i in "${!floors[@]}"; do
     floor_of+=("$i")
   done
 done
-# Includes that break a rule today and are being removed, as "file -> included header".
-exceptions_file="$root/tests/layers/known-exceptions.txt"
-
-declare -A known=()
-if [ -f "$exceptions_file" ]; then
-  while IFS= read -r line; do
-    line="${line%%#*}"
-    [ -n "${line// /}" ] || continue
-    known["$(echo "$line" | sed -E 's/[[:space:]]+/ /g; s/^ //; s/ $//')"]=1
-  done <"$exceptions_file"
-fi
-
 # Sets header to the path from the root of a quoted include that is found next to its file.
 resolve_relative() {
   local dir="${1%/*}"
@@ -75,7 +66,6 @@ for dir in engine common "${game_folders[@]}"; do
 done
 
 failures=0
-used_exceptions=()
 while IFS= read -r hit; do
   file="${hit%%:*}"
   rest="${hit#*:}"
@@ -118,29 +108,13 @@ while IFS= read -r hit; do
       ;;
   esac
   [ -n "$reason" ] || continue
-  if [ -n "${known["$file -> $header"]+x}" ]; then
-    used_exceptions+=("$file -> $header")
-    continue
-  fi
   echo "$file:$line: $reason: #include $header"
   failures=$((failures + 1))
 done < <(grep -rnE --include='*.cpp' --include='*.h' --include='*.hpp' --include='*.inl' \
   '^[[:space:]]*#[[:space:]]*include' "${scanned[@]}")
 
-# An exception that no longer matches anything is stale and must leave the list.
-for entry in "${!known[@]}"; do
-  found=0
-  for used in "${used_exceptions[@]+"${used_exceptions[@]}"}"; do
-    [ "$used" = "$entry" ] && found=1 && break
-  done
-  if [ "$found" = 0 ]; then
-    echo "$exceptions_file: no longer needed, remove it: $entry"
-    failures=$((failures + 1))
-  fi
-done
-
 if [ "$failures" -gt 0 ]; then
   echo "$failures layer violation(s)"
   exit 1
 fi
-echo "layers hold (${#used_exceptions[@]} known exception(s))"
+echo "layers hold"

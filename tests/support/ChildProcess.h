@@ -53,33 +53,43 @@ inline std::vector<char*> pointersTo(std::vector<std::string>& words) {
     return pointers;
 }
 
+// Starts a program without waiting for it, with this process's environment changed as asked (a
+// variable mapped to nullopt is removed) in the given folder; its output goes to the files out
+// and err. Its pid, or -1 (with a failure) when it cannot start; the caller waits for it.
+inline pid_t startChild(const std::string& program, const std::vector<std::string>& arguments,
+                        const ChildEnvironment& environment, const std::filesystem::path& folder,
+                        const std::filesystem::path& out, const std::filesystem::path& err) {
+    std::vector<std::string> words = {program};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv = pointersTo(words);
+    std::vector<std::string> variables = childVariables(environment);
+    std::vector<char*> envp = pointersTo(variables);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    pid_t child = -1;
+    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        ADD_FAILURE() << "cannot start " << program << ": " << std::strerror(spawned);
+        return -1;
+    }
+    return child;
+}
+
 // Runs a program to its end with this process's environment changed as asked (a variable
 // mapped to nullopt is removed) in the given folder, and returns what it wrote.
 inline ChildResult runChild(const std::string& program, const std::vector<std::string>& arguments,
                             const ChildEnvironment& environment = {},
                             const std::filesystem::path& folder = std::filesystem::current_path()) {
     TempDir output;
-    std::string outFile = (output / "out").string();
-    std::string errFile = (output / "err").string();
-    std::vector<std::string> words = {program};
-    words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv = pointersTo(words);
-    std::vector<std::string> variables = childVariables(environment);
-    std::vector<char*> envp = pointersTo(variables);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-    pid_t child = 0;
-    int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
+    const std::filesystem::path outFile = output / "out";
+    const std::filesystem::path errFile = output / "err";
     ChildResult result;
-    if (spawned != 0) {
-        ADD_FAILURE() << "cannot start " << program << ": " << std::strerror(spawned);
-        return result;
-    }
+    const pid_t child = startChild(program, arguments, environment, folder, outFile, errFile);
+    if (child < 0) return result;
     int status = 0;
     if (waitpid(child, &status, 0) == child && WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
     result.out = readBytes(outFile);

@@ -4,7 +4,7 @@
 #include "data/internaldata/Manager.h"
 #include "data/localization/Manager.h"
 #include "data/save/Manager.h"
-#include "data/utils/SceneUtils.h"
+#include "frame/base/utils/SceneUtils.h"
 #include "data/utils/ScreenUtils.h"
 #include "engine/backends/sdl/OffscreenPlatform.h"
 #include "engine/core/Host.h"

@@ -7,7 +7,7 @@
 #include "puzzle/ui/tutorial/Element.h"
 #include "common/Random.h"
 #include "data/internaldata/Manager.h"
-#include "data/utils/SceneUtils.h"
+#include "frame/base/utils/SceneUtils.h"
 #include "data/utils/ScreenUtils.h"
 #include "data/backgrounds/Manager.h"
 #include "data/localization/Manager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/utils/SceneUtils.h"
+#include "frame/base/utils/SceneUtils.h"
 #include "engine/core/Host.h"
 #include "engine/core/Worker.h"
 #include "engine/core/World.h"

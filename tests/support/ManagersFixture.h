@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/time/Manager.h"
-#include "data/utils/SceneUtils.h"
+#include "frame/base/utils/SceneUtils.h"
 #include "engine/core/Host.h"
 #include "engine/core/Object.h"
 #include "frame/base/scene/Manager.h"

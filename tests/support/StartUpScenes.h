@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/network/ServerSettings.h"
-#include "data/utils/SceneUtils.h"
+#include "frame/base/utils/SceneUtils.h"
 #include "engine/core/Worker.h"
 #include "engine/core/World.h"
 #include "frame/scenes/SceneList.h"

@@ -15,22 +15,12 @@ height="${BASH_REMATCH[2]}"
 # shellcheck source=window-common.sh
 . "$here/window-common.sh"
 
-data_dir="$(mktemp -d)"
-log="$data_dir.log"
-out="$data_dir.out"
-trap 'rm -rf "$game_home" "$data_dir" "$log" "$out"' EXIT
 # The ring places its letters at random; this seed puts them where the drag below expects them.
 start_game --data-dir="$data_dir" --culture=en-US --seed=7 --screen="$screen" >"$out"
 
 window="$(find_window "$game")" || fail "no window appeared"
 xdotool getwindowgeometry "$window"
-# The loading screen takes a few hundred frames; a sanitized build on a busy machine is slow.
-for _ in $(seq 1 240); do
-  grep -q '^scene "Game" active' "$out" && break
-  kill -0 "$game" 2>/dev/null || fail "the game ended before its level was shown"
-  sleep 0.5
-done
-grep -q '^scene "Game" active' "$out" || fail "the level's scene did not become active"
+wait_for_scene Game
 # The ring and the grid fade in after the scene starts.
 sleep 3
 
@@ -70,24 +60,8 @@ drag_tea() {
   xdotool mouseup 1
 }
 
-opened=""
-# A drag begun while the ring is still appearing on a slow machine is ignored; try again then.
-for attempt in 1 2 3; do
-  drag_tea
-  for _ in $(seq 1 20); do
-    grep -q 'word "tea" opened' "$log" && { opened=yes; break; }
-    sleep 0.5
-  done
-  [ -n "$opened" ] && break
-  echo "attempt $attempt: the word did not open yet"
-done
-[ -n "$opened" ] || fail "dragging T, E, A did not open \"tea\""
+# A drag begun while the ring is still appearing on a slow machine is ignored; it is tried again.
+repeat_until drag_tea "dragging T, E, A did not open \"tea\"" grep -q 'word "tea" opened' "$log"
 grep 'word "tea" opened' "$log"
 
-stop_game "$game"
-echo "game exited with $status"
-if [ "$status" -ne 0 ]; then
-  echo "expected exit 0; the log:"
-  cat "$log"
-  exit 1
-fi
+finish_game

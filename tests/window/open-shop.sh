@@ -11,34 +11,14 @@ game_exe="${1:?usage: open-shop.sh GAME_EXECUTABLE}"
 # shellcheck source=window-common.sh
 . "$here/window-common.sh"
 
-data_dir="$(mktemp -d)"
-log="$data_dir.log"
-out="$data_dir.out"
-trap 'rm -rf "$data_dir" "$log" "$out"' EXIT
-
-# A save file as the game writes it: a byte-order mark and a line feed before each pair.
-write_saved() {
-  local file="$data_dir/Saved/$1" pair
-  shift
-  mkdir -p "$data_dir/Saved"
-  printf '\xEF\xBB\xBF' >"$file"
-  for pair in "$@"; do printf '\n%s' "$pair" >>"$file"; done
-}
-lessons=()
-for n in 1 2 3 4 5 6 7 8; do lessons+=("isTutorialLevel${n}Passed=true"); done
-write_saved Common.txt languageID=en coins=40 "${lessons[@]}" isTutorialDictionaryPassed=true \
-  isTutorialDictionaryHintPassed=true
+passed_lessons
+write_saved Common.txt languageID=en coins=40 "${lessons[@]}"
 write_saved LevelEn.txt pool=8 number=9
 
 start_game --data-dir="$data_dir" --culture=en-US --scene=Game >"$out"
 window="$(find_window "$game")" || fail "no window appeared"
 xdotool getwindowgeometry "$window"
-for _ in $(seq 1 240); do
-  grep -q '^scene "Game" active' "$out" && break
-  kill -0 "$game" 2>/dev/null || fail "the game ended before its level was shown"
-  sleep 0.5
-done
-grep -q '^scene "Game" active' "$out" || fail "the level's scene did not become active"
+wait_for_scene Game
 # The coin panel slides in after the scene starts.
 sleep 3
 
@@ -52,11 +32,4 @@ grep -q 'UI.Shop.ShopScreen: opened with 1 tiles, the store not available' "$log
 sleep 1
 click_until_logged 40 40 'UI.Shop.ShopScreen: closed' "clicking the shop's back button did not close it"
 grep 'UI.Shop.ShopScreen: closed' "$log"
-
-stop_game "$game"
-echo "game exited with $status"
-if [ "$status" -ne 0 ]; then
-  echo "expected exit 0; the log:"
-  cat "$log"
-  exit 1
-fi
+finish_game

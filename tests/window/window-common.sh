@@ -23,8 +23,36 @@ export ASAN_OPTIONS="verify_asan_link_order=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 game_preload="$gl_libs${LD_PRELOAD:+ $LD_PRELOAD}"
 
 # The game's HOME is a folder of the test's own, so nothing it or its libraries keep there (the
-# sound server's runtime link) lands in the tester's; the calling script removes it.
+# sound server's runtime link) lands in the tester's. The game's data folder, its log (`log`)
+# and what it prints (`out`) are the test's own too; all of them go when the test ends.
 game_home="$(mktemp -d)"
+data_dir="$(mktemp -d)"
+log="$data_dir.log"
+out="$data_dir.out"
+: >"$out"
+trap 'rm -rf "$game_home" "$data_dir" "$log" "$out"' EXIT
+
+# Writes a save file as the game writes it: a byte-order mark and a line feed before each pair.
+# Usage: write_saved FILE PAIR...
+write_saved() {
+  local file="$data_dir/Saved/$1" pair
+  shift
+  mkdir -p "$data_dir/Saved"
+  printf '\xEF\xBB\xBF' >"$file"
+  for pair in "$@"; do printf '\n%s' "$pair" >>"$file"; done
+}
+
+# The lessons a returning player has passed: every level lesson and the dictionary's, and with
+# "menu" the menu's lessons too (a running lesson would take the first tap). Sets `lessons`.
+# Usage: passed_lessons [menu]
+passed_lessons() {
+  local n name
+  lessons=(isTutorialDictionaryPassed=true isTutorialDictionaryHintPassed=true)
+  for n in 1 2 3 4 5 6 7 8; do lessons+=("isTutorialLevel${n}Passed=true"); done
+  if [ "${1:-}" = menu ]; then
+    for name in Play DailyWord Backgrounds Tournament; do lessons+=("isTutorial${name}Passed=true"); done
+  fi
+}
 
 # Starts the game with the arguments given, its stderr into the file `log`, and sets `game` to
 # its process id. Usage: start_game ARGUMENTS...
@@ -52,6 +80,20 @@ find_window() {
   return 1
 }
 
+# Waits until the game has printed the scene's activation (COUNT times, once unless told),
+# failing when the game ends first. A sanitized build on a busy machine takes a while to load a
+# scene; the first scene's loading screen alone takes a few hundred frames.
+# Usage: wait_for_scene NAME [COUNT]
+wait_for_scene() {
+  local name="$1" count="${2:-1}"
+  for _ in $(seq 1 240); do
+    [ "$(grep -c "^scene \"$name\" active" "$out")" -ge "$count" ] && return 0
+    kill -0 "$game" 2>/dev/null || fail "the game ended before the scene \"$name\" was shown"
+    sleep 0.5
+  done
+  fail "the scene \"$name\" did not become active"
+}
+
 # Ends the game with SIGTERM and sets `status` to its exit code. Usage: stop_game GAME_PID
 stop_game() {
   status=0
@@ -71,20 +113,60 @@ fail() {
   exit 1
 }
 
-# Clicks the window at a point (y from the top) until the game's log holds the pattern: a tap
-# before the element is up on a slow machine goes nowhere, so it is tried again. Fails with the
-# message after three tries. Usage: click_until_logged X Y PATTERN MESSAGE
-click_until_logged() {
-  local x="$1" y="$2" pattern="$3" message="$4" attempt
+# Runs the action (a command) until the check (another) succeeds: a tap or drag before the
+# element is up on a slow machine goes nowhere, so it is tried again. Fails with the message
+# after three tries. Usage: repeat_until ACTION MESSAGE CHECK...
+repeat_until() {
+  local action="$1" message="$2" attempt
+  shift 2
   for attempt in 1 2 3; do
-    xdotool mousemove --window "$window" "$x" "$y"
-    sleep 0.3
-    xdotool click 1
+    $action
     for _ in $(seq 1 20); do
-      grep -q "$pattern" "$log" && return 0
+      "$@" && return 0
       sleep 0.5
     done
-    echo "attempt $attempt: not yet logged: $pattern"
+    echo "attempt $attempt: not yet: $message"
   done
   fail "$message"
+}
+
+# Clicks the window at a point (y from the top). Usage: click_at X Y
+click_at() {
+  xdotool mousemove --window "$window" "$1" "$2"
+  sleep 0.3
+  xdotool click 1
+}
+
+# Clicks at a point until the check succeeds. Usage: click_until X Y MESSAGE CHECK...
+click_until() {
+  local x="$1" y="$2" message="$3"
+  shift 3
+  repeat_until "click_at $x $y" "$message" "$@"
+}
+
+# Clicks until the game's log holds the pattern. Usage: click_until_logged X Y PATTERN MESSAGE
+click_until_logged() {
+  click_until "$1" "$2" "$4" grep -q "$3" "$log"
+}
+
+# True once the game has printed the scene's activation COUNT times. Usage: scene_shown NAME COUNT
+scene_shown() {
+  [ "$(grep -c "^scene \"$1\" active" "$out")" -ge "$2" ]
+}
+
+# Clicks until the scene has become active (COUNT times, once unless told).
+# Usage: click_until_scene X Y NAME MESSAGE [COUNT]
+click_until_scene() {
+  click_until "$1" "$2" "$4" scene_shown "$3" "${5:-1}"
+}
+
+# Ends the game with SIGTERM: the test fails unless the game exits with 0.
+finish_game() {
+  stop_game "$game"
+  echo "game exited with $status"
+  if [ "$status" -ne 0 ]; then
+    echo "expected exit 0; the log:"
+    cat "$log"
+    exit 1
+  fi
 }

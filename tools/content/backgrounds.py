@@ -1,6 +1,10 @@
 #!/usr/bin/env python3
 """Writes the background packs: the sequence, one description per pack and five pictures per
-pack in two sizes (gradients with simple shapes, drawn with Pillow: apt-get install python3-pil)."""
+pack in two sizes (gradients with simple shapes, drawn with Pillow: apt-get install python3-pil),
+and a soft copy of each, the small one blurred, that the game scene shows darkened behind its
+board: there a sharp sun or horizon would stand out as a dull shape among the cells.
+Pillow draws shapes without smoothing, so each picture is drawn at SUPERSAMPLE times its size and
+filtered down: its edges come out smooth, and stay smooth when a wide window scales it up."""
 
 import math
 import os
@@ -12,6 +16,9 @@ ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 RES = os.path.join(ROOT, "resources")
 STANDARD = (1080, 1920)
 MINI = (270, 480)
+# The soft copy's blur, in the small picture's pixels: a sun becomes a glow.
+SOFT_BLUR = 12
+SUPERSAMPLE = 4
 
 # name, translation id, top colour, bottom colour, levels per background, motif
 # Levels per background are multiples of 5, so every fifth level of a block pays its gift
@@ -316,12 +323,18 @@ def main():
     for name, tid, top, bottom, levels, motif in PACKS:
         with open(os.path.join(bg, name + ".txt"), "w", encoding="utf-8", newline="\n") as f:
             f.write(f"name={tid}\ncolorTop={top}\ncolorBot={bottom}\nlevels={levels}\n")
-        for kind, size in (("Standard", STANDARD), ("Mini", MINI)):
-            folder = os.path.join(RES, "Sprites", "Backgrounds", "Packs", name, kind)
-            os.makedirs(folder, exist_ok=True)
-            for k in range(5):
-                img = draw_picture(motif, rgb(top), rgb(bottom), k, size)
-                img.save(os.path.join(folder, f"{k + 1}.png"), optimize=True)
+        folders = {}
+        for kind in ("Standard", "Mini", "Soft"):
+            folders[kind] = os.path.join(RES, "Sprites", "Backgrounds", "Packs", name, kind)
+            os.makedirs(folders[kind], exist_ok=True)
+        for k in range(5):
+            pictures = {}
+            for kind, size in (("Standard", STANDARD), ("Mini", MINI)):
+                large = (size[0] * SUPERSAMPLE, size[1] * SUPERSAMPLE)
+                pictures[kind] = draw_picture(motif, rgb(top), rgb(bottom), k, large).reduce(SUPERSAMPLE)
+            pictures["Soft"] = pictures["Mini"].filter(ImageFilter.GaussianBlur(SOFT_BLUR))
+            for kind, img in pictures.items():
+                img.save(os.path.join(folders[kind], f"{k + 1}.png"), optimize=True)
     total = sum(5 * p[4] for p in PACKS)
     print(f"{len(PACKS)} packs covering levels 1 to {total}")
 

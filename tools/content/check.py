@@ -12,11 +12,13 @@ from collections import Counter
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from generate import (DAILY_WORDS, GAP, MANIFEST, MAX_RING, MAX_WORDS, PER_WINDOW, RES, RING_GAP, RING_SHARE,  # noqa: E402
-                      SHIPPED, TOTALS, WINDOW, LetterIndex, fnv1a64, level_path, ring_key, too_alike)
+from generate import (DAILY_WORDS, GAP, MAX_RING, MAX_WORDS, PER_WINDOW, RES, RING_GAP, RING_SHARE,  # noqa: E402
+                      SHIPPED, TOTALS, WINDOW, LetterIndex, fnv1a64, level_path, read_manifest, ring_key,
+                      shipped_form, too_alike)
+from measure import BLOCK, NEIGHBOURS, hidden_curve, meaning_faults  # noqa: E402
 from layout import MAX_HEIGHT, MAX_WIDTH  # noqa: E402
 from levelfmt import Level, check_level, composable  # noqa: E402
-from wordlists import Vocabulary, fold_ru  # noqa: E402
+from wordlists import WORDS_DIR, Vocabulary, fold_ru, owed_en  # noqa: E402
 
 LANGS = ["EN", "RU"]
 REQUIRED_IDS = """
@@ -94,19 +96,71 @@ def text_table(rel, tag):
     return plain, arrays
 
 
-def check_levels(lang):
-    manifest = {}
-    if os.path.exists(MANIFEST):
-        for line in open(MANIFEST, encoding="utf-8"):
-            p = line.split()
-            if len(p) == 3:
-                manifest[(p[0], int(p[1]))] = p[2]
+# The hidden words of a block of levels past 300 against the levels around it: at most this many
+# times their mean (plus one, so small counts may wobble).
+BLOCK_ABOVE = 1.6
+
+
+def word_faults(level, vocab, index, tag, new):
+    """The words a level takes against the word lists. Every accepted word and every common word
+    its ring spells counts (an outright refused word aside), levels 1-300 through the words
+    appended to their hidden lists. A new level (past 300) takes no refused or rare word, and no
+    grid-unfit, letter-name or hidden-only word in a crossword slot, nor a diminutive beside its
+    base; the levels shipped before may hold words the lists keep out now."""
+    out = []
+    words = [w[0] for w in level.words]
+    refused = vocab.refused_owed(set(words) | set(level.hidden), set(index.spelled_by(level.letters)))
+    if refused:
+        out.append(f"{tag}: the ring spells common words the level refuses: {' '.join(refused)}")
+    if not new:
+        return out
+    for w in sorted(set(words) | set(level.hidden)):
+        if w in vocab.outright:
+            out.append(f"{tag}: {w!r} is refused outright by the family list ({vocab.family[w]})")
+        elif not vocab.common(w):
+            out.append(f"{tag}: {w!r} is below the commonness floor")
+    for w in words:
+        if w in vocab.outright:
+            continue
+        if w in vocab.grid_unfit:
+            out.append(f"{tag}: {w!r} in a crossword slot, which the family list keeps it out of ({vocab.family[w]})")
+        elif w in vocab.letter_names:
+            out.append(f"{tag}: {w!r} is the name of a letter, in a crossword slot")
+        elif w in vocab.hidden_only or w not in vocab.meanings:
+            out.append(f"{tag}: {w!r} is no crossword word (hidden-only or not in the vocabulary)")
+    for small, base in vocab.diminutives.items():
+        if small in words and base in words:
+            out.append(f"{tag}: the diminutive {small!r} beside its base {base!r} in one grid")
+    return out
+
+
+def shipped_faults(level, old_count, old_hash, tag):
+    """A level of 1-300 keeps the form it shipped in but for hidden words appended at the end."""
+    if old_count is None:
+        return [f"{tag}: the manifest lacks its shipped form (old hidden count and hash)"]
+    if old_count > len(level.hidden) or f"{fnv1a64(shipped_form(level, old_count).text().encode('utf-8')):016x}" != old_hash:
+        return [f"{tag}: its ring, grid or first {old_count} hidden words changed since it shipped"]
+    return []
+
+
+def curve_faults(levels, lang):
+    """No block of levels past 300 far above its neighbours in hidden words."""
+    _, worst = hidden_curve(levels)
+    if worst and worst[2] + 1 > BLOCK_ABOVE * (worst[3] + 1):
+        return [f"{lang}: levels {worst[1]}-{worst[1] + BLOCK - 1} have {worst[2]:.1f} hidden words on average against "
+                f"{worst[3]:.1f} in the {NEIGHBOURS} levels each side"]
+    return []
+
+
+def check_levels(lang, vocab):
+    manifest = read_manifest()
     levels = []
     n = 1
     while os.path.exists(level_path(lang, n)):
         data = open(level_path(lang, n), "rb").read()
         tag = f"{lang} level {n}"
-        if manifest.get((lang, n)) != f"{fnv1a64(data):016x}":
+        pinned, old_count, old_hash = manifest.get((lang, n), (None, None, None))
+        if pinned != f"{fnv1a64(data):016x}":
             fault(f"{tag}: not pinned in the manifest or changed since")
         try:
             level = Level.parse(data.decode("utf-8"))
@@ -114,6 +168,9 @@ def check_levels(lang):
             fault(f"{tag}: unreadable ({e})")
             n += 1
             continue
+        if n <= SHIPPED:
+            for f in shipped_faults(level, old_count, old_hash, tag):
+                fault(f)
         for f in check_level(level, tag):
             fault(f)
         levels.append(level)
@@ -130,8 +187,9 @@ def check_levels(lang):
         fault(f"{lang} level 3: the hidden-words lesson needs a hidden word")
     if len(levels) != TOTALS[lang]:
         fault(f"{lang}: {len(levels)} levels, not {TOTALS[lang]}")
-    vocab = Vocabulary(lang)
-    index = LetterIndex(vocab.crossword)
+    accepted = set(vocab.hidden)
+    owed = {w for w in owed_en(vocab.sizes) if vocab.owed(w)} if lang == "EN" else set()
+    index = LetterIndex(accepted | owed)
     sets = {}
     history = []
     rings = {}
@@ -147,19 +205,12 @@ def check_levels(lang):
             fault(f"{tag}: the same words as level {sets[key]}")
         sets.setdefault(key, i)
         same_ring = rings.setdefault(ring_key(level.letters), [])
+        for f in word_faults(level, vocab, index, tag, i > SHIPPED):
+            fault(f)
         if i > SHIPPED:
             ring = Counter(level.letters)
             if not any(len(w) == len(level.letters) and composable(w, ring) for w in words):
                 fault(f"{tag}: the ring's full word is not in the grid")
-            # The levels shipped before may hold words the lists keep out now; new ones never.
-            for w in sorted(set(words) | set(level.hidden)):
-                if w in vocab.exclude:
-                    fault(f"{tag}: {w!r} is on the exclusion list")
-                elif not vocab.common(w):
-                    fault(f"{tag}: {w!r} is below the commonness floor")
-            refused = sorted(set(index.spelled_by(level.letters)) - set(words) - set(level.hidden))
-            if refused:
-                fault(f"{tag}: the ring spells vocabulary words the level refuses: {' '.join(refused)}")
             for m, earlier in same_ring:
                 if i - m < RING_GAP:
                     fault(f"{tag}: the ring of level {m} again after {i - m} levels")
@@ -174,6 +225,8 @@ def check_levels(lang):
                     fault(f"{tag}: {w!r} in more than {PER_WINDOW} of {WINDOW} levels")
         same_ring.append((i, words))
         history.append(words)
+    for f in curve_faults(levels, lang):
+        fault(f)
     blocks = [levels[i:i + 50] for i in range(0, len(levels), 50)]
     avg = [sum(len(l.words) + len(l.letters) for l in b) / len(b) for b in blocks if len(b) == 50]
     for a, b in zip(avg, avg[1:]):
@@ -217,7 +270,27 @@ def check_dictionary(lang, levels):
     for word, meaning in words.items():
         if word in {fold(t) for t in re.findall(r"\w+", meaning.lower())}:
             fault(f"{rel}: the meaning of {word!r} uses the word itself")
+    shared, _, _, clauses = meaning_faults(lang, words)
+    for group in shared:
+        fault(f"{rel}: different words share one meaning: {' '.join(group)} ({words[group[0]]!r})")
+    for word in clauses:
+        if words[word].startswith("Когда"):
+            fault(f"{rel}: the meaning of {word!r} is a clause, not a noun phrase: {words[word]!r}")
     return words
+
+
+def check_word_lists(lang, vocab):
+    """One family list per language, read by the tools and the content test alike."""
+    low = lang.lower()
+    if os.path.exists(os.path.join(WORDS_DIR, f"exclude_{low}.txt")):
+        fault(f"words/exclude_{low}.txt: the family list family_{low}.txt replaces it")
+    if not os.path.exists(os.path.join(WORDS_DIR, f"family_{low}.txt")):
+        fault(f"words/family_{low}.txt is missing")
+    for w in vocab.common_rare:
+        fault(f"words/rare_{low}.txt: {w!r} is a common word (SCOWL 10/20), never rare")
+    for small, base in vocab.diminutives.items():
+        if small not in vocab.meanings or base not in vocab.meanings:
+            fault(f"words/diminutives_{low}.txt: {small}={base} is not a pair of crossword vocabulary words")
 
 
 def check_daily(lang, vocab):
@@ -239,8 +312,8 @@ def check_daily(lang, vocab):
         seen.add(word)
         if not 4 <= len(word) <= 7 or word != word.lower() or unicodedata.normalize("NFC", word) != word:
             fault(f"{rel}: {word!r} is not a lower-case word of 4 to 7 letters")
-        if not vocab.usable(word):
-            fault(f"{rel}: {word!r} is excluded or below the commonness floor")
+        if not vocab.grid_fit(word):
+            fault(f"{rel}: {word!r} is refused, rare or unfit for a grid")
     if len(seen) < DAILY_WORDS or sum(len(w) == 4 for w in seen) < 5:
         fault(f"{rel}: fewer than {DAILY_WORDS} words or fewer than 5 of 4 letters")
 
@@ -353,10 +426,12 @@ def main():
     totals = []
     all_levels = {}
     for lang in LANGS:
-        levels = check_levels(lang)
+        vocab = Vocabulary(lang)
+        check_word_lists(lang, vocab)
+        levels = check_levels(lang, vocab)
         all_levels[lang] = levels
         dictionary = check_dictionary(lang, levels)
-        check_daily(lang, Vocabulary(lang))
+        check_daily(lang, vocab)
         check_tournament(lang, levels)
         cross = {w[0] for l in levels for w in l.words}
         hidden = {w for l in levels for w in l.hidden}

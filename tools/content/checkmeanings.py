@@ -1,14 +1,25 @@
 #!/usr/bin/env python3
-"""Checks a file of new word=meaning lines before they join words/meanings_{en,ru}.txt.
+"""Checks a file of new word=meaning lines before they join words/meanings_{en,ru}.txt (or
+meanings_hidden_{en,ru}.txt): format, the word in the system list, not yet in the vocabulary, a
+meaning that never uses the word or its stem, shares no meaning with another word, names no word
+whose meaning names it back, is no Russian clause opening "Когда", American spelling.
 usage: checkmeanings.py EN|RU FILE [--fix]   (--fix: mended meanings of words already in the list)"""
 import os,re,sys,unicodedata
+sys.path.insert(0,os.path.dirname(os.path.abspath(__file__)))
+from measure import same_word, tokens  # noqa: E402
 lang,path=sys.argv[1],sys.argv[2]; fix='--fix' in sys.argv
 def nfc(s): return unicodedata.normalize('NFC',s)
 def fold(w): return nfc(w).lower().replace('ё','е')
 shipped={}
-for l in open(os.path.join(os.path.dirname(os.path.abspath(__file__)),'words',f'meanings_{lang.lower()}.txt'),encoding='utf-8'):
-    if '=' in l and not l.startswith('#'):
-        w,m=l.rstrip('\n').split('=',1); shipped[fold(w)]=m
+others={}  # every meaning the word files hold, hidden-only and shipped-only ones too
+words_dir=os.environ.get('LUMETRIA_WORDS_DIR') or os.path.join(os.path.dirname(os.path.abspath(__file__)),'words')
+for name in (f'meanings_{lang.lower()}.txt',f'meanings_hidden_{lang.lower()}.txt',f'meanings_shipped_{lang.lower()}.txt'):
+    p=os.path.join(words_dir,name)
+    if not os.path.exists(p): continue
+    for l in open(p,encoding='utf-8'):
+        if '=' in l and not l.startswith('#'):
+            w,m=l.rstrip('\n').split('=',1); others[fold(w)]=m.strip()
+            if name.startswith('meanings_'+lang.lower()): shipped[fold(w)]=m
 if lang=='EN':
     dic=set(w.strip() for w in open('/usr/share/dict/american-english-small') if re.match(r'^[a-z]+$',w.strip()))
     big=set(w.strip().lower() for w in open('/usr/share/dict/american-english'))
@@ -45,11 +56,20 @@ for i,l in enumerate(open(path,encoding='utf-8'),1):
     form=re.match(r'^(Plural|Past tense|Past participle|Present participle|Comparative|Superlative|Third person singular) of ([a-z]+)$',m) if lang=='EN' else None
     if form and form.group(2)==w: err(i,f'{w}: a form meaning names a different base word')
     toks=[] if form else re.findall(r'[a-zа-яё]+',m.lower())
+    if lang=='RU' and m.startswith('Когда'): err(i,f'{w}: a clause, not a noun phrase as a dictionary writes it')
+    if not form:
+        key=m.strip().rstrip('.').lower()
+        same=[o for o,om in others.items() if o!=w and om.strip().rstrip('.').lower()==key]
+        if same: err(i,f'{w}: the same meaning as {" ".join(same)}')
+        named=[t for t in set(tokens(m,lang)) if t!=w and t in others and w in set(tokens(others[t],lang))]
+        if named: err(i,f'{w}: circular with {" ".join(sorted(named))}, whose meaning names it back')
     stem=w if len(w)<=4 else w[:max(4,len(w)-2)]
     for t in toks:
         t2=fold(t)
         if t2==w or (len(w)>4 and t2.startswith(stem)):
             err(i,f'{w}: the meaning uses the word itself ({t})'); break
+    else:
+        if any(same_word(t,w,lang) for t in tokens(m,lang) if not form): err(i,f'{w}: the meaning uses the word or its stem')
     if lang=='EN':
         for t in re.findall(r"[A-Za-z]+",m):
             if t.lower() not in big and t not in big:

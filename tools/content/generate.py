@@ -5,6 +5,7 @@ and the level manifest. Shipped levels are kept as they are: only missing levels
 import argparse
 import os
 import random
+import statistics
 import sys
 import time
 from collections import Counter
@@ -14,16 +15,25 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from layout import lay_out, to_level_words  # noqa: E402
 from levelfmt import Level, check_level, composable  # noqa: E402
-from wordlists import WORDS_DIR, Vocabulary, fold_ru, read_words  # noqa: E402
+from wordlists import WORDS_DIR, Vocabulary, fold_ru, owed_en, read_words  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 RES = os.path.join(ROOT, "resources")
 POOLS = {"EN": 8, "RU": 6}
 TOTALS = {"EN": 1676, "RU": 1840}
 MANIFEST = os.path.join(ROOT, "tests", "game", "content", "LevelManifest.txt")
-# Hidden words a level takes at the least before its cap: every vocabulary word the ring spells
-# is always one, so a ring that spells more raises the cap (the window's list scrolls).
-MAX_HIDDEN = 30
+# Every accepted word a ring spells counts, so the hidden words of a level are as many as its ring
+# spells besides the grid. The rings are chosen so that count follows the level curve, no block of
+# levels far above its neighbours: the target is the median of what the rings that fill the plan
+# would leave, smoothed over the last levels (a plan step moves it over some fifty levels, not at
+# once), and rings leaving from 0.6 to 1.25 times it come first, then fewer or up to twice the
+# target, then any.
+# Richer rings left over raise the median, so the target climbs as they wait.
+TARGET_KEEP = 0.97
+# Russian rings that fill a plan are fewer (nouns only): a Russian level may leave any fewer, so
+# the poorer rings go first and keep the richer for the plans asking ten words of seven letters.
+TARGET_NEAR = {"EN": (0.6, 1.25), "RU": (0.0, 1.25)}
+TARGET_MOST = 2.0
 DAILY_WORDS = 365  # a year of play
 SHIPPED = 300  # levels 1-300 shipped before the rules below; they never change
 # What the game draws: a ring of up to 8 letters, a grid of up to 10 x 10 cells, 12 words.
@@ -142,6 +152,16 @@ class Maker:
         self.vocab = Vocabulary(lang)
         self.cross_index = LetterIndex(self.vocab.crossword)
         self.hidden_index = LetterIndex(self.vocab.hidden)
+        # Common words no level can count yet, having no meaning: a ring spelling one is taken last.
+        accepted = set(self.vocab.hidden)
+        unmet = {w for w in owed_en(self.vocab.sizes) if self.vocab.owed(w) and w not in self.vocab.outright
+                 and w not in accepted} if lang == "EN" else set()
+        self.unmet_index = LetterIndex(unmet)
+        # Each word of a diminutive pair -> the other words it never shares a grid with.
+        self.apart = {}
+        for small, base in self.vocab.diminutives.items():
+            self.apart.setdefault(small, set()).add(base)
+            self.apart.setdefault(base, set()).add(small)
         self.by_size = {}
         for w in self.vocab.crossword:
             self.by_size.setdefault(len(w), []).append(w)
@@ -149,6 +169,7 @@ class Maker:
         self.word_sets = set()
         self.usage = Counter()
         self.levels = []  # crossword words of each level so far, in order
+        self.target = None  # hidden words a new level aims at
         self.spelled_cache = {}
         self.unfit = {}  # ring -> (level, words) it last failed to lay out
 
@@ -178,6 +199,10 @@ class Maker:
     def candidates(self, base, blocked, most):
         """The crossword words a level on this ring may take besides the ring's own word."""
         cands = drop_inflections(base, [w for w in self.spelled(base)[0] if w != base and w not in blocked])
+        # A diminutive never stands beside its base: the grid keeps the base (or the ring's word)
+        # and the diminutive stays a hidden word.
+        keep = set(cands) | {base}
+        cands = [w for w in cands if not (self.apart.get(w, set()) & keep and (w in self.vocab.diminutives or base in self.apart.get(w, ())))]
         earlier = [words for _, words in self.rings.get(ring_key(base), ())]
         if not earlier:
             return cands
@@ -188,13 +213,12 @@ class Maker:
         return new + [w for w in cands if w in before][:max(0, min(most, len(new) + 1) // RING_SHARE - 1)]
 
     def hidden_words(self, base, in_grid):
-        """Every vocabulary word the ring spells outside the grid, then its forms, most common
-        first, up to the cap."""
-        spelled = [w for w in self.spelled(base)[1] if w not in in_grid]
-        bases = [w for w in spelled if w in self.vocab.bases]
-        forms = sorted((w for w in spelled if w not in self.vocab.bases), key=self.vocab.commonness)
-        hidden = bases + forms[:max(0, MAX_HIDDEN - len(bases))]
-        return sorted(hidden, key=lambda w: (len(w), w))
+        """Every accepted word the ring spells outside the grid: the vocabulary, the hidden-only
+        words and the forms of both."""
+        return sorted({w for w in self.spelled(base)[1] if w not in in_grid}, key=lambda w: (len(w), w))
+
+    def unmet(self, base):
+        return self.unmet_index.spelled_by(base)
 
     def make(self, n):
         rng = random.Random(f"{self.lang}:{n}")
@@ -203,14 +227,25 @@ class Maker:
         bases = [w for w in self.by_size.get(size, []) if w not in blocked
                  and all(n - m >= RING_GAP for m, _ in self.rings.get(ring_key(w), ()))]
         rng.shuffle(bases)
-        # Rings that can fill the plan's grid and leave a word hidden first, so the curve holds
-        # where the fresh rings run out; then fresh rings; then the ring that spells the fewest
-        # words it needs, keeping the richer ones (which alone can return with new words) for
-        # later; then rings and words used least.
         cands_of = {w: self.candidates(w, blocked, most) for w in bases}
         def spare(w):
             return len(cands_of[w]) - most
-        bases.sort(key=lambda w: (spare(w) < 0, len(self.rings.get(ring_key(w), ())), max(0, spare(w)), self.usage[w]))
+        # The hidden words each ring would leave: its pool less the grid the plan fills.
+        left = {w: len(self.spelled(w)[1]) - min(most, len(cands_of[w]) + 1) for w in bases}
+        supply = statistics.median([left[w] for w in bases if spare(w) >= 0] or [0])
+        self.target = supply if self.target is None else TARGET_KEEP * self.target + (1 - TARGET_KEEP) * supply
+        # Rings leaving from 0.6 to 1.25 times the target first, then fewer or up to twice the
+        # target, then any.
+        low, high = TARGET_NEAR[self.lang]
+        far = {w: 0 if low * self.target <= left[w] <= high * self.target
+               else 1 if left[w] <= TARGET_MOST * self.target else 2 for w in bases}
+        draw = {w: rng.random() for w in bases}
+        # Rings that fill the plan and come within the target first, then those leaving no common
+        # word refused for want of a meaning, then fresh rings; then, among equals, the ring that
+        # spells the fewest words it needs (keeping the richer ones, which alone can return with
+        # new words, for later), a little shuffled.
+        bases.sort(key=lambda w: (spare(w) < 0, far[w], bool(self.unmet(w)), len(self.rings.get(ring_key(w), ())),
+                                  max(0, spare(w)) + 2 * draw[w]))
         # First passes: only levels that fill the plan's grid and leave hidden words to find
         # (three in Russian, where hidden words are the vocabulary's nouns only); then levels
         # that give up grid words for hidden ones; then any.
@@ -265,57 +300,116 @@ class Maker:
                          f"({short} words of {size} letters are free of the repeat rules)")
 
 
-def main():
-    ap = argparse.ArgumentParser(description=__doc__)
-    ap.add_argument("--count", type=int, help="levels per language (default: 1676 English, 1840 Russian)")
-    ap.add_argument("--lang", choices=["EN", "RU"], action="append", help="only this language")
-    args = ap.parse_args()
+def read_manifest():
+    """(language, level) -> (file hash, old hidden count, old form's hash); the last two are
+    None unless the level's hidden words grew after it shipped."""
     manifest = {}
     if os.path.exists(MANIFEST):
         for line in open(MANIFEST, encoding="utf-8"):
             p = line.split()
-            if len(p) == 3:
-                manifest[(p[0], int(p[1]))] = p[2]
-    for lang in args.lang or ["EN", "RU"]:
-        started = time.time()
-        maker = Maker(lang)
-        levels = []
-        n = 1
-        while n <= (args.count or TOTALS[lang]) or os.path.exists(level_path(lang, n)):
-            path = level_path(lang, n)
-            if os.path.exists(path):
-                data = open(path, "rb").read()
-                pinned = manifest.get((lang, n))
-                if pinned is not None and pinned != f"{fnv1a64(data):016x}":
-                    raise SystemExit(f"{path} differs from its manifest hash: shipped levels never change")
-                level = Level.parse(data.decode("utf-8"))
-            elif n <= SHIPPED:
-                raise SystemExit(f"{path} is missing: the shipped levels 1-{SHIPPED} are never made again")
-            else:
-                level = maker.make(n)
-                faults = check_level(level, f"{lang} {n}")
-                if faults:
-                    raise SystemExit("\n".join(faults))
-                os.makedirs(os.path.dirname(path), exist_ok=True)
+            if len(p) in (3, 5):
+                manifest[(p[0], int(p[1]))] = (p[2], int(p[3]), p[4]) if len(p) == 5 else (p[2], None, None)
+    return manifest
+
+
+def shipped_form(level, count):
+    """The level as it shipped, before words were appended to its hidden list."""
+    return Level(level.letters, level.width, level.height, level.words, level.hidden[:count])
+
+
+def grow_shipped(maker, level, old_count, renew):
+    """A level of 1-300 with every accepted word its ring spells that it lacks appended to its
+    hidden list: saved found hidden words are indices into that list, so the old words keep
+    their places. With renew, the appended words are made again from the shipped form."""
+    if renew:
+        level = shipped_form(level, old_count)
+    grid = {w[0] for w in level.words}
+    have = set(level.hidden)
+    more = [w for w in maker.hidden_words(ring_key(level.letters), grid) if w not in have]
+    return Level(level.letters, level.width, level.height, level.words, level.hidden + more)
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__)
+    ap.add_argument("--count", type=int, help="levels per language (default: 1676 English, 1840 Russian)")
+    ap.add_argument("--lang", choices=["EN", "RU"], action="append", help="only this language")
+    ap.add_argument("--renew", action="store_true",
+                    help=f"make the levels past {SHIPPED} again from the word lists and the words appended to "
+                         f"levels 1-{SHIPPED} again from their shipped forms (only while those have not shipped)")
+    args = ap.parse_args()
+    manifest = read_manifest()
+    try:
+        for lang in args.lang or ["EN", "RU"]:
+            make_language(lang, args, manifest)
+    finally:
+        # Every level file written so far is pinned, so a stopped run can be run again.
+        write_manifest(manifest)
+
+
+def make_language(lang, args, manifest):
+    started = time.time()
+    maker = Maker(lang)
+    # The daily words are checked before the long part of the run.
+    write_daily_words(lang, maker.vocab)
+    levels = []
+    grown = 0
+    n = 1
+    while n <= (args.count or TOTALS[lang]) or os.path.exists(level_path(lang, n)):
+        path = level_path(lang, n)
+        if n > SHIPPED and args.renew and os.path.exists(path):
+            os.remove(path)
+            manifest.pop((lang, n), None)
+        if os.path.exists(path):
+            data = open(path, "rb").read()
+            pinned, old_count, old_hash = manifest.get((lang, n), (None, None, None))
+            if pinned is not None and pinned != f"{fnv1a64(data):016x}":
+                raise SystemExit(f"{path} differs from its manifest hash: shipped levels never change")
+            level = Level.parse(data.decode("utf-8"))
+            if n <= SHIPPED:
+                if old_count is None:
+                    old_count, old_hash = len(level.hidden), f"{fnv1a64(data):016x}"
+                if f"{fnv1a64(shipped_form(level, old_count).text().encode('utf-8')):016x}" != old_hash:
+                    raise SystemExit(f"{path}: its ring, grid or first {old_count} hidden words changed since it shipped")
+                level = grow_shipped(maker, level, old_count, args.renew)
                 data = level.text().encode("utf-8")
-                with open(path, "wb") as f:
-                    f.write(data)
-            if n % 100 == 0:
-                print(f"{lang}: level {n}, {time.time() - started:.0f} s", file=sys.stderr)
-            manifest[(lang, n)] = f"{fnv1a64(data):016x}"
-            maker.note(level)
-            levels.append(level)
-            n += 1
-        write_tournament(lang, levels)
-        unexplained = write_dictionary(lang, maker.vocab, levels)
-        write_daily_words(lang, maker.vocab)
-        print(f"{lang}: {len(levels)} levels, {time.time() - started:.0f} s")
-        if unexplained:
-            print(f"{lang}: {len(unexplained)} hidden words of shipped levels have no meaning yet: {' '.join(unexplained)}")
+                if len(level.hidden) > old_count:
+                    grown += 1
+                    with open(path, "wb") as f:
+                        f.write(data)
+                manifest[(lang, n)] = (f"{fnv1a64(data):016x}", old_count, old_hash)
+        elif n <= SHIPPED:
+            raise SystemExit(f"{path} is missing: the shipped levels 1-{SHIPPED} are never made again")
+        else:
+            level = maker.make(n)
+            faults = check_level(level, f"{lang} {n}")
+            if faults:
+                raise SystemExit("\n".join(faults))
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            data = level.text().encode("utf-8")
+            with open(path, "wb") as f:
+                f.write(data)
+        if n % 100 == 0:
+            print(f"{lang}: level {n}, {time.time() - started:.0f} s", file=sys.stderr)
+        if n > SHIPPED:
+            manifest[(lang, n)] = (f"{fnv1a64(data):016x}", None, None)
+        maker.note(level)
+        levels.append(level)
+        n += 1
+    write_tournament(lang, levels)
+    unexplained = write_dictionary(lang, maker.vocab, levels)
+    print(f"{lang}: {len(levels)} levels ({grown} of 1-{SHIPPED} with hidden words appended), "
+          f"{time.time() - started:.0f} s")
+    if unexplained:
+        print(f"{lang}: {len(unexplained)} hidden words of shipped levels have no meaning yet: {' '.join(unexplained)}")
+
+
+def write_manifest(manifest):
     os.makedirs(os.path.dirname(MANIFEST), exist_ok=True)
     with open(MANIFEST, "w", encoding="utf-8") as f:
         for (lang, n) in sorted(manifest, key=lambda k: (k[0], k[1])):
-            f.write(f"{lang} {n} {manifest[(lang, n)]}\n")
+            pinned, old_count, old_hash = manifest[(lang, n)]
+            tail = f" {old_count} {old_hash}" if old_count is not None and (n <= SHIPPED) else ""
+            f.write(f"{lang} {n} {pinned}{tail}\n")
 
 
 def write_tournament(lang, levels):
@@ -342,8 +436,8 @@ def write_dictionary(lang, vocab, levels):
     missing = sorted(w for w in crossword if vocab.meaning(w) is None)
     if missing:
         raise SystemExit(f"{lang}: crossword words without a meaning: {' '.join(missing)}")
-    lines = {w: m for w, m in vocab.meanings.items() if w not in vocab.exclude}
-    # A word a shipped level holds keeps its line even when the exclusion list now keeps it out.
+    lines = {w: m for w, m in vocab.meanings.items() if w not in vocab.outright}
+    # A word a shipped level holds keeps its line even when the family rule now keeps it out.
     for w in crossword | hidden:
         if w not in lines and vocab.meaning(w) is not None:
             lines[w] = vocab.meaning(w)
@@ -358,11 +452,11 @@ def write_dictionary(lang, vocab, levels):
 def write_daily_words(lang, vocab):
     fold = (lambda w: w) if lang == "EN" else fold_ru
     words = read_words(os.path.join(WORDS_DIR, f"daily_{lang.lower()}.txt"), fold)
-    bad = [w for w in words if w not in vocab.meanings or not 4 <= len(w) <= 7]
+    bad = [w for w in words if not vocab.grid_fit(w) or not 4 <= len(w) <= 7]
     if len(words) < DAILY_WORDS or sum(len(w) == 4 for w in words) < 5:
         raise SystemExit(f"{lang}: fewer than {DAILY_WORDS} daily words or fewer than 5 of 4 letters")
     if bad:
-        raise SystemExit(f"{lang}: daily words without a meaning or of a bad length: {' '.join(bad)}")
+        raise SystemExit(f"{lang}: daily words without a meaning, of a bad length, rare or unfit for a grid: {' '.join(bad)}")
     path = os.path.join(RES, "DailyWords", f"{lang}.txt")
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8", newline="\n") as f:

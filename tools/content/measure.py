@@ -1,30 +1,51 @@
 #!/usr/bin/env python3
-"""Measures what a player meets in the levels past the shipped 300, per language, against the
-word lists of words/ (vocabulary, commonness floor, exclusion list):
+"""Measures what a player and a reader meet in the content, per language, against the word
+lists of words/:
 
-- levels that refuse a vocabulary word their ring spells (neither in the grid nor hidden);
-- levels whose ring an earlier level had, and those sharing at least half their crossword words
-  with such a level;
-- the share of crossword slots held by words below the commonness floor;
-- excluded words standing in the levels, as crossword or hidden words;
-- levels with at most 2 hidden words.
+- levels refusing a common word their ring spells (English: SCOWL's sizes 10 and 20 less the
+  notwords; Russian: the accepted nouns, vocabulary and hidden-only words), past level 300 and
+  in levels 1-300, with the refusals' spread; levels refusing an inflection of an accepted word;
+- the words that refusal is about: English common words without a meaning, and Russian
+  hunspell nouns the rings spell that no list names (neither accepted, rare nor family);
+- crossword slots past 300 held by letter names, hidden-only, rare, grid-unfit or outright
+  words, and levels with a diminutive beside its base in one grid;
+- the hidden words per level past 300: median, and the block of 20 levels farthest above its
+  neighbours;
+- the dictionary's meanings: one meaning shared by different words, circular pairs, meanings
+  using their own word's stem, Russian meanings that are clauses ("Когда ...");
+- rings back with half their words or more, and levels with at most 2 hidden words.
 
-usage: measure.py [--resources DIR] [--sample N]
+usage: measure.py [--resources DIR] [--sample N [--seed S]] [--findings DIR] [--lang EN|RU]
   --resources DIR  the resources folder to read (default: the game's); point it at an older
                    checkout's resources to measure those levels by the same lists
-  --sample N       also print N levels per language, evenly spread past level 300: ring,
-                   crossword and hidden words, and the meanings of the ring's word and a hidden word"""
+  --sample N       also print N levels per language past level 300, evenly spread or, with
+                   --seed, drawn at random: ring, every crossword word and five hidden words, each
+                   with its meaning, for a reader
+  --findings DIR   write the faults found as plain lists, one file per language and kind"""
 
 import argparse
 import os
+import random
+import re
+import statistics
 import sys
-from collections import Counter
+from collections import Counter, defaultdict
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from generate import POOLS, RES, SHIPPED, LetterIndex, ring_key  # noqa: E402
-from levelfmt import Level, composable  # noqa: E402
-from wordlists import Vocabulary  # noqa: E402
+from levelfmt import Level  # noqa: E402
+from morphology import TEMPLATES  # noqa: E402
+from wordlists import Vocabulary, fold_ru, owed_en, ru_nouns  # noqa: E402
+
+BLOCK = 20  # levels in a block of the hidden-word curve
+NEIGHBOURS = 100  # levels each side a block is held against
+# A Russian noun's meaning opening with one of these is a clause, not a dictionary definition.
+CLAUSES = ("Когда", "Если", "То, что", "Где")
+# Endings after a short Russian word's stem that make a token the same word ("шутками").
+RU_ENDINGS = set("а у ом е ы ов ам ами ах и ей ю ой ою я ка ки ку кой ками ок ик ник ный ной ная ное ные ить ать "
+                 "ство очка ечка ишка ёнок онок ливый ной".split())
+FORM = re.compile(r"^(?:" + "|".join(re.escape(t.split("{}")[0]) for t in TEMPLATES) + r")")
 
 
 def read_levels(resources, lang):
@@ -51,87 +72,255 @@ def read_dictionary(resources, lang):
     return out
 
 
-def measure(lang, levels, vocab):
-    index = LetterIndex(vocab.crossword)
+def tokens(meaning, lang):
+    fold = fold_ru if lang == "RU" else str.lower
+    return [fold(t) for t in re.findall(r"[a-zA-Zа-яА-ЯёЁ]+", meaning)]
+
+
+def same_word(token, word, lang):
+    """The token is the word itself or a word of its stem ("шутками" for "шут")."""
+    if token == word:
+        return True
+    if lang == "EN":
+        if len(word) > 4 and token.startswith(word[:max(4, len(word) - 2)]):
+            return True
+        return token in (word + "s", word + "es", word + "ed", word + "d", word + "ing", word + "er", word + "ers")
+    if len(word) > 4:
+        return token.startswith(word[:max(4, len(word) - 2)])
+    stem = word[:-1] if word[-1] in "аяоеьйы" else word
+    return len(stem) >= 2 and token.startswith(stem) and token[len(stem):] in RU_ENDINGS
+
+
+def meaning_faults(lang, dictionary):
+    """(shared groups, circular pairs, own-stem words, clause words) of a dictionary."""
+    own = {w: m for w, m in dictionary.items() if not (lang == "EN" and FORM.match(m))}
+    groups = defaultdict(list)
+    for w, m in own.items():
+        groups[m.strip().rstrip(".").lower()].append(w)
+    shared = sorted((sorted(ws) for ws in groups.values() if len(ws) > 1), key=lambda ws: ws[0])
+    toks = {w: set(tokens(m, lang)) for w, m in own.items()}
+    mentions = {w: {t for t in ts if t != w and t in own} for w, ts in toks.items()}
+    circular = sorted({tuple(sorted((a, b))) for a, bs in mentions.items() for b in bs if a in mentions.get(b, ())})
+    stem = sorted(w for w, ts in toks.items() if any(same_word(t, w, lang) for t in ts))
+    clauses = sorted(w for w, m in own.items() if lang == "RU" and m.startswith(CLAUSES))
+    return shared, circular, stem, clauses
+
+
+def hidden_curve(levels):
+    """(median hidden words past 300, the block farthest above its neighbours as (ratio, first
+    level, its mean, the neighbours' mean)). Means, not medians: where the rings give two kinds of
+    level (a dozen hidden words or thirty), a block's median flips between them while a player
+    meets the mix."""
+    counts = [len(l.hidden) for l in levels[SHIPPED:]]
+    if not counts:
+        return 0, None
+    worst = None
+    for start in range(0, len(counts) - BLOCK + 1, BLOCK):
+        block = counts[start:start + BLOCK]
+        around = counts[max(0, start - NEIGHBOURS):start] + counts[start + BLOCK:start + BLOCK + NEIGHBOURS]
+        if not around:
+            continue
+        mb, ma = statistics.mean(block), statistics.mean(around)
+        ratio = (mb + 1) / (ma + 1)
+        if worst is None or ratio > worst[0]:
+            worst = (ratio, SHIPPED + 1 + start, mb, ma)
+    return statistics.median(counts), worst
+
+
+def measure(lang, levels, vocab, dictionary):
+    accepted = set(vocab.hidden)
+    if lang == "EN":
+        owed = {w for w in owed_en(vocab.sizes) if vocab.owed(w)}
+        extra = set()
+    else:
+        owed = {w for w in accepted if vocab.owed(w)}
+        # Nouns no list names: neither accepted nor rare nor under the family rule.
+        extra = {w for w in ru_nouns() if 3 <= len(w) <= 8} - accepted - vocab.rare - set(vocab.family)
+    index = LetterIndex(owed | accepted | extra)
+    forms = set(vocab.forms)
     rings = {}
-    refusing = refusals = reused = alike = slots = rare_slots = excluded = few_hidden = 0
-    rare_words = Counter()
-    excluded_words = Counter()
+    m = Counter()
+    spread = []
+    missing = Counter()  # owed words refused for lack of a meaning (EN) / unnamed nouns (RU)
+    refused_words = Counter()
+    slot_words = defaultdict(Counter)
+    dims = []
     for n, level in enumerate(levels, start=1):
         words = [w[0] for w in level.words]
+        shown = set(words) | set(level.hidden)
         key = ring_key(level.letters)
         earlier = rings.setdefault(key, [])
-        if n > SHIPPED:
-            ring = Counter(level.letters)
-            shown = set(words) | set(level.hidden)
-            refused = {w for w in index.spelled_by(level.letters) if composable(w, ring)} - shown
-            refusing += bool(refused)
-            refusals += len(refused)
-            if earlier:
-                reused += 1
-                alike += any(2 * len(set(words) & set(e)) >= len(words) for e in earlier)
-            slots += len(words)
-            for w in words:
-                if not vocab.common(w):
-                    rare_slots += 1
-                    rare_words[w] += 1
-            for w in shown:
-                if w in vocab.exclude:
-                    excluded += 1
-                    excluded_words[w] += 1
-            few_hidden += len(level.hidden) <= 2
+        spelled = set(index.spelled_by(level.letters))
+        refused = set(vocab.refused_owed(shown, spelled & owed))
+        new = n > SHIPPED
+        if not new:
+            m["old_refusing"] += bool(refused)
+            for w in refused:
+                refused_words[w] += 1
+                if w not in accepted:
+                    missing[w] += 1
+            continue
+        m["refusing"] += bool(refused)
+        spread.append(len(refused))
+        m["refusing_accepted"] += bool((spelled & accepted) - shown)
+        m["refusing_forms"] += bool((spelled & forms) - shown)
+        for w in refused:
+            refused_words[w] += 1
+            if w not in accepted:
+                missing[w] += 1
+        for w in (spelled & extra) - shown:
+            missing[w] += 1
+        if earlier:
+            m["reused"] += 1
+            m["alike"] += any(2 * len(set(words) & set(e)) >= len(words) for e in earlier)
+        m["slots"] += len(words)
+        for w in words:
+            for kind, hit in (("letter names", w in vocab.letter_names),
+                              ("hidden-only", w in vocab.hidden_only),
+                              ("rare", not vocab.common(w)),
+                              ("grid-unfit", w in vocab.grid_unfit),
+                              ("outright", w in vocab.outright)):
+                if hit:
+                    slot_words[kind][w] += 1
+        for w in shown:
+            if w in vocab.outright:
+                slot_words["outright anywhere"][w] += 1
+        pairs = [(d, b) for d, b in vocab.diminutives.items() if d in words and b in words]
+        if pairs:
+            dims.append((n, pairs))
+        m["few_hidden"] += len(level.hidden) <= 2
         earlier.append(words)
-    new = max(0, len(levels) - SHIPPED)
-    return {
-        "levels": len(levels), "new": new, "refusing": refusing, "refusals": refusals, "reused": reused,
-        "alike": alike, "slots": slots, "rare_slots": rare_slots, "rare_words": rare_words,
-        "excluded": excluded, "excluded_words": excluded_words, "few_hidden": few_hidden,
-    }
+    shared, circular, stem, clauses = meaning_faults(lang, dictionary)
+    median, worst = hidden_curve(levels)
+    unmet = sorted(w for w in owed - accepted if w not in vocab.outright)
+    return {"levels": len(levels), "new": max(0, len(levels) - SHIPPED), "counts": m, "spread": spread,
+            "missing": missing, "refused_words": refused_words, "slot_words": slot_words, "dims": dims,
+            "shared": shared, "circular": circular, "stem": stem, "clauses": clauses,
+            "median": median, "worst": worst, "dictionary": dictionary, "unmet": unmet,
+            "common_rare": vocab.common_rare, "extra_kind":
+            "Russian nouns of hunspell-ru the rings spell that no list names" if lang == "RU" else
+            "common words refused for lack of a meaning"}
 
 
 def percent(part, whole):
     return f"{100 * part / whole:.1f} %" if whole else "-"
 
 
-def report(lang, m):
-    print(f"{lang}: {m['levels']} levels, {m['new']} past level {SHIPPED}")
-    print(f"  refusing a vocabulary word the ring spells: {m['refusing']} levels ({m['refusals']} refusals)")
-    print(f"  reusing an earlier level's ring: {m['reused']}, with at least half the same words: {m['alike']}")
-    top = " ".join(f"{w} {k}" for w, k in m["rare_words"].most_common(12))
-    print(f"  crossword slots below the commonness floor: {m['rare_slots']} of {m['slots']} "
-          f"({percent(m['rare_slots'], m['slots'])}){': ' + top if top else ''}")
-    top = " ".join(f"{w} {k}" for w, k in m["excluded_words"].most_common(12))
-    print(f"  excluded words standing in them: {m['excluded']}{': ' + top if top else ''}")
-    print(f"  levels with at most 2 hidden words: {m['few_hidden']} ({percent(m['few_hidden'], m['new'])})")
+def top(counter, k=12):
+    return " ".join(f"{w} {c}" for w, c in counter.most_common(k))
 
 
-def sample(lang, levels, meanings, count):
+def report(lang, r):
+    c = r["counts"]
+    new = r["new"]
+    spread = sorted(r["spread"]) or [0]
+    print(f"{lang}: {r['levels']} levels, {new} past level {SHIPPED}")
+    print(f"  levels past {SHIPPED} refusing a common word: {c['refusing']} ({percent(c['refusing'], new)}); "
+          f"refusals per level median {statistics.median(spread):g}, 90th percentile "
+          f"{spread[int(0.9 * (len(spread) - 1))]}, most {spread[-1]}")
+    print(f"  levels 1-{SHIPPED} refusing a common word: {c['old_refusing']}")
+    print(f"  levels past {SHIPPED} refusing an accepted word: {c['refusing_accepted']}, an inflection of one: {c['refusing_forms']}")
+    print(f"  most refused: {top(r['refused_words'])}")
+    print(f"  {r['extra_kind']}: {len(r['missing'])} words: {top(r['missing'])}")
+    print(f"  meanings shared by different words: {len(r['shared'])} groups "
+          f"({sum(len(g) for g in r['shared'])} words){': ' + '; '.join(' '.join(g) for g in r['shared'][:6]) if r['shared'] else ''}")
+    print(f"  circular meanings: {len(r['circular'])} pairs{': ' + '; '.join(' '.join(p) for p in r['circular'][:6]) if r['circular'] else ''}")
+    print(f"  meanings using their own word's stem: {len(r['stem'])}{': ' + ' '.join(r['stem'][:12]) if r['stem'] else ''}")
+    if lang == "RU":
+        when = [w for w in r["clauses"] if r["dictionary"][w].startswith("Когда")]
+        print(f"  meanings that are clauses: {len(r['clauses'])}, of them opening \"Когда\": {len(when)}"
+              f"{': ' + ' '.join(r['clauses'][:12]) if r['clauses'] else ''}")
+    print(f"  diminutives beside their base in one grid: {len(r['dims'])} levels"
+          f"{': ' + ' '.join(f'{n} {d}/{b}' for n, ps in r['dims'][:6] for d, b in ps) if r['dims'] else ''}")
+    for kind in ("letter names", "hidden-only", "rare", "grid-unfit", "outright", "outright anywhere"):
+        words = r["slot_words"][kind]
+        where = "words anywhere in levels" if kind == "outright anywhere" else "crossword slots"
+        print(f"  {kind} {where} past {SHIPPED}: {sum(words.values())} of {c['slots']} "
+              f"({percent(sum(words.values()), c['slots'])}){': ' + top(words) if words else ''}")
+    worst = r["worst"]
+    if worst:
+        print(f"  hidden words per level past {SHIPPED}: median {r['median']:g}; the block of {BLOCK} farthest above its "
+              f"neighbours: levels {worst[1]}-{worst[1] + BLOCK - 1}, mean {worst[2]:.1f} against {worst[3]:.1f} "
+              f"({worst[0]:.2f} x)")
+    print(f"  reusing an earlier level's ring: {c['reused']}, with at least half the same words: {c['alike']}")
+    print(f"  levels with at most 2 hidden words: {c['few_hidden']} ({percent(c['few_hidden'], new)})")
+
+
+def write_findings(folder, lang, r):
+    """Plain lists for the word helpers, one file per language and kind."""
+    os.makedirs(folder, exist_ok=True)
+    low = lang.lower()
+    d = r["dictionary"]
+
+    def put(kind, header, lines):
+        path = os.path.join(folder, f"{low}-{kind}.txt")
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(f"# {header} ({len(lines)})\n")
+            for line in lines:
+                f.write(line + "\n")
+
+    put("shared-meanings", "groups of different words sharing one meaning: word=meaning, a blank line between groups",
+        [line for g in r["shared"] for line in [f"{w}={d[w]}" for w in g] + [""]])
+    put("circular-meanings", "pairs whose meanings name each other",
+        [f"{a}={d[a]}\n{b}={d[b]}\n" for a, b in r["circular"]])
+    put("own-stem-meanings", "meanings that use their own word or its stem", [f"{w}={d[w]}" for w in r["stem"]])
+    if lang == "RU":
+        put("clause-meanings", "meanings that open as a clause, not a noun phrase", [f"{w}={d[w]}" for w in r["clauses"]])
+        put("unlisted-nouns", "hunspell-ru nouns the rings past 300 spell that no list names (accepted, rare or family): "
+            "word and how many levels spell it", [f"{w} {k}" for w, k in r["missing"].most_common()])
+    else:
+        put("refused-common", "SCOWL 10/20 words the rings spell that have no meaning (so no level can count them): "
+            "word and how many levels spell it", [f"{w} {k}" for w, k in r["missing"].most_common()])
+        put("common-without-meaning", "every SCOWL 10/20 word of 3 to 8 letters that no list gives a meaning nor "
+            "refuses outright: a ring of a later generation may spell any of them", r["unmet"])
+        put("common-on-rare", "SCOWL 10/20 words on rare_en.txt, which a level owes the player anyway", r["common_rare"])
+    slots = []
+    for kind in ("letter names", "hidden-only", "rare", "grid-unfit", "outright"):
+        for w, k in r["slot_words"][kind].most_common():
+            slots.append(f"{w} {k} {kind}")
+    put("slot-faults", "crossword words past 300 that a grid should not take: word, slots, why", slots)
+
+
+def sample(lang, levels, meanings, count, seed=None):
+    """Levels past 300 for a reader: evenly spread, or drawn at random with a seed. Each shows
+    its ring, every crossword word with its meaning and five hidden words with theirs."""
     new = len(levels) - SHIPPED
     if new <= 0 or count <= 0:
         return
-    print(f"{lang}: {count} levels past {SHIPPED}")
-    for k in range(count):
-        n = SHIPPED + 1 + k * (new - 1) // max(1, count - 1)
+    if seed is None:
+        numbers = [SHIPPED + 1 + k * (new - 1) // max(1, count - 1) for k in range(count)]
+    else:
+        numbers = sorted(random.Random(f"{seed}:{lang}").sample(range(SHIPPED + 1, len(levels) + 1), min(count, new)))
+    print(f"{lang}: {len(numbers)} levels past {SHIPPED}" + (f", seed {seed}" if seed is not None else ""))
+    for n in numbers:
         level = levels[n - 1]
         words = [w[0] for w in level.words]
-        ring = next((w for w in words if len(w) == len(level.letters)), words[0])
-        print(f"  {n}: ring {level.letters.upper()}; words {', '.join(words)}; hidden {', '.join(level.hidden) or '-'}")
-        print(f"      {ring} = {meanings.get(ring, '?')}")
-        other = level.hidden[len(level.hidden) // 2] if level.hidden else words[-1]
-        print(f"      {other} = {meanings.get(other, '?')}")
+        print(f"  {n}: ring {level.letters.upper()}; {len(words)} crossword and {len(level.hidden)} hidden words")
+        for w in words:
+            print(f"      {w} = {meanings.get(w, '?')}")
+        chosen = level.hidden if len(level.hidden) <= 5 else random.Random(f"{seed}:{lang}:{n}").sample(level.hidden, 5)
+        for w in chosen:
+            print(f"      (hidden) {w} = {meanings.get(w, '?')}")
 
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--resources", default=RES)
     ap.add_argument("--sample", type=int, default=0)
+    ap.add_argument("--seed", help="draw the --sample levels at random with this seed")
+    ap.add_argument("--findings")
+    ap.add_argument("--lang", choices=["EN", "RU"], action="append", help="only this language")
     args = ap.parse_args()
-    for lang in ("EN", "RU"):
+    for lang in args.lang or ["EN", "RU"]:
         vocab = Vocabulary(lang)
         levels = read_levels(args.resources, lang)
-        report(lang, measure(lang, levels, vocab))
+        dictionary = read_dictionary(args.resources, lang)
+        r = measure(lang, levels, vocab, dictionary)
+        report(lang, r)
+        if args.findings:
+            write_findings(args.findings, lang, r)
         if args.sample:
-            sample(lang, levels, read_dictionary(args.resources, lang), args.sample)
+            sample(lang, levels, dictionary, args.sample, args.seed)
 
 
 if __name__ == "__main__":

@@ -4,6 +4,7 @@ word has and how often each is tagged in its corpus; irregular verbs come from t
 in their American forms, so archaic and British forms in WordNet's exception lists stay out."""
 
 import os
+import re
 import sys
 
 WORDNET = "/usr/share/wordnet"
@@ -135,6 +136,17 @@ def _suffixed(w, suffix):
     return w + suffix
 
 
+VERB_SENSE = re.compile(r"^(also )?to ", re.IGNORECASE)
+
+
+def senses(meaning):
+    """(names a noun or other sense, names a verb sense) of a meaning: its senses are parted
+    by ";", a verb's starting "To" ("loom=A machine for weaving cloth; also to appear large")."""
+    parts = [p.strip() for p in meaning.split(";") if p.strip()]
+    verb = any(VERB_SENSE.match(p) for p in parts)
+    return any(not VERB_SENSE.match(p) for p in parts), verb
+
+
 class Inflector:
     """Forms of base words that a word list holds, each with its meaning and its base."""
 
@@ -147,8 +159,10 @@ class Inflector:
         """How often WordNet's corpus tags the word in any part of speech."""
         return sum(table.get(word, 0) for table in (self.nouns, self.verbs, self.adjs, self.advs))
 
-    def forms(self, base):
-        """[(form, meaning)] for one base word; a form the word list lacks is left out."""
+    def forms(self, base, sense=None):
+        """[(form, meaning)] for one base word; a form the word list lacks is left out. With
+        the base's own meaning (`sense`), an "-s" form names every sense that meaning gives:
+        "lies" is a plural where the vocabulary's "lie" is the untruth."""
         out = {}
 
         def add(form, template):
@@ -172,10 +186,19 @@ class Inflector:
             third = _s_form(base)
             # "thinks" reads as a verb form, "laces" as both: the sense tagged three times as
             # often names it, else the meaning gives both.
-            if verb_cnt >= 3 * max(noun_cnt, 1) or third not in plurals:
+            noun_named, verb_named = senses(sense) if sense else (None, None)
+            if noun_named is None:
+                verb_only = verb_cnt >= 3 * max(noun_cnt, 1)
+                noun_only = noun_cnt >= 3 * max(verb_cnt, 1)
+            else:
+                # The sense the meaning gives is always named; the other too where the corpus
+                # uses it at least as often.
+                verb_only = verb_named and not noun_named and noun_cnt < verb_cnt
+                noun_only = noun_named and not verb_named and verb_cnt < noun_cnt
+            if verb_only or third not in plurals:
                 add(third, THIRD)
             for form in plurals:
-                both = form == third and noun_cnt < 3 * max(verb_cnt, 1)
+                both = form == third and not noun_only
                 add(form, PLURAL_OR_THIRD if both else PLURAL)
             if base in IRREGULAR:
                 pasts, participles = (s.split() for s in IRREGULAR[base])

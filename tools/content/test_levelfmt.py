@@ -4,12 +4,16 @@ Run: python3 tools/content/test_levelfmt.py"""
 
 import os
 import sys
+import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from generate import ring_key, too_alike  # noqa: E402
+import wordlists  # noqa: E402
+from check import curve_faults, shipped_faults, word_faults  # noqa: E402
+from generate import LetterIndex, fnv1a64, ring_key, too_alike  # noqa: E402
 from levelfmt import Level, check_level  # noqa: E402
+from measure import meaning_faults  # noqa: E402
 
 # star along the top row, tar and rat down from its second and last letters.
 GOOD = "level\n1\narst\n4 3\n3\nstar 0 2 0 0\ntar 1 2 1 0\nrat 3 2 1 0\n2\nart\narts\n"
@@ -54,6 +58,121 @@ class RingReturn(unittest.TestCase):
         earlier = ["stare", "tears", "rate", "star", "tear", "arts"]
         self.assertFalse(too_alike(["stare", "tears", "east", "seat", "rest", "sea"], earlier))
         self.assertTrue(too_alike(["stare", "tears", "rate", "east", "seat", "rest"], earlier))
+
+
+# A word folder of a few words on the ring "arst": "rat" kept out of grids, "sat" refused outright.
+WORDS = {
+    "meanings_en.txt": "star=A bright point in the night sky\ntar=Black sticky stuff for roads\nrat=A rodent with a long tail\n"
+                       "art=Painting and drawing\nsat=Past tense of sit\n",
+    "family_en.txt": "# fixture\nrat=crime\nsat=slur\n",
+    "rare_en.txt": "",
+}
+
+
+class WordRules(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = tempfile.TemporaryDirectory()
+        for name, text in WORDS.items():
+            with open(os.path.join(cls.folder.name, name), "w", encoding="utf-8") as f:
+                f.write(text)
+        cls.saved, wordlists.WORDS_DIR = wordlists.WORDS_DIR, cls.folder.name
+        cls.vocab = wordlists.Vocabulary("EN")
+        owed = {w for w in wordlists.owed_en(cls.vocab.sizes) if cls.vocab.owed(w)}
+        cls.index = LetterIndex(set(cls.vocab.hidden) | owed)
+        # Every accepted or common word the ring spells besides the grid's, the outright one aside.
+        grid = {"star", "tar", "art"}
+        cls.hidden = sorted(w for w in set(cls.index.spelled_by("arst")) - grid if w in cls.vocab.hidden)
+        cls.refused = sorted(w for w in set(cls.index.spelled_by("arst")) - grid - set(cls.hidden) - {"sat"})
+
+    @classmethod
+    def tearDownClass(cls):
+        wordlists.WORDS_DIR = cls.saved
+        cls.folder.cleanup()
+
+    def level(self, grid=("star", "tar", "art"), hidden=None):
+        hidden = self.hidden if hidden is None else hidden
+        return Level("arst", 4, 3, [(w, 0, 0, 0, 0) for w in grid], list(hidden))
+
+    def test_the_family_rule_keeps_a_word_out_of_grids_or_out_of_levels(self):
+        self.assertIn("rat", self.hidden, "a grid-unfit word still counts as a hidden word")
+        self.assertNotIn("sat", self.vocab.hidden)
+        self.assertIn("rats", self.hidden, "an inflection of an accepted word counts")
+
+    def test_a_sound_level_passes_and_each_broken_one_fails_its_rule(self):
+        self.assertEqual(self.refused, [], "the fixture's ring spells a common word without a meaning")
+        self.assertEqual(word_faults(self.level(), self.vocab, self.index, "t", True), [])
+        cases = {
+            "refuses: rats": self.level(hidden=[w for w in self.hidden if w != "rats"]),
+            "'sat' is refused outright by the family list (slur)": self.level(hidden=self.hidden + ["sat"]),
+            "'rat' in a crossword slot": self.level(grid=("star", "rat", "tar"),
+                                                    hidden=[w for w in self.hidden if w != "rat"] + ["art"]),
+            "'rats' is no crossword word": self.level(grid=("star", "rats", "tar", "art"),
+                                                      hidden=[w for w in self.hidden if w != "rats"]),
+        }
+        for rule, level in cases.items():
+            with self.subTest(rule=rule):
+                faults = word_faults(level, self.vocab, self.index, "t", True)
+                self.assertTrue(any(rule in f for f in faults), f"{rule}: {faults}")
+        # The levels shipped before keep words the lists refuse now, but still owe the common ones.
+        self.assertEqual(word_faults(cases["'sat' is refused outright by the family list (slur)"], self.vocab, self.index, "t", False), [])
+        self.assertTrue(word_faults(cases["refuses: rats"], self.vocab, self.index, "t", False))
+
+    def test_letter_names_and_a_diminutive_beside_its_base_stay_out_of_grids(self):
+        saved = self.vocab.letter_names, self.vocab.diminutives
+        try:
+            self.vocab.letter_names, self.vocab.diminutives = {"tar"}, {"art": "star"}
+            faults = word_faults(self.level(), self.vocab, self.index, "t", True)
+        finally:
+            self.vocab.letter_names, self.vocab.diminutives = saved
+        self.assertTrue(any("'tar' is the name of a letter" in f for f in faults), faults)
+        self.assertTrue(any("diminutive 'art' beside its base 'star'" in f for f in faults), faults)
+
+
+class ShippedLevelsGrow(unittest.TestCase):
+    def test_only_words_appended_at_the_end_keep_the_shipped_form(self):
+        shipped = Level.parse(GOOD)
+        pinned = f"{fnv1a64(GOOD.encode('utf-8')):016x}"
+        grown = Level.parse(GOOD.replace("2\nart\narts", "3\nart\narts\ntsar"))
+        self.assertEqual(shipped_faults(grown, 2, pinned, "t"), [])
+        broken = {
+            "reordered": GOOD.replace("2\nart\narts", "3\narts\nart\ntsar"),
+            "inserted": GOOD.replace("2\nart\narts", "3\ntsar\nart\narts"),
+            "ring": GOOD.replace("arst", "tsar").replace("2\nart\narts", "3\nart\narts\ntsar"),
+            "dropped": GOOD.replace("2\nart\narts", "1\nart"),
+        }
+        for name, text in broken.items():
+            with self.subTest(name=name):
+                self.assertTrue(shipped_faults(Level.parse(text), 2, pinned, "t"))
+        self.assertTrue(shipped_faults(shipped, None, None, "t"), "a level of 1-300 needs its shipped form pinned")
+
+
+class HiddenCurve(unittest.TestCase):
+    def levels(self, counts):
+        return [Level("arst", 4, 3, [("star", 0, 0, 0, 0)], [f"w{i}" for i in range(k)]) for k in [0] * 300 + counts]
+
+    def test_a_block_far_above_its_neighbours_fails(self):
+        rising = [5 + k // 40 for k in range(400)]
+        self.assertEqual(curve_faults(self.levels(rising), "EN"), [])
+        jump = list(rising)
+        jump[200:220] = [60] * 20
+        self.assertTrue(any("levels 501-520" in f for f in curve_faults(self.levels(jump), "EN")))
+
+
+class MeaningRules(unittest.TestCase):
+    def test_shared_meanings_and_clauses_are_found(self):
+        shared, _, stem, clauses = meaning_faults("RU", {
+            "клоп": "Мелкое кусачее насекомое", "комар": "Мелкое кусачее насекомое.", "шут": "Тот, кто смешит шутками",
+            "полив": "Когда поливают грядки", "кнут": "Длинная плеть", "плеть": "Короткий кнут"})
+        self.assertEqual(shared, [["клоп", "комар"]])
+        self.assertIn("шут", stem)
+        self.assertEqual(clauses, ["полив"])
+        self.assertEqual(meaning_faults("EN", {"lit": "Past tense and past participle of light",
+                                               "lighted": "Past tense and past participle of light"})[0], [])
+
+    def test_circular_pairs_are_found(self):
+        _, circular, _, _ = meaning_faults("RU", {"кнут": "Длинная плеть", "плеть": "Короткий кнут", "рак": "Речной зверь"})
+        self.assertEqual(circular, [("кнут", "плеть")])
 
 
 if __name__ == "__main__":

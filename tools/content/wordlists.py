@@ -17,6 +17,27 @@ EN_LARGE = "/usr/share/dict/american-english"  # wamerican
 RU_HUNSPELL = "/usr/share/hunspell/ru_RU.dic"  # hunspell-ru
 SCOWL = "/usr/share/dict/scowl"  # scowl: SCOWL's lists by size
 COMMON_SIZE = 35
+# SCOWL's sizes 10 and 20: the common English words a level owes the player.
+OWED_SIZE = 20
+
+# The family rule, one for both languages (words/family_{en,ru}.txt, word=reason). Outright
+# reasons keep a word out of every level; the others keep it out of crossword slots only, so an
+# ordinary word of the language still counts when the player finds it. "unsorted" marks a word
+# nobody has read yet: it is kept out of every level until someone gives it a reason.
+OUTRIGHT = ("slur", "sexual", "drugs", "unsorted")
+GRID_UNFIT = ("death", "violence", "weapon", "illness", "drink", "tobacco", "body", "crime", "evil")
+FAMILY_REASONS = OUTRIGHT + GRID_UNFIT
+# SCOWL 10/20 entries that are no word a player types in a letters-only game (words/notwords_en.txt).
+NOTWORD_REASONS = ("apostrophe", "abbreviation", "interjection", "letter", "unsorted")
+# Names of letters never take a crossword slot, whichever list holds them: a grid of "ess" and
+# "икс" reads as filler. The word lists keep them rare or, where SCOWL calls them common, as notwords.
+LETTER_NAMES = {
+    "EN": set("""aitch cee dee eff ell ess tee vee wye zee zed kay alpha beta gamma epsilon zeta eta theta
+        iota kappa lambda omicron sigma tau upsilon phi chi psi omega rho""".split()),
+    "RU": set("""бэ вэ гэ дэ жэ зэ ка эль эм эн пэ эр эс тэ эф ха цэ че ша ща еры ерь ер йот икс игрек зет
+        альфа бета гамма эпсилон дзета тета йота каппа лямбда омикрон сигма ипсилон омега кси мю ню
+        пси тау ро фи хи пи ять фита ижица юс аз буки веди""".split()),
+}
 
 EN_LETTERS = re.compile(r"^[a-z]+$")
 RU_LETTERS = re.compile(r"^[а-я]+$")  # ё is folded into е before this test
@@ -68,6 +89,22 @@ def read_meanings(path, fold):
     return out
 
 
+def read_reasons(path, fold, reasons):
+    """word=reason lines; returns an ordered dict word -> reason."""
+    out = {}
+    for line in read_lines(path):
+        word, sep, reason = line.partition("=")
+        word, reason = fold(word.strip()), reason.strip()
+        if not sep or not word or " " in word:
+            die(f"{path}: not a word=reason line: {line!r}")
+        if reason not in reasons:
+            die(f"{path}: {word!r} has the reason {reason!r}, not one of {', '.join(reasons)}")
+        if word in out:
+            die(f"{path}: {word!r} twice")
+        out[word] = reason
+    return out
+
+
 def read_words(path, fold):
     out = []
     seen = set()
@@ -77,6 +114,20 @@ def read_words(path, fold):
             if w not in seen:
                 seen.add(w)
                 out.append(w)
+    return out
+
+
+def read_pairs(path, fold):
+    """word=word lines (diminutive=base); returns an ordered dict."""
+    out = {}
+    for line in read_lines(path):
+        word, sep, base = line.partition("=")
+        word, base = fold(word.strip()), fold(base.strip())
+        if not sep or not word or not base or " " in word or " " in base:
+            die(f"{path}: not a word=base line: {line!r}")
+        if word in out:
+            die(f"{path}: {word!r} twice")
+        out[word] = base
     return out
 
 
@@ -126,6 +177,27 @@ def scowl_sizes():
     return sizes
 
 
+def owed_en(sizes):
+    """The common English words of 3 to 8 letters a ring may spell: SCOWL's American lists of
+    sizes 10 and 20, lower case and letters only."""
+    return {w for w, s in sizes.items() if s <= OWED_SIZE and EN_LETTERS.match(w) and MIN_LETTERS <= len(w) <= MAX_LETTERS}
+
+
+def ru_nouns():
+    """Lower-case hunspell-ru lemmas that decline as nouns (their affix flags say so):
+    the nominative singular, or the plural of a plural-only noun."""
+    words = set()
+    with open(RU_HUNSPELL, encoding="utf-8") as f:
+        next(f)
+        for line in f:
+            w, _, flags = line.strip().partition("/")
+            if w and w == w.lower() and flags and not flags.startswith("A") and "L" not in flags and set(flags) & set("FGHIJKNO"):
+                w = fold_ru(w)
+                if RU_LETTERS.match(w):
+                    words.add(w)
+    return words
+
+
 class Vocabulary:
     """The crossword words (each with our own meaning) and the hidden-word pool of one language."""
 
@@ -141,31 +213,43 @@ class Vocabulary:
             letters = RU_LETTERS
             small = system_words_ru()
             self.sizes = {}
+        self.fold = fold
+        self.system = small
         low = lang.lower()
-        self.meanings = read_meanings(os.path.join(WORDS_DIR, f"meanings_{low}.txt"), fold)
-        exclude = set(read_words(os.path.join(WORDS_DIR, f"exclude_{low}.txt"), fold))
-        self.rare = set(read_words(os.path.join(WORDS_DIR, f"rare_{low}.txt"), fold))
-        # Common words that are hidden words but never crossword words ("its", "were").
-        hidden_path = os.path.join(WORDS_DIR, f"meanings_hidden_{low}.txt")
+        path = lambda name: os.path.join(WORDS_DIR, name)
+        self.meanings = read_meanings(path(f"meanings_{low}.txt"), fold)
+        self.family = self._family(path, low, fold)
+        self.outright = {w for w, r in self.family.items() if r in OUTRIGHT}
+        self.grid_unfit = {w for w, r in self.family.items() if r in GRID_UNFIT}
+        self.rare = set(read_words(path(f"rare_{low}.txt"), fold))
+        self.letter_names = LETTER_NAMES[lang]
+        notwords = path(f"notwords_{low}.txt")
+        self.notwords = read_reasons(notwords, fold, NOTWORD_REASONS) if os.path.exists(notwords) else {}
+        # Common words that are hidden words but never crossword words ("its", "were", "птичка").
+        hidden_path = path(f"meanings_hidden_{low}.txt")
         self.hidden_only = read_meanings(hidden_path, fold) if os.path.exists(hidden_path) else {}
+        # A diminutive of the crossword vocabulary and its base never share a grid.
+        dims = path(f"diminutives_{low}.txt")
+        self.diminutives = read_pairs(dims, fold) if os.path.exists(dims) else {}
         missing = [w for w in list(self.meanings) + list(self.hidden_only) if w not in small]
         if missing:
             die(f"{lang}: curated words not in the system word list: {' '.join(missing)}")
-        bad = [w for w in self.meanings if not letters.match(w)]
+        bad = [w for w in list(self.meanings) + list(self.hidden_only) if not letters.match(w)]
         if bad:
             die(f"{lang}: curated words with bad letters: {' '.join(bad)}")
         twice = sorted(set(self.meanings) & set(self.hidden_only))
         if twice:
             die(f"{lang}: words both in the vocabulary and among the hidden-only words: {' '.join(twice)}")
-        # The exclusion list wins over the vocabulary: such a word keeps its meaning for the
-        # dictionary (levels shipped before may hold it) but never goes into a new level.
-        self.excluded_meanings = sorted(w for w in self.meanings if w in exclude)
-        self.exclude = exclude
-        self.crossword = [w for w in self.meanings if MIN_LETTERS <= len(w) <= MAX_LETTERS and self.usable(w)]
-        bases = self.crossword + [w for w in self.hidden_only if MIN_LETTERS <= len(w) <= MAX_LETTERS and self.usable(w)]
+        # SCOWL's common words win over the rare list (check.py names them as faults).
+        self.common_rare = sorted(w for w in self.rare if self.lang == "EN" and self.owed(w))
+        # A word the family rule keeps out keeps its meaning for the dictionary (levels shipped
+        # before may hold it); a grid-unfit one still counts as a hidden word.
+        self.crossword = [w for w in self.meanings if MIN_LETTERS <= len(w) <= MAX_LETTERS and self.grid_fit(w)]
+        sized = lambda w: MIN_LETTERS <= len(w) <= MAX_LETTERS and self.usable(w)
+        bases = [w for w in list(self.meanings) + list(self.hidden_only) if sized(w)]
         self.bases = set(bases)
         # Hidden words of new levels: the vocabulary, the hidden-only words and, in English, the
-        # real inflections of usable vocabulary words, each meaning "Plural of ..." and the like.
+        # real inflections of every accepted word, each meaning "Plural of ..." and the like.
         # A word without a meaning is never hidden.
         self.forms = {}
         self.form_base = {}
@@ -173,8 +257,9 @@ class Vocabulary:
         if lang == "EN":
             from morphology import Inflector  # noqa: E402
             self.inflector = Inflector(small)
-            for base in self.crossword:
-                for form, meaning in self.inflector.forms(base).items():
+            for base in bases:
+                sense = self.meanings.get(base) or self.hidden_only.get(base)
+                for form, meaning in self.inflector.forms(base, sense).items():
                     if (form not in self.meanings and form not in self.hidden_only and form not in self.forms
                             and MIN_LETTERS <= len(form) <= MAX_LETTERS and self.usable(form)):
                         self.forms[form] = meaning
@@ -182,31 +267,56 @@ class Vocabulary:
         self.hidden = sorted(self.bases | set(self.forms))
         # Words that stand only in levels shipped before the vocabulary grew: they need a
         # dictionary line, but no new level takes them.
-        shipped = os.path.join(WORDS_DIR, f"meanings_shipped_{low}.txt")
+        shipped = path(f"meanings_shipped_{low}.txt")
         self.shipped_only = read_meanings(shipped, fold) if os.path.exists(shipped) else {}
-        twice = sorted(set(self.shipped_only) & (set(self.meanings) | set(self.forms) | set(self.hidden_only)))
+        # A shipped-only word that is now a form of an accepted word is simply accepted.
+        twice = sorted(set(self.shipped_only) & (set(self.meanings) | set(self.hidden_only)))
         if twice:
             die(f"{lang}: words both in the vocabulary and among the shipped-only meanings: {' '.join(twice)}")
 
+    @staticmethod
+    def _family(path, low, fold):
+        family = path(f"family_{low}.txt")
+        if os.path.exists(family):
+            return read_reasons(family, fold, FAMILY_REASONS)
+        # Before the family list was read word by word: every word of the old exclusion list,
+        # kept out of every level.
+        return {w: "unsorted" for w in read_words(path(f"exclude_{low}.txt"), fold)}
+
+    def owed(self, word):
+        """A common word every level whose ring spells it must count (English: SCOWL 10/20
+        less the notwords; Russian: the accepted nouns)."""
+        if self.lang == "EN":
+            return (self.sizes.get(word, 999) <= OWED_SIZE and EN_LETTERS.match(word) is not None
+                    and word not in self.notwords)
+        return (word in self.meanings or word in self.hidden_only) and word not in self.rare
+
     def common(self, word):
-        """Above the commonness floor: not read as rare and, in English, among SCOWL's
-        American spellings up to size 35."""
-        if word in self.rare:
+        """Above the commonness floor: in English among SCOWL's American spellings up to size
+        35 and not read as rare (a word of sizes 10 and 20 is always common), in Russian not
+        read as rare."""
+        if word in self.notwords:
             return False
-        return self.lang != "EN" or self.sizes.get(word, 999) <= COMMON_SIZE
+        if self.lang != "EN":
+            return word not in self.rare
+        size = self.sizes.get(word, 999)
+        return size <= OWED_SIZE or (size <= COMMON_SIZE and word not in self.rare)
 
     def usable(self, word):
-        """A word a new level may take: common and not excluded."""
-        return word not in self.exclude and self.common(word)
+        """A word a new level may take as a hidden word: common and not refused outright."""
+        return word not in self.outright and self.common(word)
 
-    def commonness(self, word):
-        """Sort key of hidden words, most common first: every base word before any form, then
-        SCOWL's size and how often WordNet's corpus tags the (base) word."""
-        base = self.form_base.get(word, word)
-        tagged = self.inflector.tagged(base) if self.inflector else 0
-        return (word not in self.bases, self.sizes.get(word, 999), -tagged, len(word), word)
+    def grid_fit(self, word):
+        """A vocabulary word a new level may take into a crossword slot."""
+        return (word in self.meanings and self.usable(word) and word not in self.grid_unfit
+                and word not in self.letter_names)
 
     def meaning(self, word):
         """The dictionary line of a level word, or None."""
         return (self.meanings.get(word) or self.hidden_only.get(word) or self.forms.get(word)
                 or self.shipped_only.get(word))
+
+    def refused_owed(self, level_words, spelled):
+        """The common words a ring spells that a level leaves out (the family rule's outright
+        words aside): what a player types and sees refused."""
+        return sorted(w for w in spelled if w not in level_words and self.owed(w) and w not in self.outright)

@@ -138,8 +138,23 @@ void Controller::init() {
         Engine::Log::error("UI::Background::Controller::init: the background catalogue does not exist");
         return;
     }
-    const auto& sprite = backgroundsManager_->getCurrentBackgroundSprite();
+    auto sprite = backgroundsManager_->getCurrentBackgroundSprite();
+    if (isSoftPicture_) {
+        if (auto soft = findSoftPicture()) sprite = std::move(soft);
+    }
     if (sprite) parts_.uiLayerMain->getCurrentBackground()->setSprite(sprite);
+}
+
+std::shared_ptr<const Engine::Sprite> Controller::findSoftPicture() {
+    const int number = backgroundsManager_->getCurrentBackgroundNumber();
+    if (number <= 0) return nullptr;
+    std::string path = Managers::Backgrounds::Manager::getSoftBackgroundSpritePath(backgroundsManager_->getCurrentPackName(), number);
+    if (path == softPicturePath_) return softPicture_;
+    softPicturePath_ = std::move(path);
+    softPicture_ = Engine::ResourceDatabase::tryLoad<Engine::Sprite>(softPicturePath_).asset;
+    // The sharp picture still shows; only its softening is missing.
+    if (!softPicture_) Engine::Log::error("UI::Background::Controller: no soft copy \"" + softPicturePath_ + "\"; the picture shows as it is");
+    return softPicture_;
 }
 
 void Controller::setPictureColor(Engine::Color color) {

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace Engine {
 class Object;
@@ -57,6 +58,9 @@ public:
     // Leaves the vignette out: a scene that darkens the whole picture draws one opaque copy
     // of it a frame and no translucent layer over the screen.
     void hideVignette();
+    // Shows the current background's blurred copy in place of its picture, from the next init:
+    // behind a board, darkened, a sharp sun would stand out as a dull disc among the cells.
+    void setIsSoftPicture(bool isSoftPicture) { isSoftPicture_ = isSoftPicture; }
 
     LayerMain* getLayerMain() const { return parts_.uiLayerMain; }
     LayerVignette* getLayerVignette() const { return parts_.uiLayerVignette; }
@@ -64,11 +68,16 @@ public:
 private:
     void onChangeBackgroundLastStage();
     void onChangeBackgroundEnded();
+    // The current background's blurred copy, loaded once per background; none without one.
+    std::shared_ptr<const Engine::Sprite> findSoftPicture();
 
     Parts parts_;
     Managers::Backgrounds::Manager* backgroundsManager_ = nullptr;
     Managers::InternalData::Manager* internalDataManager_ = nullptr;
     ChangeBackgroundEndedEvent changeBackgroundEndedEvent_;
+    bool isSoftPicture_ = false;
+    std::string softPicturePath_;
+    std::shared_ptr<const Engine::Sprite> softPicture_;
 };
 
 } // namespace Korvalin::Lumetria::Game::UI::Background

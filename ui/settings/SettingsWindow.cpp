@@ -72,8 +72,12 @@ SettingsWindow& SettingsWindow::create(const std::shared_ptr<Engine::Object>& ca
     }
     parts.uiButtonLanguage = &Builder::buttonBlock(*settings.content, "Language", "settings.language");
     parts.uiButtonConnect = &Builder::buttonBlock(*settings.content, "Connect", "settings.connect");
+    // The window always hides the connect button: its block takes no room in the column.
+    parts.uiButtonConnect->getObject()->parent()->setActive(false);
     parts.uiButtonGroup = &Builder::buttonBlock(*settings.content, "Group", "settings.group");
-    parts.uiTextID = &Builder::labelBlock(*settings.content, "ID", 80.0f, Style::bodyTextSize);
+    // As large as the switches' captions: the id is what a player reads out to support.
+    parts.uiTextID = &Builder::labelBlock(*settings.content, "ID", 80.0f, Style::captionTextSize);
+    parts.uiTextID->setFontStyle(Engine::FontStyle::regular);
     parts.uiLanguageWindow = &languageWindow;
     return *settings.frame->getObject()->addComponent<SettingsWindow>("Settings", parts);
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "ui/Style.h"
+#include "ui/TextPlate.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -22,24 +23,36 @@ void UniversalTimer::initShow() {
     if (isLocalized) {
         localizationManager_->addUpdateEvent(*this, [this](const std::string&, const std::string&) {
             setCaption(localizationManager_->getText(parts_.captionLocalizationID));
-            if (remainingTime_ == 0) setTimeIsOverText();
+            if (remainingTime_ == 0) {
+                setTimeIsOverText();
+                fitPill();
+            }
         });
     }
-    captionHeight_ = pseudoWindowHeight_ * 0.04f;
-    timerHeight_ = captionHeight_;
-    if (parts_.uiTextCaption) parts_.uiTextCaption->rectTransform()->setSize({blockWidth_, captionHeight_});
-    if (parts_.uiVerticalLayoutGroup) parts_.uiVerticalLayoutGroup->setSpacing(pseudoWindowHeight_ * 0.01f);
+    captionHeight_ = pseudoWindowHeight_ * captionHeightShare;
+    timerHeight_ = pseudoWindowHeight_ * timerHeightShare;
+    if (parts_.uiTextCaption) {
+        parts_.uiTextCaption->rectTransform()->setSize({blockWidth_, captionHeight_});
+        parts_.uiTextCaption->setFontSizeMin(Style::minTextSizeFor(captionHeight_));
+    }
+    if (parts_.uiVerticalLayoutGroup) parts_.uiVerticalLayoutGroup->setSpacing(pseudoWindowHeight_ * spacingShare);
     if (parts_.uiImageTimerBackground) {
         const auto& sprite = parts_.uiImageTimerBackground->getSprite();
-        float width = sprite ? timerHeight_ / static_cast<float>(sprite->getHeight()) * static_cast<float>(sprite->getWidth()) : timerHeight_;
-        parts_.uiImageTimerBackground->rectTransform()->setSize({width, timerHeight_});
+        pillMinWidth_ = sprite ? timerHeight_ / static_cast<float>(sprite->getHeight()) * static_cast<float>(sprite->getWidth()) : timerHeight_;
+        parts_.uiImageTimerBackground->rectTransform()->setSize({pillMinWidth_, timerHeight_});
     }
     if (parts_.uiTextTimer) {
-        const float size = pseudoWindowHeight_ * 0.028f;
+        auto& digits = *parts_.uiTextTimer->rectTransform();
+        const Engine::Vector2 inset{timerHeight_ * pillInsetX, timerHeight_ * pillInsetY};
+        digits.setAnchors({0, 0}, {1, 1});
+        digits.setOffsetMin(inset);
+        digits.setOffsetMax({-inset.x, -inset.y});
+        const float size = Style::lineFillSize(timerHeight_ - 2.0f * inset.y);
         parts_.uiTextTimer->setFontSize(size);
         parts_.uiTextTimer->setFontSizeMax(size);
         parts_.uiTextTimer->setFontSizeMin(std::min(size, Style::minTextSizeFor(size)));
     }
+    showTimeIsOver(isTimeOver_);
     if (parts_.isSetCaptionText) setCaption(parts_.captionTextForSet);
     if (isLocalized) setCaption(localizationManager_->getText(parts_.captionLocalizationID));
 }
@@ -54,9 +67,28 @@ void UniversalTimer::setTime(int seconds) {
     remainingTime_ = std::max(seconds, 0);
     if (remainingTime_ == 0) {
         setTimeIsOverText();
+        showTimeIsOver(true);
         return;
     }
     if (parts_.uiTextTimer) parts_.uiTextTimer->setText(format(remainingTime_));
+    showTimeIsOver(false);
+}
+
+void UniversalTimer::showTimeIsOver(bool isOver) {
+    isTimeOver_ = isOver;
+    if (parts_.uiTextCaption) parts_.uiTextCaption->getObject()->setActive(!isOver);
+    // Near the text above while running, the room left below it; alone, in the middle.
+    if (auto* column = parts_.uiVerticalLayoutGroup) {
+        using Alignment = Engine::UI::LayoutGroup::Alignment;
+        column->setChildAlignment(isOver ? Alignment::middleCenter : Alignment::upperCenter);
+        column->setPadding({0.0f, 0.0f, isOver ? 0.0f : pseudoWindowHeight_ * spacingShare * 2.0f, 0.0f});
+    }
+    fitPill();
+}
+
+void UniversalTimer::fitPill() {
+    if (!parts_.uiImageTimerBackground || !parts_.uiTextTimer || timerHeight_ <= 0.0f) return;
+    TextPlate::fit(*parts_.uiTextTimer, pillMinWidth_);
 }
 
 std::string UniversalTimer::format(int seconds) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "frame/base/window/IStackedWindow.h"
 #include "ui/interfaces/universalwindow/IWindowWatcher.h"
 
 #include <functional>
@@ -33,7 +34,7 @@ class UniversalWindow;
 // the scene's window stack, hides a parent window while it is open and shows it again after,
 // locks the frame while it animates, and calls its hooks, then its one callback of each kind,
 // in a fixed order that the tutorials rely on. Each window derives from it.
-class UniversalWindowLogic : public Engine::Component {
+class UniversalWindowLogic : public Engine::Component, public Managers::Window::IStackedWindow {
 public:
     using ShowStartedEvent = std::function<void()>;
     using ShowPostStartedEvent = std::function<void()>;
@@ -54,7 +55,7 @@ public:
     void initWindow();
     void showAnim();
     void showAnim(UniversalWindowLogic& uiParentWindowLogic);
-    void hideAnim();
+    void hideAnim() override;
     // Hides the frame at once ("Hidden") or with its animation; the window stays on the stack.
     void hideAsParent();
     void hideAnimAsParent();
@@ -62,9 +63,10 @@ public:
     void setTitleIcon(std::shared_ptr<const Engine::Sprite> sprite);
     const std::string& getWindowID() const { return windowID_; }
     UniversalWindow& getWindow() const { return *uiWindow_; }
-    bool getIsLock() const;
+    bool getIsLock() const override;
     void setIsCantCloseWindow(bool isCant) { isCantCloseWindow_ = isCant; }
-    bool getIsCantCloseWindow() const { return isCantCloseWindow_; }
+    bool getIsCantCloseWindow() const override { return isCantCloseWindow_; }
+    std::shared_ptr<Engine::Object> getWindowObject() const override { return getObject(); }
     void setIsDontShowParentWindow(bool isDont) { isDontShowParentWindow_ = isDont; }
     bool getIsDontShowParentWindow() const { return isDontShowParentWindow_; }
     void setTutorialController(Interfaces::UniversalWindow::IWindowWatcher* controller) { tutorialController_ = controller; }

@@ -3,7 +3,7 @@
 #include "data/internaldata/Manager.h"
 #include "data/localization/Manager.h"
 #include "data/updatedata/Manager.h"
-#include "data/utils/SceneUtils.h"
+#include "frame/base/utils/SceneUtils.h"
 #include "engine/core/World.h"
 #include "frame/base/HeldFlow.h"
 #include "meta/tournaments/Manager.h"

@@ -8,7 +8,7 @@
 #include "data/save/Manager.h"
 #include "data/time/Manager.h"
 #include "data/updatedata/Manager.h"
-#include "data/utils/SceneUtils.h"
+#include "frame/base/utils/SceneUtils.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
@@ -78,6 +78,12 @@ void Base::onCreate() {
 
 void Base::boot() {
     const ManagerTemplates& t = settings_.templates;
+    // The model and the catalogue stand below audio and analytics and only report: whichever
+    // of a pair this boot makes, the upper one follows the lower from here.
+    const bool isAudioPairNew =
+        !Managers::Audio::Manager::getIsCreated() || !Managers::InternalData::Manager::getIsCreated();
+    const bool isBackgroundsPairNew =
+        !Managers::FirebaseAnalytics::Manager::getIsCreated() || !Managers::Backgrounds::Manager::getIsCreated();
     // Table order: a manager that takes another while it is created finds it made already.
     managers_.logManager = findOrCreateFromTemplate<Managers::Log::Manager>(t.logManagerTemplate, "Log");
     managers_.audioManager = findOrCreateFromTemplate<Managers::Audio::Manager>(t.audioManagerTemplate, "Audio");
@@ -103,6 +109,8 @@ void Base::boot() {
         t.amplitudeAnalyticsManagerTemplate, "AmplitudeAnalytics");
     managers_.tournamentsManager =
         findOrCreateFromTemplate<Managers::Tournaments::Manager>(t.tournamentsManagerTemplate, "Tournaments");
+    if (isAudioPairNew) managers_.audioManager->followPlayerModel(*managers_.internalDataManager);
+    if (isBackgroundsPairNew) managers_.firebaseAnalyticsManager->followBackgrounds(*managers_.backgroundsManager);
 }
 
 void Base::finishInitialization() {

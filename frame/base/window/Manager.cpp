@@ -4,7 +4,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/WeakCallback.h"
 #include "frame/base/window/DarknessScreen.h"
-#include "ui/universalwindow/UniversalWindowLogic.h"
 
 namespace Korvalin::Lumetria::Game::Managers::Window {
 
@@ -23,12 +22,12 @@ void Manager::init() {
 }
 
 void Manager::pushUILogic(UILogic& uiLogic) {
-    uiLogics_.push_back({&uiLogic, uiLogic.getObject()});
+    uiLogics_.push_back({&uiLogic, uiLogic.getWindowObject()});
     // The layer forgets its handler when hidden: it takes it again with every first window.
     if (uiLogics_.size() == 1 && uiDarknessScreen_ && uiDarknessScreen_->checkShowPossibility()) {
         uiDarknessScreen_->show(Engine::weakCallback(*this, [this] { onDarknessScreenClicked(); }));
     }
-    placeDarknessUnder(uiLogic.object());
+    placeDarknessUnder(uiLogic.getWindowObject().get());
 }
 
 void Manager::popUILogic() {
@@ -38,7 +37,7 @@ void Manager::popUILogic() {
     }
     uiLogics_.pop_back();
     if (uiLogics_.empty() && uiDarknessScreen_ && uiDarknessScreen_->checkHidePossibility()) uiDarknessScreen_->hide();
-    if (UILogic* top = getTop()) placeDarknessUnder(top->object());
+    if (UILogic* top = getTop()) placeDarknessUnder(top->getWindowObject().get());
 }
 
 void Manager::placeDarknessUnder(Engine::Object* window) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/MonoSingleton.h"
+#include "frame/base/window/IStackedWindow.h"
 
 #include <cstddef>
 #include <memory>
@@ -8,10 +9,6 @@
 
 namespace Engine {
 class Object;
-}
-
-namespace Korvalin::Lumetria::Game::UI::UniversalWindow {
-class UniversalWindowLogic;
 }
 
 namespace Korvalin::Lumetria::Game::Managers::Window {
@@ -23,7 +20,7 @@ class DarknessScreen;
 // window unless it is locked or refuses to close. It belongs to its scene and goes with it.
 class Manager final : public MonoSingleton<Manager> {
 public:
-    using UILogic = UI::UniversalWindow::UniversalWindowLogic;
+    using UILogic = IStackedWindow;
 
     explicit Manager(DarknessScreen* uiDarknessScreen) : uiDarknessScreen_(uiDarknessScreen) {}
 

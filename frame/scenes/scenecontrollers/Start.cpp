@@ -6,6 +6,7 @@
 #include "data/notificationlocalization/Manager.h"
 #include "data/save/Manager.h"
 #include "data/types/DateTime.h"
+#include "data/utils/LanguageUtils.h"
 #include "data/utils/TimeUtils.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonData.h"
@@ -192,6 +193,7 @@ Engine::Async<void> Start::loadAsync() {
     co_await saves.loadAsync();
     isNeedSync_ = saves.getNetworkEntity()->getBool("isNeedSync");
     Utils::StartUpUtils::applyDataFromSaveManager();
+    co_await Utils::StartUpUtils::saveMissingProgressFilesAsync();
     startLogo();
 }
 
@@ -255,7 +257,11 @@ Engine::Async<void> Start::continueLoadAsync() {
         Engine::Async<void> saving =
             Managers::Save::Manager::saveOrLogAsync(model.setAndSaveLoginDataInSaveManager(), "saving the login");
         co_await saving;
-        if (!model.getLoginData()->getIsNewUser()) {
+        if (Utils::LanguageUtils::getChosenLanguageID()) {
+            // The language asked for at the start wins over the server's, which it replaces.
+            setProgressBar(LoadingStage::getLanguage);
+            co_await Utils::StartUpUtils::storeChosenLanguageAsync(true);
+        } else if (!model.getLoginData()->getIsNewUser()) {
             setProgressBar(LoadingStage::getLanguage);
             auto language = co_await Managers::Connection::GetLanguageID::Function::callAsync(0.0f);
             if (language.checkSuccess() && language.data) model.setLanguageID(language.data->getLanguageID());
@@ -278,6 +284,7 @@ Engine::Async<void> Start::continueLoadAsync() {
         }
         managers_.purchaseManager->init();
     } else {
+        co_await Utils::StartUpUtils::storeChosenLanguageAsync(false);
         setProgressBar(LoadingStage::localization);
         co_await managers_.localizationManager->loadAsync();
         setProgressBar(LoadingStage::notificationLocalization);

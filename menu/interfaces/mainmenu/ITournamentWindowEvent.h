@@ -1,16 +1,18 @@
 #pragma once
 
 #include "engine/core/Async.h"
+#include "server/connection/setdata/Function.h"
 
 namespace Korvalin::Lumetria::Game::Interfaces::MainMenu {
 
 // The owner of the standings window: told once the result of an ended tournament has been
-// seen. A due prize waits for it: the result is on disk as seen before the prize is saved, so
-// a restart between the two never pays the prize again.
+// seen, with the new totals of the prize it paid, if any. The result seen and the prize are
+// saved as one unit, so a restart never pays the prize twice nor loses it; a unit that cannot
+// be written is logged and waits for the next save, and the task completes all the same.
 class ITournamentWindowEvent {
 public:
     virtual ~ITournamentWindowEvent() = default;
-    virtual Engine::Async<void> endTournamentViewed() = 0;
+    virtual Engine::Async<void> endTournamentViewed(Managers::Connection::SetData::Function::Parameters prize) = 0;
 };
 
 } // namespace Korvalin::Lumetria::Game::Interfaces::MainMenu

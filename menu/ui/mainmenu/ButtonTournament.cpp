@@ -6,8 +6,10 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "menu/ui/mainmenu/ButtonDailyWord.h"
+#include "ui/TextPlate.h"
 #include "ui/universaltimer/UniversalTimer.h"
 
 #include <memory>
@@ -23,7 +25,13 @@ void ButtonTournament::init() {
     if (parts_.uiButton && !buttonToken_) {
         buttonToken_ = parts_.uiButton->getClickEvent().subscribe(*this, [this] { clickEvent_.emit(); });
     }
-    if (parts_.uiText) parts_.uiText->setFontSizeMax(static_cast<float>(Utils::ScreenUtils::getSizeInReferenceSpace().y));
+    if (parts_.uiText) {
+        parts_.uiText->setFontSizeMax(static_cast<float>(Utils::ScreenUtils::getSizeInReferenceSpace().y));
+        // The plate as built is the narrowest it gets: the digits' width.
+        if (plateMinWidth_ <= 0.0f) {
+            if (const auto* plate = Engine::UI::RectTransform::of(parts_.uiText->getObject()->parent())) plateMinWidth_ = plate->getSize().x;
+        }
+    }
 }
 
 void ButtonTournament::setClickEvent(const Engine::Component& owner, ClickEvent handler) {
@@ -51,14 +59,15 @@ void ButtonTournament::setTime(int seconds) {
     if (!parts_.uiText) return;
     if (seconds > 0) {
         parts_.uiText->setText(ButtonDailyWord::formatTime(seconds));
-        return;
-    }
-    if (!localizationManager_ || !localizationManager_->getIsInitialized()) {
+    } else if (!localizationManager_ || !localizationManager_->getIsInitialized()) {
         Engine::Log::error(std::string("UI::MainMenu::ButtonTournament: no interface texts for \"") +
                            UniversalTimer::UniversalTimer::timeIsOverID + "\"");
         return;
+    } else {
+        parts_.uiText->setText(localizationManager_->getText(UniversalTimer::UniversalTimer::timeIsOverID));
     }
-    parts_.uiText->setText(localizationManager_->getText(UniversalTimer::UniversalTimer::timeIsOverID));
+    // "Time is up" takes a wider plate than the digits, at their size.
+    if (plateMinWidth_ > 0.0f) TextPlate::fit(*parts_.uiText, plateMinWidth_);
 }
 
 } // namespace Korvalin::Lumetria::Game::UI::MainMenu

@@ -41,13 +41,15 @@ public:
     void setClickEvent(const Engine::Component& owner, ClickEvent handler);
     // Only the type's picture shows, and it takes the button's press colours.
     void setTournamentType(Managers::Tournaments::TournamentType type);
-    // "23:59:59" for 86399, the interface text "tournament.timeIsOver" at 0.
+    // "23:59:59" for 86399, the interface text "tournament.timeIsOver" at 0; the plate widens
+    // for the longer text.
     void setTime(int seconds);
     const Parts& getParts() const { return parts_; }
 
 private:
     Parts parts_;
     Managers::Localization::Manager* localizationManager_ = nullptr;
+    float plateMinWidth_ = 0.0f;
     Engine::Signal<> clickEvent_{"the tournament button's click handler"};
     std::optional<Engine::Signal<>::Token> clickToken_;
     std::optional<Engine::Signal<>::Token> buttonToken_;

@@ -15,6 +15,13 @@ class DailyWordExplanationBlock final : public UniversalWindow::UniversalWindowB
 public:
     // The chests' width in percent of the block's.
     static constexpr float giftWidthPercent = 19.03f;
+    // The chests' middle, in parts of the block's width.
+    static constexpr float chestCentreShare = 0.88f;
+    // The explanation's right edge, in parts of the block's width: where the chest's drawing
+    // begins (it is drawn larger than its width, by its skeleton's factor), so no word runs
+    // under it; the clear rim of its picture is the gap between them.
+    static constexpr float textRightShare =
+        chestCentreShare - giftWidthPercent / 100.0f / DailyWordChest::skeletonWidthFactor * 0.5f;
 
     struct Parts {
         Engine::UI::Text* uiTextExplanation = nullptr;

@@ -129,9 +129,6 @@ void TournamentWindow::onGift() {
 }
 
 Engine::Async<void> TournamentWindow::grantAsync() {
-    // The result is seen on disk first: a restart before the prize is saved loses it once,
-    // where the other order would pay it at every restart until the result is marked.
-    if (callback_) co_await callback_->endTournamentViewed();
     auto& model = *internalDataManager_;
     Managers::Connection::SetData::Function::Parameters totals;
     auto announce = [this](UpdateDataType type) {
@@ -164,8 +161,10 @@ Engine::Async<void> TournamentWindow::grantAsync() {
             break;
         }
     }
-    // The new totals as one unit: a prize is saved whole or not at all.
-    if (!totals.empty()) (void)co_await Managers::Connection::SetData::Function::callAsync(std::move(totals), 0.0f);
+    // The new totals and the result seen as one unit: whole or not at all. A unit that cannot
+    // be written is logged and waits for the next save; the window opens all the same.
+    if (callback_) co_await callback_->endTournamentViewed(std::move(totals));
+    else if (!totals.empty()) (void)co_await Managers::Connection::SetData::Function::callAsync(std::move(totals), 0.0f);
     if (getIsGone()) co_return;
     setIsCantCloseWindow(false);
     setIsLockScroll(false);
@@ -173,7 +172,7 @@ Engine::Async<void> TournamentWindow::grantAsync() {
 
 void TournamentWindow::onLogicHideEnded() {
     UniversalWindowLogic::onLogicHideEnded();
-    if (isEnded_ && !isNeedGift_ && callback_) runHeldFlow(*this, callback_->endTournamentViewed());
+    if (isEnded_ && !isNeedGift_ && callback_) runHeldFlow(*this, callback_->endTournamentViewed({}));
 }
 
 } // namespace Korvalin::Lumetria::Game::UI::MainMenu

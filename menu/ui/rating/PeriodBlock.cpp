@@ -30,6 +30,7 @@ void PeriodBlock::initShow() {
         uiRightTab_->setText(textOf(localizationManager_, "mainMenu.rating.period.all"));
         uiRightTab_->inactive();
     }
+    if (uiLeftTab_ && uiRightTab_) PeriodButton::matchCaptionSizes(*uiLeftTab_, *uiRightTab_);
 }
 
 void PeriodBlock::onTabClicked(bool isRight) {

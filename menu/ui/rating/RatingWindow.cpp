@@ -1,6 +1,7 @@
 #include "menu/ui/rating/RatingWindow.h"
 
 #include "data/Constants.h"
+#include "data/localization/Manager.h"
 #include "engine/core/RandomSource.h"
 #include "engine/resources/Sprite.h"
 #include "menu/ui/rating/PeriodBlock.h"
@@ -17,6 +18,10 @@ void RatingWindow::onLogicInit() {
     UniversalWindowLogic::onLogicInit();
     if (parts_.uiScaleBlock) parts_.uiScaleBlock->setScaleChanged([this](bool isRight) { onScaleChanged(isRight); });
     if (parts_.uiPeriodBlock) parts_.uiPeriodBlock->setPeriodChanged([this](bool isRight) { onPeriodChanged(isRight); });
+}
+
+std::string RatingWindow::getText(const char* id) const {
+    return localizationManager_ && localizationManager_->getIsInitialized() ? localizationManager_->getText(id) : std::string(id);
 }
 
 void RatingWindow::setTimer(int seconds) {
@@ -57,6 +62,9 @@ void RatingWindow::refill() {
     table.setData(false, parts_.spriteCounterExperience, pool, isRightScaleButton_ && !isRightPeriodButton_);
     const int count = isRightScaleButton_ ? Constants::ratingMaxRegionPlayersCount : Constants::ratingMaxWorldPlayersCount;
     const int you = Engine::RandomSource::range(0, count);
+    // In the player's language, as the tournament's standings name them.
+    const std::string youName = getText(currentPlayerNameID);
+    const std::string playerName = getText(playerNameID) + " ";
     table.beginAdd();
     std::string name;
     for (int i = 0; i < count; ++i) {
@@ -65,7 +73,7 @@ void RatingWindow::refill() {
             name = playerName;
             name += std::to_string(i + 1);
         }
-        table.add(isYou, i + 1, isYou ? std::string(currentPlayerName) : name, count - i);
+        table.add(isYou, i + 1, isYou ? youName : name, count - i);
     }
     table.endAdd();
     table.focusToBegin();

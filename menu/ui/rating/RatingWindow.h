@@ -23,9 +23,10 @@ class TimerBlock;
 // anew with numbered players and the player somewhere among them.
 class RatingWindow final : public UniversalWindow::UniversalWindowLogic {
 public:
-    // Names as the rating shows them.
-    static constexpr const char* playerName = "Player ";
-    static constexpr const char* currentPlayerName = "You";
+    // The interface texts of the names the rating shows: the others' ("Player" and their
+    // place) and the player's own ("You").
+    static constexpr const char* playerNameID = "mainMenu.rating.player";
+    static constexpr const char* currentPlayerNameID = "tournament.you";
 
     struct Parts {
         ScaleBlock* uiScaleBlock = nullptr;
@@ -52,6 +53,7 @@ protected:
 
 private:
     void onScaleChanged(bool isRightButton);
+    std::string getText(const char* id) const;
     void onPeriodChanged(bool isRightButton);
 
     Parts parts_;

@@ -25,6 +25,7 @@ void ScaleBlock::postInit() {
         uiRightButton_->setClickedEvent([this] { onButtonClicked(true); });
         uiRightButton_->setText(textOf(localizationManager_, "mainMenu.rating.scale.region"));
     }
+    if (uiLeftButton_ && uiRightButton_) ScaleButton::matchCaptionSizes(*uiLeftButton_, *uiRightButton_);
     updateLook();
 }
 

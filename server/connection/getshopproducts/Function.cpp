@@ -6,7 +6,7 @@
 #include "server/connection/Front.h"
 #include "server/connection/Manager.h"
 #include "server/network/http/server/getshopproducts/FunctionEx.h"
-#include "server/network/http/server/getshopproducts/JsonProductsRoot.h"
+#include "data/network/http/server/getshopproducts/JsonProductsRoot.h"
 
 #include <optional>
 #include <string>

@@ -188,6 +188,33 @@ TEST(OptionParser, UsageListsEveryOptionAndEveryVariable) {
     }
 }
 
+TEST(OptionParser, HIsHelpAndTheUsageWrapsLongDescriptionsWithinItsWidth) {
+    OptionParser parser = makeParser();
+    std::string longText;
+    for (int i = 0; i < 40; ++i) longText += "word" + std::to_string(i) + " ";
+    parser.setDescription("frames", longText + "end");
+    EXPECT_THROW(parser.setDescription("nowhere", "x"), std::logic_error);
+    EXPECT_EQ(parser.parse({"-h"}, [](const std::string&) { return std::string(); }).request, OptionParser::Request::help);
+    const std::string usage = parser.usage();
+    for (std::size_t at = 0, end = 0; at < usage.size(); at = end + 1) {
+        end = usage.find('\n', at);
+        EXPECT_LE(end - at, OptionParser::usageWidth) << usage.substr(at, end - at);
+    }
+    // Every word of the description is there, in order, its later lines under its first.
+    std::string words;
+    const std::size_t first = usage.find("word0 ");
+    ASSERT_NE(first, std::string::npos) << usage;
+    const std::size_t column = first - usage.rfind('\n', first) - 1;
+    for (std::size_t at = first; at < usage.size();) {
+        std::size_t end = usage.find('\n', at);
+        words += usage.substr(at, end - at) + " ";
+        at = end + 1;
+        if (usage.compare(at, column, std::string(column, ' ')) != 0) break;
+        at += column;
+    }
+    EXPECT_EQ(words, longText + "end ");
+}
+
 // A program that names its cultures takes no other from its options, in either form the usage
 // shows, while the system's locale stays a hint.
 TEST(OptionParser, AProgramsCulturesAreTheOnlyOnesItsOptionsTake) {
@@ -199,24 +226,34 @@ TEST(OptionParser, AProgramsCulturesAreTheOnlyOnesItsOptionsTake) {
             return it == environment.end() ? std::string() : it->second;
         });
     };
+    // As a person types it: the language alone, in any case, or the whole culture in any case.
     const std::pair<std::vector<std::string>, Environment> taken[] = {
-        {{"--culture=ru-RU"}, {}}, {{"--culture", "ru_RU.UTF-8"}, {}}, {{}, {{"DEMO_CULTURE", "ru_RU"}}}};
-    for (const auto& [arguments, environment] : taken) EXPECT_EQ(parseWith(arguments, environment).settings.culture, "ru-RU");
-    EXPECT_EQ(parseWith({}, {{"LANG", "de_DE.UTF-8"}}).settings.culture, "de-DE");
+        {{"--culture=ru-RU"}, {}},  {{"--culture", "ru_RU.UTF-8"}, {}}, {{}, {{"DEMO_CULTURE", "ru_RU"}}},
+        {{"--culture=ru"}, {}},     {{"--culture=RU"}, {}},             {{"--culture=ru-ru"}, {}},
+        {{"--culture=RU_ru.utf8"}, {}}, {{}, {{"DEMO_CULTURE", "ru"}}}};
+    for (const auto& [arguments, environment] : taken) {
+        const auto settings = parseWith(arguments, environment).settings;
+        EXPECT_EQ(settings.culture, "ru-RU") << (arguments.empty() ? "DEMO_CULTURE" : arguments.back());
+        EXPECT_TRUE(settings.isCultureChosen);
+    }
+    EXPECT_EQ(parseWith({"--culture=en"}, {}).settings.culture, "en-US");
+    // The system's locale is no choice of the player's.
+    const auto fromLocale = parseWith({}, {{"LANG", "de_DE.UTF-8"}}).settings;
+    EXPECT_EQ(fromLocale.culture, "de-DE");
+    EXPECT_FALSE(fromLocale.isCultureChosen);
     const std::pair<std::vector<std::string>, Environment> refused[] = {
-        {{"--culture=xx"}, {}}, {{"--culture=de-DE"}, {}}, {{"--culture=ru-ru"}, {}}, {{}, {{"DEMO_CULTURE", "xx"}}}};
+        {{"--culture=xx"}, {}}, {{"--culture=de-DE"}, {}}, {{"--culture=r"}, {}}, {{"--culture=ru-UA"}, {}}, {{}, {{"DEMO_CULTURE", "xx"}}}};
     for (const auto& [arguments, environment] : refused) {
         const std::string who = arguments.empty() ? "DEMO_CULTURE" : "--culture";
         try {
             parseWith(arguments, environment);
             ADD_FAILURE() << "taken: " << who;
         } catch (const std::invalid_argument& e) {
-            EXPECT_EQ(std::string(e.what()).rfind(who + " expects one of en-US, ru-RU (or as ru_RU.UTF-8), got", 0), 0u)
+            EXPECT_EQ(std::string(e.what()).rfind(who + " expects en or ru (also as en-US, ru-RU or ru_RU.UTF-8), got", 0), 0u)
                 << e.what();
         }
     }
-    EXPECT_NE(parser.usage().find("the culture of texts and numbers: en-US, ru-RU, also as ru_RU.UTF-8"),
-              std::string::npos)
+    EXPECT_NE(parser.usage().find("the culture of texts and numbers: en or ru (also as en-US, ru-RU or"), std::string::npos)
         << parser.usage();
     EXPECT_THROW(parser.setCultures({}), std::logic_error);
 }

@@ -220,6 +220,33 @@ std::vector<std::string> checkMeanings(const std::vector<Korvalin::Common::Lumet
     return faults;
 }
 
+std::vector<std::string> checkMeaningTexts(const Korvalin::Common::WordDescriptionDictionaryLib::WordDescriptionDictionary& dictionary,
+                                           const std::string& tag) {
+    static const char* const formOpenings[] = {"Plural of ", "Third person singular of ", "Past tense ", "Past participle of ",
+                                               "Present participle of ", "Comparative of ", "Superlative of "};
+    std::vector<std::string> faults;
+    std::map<std::string, std::vector<std::string>> byMeaning;
+    for (const auto& [word, meaning] : dictionary.getWords()) {
+        if (meaning.starts_with("Когда")) {
+            faults.push_back(tag + ": the meaning of " + quote(word) + " is a clause, not a noun phrase: " + quote(meaning));
+        }
+        const bool isForm = std::any_of(std::begin(formOpenings), std::end(formOpenings),
+                                        [&](const char* opening) { return meaning.starts_with(opening); });
+        if (isForm) continue;
+        std::string key = Engine::Culture::toLower(meaning, "ru-RU");
+        while (!key.empty() && (key.back() == '.' || key.back() == ' ')) key.pop_back();
+        byMeaning[key].push_back(word.toString());
+    }
+    for (auto& [meaning, words] : byMeaning) {
+        if (words.size() < 2) continue;
+        std::sort(words.begin(), words.end());
+        std::string names;
+        for (const auto& w : words) names += (names.empty() ? "" : " ") + w;
+        faults.push_back(tag + ": different words share one meaning: " + names + " (" + quote(meaning) + ")");
+    }
+    return faults;
+}
+
 std::vector<std::string> checkSeries(const std::vector<Korvalin::Common::LumetriaBase::Level>& levels,
                                      const SeriesRules& rules, const std::string& tag) {
     std::vector<std::string> faults;
@@ -240,10 +267,17 @@ std::vector<std::string> checkSeries(const std::vector<Korvalin::Common::Lumetri
         auto& sameRing = rings[ringLetters];
         if (n >= rules.firstNewLevel) {
             for (const auto& w : set) {
-                if (rules.excluded.contains(w)) faults.push_back(at + quote(w) + " is excluded");
+                if (rules.refused.contains(w)) faults.push_back(at + quote(w) + " is refused by the family list");
+                if (rules.rare.contains(w)) faults.push_back(at + quote(w) + " is rare");
+                if (rules.notInGrid.contains(w)) faults.push_back(at + quote(w) + " takes a crossword slot it is kept out of");
+                auto dim = rules.diminutives.find(w);
+                if (dim != rules.diminutives.end() && set.contains(dim->second)) {
+                    faults.push_back(at + "the diminutive " + quote(w) + " beside its base " + quote(dim->second));
+                }
             }
             for (const auto& w : levels[i].getAdditionalWords()) {
-                if (rules.excluded.contains(w)) faults.push_back(at + "hidden " + quote(w) + " is excluded");
+                if (rules.refused.contains(w)) faults.push_back(at + "hidden " + quote(w) + " is refused by the family list");
+                if (rules.rare.contains(w)) faults.push_back(at + "hidden " + quote(w) + " is rare");
             }
             for (const auto& [m, earlier] : sameRing) {
                 const std::string ring = "the ring of level " + std::to_string(m);
@@ -370,6 +404,20 @@ std::vector<std::string> checkPackDescription(std::string_view text, const std::
     if (!hasTop || !hasBottom) faults.push_back(tag + ": both colours are needed");
     if (!hasLevels) faults.push_back(tag + ": levels must be a positive number");
     return faults;
+}
+
+std::string shippedForm(std::string_view bytes, std::size_t shippedCount) {
+    const auto lines = splitLines(bytes);
+    // level, version, ring, size, word count, the words, the hidden count, the hidden words.
+    if (lines.size() < 5) return {};
+    std::size_t words = 0;
+    auto [ptr, ec] = std::from_chars(lines[4].data(), lines[4].data() + lines[4].size(), words);
+    if (ec != std::errc() || lines.size() < 6 + words + shippedCount) return {};
+    std::string out;
+    for (std::size_t i = 0; i < 5 + words; ++i) out += lines[i] + "\n";
+    out += std::to_string(shippedCount) + "\n";
+    for (std::size_t i = 0; i < shippedCount; ++i) out += lines[6 + words + i] + "\n";
+    return out;
 }
 
 std::uint64_t fnv1a64(std::string_view bytes) {

@@ -25,12 +25,18 @@ std::vector<std::string> checkMeanings(const std::vector<Korvalin::Common::Lumet
                                        const Korvalin::Common::WordDescriptionDictionaryLib::WordDescriptionDictionary& dictionary,
                                        const std::string& tag);
 
+// Different words never share one meaning (a generated form's "Plural of ..." names its own base
+// and is left out), and no meaning is a clause opening "Когда" where a noun phrase belongs.
+std::vector<std::string> checkMeaningTexts(const Korvalin::Common::WordDescriptionDictionaryLib::WordDescriptionDictionary& dictionary,
+                                           const std::string& tag);
+
 // The rules a run of levels keeps, counted from level 1: no two levels with the same crossword
-// words, and from firstNewLevel on no excluded word (crossword or hidden), the ring's full word
-// in the grid, no crossword word again within `gap` levels and none in more than perWindow of
-// any `window` consecutive levels, and a ring (its letters in any order) back only after
-// ringGap levels with at most 1/ringShare of its crossword words those of an earlier level of
-// the ring (the levels before firstNewLevel counted too).
+// words, and from firstNewLevel on no refused or rare word (crossword or hidden), no grid-unfit
+// or hidden-only word in a crossword slot, no diminutive beside its base in one grid, the ring's
+// full word in the grid, no crossword word again within `gap` levels and none in more than
+// perWindow of any `window` consecutive levels, and a ring (its letters in any order) back only
+// after ringGap levels with at most 1/ringShare of its crossword words those of an earlier level
+// of the ring (the levels before firstNewLevel counted too).
 struct SeriesRules {
     int firstNewLevel = 1;
     int gap = 10;
@@ -38,7 +44,10 @@ struct SeriesRules {
     int perWindow = 4;
     int ringGap = 500;
     int ringShare = 3;
-    std::set<Korvalin::Common::LetterString> excluded;
+    std::set<Korvalin::Common::LetterString> refused;  // never in a level
+    std::set<Korvalin::Common::LetterString> rare;  // never in a level
+    std::set<Korvalin::Common::LetterString> notInGrid;  // hidden words only
+    std::map<Korvalin::Common::LetterString, Korvalin::Common::LetterString> diminutives;  // diminutive -> base
 };
 std::vector<std::string> checkSeries(const std::vector<Korvalin::Common::LumetriaBase::Level>& levels,
                                      const SeriesRules& rules, const std::string& tag);
@@ -71,6 +80,10 @@ std::vector<std::string> checkPackDescription(std::string_view text, const std::
 
 // The hash the level manifest pins every shipped level file with.
 std::uint64_t fnv1a64(std::string_view bytes);
+
+// A level file as it shipped before words were appended to its hidden list: the file's text
+// with only its first shippedCount hidden words. Empty when the file has fewer.
+std::string shippedForm(std::string_view bytes, std::size_t shippedCount);
 
 // Lines cut at "\r\n", "\r" or "\n", empty lines kept.
 std::vector<std::string> splitLines(std::string_view text);

@@ -118,7 +118,7 @@ TEST(ContentRules, EveryLevelWordNeedsAOneLineMeaning) {
     EXPECT_TRUE(anyContains(ContentRules::checkMeanings(levels, tooLong, "d"), "meaning of \"rat\""));
 }
 
-TEST(ContentRules, ALevelSeriesKeepsItsRepeatExclusionAndRingRules) {
+TEST(ContentRules, ALevelSeriesKeepsItsRepeatFamilyAndRingRules) {
     // The series rules read only a level's ring, its word list and its hidden words.
     using Words = std::vector<std::string>;
     const auto series = [](const std::vector<Words>& levels) {
@@ -132,7 +132,7 @@ TEST(ContentRules, ALevelSeriesKeepsItsRepeatExclusionAndRingRules) {
     };
     // One ring throughout: the ring-return rule is held apart below.
     ContentRules::SeriesRules rules{.firstNewLevel = 1, .gap = 3, .window = 7, .perWindow = 2, .ringGap = 0, .ringShare = 1,
-                                    .excluded = {"tars"}};
+                                    .refused = {"tars"}, .rare = {"tsra"}, .notInGrid = {"sart"}, .diminutives = {{"trs", "ast"}}};
     const std::vector<Words> sound{{"arts", "art"}, {"star", "rat"}, {"tsar", "tar"},
                                    {"arts", "sat"}, {"star", "art"}, {"tsar", "rat"}};
     EXPECT_TRUE(ContentRules::checkSeries(series(sound), rules, "s").empty());
@@ -147,7 +147,10 @@ TEST(ContentRules, ALevelSeriesKeepsItsRepeatExclusionAndRingRules) {
     const Case cases[] = {
         {{{"arts", "art"}, {"star", "rat"}, {"arts", "tar"}}, 3, "\"arts\" again after 2 levels"},
         {seventh, 3, "\"arts\" in 3 of 7 levels"},
-        {{{"arts", "art"}, {"tars", "rat"}}, 3, "\"tars\" is excluded"},
+        {{{"arts", "art"}, {"tars", "rat"}}, 3, "\"tars\" is refused by the family list"},
+        {{{"arts", "art"}, {"tsra", "rat"}}, 3, "\"tsra\" is rare"},
+        {{{"arts", "art"}, {"sart", "rat"}}, 3, "\"sart\" takes a crossword slot it is kept out of"},
+        {{{"arts", "trs", "ast"}}, 3, "the diminutive \"trs\" beside its base \"ast\""},
         {{{"arts", "art"}, {"star", "rat"}, {"arts", "art"}}, 1, "the same crossword words as level 1"},
     };
     for (const auto& c : cases) {
@@ -156,17 +159,21 @@ TEST(ContentRules, ALevelSeriesKeepsItsRepeatExclusionAndRingRules) {
         EXPECT_TRUE(anyContains(ContentRules::checkSeries(series(c.levels), withGap, "s"), c.fault)) << c.fault;
     }
     auto hidden = rules;
-    hidden.excluded = {"rats"};
-    EXPECT_TRUE(anyContains(ContentRules::checkSeries(series({{"arts"}}), hidden, "s"), "hidden \"rats\" is excluded"));
+    hidden.refused = {"rats"};
+    EXPECT_TRUE(anyContains(ContentRules::checkSeries(series({{"arts"}}), hidden, "s"), "hidden \"rats\" is refused"));
+    // A word kept out of the grid still counts as a hidden word, and a diminutive apart from its base is fine.
+    hidden.refused = {};
+    hidden.notInGrid = {"rats"};
+    EXPECT_TRUE(ContentRules::checkSeries(series({{"arts", "trs"}}), hidden, "s").empty());
     // A ring whose full word is not in the grid: only levels from firstNewLevel on are held to it.
     EXPECT_TRUE(anyContains(ContentRules::checkSeries(series({{"art"}}), rules, "s"), "full word is not in the grid"));
     rules.firstNewLevel = 2;
     EXPECT_TRUE(ContentRules::checkSeries(series({{"art"}}), rules, "s").empty());
     // The levels before firstNewLevel count in the gaps and windows of the new ones.
     EXPECT_TRUE(anyContains(ContentRules::checkSeries(series({{"arts", "art"}, {"arts", "rat"}}), rules, "s"), "again after 1 levels"));
-    // Words excluded since a level was shipped stay in it: only new levels are held to the list.
+    // Words refused since a level was shipped stay in it: only new levels are held to the list.
     auto later = rules;
-    later.excluded = {"art"};
+    later.refused = {"art"};
     EXPECT_TRUE(ContentRules::checkSeries(series({{"arts", "art"}, {"star", "rat"}}), later, "s").empty());
 }
 
@@ -183,7 +190,8 @@ TEST(ContentRules, ARingReturnsLateAndWithFewOfItsWords) {
         return out;
     };
     const ContentRules::SeriesRules rules{
-        .firstNewLevel = 1, .gap = 1, .window = 100, .perWindow = 100, .ringGap = 3, .ringShare = 3, .excluded = {}};
+        .firstNewLevel = 1, .gap = 1, .window = 100, .perWindow = 100, .ringGap = 3, .ringShare = 3, .refused = {}, .rare = {},
+        .notInGrid = {}, .diminutives = {}};
     const std::vector<std::string> first{"stare", "tears", "rate", "star", "tear", "arts"};
     // Back after three levels, sharing two of six words (a third), in other letters' order.
     const std::vector<Case> sound{{"aerst", first}, {"lotsp", {"plots"}}, {"minoa", {"amino"}},
@@ -201,6 +209,25 @@ TEST(ContentRules, ARingReturnsLateAndWithFewOfItsWords) {
     fromFourth.firstNewLevel = 4;
     EXPECT_TRUE(ContentRules::checkSeries(series({{"aerst", first}, {"tsera", {"stare", "east"}}}), fromFourth, "s").empty());
     EXPECT_FALSE(ContentRules::checkSeries(series(alike), fromFourth, "s").empty());
+}
+
+TEST(ContentRules, DifferentWordsNeverShareAMeaningAndANounIsNoClause) {
+    using Korvalin::Common::WordDescriptionDictionaryLib::WordDescriptionDictionary;
+    const auto check = [](const std::string& text) {
+        return ContentRules::checkMeaningTexts(WordDescriptionDictionary::load(text), "d");
+    };
+    EXPECT_TRUE(check("art=Painting and drawing\nrat=A rodent with a long tail\nrats=Plural of rat\nlit=Past tense and past "
+                      "participle of light\nlighted=Past tense and past participle of light\n").empty());
+    EXPECT_TRUE(anyContains(check("клоп=Мелкое кусачее насекомое\nкомар=Мелкое кусачее насекомое.\n"),
+                            "different words share one meaning: клоп комар"));
+    EXPECT_TRUE(anyContains(check("полив=Когда поливают растения\n"), "the meaning of \"полив\" is a clause"));
+}
+
+TEST(ContentRules, AGrownLevelShowsTheFormItShippedIn) {
+    const std::string grown = "level\n1\narst\n4 3\n3\nstar 0 2 0 0\ntar 1 2 1 0\nrat 3 2 1 0\n3\nart\narts\ntsar\n";
+    EXPECT_EQ(ContentRules::shippedForm(grown, 2), std::string(sound));
+    EXPECT_EQ(ContentRules::shippedForm(grown, 3), grown);
+    EXPECT_EQ(ContentRules::shippedForm(grown, 4), "");
 }
 
 TEST(ContentRules, TournamentTableMustMatchTheLevelFiles) {

@@ -115,23 +115,54 @@ const std::vector<Level>& levelsOf(const Language& lang) {
     return cache.emplace(lang.id, std::move(levels)).first->second;
 }
 
-// The family-game exclusion list the content tools keep out of every level.
-std::set<LetterString> excludedWords(const Language& lang) {
-    const auto path = std::filesystem::path(LUMETRIA_SOURCE_DIR) / "tools/content/words" / ("exclude_" + std::string(lang.id) + ".txt");
+// Level words write "ё" as "е".
+std::string levelSpelling(std::string w) {
+    for (auto at = w.find("ё"); at != std::string::npos; at = w.find("ё")) w.replace(at, std::string("ё").size(), "е");
+    return w;
+}
+
+// The lines of a word list of the content tools, "#" comments left out; empty when it is absent.
+std::vector<std::string> wordListLines(const Language& lang, const std::string& name) {
+    const auto path = std::filesystem::path(LUMETRIA_SOURCE_DIR) / "tools/content/words" / (name + "_" + lang.id + ".txt");
     std::ifstream file(path);
-    EXPECT_TRUE(file) << path;
-    std::set<LetterString> out;
-    std::string line;
-    while (std::getline(file, line)) {
-        if (line.starts_with("#")) continue;
-        std::istringstream words(line);
-        for (std::string w; words >> w;) {
-            // Level words write "ё" as "е".
-            for (auto at = w.find("ё"); at != std::string::npos; at = w.find("ё")) w.replace(at, std::string("ё").size(), "е");
-            out.insert(LetterString(w));
-        }
+    std::vector<std::string> out;
+    for (std::string line; std::getline(file, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line.starts_with("#")) continue;
+        out.push_back(line);
     }
     return out;
+}
+
+// "word=text" lines: the words with their texts.
+std::map<LetterString, std::string> pairsOf(const std::vector<std::string>& lines) {
+    std::map<LetterString, std::string> out;
+    for (const auto& line : lines) {
+        const auto at = line.find('=');
+        if (at != std::string::npos) out.emplace(LetterString(levelSpelling(line.substr(0, at))), line.substr(at + 1));
+    }
+    return out;
+}
+
+// The family rule the content tools hold levels past 300 to, from the one family list of the
+// language: slurs, sexual and drug words (and words not yet read) never in a level, the rest of
+// the list and the hidden-only words never in a crossword slot; rare words never taken; a
+// diminutive never beside its base.
+ContentRules::SeriesRules familyRules(const Language& lang) {
+    ContentRules::SeriesRules rules{.firstNewLevel = firstNewLevel, .gap = 10, .window = 100, .perWindow = 4,
+                                    .ringGap = 500, .ringShare = 3, .refused = {}, .rare = {}, .notInGrid = {},
+                                    .diminutives = {}};
+    const std::set<std::string> outright{"slur", "sexual", "drugs", "unsorted"};
+    for (const auto& [word, reason] : pairsOf(wordListLines(lang, "family"))) {
+        (outright.contains(reason) ? rules.refused : rules.notInGrid).insert(word);
+    }
+    for (const auto& [word, meaning] : pairsOf(wordListLines(lang, "meanings_hidden"))) rules.notInGrid.insert(word);
+    for (const auto& line : wordListLines(lang, "rare")) {
+        std::istringstream words(line);
+        for (std::string w; words >> w;) rules.rare.insert(LetterString(levelSpelling(w)));
+    }
+    for (const auto& [word, base] : pairsOf(wordListLines(lang, "diminutives"))) rules.diminutives.emplace(word, LetterString(base));
+    return rules;
 }
 
 class ShippedContent : public ::testing::TestWithParam<Language> {};
@@ -181,11 +212,14 @@ TEST_P(ShippedContent, EveryLevelFollowsTheRules) {
     }
 }
 
-TEST_P(ShippedContent, LevelsKeepTheRepeatExclusionRingWordAndRingReturnRules) {
+TEST_P(ShippedContent, LevelsKeepTheRepeatFamilyRingWordAndRingReturnRules) {
     const Language lang = GetParam();
-    ContentRules::SeriesRules rules{.firstNewLevel = firstNewLevel, .gap = 10, .window = 100, .perWindow = 4,
-                                    .ringGap = 500, .ringShare = 3, .excluded = excludedWords(lang)};
-    EXPECT_GT(rules.excluded.size(), 50u);
+    const auto rules = familyRules(lang);
+    // One family list per language, read here and by the tools alike.
+    EXPECT_GT(rules.refused.size() + rules.notInGrid.size(), 50u);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(LUMETRIA_SOURCE_DIR) / "tools/content/words" /
+                                         ("exclude_" + std::string(lang.id) + ".txt")))
+        << "the family list replaces the exclusion list";
     auto faults = ContentRules::checkSeries(levelsOf(lang), rules, upper(lang.id));
     EXPECT_TRUE(faults.empty()) << join(faults);
 }
@@ -195,11 +229,18 @@ TEST_P(ShippedContent, LevelFilesMatchTheirPinnedHashes) {
     const std::string manifestPath = "tests/game/content/LevelManifest.txt";
     std::ifstream manifest(std::filesystem::path(LUMETRIA_SOURCE_DIR) / manifestPath);
     ASSERT_TRUE(manifest) << manifestPath;
+    // "LANG n hash", and for a level whose hidden list grew after it shipped also the count of
+    // hidden words it shipped with and the hash of that form.
     std::map<int, std::string> pinned;
-    std::string language, hash;
-    int n = 0;
-    while (manifest >> language >> n >> hash) {
-        if (language == upper(lang.id)) pinned[n] = hash;
+    std::map<int, std::pair<std::size_t, std::string>> shipped;
+    for (std::string line; std::getline(manifest, line);) {
+        std::istringstream fields(line);
+        std::string language, hash, shippedHash;
+        int n = 0;
+        std::size_t count = 0;
+        if (!(fields >> language >> n >> hash) || language != upper(lang.id)) continue;
+        pinned[n] = hash;
+        if (fields >> count >> shippedHash) shipped[n] = {count, shippedHash};
     }
     const auto count = static_cast<int>(levelsOf(lang).size());
     ASSERT_FALSE(pinned.empty());
@@ -209,6 +250,14 @@ TEST_P(ShippedContent, LevelFilesMatchTheirPinnedHashes) {
         char hex[17];
         std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(ContentRules::fnv1a64(bytesOf(*path))));
         EXPECT_EQ(pinned[i], hex) << *path << ": a shipped level never changes, since saved progress refers to its words by index";
+        if (i < firstNewLevel) {
+            // Its hidden list may only grow at its end: saved found hidden words are indices into it.
+            auto it = shipped.find(i);
+            ASSERT_NE(it, shipped.end()) << *path << ": the manifest lacks the form it shipped in";
+            std::snprintf(hex, sizeof hex, "%016llx",
+                          static_cast<unsigned long long>(ContentRules::fnv1a64(ContentRules::shippedForm(bytesOf(*path), it->second.first))));
+            EXPECT_EQ(it->second.second, hex) << *path << ": its ring, grid or first " << it->second.first << " hidden words changed";
+        }
     }
 }
 
@@ -223,6 +272,8 @@ TEST_P(ShippedContent, EveryCrosswordAndHiddenWordHasAMeaning) {
     const auto& levels = levelsOf(lang);
     auto faults = ContentRules::checkMeanings(levels, dictionary, upper(lang.id));
     EXPECT_TRUE(faults.empty()) << join(faults);
+    auto textFaults = ContentRules::checkMeaningTexts(dictionary, upper(lang.id));
+    EXPECT_TRUE(textFaults.empty()) << join(textFaults);
 
     std::set<LetterString> crossword, hidden;
     for (const auto& level : levels) {
@@ -339,7 +390,7 @@ TEST(ShippedBackgrounds, PacksCoverTheLevelsAndEveryPictureExists) {
             }
         }
         for (int k = 1; k <= 5; ++k) {
-            for (const char* kind : {"Mini", "Standard"}) {
+            for (const char* kind : {"Mini", "Standard", "Soft"}) {
                 const std::string picture = "Sprites/Backgrounds/Packs/" + name + "/" + kind + "/" + std::to_string(k);
                 auto sprite = Engine::ResourceDatabase::loadSprite(picture);
                 if (!sprite) {

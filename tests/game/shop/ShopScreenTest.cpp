@@ -241,7 +241,7 @@ TEST_F(ShopScreenTest, ASecondBackDuringTheCloseChangesNothingAndTheCoinsFollowW
     EXPECT_EQ(ownPanel->getCoinsCount(), 321);
 }
 
-TEST_F(ShopScreenTest, SixPacksFillThreeRowsOfTwoAndTheWatchAdTileStandsLeftOnTheFourth) {
+TEST_F(ShopScreenTest, SixPacksFillThreeRowsOfTwoAndTheWatchAdTileStandsAloneInTheMiddleOfTheFourth) {
     setCatalogue({}, storePacks());
     enter();
     open();
@@ -256,7 +256,8 @@ TEST_F(ShopScreenTest, SixPacksFillThreeRowsOfTwoAndTheWatchAdTileStandsLeftOnTh
         const auto* rect = Engine::UI::RectTransform::of(item->object());
         EXPECT_NEAR(rect->getSize().x, 367.79f, 0.01f) << i;
         EXPECT_NEAR(rect->getSize().y, 472.05f, 0.01f) << i;
-        EXPECT_NEAR(rect->getAnchoredPosition().x, i % 2 == 0 ? -200.09f : 200.09f, 0.01f) << i;
+        const bool isLone = i + 1 == shop->getItems().size();
+        EXPECT_NEAR(rect->getAnchoredPosition().x, isLone ? 0.0f : i % 2 == 0 ? -200.09f : 200.09f, 0.01f) << i;
         EXPECT_NEAR(rect->getAnchoredPosition().y, -472.05f / 2.0f - rowStep * static_cast<float>(i / 2), 0.01f) << i;
     }
     // The last row's bottom: four rows and the three gaps between them.
@@ -309,14 +310,18 @@ TEST_F(ShopScreenTest, PassesComeFirstAtFullWidthThenEveryBundleInOrderWithOnlyI
     EXPECT_EQ(packs[7]->getParts().uiImageIcon->getSprite(), icons[5]);
 }
 
-TEST_F(ShopScreenTest, AnEmptyCatalogueShowsOnlyTheWatchAdTileOnTheLeft) {
+// The one tile stands in the middle of the list's view, across and down.
+TEST_F(ShopScreenTest, AnEmptyCatalogueShowsOnlyTheWatchAdTileInTheMiddle) {
     enter();
     shop->setProducts(nullptr);
     open();
     ASSERT_EQ(shop->getItems().size(), 1u);
     ASSERT_TRUE(shop->getWatchAd());
-    EXPECT_NEAR(Engine::UI::RectTransform::of(shop->getWatchAd()->object())->getAnchoredPosition().x, -200.09f, 0.01f);
-    EXPECT_NEAR(shop->getContentHeight(), 472.05f, 0.05f);
+    const auto* tile = Engine::UI::RectTransform::of(shop->getWatchAd()->object());
+    EXPECT_NEAR(tile->getAnchoredPosition().x, 0.0f, 0.01f);
+    const float view = shop->getParts().uiScrollRect->getViewport()->getRect().height;
+    EXPECT_NEAR(shop->getContentHeight(), view, 0.05f);
+    EXPECT_NEAR(tile->getAnchoredPosition().y, -view / 2.0f, 0.05f);
     close();
 }
 
@@ -441,17 +446,25 @@ INSTANTIATE_TEST_SUITE_P(
                                  "advertising.unavailable", 1}),
     [](const auto& test) { return std::string(test.param.name); });
 
-TEST_F(ShopScreenTest, WithNoAdvertisementReadyTheFreeCoinsSayTheyAreUnavailableAndStartNothing) {
+// Where no advertisement ever comes, the free coins' button says so in its off colours, and
+// every tap on it tells why nothing starts.
+TEST_F(ShopScreenTest, WithNoAdvertisementOfferedTheFreeCoinsAreOffAndSaySoAtEveryTap) {
     enter();
     open();
     auto* watchAd = shop->getWatchAd();
     ASSERT_TRUE(watchAd);
-    // The tile is off; the screen's handler itself answers at once.
     EXPECT_FALSE(watchAd->getIsEnabled());
-    shop->onWatchAdClicked(*watchAd);
-    EXPECT_FALSE(shop->getIsWatchingAdvertisement());
-    runSettledFor(0.3f);
-    EXPECT_EQ(bannerText(), localization->getText("advertising.unavailable"));
+    ASSERT_TRUE(watchAd->getIsOff());
+    auto* button = watchAd->getParts().uiButtonShow;
+    EXPECT_TRUE(button->getIsOff());
+    EXPECT_EQ(button->getCaption(), localization->getText("advertising.off"));
+    for (int tap = 0; tap < 2; ++tap) {
+        driver.clickAt(centreOf(*button->object()));
+        EXPECT_FALSE(shop->getIsWatchingAdvertisement());
+        runSettledFor(0.3f);
+        EXPECT_EQ(bannerText(), localization->getText("advertising.unavailable")) << tap;
+        EXPECT_TRUE(watchAd->getIsOff());
+    }
     for (auto* item : shop->getItems()) EXPECT_NEAR(item->getAlpha(), 1.0f, 0.01f);
     close();
     EXPECT_EQ(shopOpenCalls(), std::vector<std::string>{"Shop Open scene=Game ad_product_take=0 ad_product_get=0 "
@@ -466,6 +479,9 @@ TEST_F(ShopScreenTest, TheWatchAdTileStaysOffFromItsTapToTheResultAndASecondTapS
     open();
     scrollToBottom();
     auto* watchAd = shop->getWatchAd();
+    // With a provider the free coins are on, their button captioned, not only an icon.
+    EXPECT_FALSE(watchAd->getIsOff());
+    EXPECT_EQ(watchAd->getParts().uiButtonShow->getCaption(), localization->getText("shop.free"));
     const Engine::Vector2 button = centreOf(*watchAd->getParts().uiButtonShow->object());
     driver.clickAt(button);
     host.step(frameTime);

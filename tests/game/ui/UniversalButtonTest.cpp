@@ -33,8 +33,8 @@ protected:
 
 TEST_F(UniversalButtonTest, InitLaysOutBodyShadowAndTheCentredCaption) {
     make();
-    // The middle reaches a pixel under each cap, so no seam shows between them.
-    EXPECT_NEAR(b.middle->rectTransform()->getSize().x, 500.0f - 96.0f + 2.0f, 1e-3f);
+    // The middle spans the room between the caps, no more, so no part is drawn twice at a join.
+    EXPECT_NEAR(b.middle->rectTransform()->getSize().x, 500.0f - 96.0f, 1e-3f);
     auto* shadow = Engine::UI::RectTransform::of(b.button->getObject()->findChild("Shadow"));
     EXPECT_NEAR(shadow->getSize().x, 550.0f, 1e-3f);
     EXPECT_NEAR(shadow->getSize().y, 154.0f, 1e-3f);

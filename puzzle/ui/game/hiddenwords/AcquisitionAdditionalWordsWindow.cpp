@@ -1,6 +1,5 @@
 #include "puzzle/ui/game/hiddenwords/AcquisitionAdditionalWordsWindow.h"
 
-#include "common/Random.h"
 #include "data/Constants.h"
 #include "data/internaldata/Manager.h"
 #include "data/localization/Manager.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "frame/base/HeldFlow.h"
+#include "meta/dailyword/Rules.h"
 #include "meta/tournaments/Manager.h"
 #include "puzzle/interfaces/game/IAcquisitionAdditionalWordsWindow.h"
 #include "puzzle/ui/game/hiddenwords/AcquisitionAdditionalWordsButtons.h"
@@ -24,7 +24,6 @@
 #include "puzzle/ui/game/hiddenwords/AcquisitionAdditionalWordsNotFoundWordsOpenedWord.h"
 #include "puzzle/ui/game/hiddenwords/AcquisitionAdditionalWordsNotFoundWordsTable.h"
 #include "server/connection/setdata/Function.h"
-#include "server/utils/DailyWordUtils.h"
 #include "services/amplitudeanalytics/Manager.h"
 #include "services/firebaseanalytics/Manager.h"
 #include "ui/ToolkitBuilder.h"
@@ -34,9 +33,7 @@
 #include "ui/universalwindow/UniversalWindow.h"
 
 #include <algorithm>
-#include <cctype>
 #include <exception>
-#include <set>
 
 namespace Korvalin::Lumetria::Game::UI::Game {
 namespace {
@@ -78,10 +75,6 @@ UniversalLabel::UniversalLabel& label(RectTransform& content, const std::string&
     parts.uiText->setIsAutoSizing(true);
     parts.uiText->setIsWordWrapping(false);
     return *block.getObject()->addComponent<UniversalLabel::UniversalLabel>(parts, blockSettings(heightPercent));
-}
-
-bool isBlank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; });
 }
 
 } // namespace
@@ -376,26 +369,8 @@ Engine::Async<void> AcquisitionAdditionalWordsWindow::storeAsync(Managers::Conne
 }
 
 std::optional<std::pair<std::string, std::string>> AcquisitionAdditionalWordsWindow::takeDailyWordLetters(int count) {
-    auto* model = Managers::InternalData::Manager::getInstance();
-    if (!model) return std::nullopt;
-    const Common::LetterString word = model->getDailyWord();
-    if (isBlank(word.toString())) return std::nullopt;
-    std::set<int> opened = Utils::DailyWordUtils::getOpenedLetterIndices();
-    std::vector<int> closed;
-    for (int index = 0; index < word.getLettersCount(); ++index) {
-        if (!opened.contains(index)) closed.push_back(index);
-    }
-    for (int i = 0; i < count && !closed.empty(); ++i) {
-        const int position = Common::Random::getInt(0, static_cast<int>(closed.size()));
-        opened.insert(closed[static_cast<std::size_t>(position)]);
-        closed.erase(closed.begin() + position);
-    }
-    // Stored and sent even when nothing opened, as the other daily-word letters are.
-    std::string text = Utils::DailyWordUtils::toOpenedLetters(opened);
-    model->setDailyWordOpenedLetters(text);
-    auto name = Utils::DailyWordUtils::getOpenedLettersParamNameWithLanguage();
-    if (!name) return std::nullopt;
-    return std::pair<std::string, std::string>{std::move(*name), std::move(text)};
+    if (!Managers::InternalData::Manager::getIsCreated()) return std::nullopt;
+    return Managers::DailyWord::Rules::openLetters(count);
 }
 
 } // namespace Korvalin::Lumetria::Game::UI::Game

@@ -1,6 +1,5 @@
 #include "puzzle/ui/game/hiddenwords/AdditionalWordsWindow.h"
 
-#include "common/Random.h"
 #include "data/awaiters/ProgressBarAwaiter.h"
 #include "data/internaldata/Manager.h"
 #include "data/updatedata/Manager.h"
@@ -19,7 +18,7 @@
 #include "puzzle/ui/game/hiddenwords/AdditionalWordsWord.h"
 #include "server/connection/setdata/Function.h"
 #include "server/connection/statistics/FunAddCoins.h"
-#include "server/utils/DailyWordUtils.h"
+#include "meta/dailyword/Rules.h"
 #include "services/amplitudeanalytics/Manager.h"
 #include "services/firebaseanalytics/Manager.h"
 #include "ui/Style.h"
@@ -29,7 +28,6 @@
 #include <cmath>
 #include <exception>
 #include <limits>
-#include <set>
 #include <string>
 
 namespace Korvalin::Lumetria::Game::UI::Game {
@@ -42,10 +40,6 @@ const std::string hideAnimName = "Hide";
 constexpr float columnSpacingShare = 0.0771f;
 constexpr float linesPerView = 5.0f;
 constexpr float lineSpacingFactor = 0.54f * 0.85f;
-
-bool isBlank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); });
-}
 
 void fitFontToHeight(Engine::UI::Text* text) {
     if (!text) return;
@@ -144,12 +138,26 @@ void AdditionalWordsWindow::layOutShowing() {
     fitFontToHeight(parts_.uiTextDescription1);
     fitFontToHeight(parts_.uiTextDescription2);
     if (parts_.uiGridLayoutGroup && parts_.uiRectTransformWords) {
-        const Engine::Vector2 size = parts_.uiRectTransformWords->getRect().size();
+        Engine::Vector2 size = parts_.uiRectTransformWords->getRect().size();
+        if (parts_.wordsMaxHeight > 0.0f) size.y = parts_.wordsMaxHeight;
         parts_.uiGridLayoutGroup->setCellSize({size.x * 0.5f - columnSpacingShare * size.x, size.y / linesPerView});
         parts_.uiGridLayoutGroup->setSpacing({columnSpacingShare * size.x, 0.0f});
         unifyWordsFontSize();
+        fitToWords();
     }
     if (parts_.uiScrollRect) parts_.uiScrollRect->setVerticalNormalizedPosition(1.0f);
+}
+
+void AdditionalWordsWindow::fitToWords() {
+    if (parts_.wordsMaxHeight <= 0.0f || !parts_.uiRectTransformContent) return;
+    Engine::UI::LayoutRebuilder::forceRebuildLayoutImmediate(*parts_.uiRectTransformContent);
+    // A window of few words is no taller than they need, one line's room at least.
+    const float listed = parts_.uiRectTransformContent->getRect().height;
+    const float shown = std::clamp(listed, parts_.wordsMaxHeight / linesPerView, parts_.wordsMaxHeight);
+    parts_.uiRectTransformWords->setSizeWithCurrentAnchors(Engine::UI::RectTransform::Axis::vertical, shown);
+    if (auto* rect = Engine::UI::RectTransform::of(object())) {
+        rect->setSizeWithCurrentAnchors(Engine::UI::RectTransform::Axis::vertical, parts_.windowHeightBesideWords + shown);
+    }
 }
 
 void AdditionalWordsWindow::unifyWordsFontSize() {
@@ -209,15 +217,14 @@ Engine::Async<void> AdditionalWordsWindow::updateProgressAsync() {
         co_return;
     }
     const int paidCoins = justEarnedCoinsCount_;
-    // The answers are not looked at: the data front keeps the values whatever the server says.
-    try {
-        (void)co_await Managers::Connection::SetData::Function::callAsync(name, value, 0.0f);
-        co_await openDailyWordLetter(1);
-        (void)co_await Managers::Connection::Statistics::FunAddCoins::callAsync(
-            Network::Http::Server::Statistics::FunAddCoins::AddType::additionalWords, paidCoins, 0.0f);
-    } catch (const std::exception& error) {
-        Engine::Log::error(std::string("UI::Game::AdditionalWordsWindow: the main chest's prize was not sent: ") + error.what());
-    }
+    // The prize and its daily-word letter as one unit: a kill keeps both or neither.
+    Managers::Connection::SetData::Function::Parameters values{{std::move(name), std::move(value)}};
+    if (auto letter = Managers::DailyWord::Rules::openLetters(1)) values.push_back(std::move(*letter));
+    auto storing = storeAsync(std::move(values), std::string("the main chest's prize"));
+    co_await storing;
+    // The answer is not looked at.
+    (void)co_await Managers::Connection::Statistics::FunAddCoins::callAsync(
+        Network::Http::Server::Statistics::FunAddCoins::AddType::additionalWords, paidCoins, 0.0f);
 }
 
 void AdditionalWordsWindow::onGiftMain() {
@@ -239,11 +246,7 @@ void AdditionalWordsWindow::onGiftMainClosed() {
 void AdditionalWordsWindow::onGift() { runHeldFlow(*this, giftIntermediateAsync()); }
 
 Engine::Async<void> AdditionalWordsWindow::giftIntermediateAsync() {
-    try {
-        co_await openDailyWordLetter(1);
-    } catch (const std::exception& error) {
-        Engine::Log::error(std::string("UI::Game::AdditionalWordsWindow: the chest's letter was not sent: ") + error.what());
-    }
+    co_await openDailyWordLetter(1);
     // One letter is shown even when none could open: the chest's prize is the letter.
     showGift("the chest", {{Enums::GiftType::dailyWordLetter, 1}}, &AdditionalWordsWindow::onGiftIntermediateClosed);
 }
@@ -275,24 +278,22 @@ void AdditionalWordsWindow::releaseWindow() {
 }
 
 Engine::Async<void> AdditionalWordsWindow::openDailyWordLetter(int count) {
-    auto* model = Managers::InternalData::Manager::getInstance();
-    if (!model) co_return;
-    const Common::LetterString& word = model->getDailyWord();
-    if (isBlank(word.toString())) co_return;
-    std::set<int> opened = Utils::DailyWordUtils::getOpenedLetterIndices();
-    std::vector<int> closed;
-    for (int i = 0; i < word.getLettersCount(); ++i) {
-        if (!opened.contains(i)) closed.push_back(i);
-    }
-    for (int i = 0; i < count && !closed.empty(); ++i) {
-        const auto position = static_cast<std::size_t>(Common::Random::getInt(0, static_cast<int>(closed.size())));
-        opened.insert(closed[position]);
-        closed.erase(closed.begin() + static_cast<std::ptrdiff_t>(position));
-    }
-    std::string text = Utils::DailyWordUtils::toOpenedLetters(opened);
-    model->setDailyWordOpenedLetters(text);
-    if (auto name = Utils::DailyWordUtils::getOpenedLettersParamNameWithLanguage()) {
-        (void)co_await Managers::Connection::SetData::Function::callAsync(*name, std::move(text), 0.0f);
+    if (!Managers::InternalData::Manager::getIsCreated()) co_return;
+    auto letters = Managers::DailyWord::Rules::openLetters(count);
+    if (!letters) co_return;
+    Managers::Connection::SetData::Function::Parameters values{std::move(*letters)};
+    auto storing = storeAsync(std::move(values), std::string("the chest's daily-word letter"));
+    co_await storing;
+}
+
+Engine::Async<void> AdditionalWordsWindow::storeAsync(Managers::Connection::SetData::Function::Parameters values,
+                                                      std::string what) {
+    // The answer is not looked at: the data front keeps the values whatever the server says.
+    try {
+        (void)co_await Managers::Connection::SetData::Function::callAsync(std::move(values), 0.0f);
+    } catch (const std::exception& error) {
+        // The model keeps them; the next save of the files writes them.
+        Engine::Log::error("UI::Game::AdditionalWordsWindow: " + what + " was not saved: " + error.what());
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Async.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
+#include "server/connection/setdata/Function.h"
 #include "ui/anim/Window.h"
 
 #include <optional>
@@ -59,6 +60,10 @@ public:
         Engine::Template uiWordTemplate;
         Engine::UI::RectTransform* uiRectTransformContent = nullptr;
         Gift::GiftScreen* uiGiftScreen = nullptr;
+        // With a height for the list at its fullest, the list and the window fit the lines the
+        // list holds, one at least: the window's height is that beside the list plus the list's.
+        float wordsMaxHeight = 0.0f;
+        float windowHeightBesideWords = 0.0f;
     };
 
     AdditionalWordsWindow(Parts parts, Settings settings) : Window(std::move(settings)), parts_(std::move(parts)) {}
@@ -79,7 +84,7 @@ public:
     bool checkPossibleToHideWindow() const { return !isCantCloseWindow_; }
 
     // Opens up to count random closed letters of the player's daily word and stores and sends
-    // the opened letters; with no daily word nothing changes.
+    // the opened letters; with no daily word nothing changes. A failed save is logged.
     static Engine::Async<void> openDailyWordLetter(int count);
 
     const std::vector<AdditionalWordsWord*>& getUIWords() const { return uiWords_; }
@@ -96,9 +101,13 @@ protected:
     void onAnimEndedEvent(const std::string& animName, float requiredTime, bool isStartingEvent) override;
 
 private:
+    // Through the data front; a failure is logged naming what.
+    static Engine::Async<void> storeAsync(Managers::Connection::SetData::Function::Parameters values, std::string what);
     void onButtonCloseClicked();
     void layOutShowing();
     void unifyWordsFontSize();
+    // The list and the window to the lines the list holds.
+    void fitToWords();
     Engine::Async<void> updateProgressAsync();
     void onGiftMain();
     void onGiftMainClosed();

@@ -18,7 +18,8 @@ Engine::Template AdditionalWordsWord::stockTemplate() {
         auto text = textObject->addComponent<Engine::UI::Text>();
         text->setRaycastTarget(false);
         text->setColor({0.12f, 0.12f, 0.16f, 1.0f});
-        text->setHorizontalAlignment(Engine::TextLayout::HorizontalAlignment::left);
+        // Centred in its column: a single word stands in the window's middle.
+        text->setHorizontalAlignment(Engine::TextLayout::HorizontalAlignment::center);
         text->setVerticalAlignment(Engine::TextLayout::VerticalAlignment::middle);
         text->setIsWordWrapping(false);
         text->setIsAutoSizing(true);

@@ -15,6 +15,12 @@
 #include <cstdio>
 
 namespace Korvalin::Lumetria::Game::UI::Game {
+namespace {
+
+// The light on an off button: there, but dimmed.
+constexpr float offIconAlpha = 0.55f;
+
+} // namespace
 
 Engine::Template HintButtonLightForAdvertising::stockTemplate(std::shared_ptr<const Engine::Sprite> icon,
                                                               std::shared_ptr<const Engine::Sprite> advertisementMark,
@@ -62,6 +68,9 @@ Engine::Template HintButtonLightForAdvertising::stockTemplate(std::shared_ptr<co
         parts.uiSpriteCostIconAreaEnabled = areaImage->getSprite();
         parts.uiImageIcon = markImage.get();
         parts.uiTextTimer = timer.get();
+        parts.uiSpriteMark = markImage->getSprite();
+        parts.uiSpriteMarkOff = Engine::ResourceDatabase::loadSprite(offMarkPath);
+        parts.uiSpriteButtonIconOff = Engine::ResourceDatabase::loadSprite(Style::lightHintIcon);
         root->addComponent<HintButtonLightForAdvertising>(face.uiButton, std::move(parts), popEffect(), Settings{});
     };
 }
@@ -130,6 +139,11 @@ void HintButtonLightForAdvertising::setIsAdvertisingShowReady(bool isAdvertising
     chooseState();
 }
 
+void HintButtonLightForAdvertising::setIsAdvertisingOffered(bool isAdvertisingOffered) {
+    isAdvertisingOffered_ = isAdvertisingOffered;
+    chooseState();
+}
+
 void HintButtonLightForAdvertising::setNewTimer() {
     startTimer(cooldownSeconds);
     chooseState();
@@ -164,12 +178,15 @@ void HintButtonLightForAdvertising::chooseState() {
     isStateTimer_ = isTimer;
     isStateAdvertisingReady_ = isReady;
     isStateAdvertisingNotReady_ = !isTimer && !isReady;
-    if (isReady) {
+    // Where no advertisement ever comes, the button stays clickable to say so.
+    const bool isOff = isStateAdvertisingNotReady_ && !isAdvertisingOffered_;
+    if (isReady || isOff) {
         unlockInput();
     } else {
         lockInput();
     }
     setLook(isReady);
+    setOffLook(isOff);
     if (parts_.uiImageIcon) parts_.uiImageIcon->object()->setActive(!isTimer);
     if (parts_.uiTextTimer) parts_.uiTextTimer->object()->setActive(isTimer);
 }
@@ -179,6 +196,30 @@ void HintButtonLightForAdvertising::setLook(bool isEnabled) {
              isEnabled);
     showLook(parts_.uiImageButtonIcon, parts_.uiSpriteButtonIconEnabled, parts_.uiSpriteButtonIconDisabled, isEnabled);
     showLook(parts_.uiImageCostIconArea, parts_.uiSpriteCostIconAreaEnabled, parts_.uiSpriteCostIconAreaDisabled, isEnabled);
+}
+
+void HintButtonLightForAdvertising::setOffLook(bool isOff) {
+    isOffLook_ = isOff;
+    // Off is the panels' navy with the light dimmed and the mark struck through: switched off,
+    // not the faded look of a button waiting for its advertisement.
+    if (auto* background = parts_.uiImageButtonBackground) {
+        if (isOff) background->setColor(Style::panel);
+        else background->setColor({Style::hint.r, Style::hint.g, Style::hint.b, background->getColor().a});
+    }
+    if (auto* area = parts_.uiImageCostIconArea) {
+        if (isOff) area->setColor(Style::panelEdge);
+        else area->setColor({Style::goldDark.r, Style::goldDark.g, Style::goldDark.b, area->getColor().a});
+    }
+    if (isOff && parts_.uiImageButtonIcon) {
+        if (parts_.uiSpriteButtonIconOff) parts_.uiImageButtonIcon->setSprite(parts_.uiSpriteButtonIconOff);
+        Engine::Color color = parts_.uiImageButtonIcon->getColor();
+        color.a = offIconAlpha;
+        parts_.uiImageButtonIcon->setColor(color);
+    }
+    if (auto* mark = parts_.uiImageIcon) {
+        const auto& sprite = isOff && parts_.uiSpriteMarkOff ? parts_.uiSpriteMarkOff : parts_.uiSpriteMark;
+        if (sprite) mark->setSprite(sprite);
+    }
 }
 
 void HintButtonLightForAdvertising::updateTimerText() {

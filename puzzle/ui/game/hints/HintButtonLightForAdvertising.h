@@ -16,12 +16,15 @@ namespace Korvalin::Lumetria::Game::UI::Game {
 // The light hint paid by a rewarded advertisement: usable once an hour, and only while an
 // advertisement is ready. The hour counts down on frame time and is recomputed from the
 // stored time of last use when the application comes back to the foreground. unlockInput
-// makes it clickable whatever the state; entering the timer or not-ready state locks it again.
+// makes it clickable whatever the state; entering the timer or not-ready state locks it again,
+// except where no advertisement is ever offered: there it wears its off look with the
+// struck-through mark and stays clickable, so a tap says why.
 class HintButtonLightForAdvertising final : public HintButtonBase {
 public:
     using ClickedEvent = std::function<void()>;
 
     static constexpr int cooldownSeconds = 3600;
+    static constexpr const char* offMarkPath = "Sprites/UI/Icons/VideoOff";
     static constexpr float timerFontHeightFactor = 0.75f;
 
     struct Parts {
@@ -37,6 +40,11 @@ public:
         std::shared_ptr<const Engine::Sprite> uiSpriteCostIconAreaEnabled;
         Engine::UI::Image* uiImageIcon = nullptr;
         Engine::UI::Text* uiTextTimer = nullptr;
+        // The mark while advertisements are off, and the one it replaces; the light without
+        // its video badge while off.
+        std::shared_ptr<const Engine::Sprite> uiSpriteMarkOff;
+        std::shared_ptr<const Engine::Sprite> uiSpriteMark;
+        std::shared_ptr<const Engine::Sprite> uiSpriteButtonIconOff;
     };
 
     // A round button of the given side with the light's icon, the advertisement mark in the
@@ -54,6 +62,10 @@ public:
     // At the scene's start: the cooldown from the player model's time of last use.
     void initState(bool isAdvertisingShowReady);
     void setIsAdvertisingShowReady(bool isAdvertisingShowReady);
+    // Whether advertisements come at all in this process; the not-ready state is off without.
+    void setIsAdvertisingOffered(bool isAdvertisingOffered);
+    bool getIsAdvertisingOffered() const { return isAdvertisingOffered_; }
+    bool getIsOffLook() const { return isOffLook_; }
     // A full hour from now.
     void setNewTimer();
     using Base::startTimer;
@@ -78,11 +90,14 @@ private:
     static int elapsedSinceLastUse();
     void chooseState();
     void setLook(bool isEnabled);
+    void setOffLook(bool isOff);
     void updateTimerText();
 
     Parts parts_;
     ClickedEvent clickedEvent_;
     bool isAdvertisingShowReady_ = false;
+    bool isAdvertisingOffered_ = true;
+    bool isOffLook_ = false;
     bool isTimerEnabled_ = false;
     float timerPastTime_ = 0.0f;
     int timerSeconds_ = 0;

@@ -16,6 +16,7 @@
 #include "ui/Style.h"
 #include "ui/anim/ElementClips.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace Korvalin::Lumetria::Game::UI::Game {
@@ -67,13 +68,16 @@ HintExperience::HintExperience(Engine::UI::Text* uiText, Engine::UI::Image* uiIm
 
 std::string HintExperience::toText(int count) { return count > 0 ? "+" + std::to_string(count) : std::to_string(count); }
 
-void HintExperience::init(CrosswordCell& uiCell, int count) {
+void HintExperience::init(CrosswordCell& uiCell, int count, float ceilingY) {
     if (!checkAlive("init")) return;
     const float rise = Utils::MathUtils::localYToScreen(uiCell.getHeight() / 2.0f * uiCell.getParentScale());
-    Engine::Vector2 pos = uiCell.getGlobalPos();
-    setGlobalPos({pos.x, pos.y + rise});
-
     const float rowHeight = static_cast<float>(Utils::ScreenUtils::getSizeInReferenceSpace().x) * iconHeightPercent / 100.0f;
+    const float halfHeight = Utils::MathUtils::localYToScreen(rowHeight / 2.0f + platePadding.y);
+    const Engine::Vector2 pos = uiCell.getGlobalPos();
+    // From the cell's top edge up by half a cell, or as far below the ceiling as it takes.
+    const float top = std::min(pos.y + 2.0f * rise, ceilingY - halfHeight);
+    setGlobalPos({pos.x, top - rise});
+
     if (uiText_) {
         uiText_->setText(toText(count));
         uiText_->setFontSizeMax(rowHeight / Constants::fontSizeFactor);

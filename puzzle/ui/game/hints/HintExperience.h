@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "ui/anim/Base.h"
 
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -19,7 +20,8 @@ namespace Korvalin::Lumetria::Game::UI::Game {
 
 class CrosswordCell;
 
-// The "+N" experience label that rises from a cell a hint opened, then fades and goes.
+// The "+N" experience label that rises from a cell a hint opened, then fades and goes. It keeps
+// below a ceiling: a cell in the grid's top row would otherwise send it over the top bar's buttons.
 class HintExperience : public Anim::Base {
 public:
     static constexpr float iconHeightPercent = 6.0f;
@@ -33,7 +35,8 @@ public:
 
     explicit HintExperience(Engine::UI::Text* uiText = nullptr, Engine::UI::Image* uiImage = nullptr, Settings settings = {});
 
-    void init(CrosswordCell& uiCell, int count);
+    // ceilingY: the highest screen y its top may reach; the rise keeps its length and starts lower.
+    void init(CrosswordCell& uiCell, int count, float ceilingY = std::numeric_limits<float>::infinity());
     // "+10" for 10, the plain number for 0 or less.
     static std::string toText(int count);
     bool getIsHiding() const { return isHiding_; }

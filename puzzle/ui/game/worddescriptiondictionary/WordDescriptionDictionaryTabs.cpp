@@ -32,6 +32,7 @@ void WordDescriptionDictionaryTabs::initShow() {
             }
         }
     }
+    if (uiLeftTab_ && uiRightTab_) WordDescriptionDictionaryTab::matchCaptionSizes(*uiLeftTab_, *uiRightTab_);
     if (uiLeftTab_) uiLeftTab_->setIsActive(true);
     if (uiRightTab_) uiRightTab_->setIsActive(false);
 }

@@ -6,7 +6,6 @@
 #include "data/updatedata/Manager.h"
 #include "engine/core/Log.h"
 #include "engine/core/WeakCallback.h"
-#include "frame/base/HeldFlow.h"
 #include "puzzle/interfaces/game/worddescriptiondictionary/IWordDescriptionDictionaryShop.h"
 #include "puzzle/ui/game/hints/HintButton.h"
 #include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryButtons.h"
@@ -14,8 +13,6 @@
 #include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryWords.h"
 #include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryWordsGroup.h"
 #include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryWordsGroupItem.h"
-#include "server/connection/setdata/Function.h"
-#include "server/utils/LevelUtils.h"
 #include "server/utils/SaveUtils.h"
 #include "services/advertisement/Manager.h"
 #include "services/firebaseanalytics/Manager.h"
@@ -33,24 +30,6 @@ using Managers::Advertisement::RewardedActionID;
 using Managers::Advertisement::ShowResult;
 
 constexpr const char* logName = "UI.Game.WordDescriptionDictionary.WordDescriptionDictionaryWindow: ";
-
-// The level file holds the counters; a failed write is logged, the model keeps the value.
-Engine::Async<void> saveLevelAsync() {
-    try {
-        co_await Utils::LevelUtils::saveLevelAsync();
-    } catch (const std::exception& error) {
-        Engine::Log::error(std::string(logName) + "the level file was not written: " + error.what());
-    }
-}
-
-// The result is not looked at: offline or refused, the value is already stored.
-Engine::Async<void> sendValueAsync(std::string name, std::string value) {
-    try {
-        (void)co_await Managers::Connection::SetData::Function::callAsync(name, value, 0.0f);
-    } catch (const std::exception& error) {
-        Engine::Log::error(std::string(logName) + "\"" + name + "\" could not be stored: " + error.what());
-    }
-}
 
 } // namespace
 
@@ -160,30 +139,36 @@ bool WordDescriptionDictionaryWindow::onButtonWordDescsClicked(bool isAdditional
 
     if (isAdditional) data.setIsUsedAdditionalWordDescsHint(true);
     else data.setIsUsedCrosswordWordDescsHint(true);
+    // In the level file, which the unit below writes whole.
     storeLevelValue(isAdditional ? "isUsedAdditionalWordDescsHint" : "isUsedCrosswordWordDescsHint", true);
-    runHeldFlow(*this, saveLevelAsync());
     if (auto* analytics = Managers::FirebaseAnalytics::Manager::getInstance()) {
         if (isAdditional) analytics->additionalWordDescsOpened();
         else analytics->crosswordWordDescsOpened();
     }
+    Utils::SaveUtils::Parameter payment;
     if (cost > 0) {
         const int coins = data.subCoinsCount(cost);
         if (updateDataManager_) updateDataManager_->call(Managers::UpdateData::UpdateDataType::coins);
-        sendValue("coins", coins);
+        payment = {"coins", std::to_string(coins)};
     } else if (isAdditional) {
-        sendValue("additionalWordDescsHints", data.subHintAdditionalWordDescsCount(1));
+        payment = {"additionalWordDescsHints", std::to_string(data.subHintAdditionalWordDescsCount(1))};
     } else {
-        sendValue("crosswordWordDescsHints", data.subHintCrosswordWordDescsCount(1));
+        payment = {"crosswordWordDescsHints", std::to_string(data.subHintCrosswordWordDescsCount(1))};
     }
 
     if (auto* button = getButton(isAdditional)) button->disable();
     if (parts_.uiWords) parts_.uiWords->openAllDescriptions(isAdditional);
-    if (isAdditional) Utils::SaveUtils::saveOpenedAdditionalWordDescs(*level_, level_->getAdditionalWords());
-    else {
+    std::optional<Utils::SaveUtils::Parameter> opened;
+    if (isAdditional) {
+        opened = Utils::SaveUtils::storeOpenedAdditionalWordDescs(*level_, level_->getAdditionalWords());
+    } else {
         Utils::SaveUtils::Words words;
         for (const auto& word : level_->getCrossword().getWords()) words.push_back(word.getWord());
-        Utils::SaveUtils::saveOpenedCrosswordWordDescs(*level_, words);
+        opened = Utils::SaveUtils::storeOpenedCrosswordWordDescs(*level_, words);
     }
+    // The payment, the meanings it opened and the used flag as one unit: a kill never keeps the
+    // coins spent with the meanings closed.
+    Utils::SaveUtils::saveTogether({std::move(payment), std::move(opened)});
     return true;
 }
 
@@ -230,12 +215,12 @@ void WordDescriptionDictionaryWindow::openDescriptionByAdvertisement(WordDescrip
     const Common::LetterString word = uiWordsGroupItem.getWord();
     uiWordsGroupItem.openDescriptionOnly();
     auto& data = *internalDataManager_;
+    // In the level file, which the meaning's unit writes whole: the count and the meaning land together.
     if (isAdditional) {
         storeLevelValue("usedAdditionalWordDescsAdvertisement", data.addUsedAdditionalWordDescsAdvertisementCount(1));
     } else {
         storeLevelValue("usedCrosswordWordDescsAdvertisement", data.addUsedCrosswordWordDescsAdvertisementCount(1));
     }
-    runHeldFlow(*this, saveLevelAsync());
     if (auto* analytics = Managers::FirebaseAnalytics::Manager::getInstance()) {
         if (isAdditional) analytics->additionalWordDescriptionAdvertisementWatched();
         else analytics->crosswordWordDescriptionAdvertisementWatched();
@@ -266,10 +251,6 @@ void WordDescriptionDictionaryWindow::storeLevelValue(const char* key, int value
 void WordDescriptionDictionaryWindow::storeLevelValue(const char* key, bool value) {
     if (!saveManager_ || !internalDataManager_) return;
     if (auto entity = saveManager_->getLevelEntity(internalDataManager_->getLanguageID())) entity->addOrUpdate(key, value);
-}
-
-void WordDescriptionDictionaryWindow::sendValue(const char* name, int value) {
-    runHeldFlow(*this, sendValueAsync(name, std::to_string(value)));
 }
 
 void WordDescriptionDictionaryWindow::showBanner(const char* textID) {

@@ -35,7 +35,7 @@ class WordDescriptionDictionaryWords;
 // The word-meaning dictionary of the level: the crossword's words and the hidden words on
 // two tabs, each meaning open or closed. A tab's meaning button opens all its closed meanings
 // for a hint from the stock or for coins; a closed meaning opens alone for a rewarded
-// advertisement. What is opened is saved with the level.
+// advertisement. What is opened is saved with the level, in one unit with what it cost.
 class WordDescriptionDictionaryWindow final
     : public UI::UniversalWindow::UniversalWindowLogic,
       public Interfaces::Game::WordDescriptionDictionary::IWordDescriptionDictionaryWordsEvent,
@@ -104,7 +104,6 @@ private:
     void saveOpenedDescription(bool isAdditional, const Common::LetterString& word);
     void storeLevelValue(const char* key, int value);
     void storeLevelValue(const char* key, bool value);
-    void sendValue(const char* name, int value);
     void showBanner(const char* textID);
 
     Parts parts_;

@@ -152,9 +152,13 @@ void WordDescriptionDictionaryWordsGroupItem::postShowStarted() {
     button.init();
     button.resetStates();
     const auto* advertisement = Managers::Advertisement::Manager::getInstance();
+    // Where no advertisement ever comes the button is off, not greyed: a tap says why.
+    const bool isOff = !advertisement || !advertisement->getIsOffered();
+    button.setIsOff(isOff);
     setAdvertisementReadyStatus(advertisement && advertisement->getIsShowRewardedReady(
                                                      Managers::Advertisement::RewardedActionID::wordDescriptionDictionary));
-    button.setOnlyIcon(parts_.uiSpriteAdvertisementIcon, 1.0f);
+    button.setOnlyIcon(isOff && parts_.uiSpriteAdvertisementOffIcon ? parts_.uiSpriteAdvertisementOffIcon : parts_.uiSpriteAdvertisementIcon,
+                       1.0f);
     button.unsetClickedEvent();
     button.setClickedEvent(Engine::weakCallback(*this, [this](UniversalButton&) {
         if (callback_) callback_->onButtonAdvertisementClicked(*this);
@@ -170,7 +174,7 @@ void WordDescriptionDictionaryWordsGroupItem::postShowStarted() {
 }
 
 void WordDescriptionDictionaryWordsGroupItem::setAdvertisementReadyStatus(bool isReady) {
-    if (!isNeedAdvertisementButton_ || !parts_.uiButtonAdvertisement) return;
+    if (!isNeedAdvertisementButton_ || !parts_.uiButtonAdvertisement || parts_.uiButtonAdvertisement->getIsOff()) return;
     if (isReady) parts_.uiButtonAdvertisement->enable();
     else parts_.uiButtonAdvertisement->disable();
 }

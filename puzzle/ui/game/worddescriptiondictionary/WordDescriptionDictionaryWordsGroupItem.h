@@ -69,6 +69,8 @@ public:
         UniversalButton* uiButtonAdvertisement = nullptr;
         Engine::UI::Text* uiTextAdvertisement = nullptr;
         std::shared_ptr<const Engine::Sprite> uiSpriteAdvertisementIcon;
+        // The struck-through icon of a button where no advertisement ever comes.
+        std::shared_ptr<const Engine::Sprite> uiSpriteAdvertisementOffIcon;
     };
 
     explicit WordDescriptionDictionaryWordsGroupItem(Parts parts) : parts_(std::move(parts)) {}

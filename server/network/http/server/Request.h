@@ -2,8 +2,8 @@
 
 #include "engine/core/Async.h"
 #include "engine/net/WebRequest.h"
-#include "server/network/http/server/JsonDocument.h"
-#include "server/network/http/server/JsonReader.h"
+#include "data/network/http/server/JsonDocument.h"
+#include "data/network/http/server/JsonReader.h"
 #include "server/network/http/server/Result.h"
 
 #include <cstdint>

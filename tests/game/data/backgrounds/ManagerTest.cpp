@@ -91,7 +91,7 @@ protected:
     std::vector<int> opened_;
 
     void SetUp() override {
-        catalogue_.setBackgroundOpenedEvent([this](int number) { opened_.push_back(number); });
+        catalogue_.getBackgroundOpenedSignal().subscribe([this](int number) { opened_.push_back(number); });
     }
 };
 

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <chrono>
 #include <string>
 #include <vector>
@@ -105,6 +107,21 @@ TEST(InternalDataManager, CountersAddAndSubtractWithoutBounds) {
     EXPECT_EQ(model.getPrevStarsCount(), 12);
 }
 
+// A sum past an int's range stops at its limit: a full star chest on 2147483647 coins keeps
+// them there instead of wrapping round to a negative count.
+TEST(InternalDataManager, CountersStopAtTheLimitsOfAnInt) {
+    Manager model;
+    model.setCoinsCount(INT_MAX);
+    EXPECT_EQ(model.addCoinsCount(30), INT_MAX);
+    model.setExperienceCount(INT_MAX - 100);
+    EXPECT_EQ(model.addExperienceCount(150), INT_MAX);
+    EXPECT_EQ(model.addExperienceCount(-100), INT_MAX - 100);
+    model.setStarsCount(INT_MIN + 1);
+    EXPECT_EQ(model.subStarsCount(30), INT_MIN);
+    model.setHintLightCount(INT_MAX);
+    EXPECT_EQ(model.addHintLightCount(1), INT_MAX);
+}
+
 TEST(InternalDataManager, MaxLevelNumberOnlyRises) {
     Manager model;
     model.setMaxLevelNumber(9);
@@ -128,13 +145,14 @@ TEST(InternalDataManager, VictoryPrizesKeepTheirOrderAndEachKindOnce) {
     EXPECT_TRUE(model.getVictoryPrizes().empty());
 }
 
-TEST(InternalDataManager, AudioSwitchesReachTheAudioManagerAtOnce) {
+TEST(InternalDataManager, AudioSwitchesReachTheAudioManagerThatFollowsTheModelAtOnce) {
     Engine::Host host;
     auto audio = Engine::Object::create("Audio")->addComponent<Game::Managers::Audio::Manager>();
     auto mixer = std::make_shared<TestSupport::RecordingMixer>();
     audio->setMixer(mixer);
     mixer->changes.clear();
     Manager model;
+    audio->followPlayerModel(model);
 
     model.setIsMusicEnabled(false);
     EXPECT_FALSE(model.getIsMusicEnabled());

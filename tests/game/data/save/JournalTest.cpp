@@ -43,6 +43,7 @@ TEST(SaveJournal, EncodedEntriesParseBackUnchanged) {
         twoFiles,
         {{"ShopProducts.json", ""}},
         {{"Notifications.txt", "a\nb\r\nend 1 0000000000000000\n"}},
+        {{"Common.txt", "coins=5"}, {"Tournaments/EN.txt", "1\n0\n"}, {"Tournaments/RU.txt", ""}},
     };
     for (const auto& entries : cases) {
         std::string fault;
@@ -67,6 +68,10 @@ TEST(SaveJournal, AnyDamageFailsTheParseNamingIt) {
         {whole + "x", "follow"},
         {Journal::encode({{"../Common.txt", "x"}}), "names no save file"},
         {Journal::encode({{"Tournaments.txt", "x"}}), "names no save file"},
+        {Journal::encode({{"Tournaments/DE.txt", "x"}}), "names no save file"},
+        {Journal::encode({{"Tournaments/../Common.txt", "x"}}), "names no save file"},
+        {Journal::encode({{"Saved/Common.txt", "x"}}), "names no save file"},
+        {Journal::encode({{"Tournaments/EN.txt", "x"}, {"Tournaments/EN.txt", "y"}}), "stands twice"},
         {Journal::encode({{"Login.txt", "x"}, {"Login.txt", "y"}}), "stands twice"},
         {Journal::encode({}), "holds no file"},
         {"LumetriaJournal 1\nLogin.txt 02\nab\nend 1 0\n", "no size"},
@@ -109,6 +114,31 @@ TEST(SaveJournal, ADamagedJournalIsSetAsideAndTheFilesStayAsTheyAre) {
     EXPECT_TRUE(log.contains("Journal.txt is damaged (it is cut short", Engine::Log::Type::error));
 }
 
+// A tournament's file stands beside the save folder; a unit spans both, and a journal left by a
+// killed run puts it in its place, the folder made if need be.
+TEST(SaveJournal, AUnitSpansTheSaveFilesAndTheTournamentFileBesideThem) {
+    TestSupport::TempDir dir;
+    const fs::path saved = dir / "Saved";
+    const fs::path tournament = dir / "Tournaments" / "EN.txt";
+    fs::create_directories(saved);
+    fs::create_directories(tournament.parent_path());
+    EXPECT_EQ(Journal::nameOf(saved, tournament), "Tournaments/EN.txt");
+    EXPECT_EQ(Journal::nameOf(saved, saved / "Common.txt"), "Common.txt");
+    EXPECT_FALSE(Journal::nameOf(saved, dir / "Tournaments" / "XX.txt"));
+    EXPECT_FALSE(Journal::nameOf(saved, dir / "Other" / "EN.txt"));
+    AtomicFile::writeTogether(Journal::getPath(saved), {{saved / "Common.txt", "c"}, {tournament, "t"}});
+    EXPECT_EQ(TestSupport::readBytes(saved / "Common.txt"), "c");
+    EXPECT_EQ(TestSupport::readBytes(tournament), "t");
+    EXPECT_FALSE(fs::exists(Journal::getPath(saved)));
+
+    fs::remove_all(tournament.parent_path());
+    TestSupport::writeBytes(Journal::getPath(saved), Journal::encode({{"Common.txt", "c2"}, {"Tournaments/EN.txt", "t2"}}));
+    EXPECT_EQ(Journal::recover(saved), Journal::Recovery::applied);
+    EXPECT_EQ(TestSupport::readBytes(saved / "Common.txt"), "c2");
+    EXPECT_EQ(TestSupport::readBytes(tournament), "t2");
+    EXPECT_FALSE(fs::exists(Journal::getPath(saved)));
+}
+
 TEST(SaveJournal, AUnitWrittenTogetherLeavesEveryFileAndNoJournal) {
     TestSupport::TempDir dir;
     AtomicFile::writeTogether(Journal::getPath(dir.path()), {{dir / "Common.txt", "c"}, {dir / "LevelEn.txt", "l"}});
@@ -121,15 +151,21 @@ TEST(SaveJournal, AUnitWrittenTogetherLeavesEveryFileAndNoJournal) {
 
 // Killed anywhere in a unit, then recovered as at a start: every file old, or every file new.
 TEST(SaveJournal, AUnitKilledAnywhereLandsWholeOrNotAtAll) {
-    TestSupport::TempDir dir;
+    TestSupport::TempDir temp;
     Engine::Host host;
-    const std::vector<std::string> names{"Common.txt", "LevelEn.txt", "LevelRu.txt"};
+    // The save folder, with the tournament's file beside it.
+    const fs::path dir = temp / "Saved";
+    fs::create_directories(dir);
+    fs::create_directories(temp / "Tournaments");
+    const std::vector<fs::path> names{"Common.txt", "LevelEn.txt", "LevelRu.txt", "../Tournaments/EN.txt"};
     auto unit = [&](char fill) {
         std::vector<AtomicFile::Part> parts;
-        for (const auto& name : names) parts.push_back({dir / name, Writer::serialize({{"value", std::string(20000, fill)}})});
+        for (const auto& name : names) {
+            parts.push_back({(dir / name).lexically_normal(), Writer::serialize({{"value", std::string(20000, fill)}})});
+        }
         return parts;
     };
-    AtomicFile::writeTogether(Journal::getPath(dir.path()), unit('a'));
+    AtomicFile::writeTogether(Journal::getPath(dir), unit('a'));
     AtomicFile::waitForPendingWrites();
 
     std::mt19937 random(20261219);
@@ -143,7 +179,7 @@ TEST(SaveJournal, AUnitKilledAnywhereLandsWholeOrNotAtAll) {
         if (child == 0) {
             ::close(ready[0]);
             for (int i = 0;; ++i) {
-                AtomicFile::writeTogether(Journal::getPath(dir.path()), unit(i % 2 == 0 ? 'b' : 'a'));
+                AtomicFile::writeTogether(Journal::getPath(dir), unit(i % 2 == 0 ? 'b' : 'a'));
                 if (i == 0) (void)!::write(ready[1], "r", 1);
             }
         }
@@ -157,13 +193,13 @@ TEST(SaveJournal, AUnitKilledAnywhereLandsWholeOrNotAtAll) {
         int status = 0;
         ::waitpid(child, &status, 0);
 
-        Journal::recover(dir.path());
+        Journal::recover(dir);
         for (const auto& name : names) AtomicFile::removeStrayTemporary(dir / name);
         const std::string first = TestSupport::readBytes(dir / names[0]);
         for (const auto& name : names) {
             if (TestSupport::readBytes(dir / name) != first) ++mixed;
         }
-        EXPECT_FALSE(fs::exists(FileUtils::getSetAsideFileName(Journal::getPath(dir.path()))));
+        EXPECT_FALSE(fs::exists(FileUtils::getSetAsideFileName(Journal::getPath(dir))));
     }
     EXPECT_EQ(mixed, 0);
 }

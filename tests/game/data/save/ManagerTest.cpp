@@ -505,8 +505,9 @@ TEST(SaveManagerApply, StoredValuesReachTheModel) {
     EXPECT_EQ(m.getLastLoginTime(), at(2024, 1, 2, 3, 4, 5));
     EXPECT_EQ(m.getStarsCount(), 12);
     EXPECT_EQ(m.getPrevStarsCount(), 12);
-    EXPECT_EQ(m.getCoinsCount(), 0);
-    EXPECT_FALSE(m.getIsMusicEnabled());
+    // A value that does not parse takes its key's default (the range table below).
+    EXPECT_EQ(m.getCoinsCount(), 50);
+    EXPECT_TRUE(m.getIsMusicEnabled());
     EXPECT_TRUE(m.getIsSoundsEnabled());
     EXPECT_EQ(m.getUsermame(), "Ann");
     EXPECT_EQ(m.getExperienceCount(), 77);
@@ -599,24 +600,24 @@ TEST(SaveManagerApply, UnusableValuesAreLoggedAndTheRestIsStillApplied) {
     SavedGame::writeSaved("Common.txt", "shopCoinsForAdvertisingLastUsedTime=2024 13 1 0 0 0\ncoins=80\n"
                                         "lightHintForAdvertisingLastUsedTime=1 2\n");
     SavedGame::writeSaved("DailyWordEn.txt", "time=soon\nword=river\n");
+    TestSupport::LogCapture log;
     game.load();
     auto& m = *game.model;
-    const auto startLogin = m.getLastLoginTime();
-    const auto startDailyWord = m.getDailyWordTime();
-    TestSupport::LogCapture log;
     game.saves->applyAll();
     EXPECT_EQ(m.getDeploymentType(), Game::Managers::InternalData::DeploymentType::unknown);
-    EXPECT_EQ(m.getLastLoginTime(), startLogin);
+    // A stamp that does not parse takes its key's default: a missing file's.
+    EXPECT_EQ(m.getLastLoginTime(), at(2021, 8, 8));
     EXPECT_EQ(m.getLoginsCount(), 4);
     EXPECT_EQ(m.getShopCoinsForAdvertisingLastUsedTime(), at(2021, 8, 8));
     EXPECT_EQ(m.getLightHintForAdvertisingLastUsedTime(), at(2021, 8, 8));
     EXPECT_EQ(m.getCoinsCount(), 80);
-    EXPECT_EQ(m.getDailyWordTime(), startDailyWord);
+    EXPECT_EQ(m.getDailyWordTime(), at(2024, 5, 6, 7, 8, 9));
     EXPECT_EQ(m.getDailyWord(), Korvalin::Common::LetterString("river"));
     EXPECT_EQ(log.count(Engine::Log::Type::error), 5u);
     EXPECT_TRUE(log.contains("\"deploymentType\" of Login.txt names no deployment type", Engine::Log::Type::error));
-    EXPECT_TRUE(log.contains("\"lastLoginTime\" of Login.txt is no cross time stamp", Engine::Log::Type::error));
-    EXPECT_TRUE(log.contains("\"time\" of DailyWordEn.txt is no cross time stamp", Engine::Log::Type::error));
+    EXPECT_TRUE(log.contains("\"lastLoginTime\" of Login.txt holds \"yesterday\", which is no cross time stamp",
+                             Engine::Log::Type::error));
+    EXPECT_TRUE(log.contains("\"time\" of DailyWordEn.txt holds \"soon\", which is no cross time stamp", Engine::Log::Type::error));
 }
 
 TEST(SaveManagerApply, LevelNumberAndPoolAreKeptToTheShippedLevels) {
@@ -629,7 +630,8 @@ TEST(SaveManagerApply, LevelNumberAndPoolAreKeptToTheShippedLevels) {
     };
     const Case cases[] = {
         {"pool=8\nnumber=5000\nopenedWords=0 1\nexperience=30\n", 8, Game::Constants::totalLevelsEnCount, "0 1", 30},
-        {"pool=8\nnumber=0\nopenedWords=0 1\n", 8, 1, "0 1", 0},
+        // No level number: its progress belonged to a level no file tells.
+        {"pool=8\nnumber=0\nopenedWords=0 1\n", 8, 1, "", 0},
         {"pool=7\nnumber=12\nopenedWords=0 1\nopenedLetters=1-1\nopenedAdditionalWords=2\n"
          "openedCrosswordWordDescs=0\nopenedAdditionalWordDescs=1\nexperience=30\n",
          8, 12, "", 0},

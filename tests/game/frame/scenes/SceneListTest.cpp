@@ -1,7 +1,7 @@
 #include "frame/scenes/SceneList.h"
 
 #include "common/LetterString.h"
-#include "data/utils/SceneUtils.h"
+#include "frame/base/utils/SceneUtils.h"
 #include "data/backgrounds/Manager.h"
 #include "menu/scenecontrollers/MainMenu.h"
 #include "menu/ui/mainmenu/ButtonDailyWord.h"

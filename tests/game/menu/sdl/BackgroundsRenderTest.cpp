@@ -2,7 +2,7 @@
 #include "data/internaldata/Manager.h"
 #include "data/localization/Manager.h"
 #include "data/save/Manager.h"
-#include "data/utils/SceneUtils.h"
+#include "frame/base/utils/SceneUtils.h"
 #include "engine/backends/sdl/OffscreenPlatform.h"
 #include "engine/core/Host.h"
 #include "engine/core/Object.h"

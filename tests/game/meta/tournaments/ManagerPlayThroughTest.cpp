@@ -1,7 +1,7 @@
 #include "meta/tournaments/Manager.h"
 
 #include "data/internaldata/Manager.h"
-#include "data/utils/SceneUtils.h"
+#include "frame/base/utils/SceneUtils.h"
 #include "meta/tournaments/Utils.h"
 #include "puzzle/scenecontrollers/Game.h"
 #include "puzzle/ui/game/ring/Letters.h"

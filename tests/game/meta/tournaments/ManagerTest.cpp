@@ -2,12 +2,15 @@
 
 #include "data/localization/Manager.h"
 #include "data/save/AtomicFile.h"
+#include "data/save/FileUtils.h"
+#include "data/save/Journal.h"
 #include "data/utils/TimeUtils.h"
 #include "engine/core/Object.h"
 #include "engine/core/Settings.h"
 #include "meta/tournaments/Bot.h"
 #include "meta/tournaments/ITournamentWindow.h"
 #include "meta/tournaments/Utils.h"
+#include "server/connection/setdata/Function.h"
 #include "support/FrontsFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
@@ -318,6 +321,46 @@ TEST_F(TournamentsScenario, MarkingWithoutTheServerTimeUsesTheDeviceClockAndSave
     EXPECT_GE(manager->getTournamentBeginTime("en"), before);
     EXPECT_TRUE(manager->checkIsTournamentViewedAfterEnded("en"));
     EXPECT_EQ(fileOf("en"), manager->getTournament("en")->toText());
+}
+
+// The prize and the seen result are one unit. One that cannot be written leaves both in memory,
+// and no later unit of the save files writes the one without the other: the next one, of any
+// value, lands both, and the opponents' refresh meanwhile goes with the save files too.
+TEST_F(TournamentsScenario, APrizeWhoseUnitFailedLandsWithItsSeenResultInTheNextUnit) {
+    namespace fs = std::filesystem;
+    using Game::Managers::Save::AtomicFile;
+    using Game::Managers::Save::FileUtils;
+    using Game::Managers::Save::Journal;
+    const std::string ended = fileText("2026 3 13 9 0 0", 0, false, false, 5);
+    writeFile("en", ended);
+    ASSERT_TRUE(run(manager->initAsync()));
+    const auto coins = saved("Common.txt", "coins");
+    const fs::path blocked = AtomicFile::temporaryPath(Journal::getPath(FileUtils::getFullDir()));
+    fs::create_directories(blocked);
+    TestSupport::LogCapture captured;
+    model.setCoinsCount(150);
+    EXPECT_TRUE(run(manager->setIsTournamentViewedAfterEnded("en", {{"coins", "150"}})));
+    settle();
+    EXPECT_EQ(captured.count(Engine::Log::Type::error), 1u);
+    EXPECT_TRUE(captured.contains("and its result seen were not saved", Engine::Log::Type::error));
+    EXPECT_TRUE(manager->checkIsTournamentViewedAfterEnded("en"));
+    EXPECT_TRUE(manager->getIsSaveOwed("en"));
+    EXPECT_EQ(fileOf("en"), ended);
+    EXPECT_EQ(saved("Common.txt", "coins"), coins);
+    // Still refused: the refresh keeps the result from the disk while the prize is not there.
+    manager->recalcBots();
+    settle(60);
+    EXPECT_EQ(fileOf("en"), ended);
+    EXPECT_TRUE(saves.checkIsCompanionOwed(file("en")));
+
+    fs::remove(blocked);
+    (void)run(Game::Managers::Connection::SetData::Function::callAsync("username", "Ann", 0.0f));
+    settle();
+    EXPECT_EQ(saved("Common.txt", "coins"), "150");
+    EXPECT_EQ(fileOf("en"), manager->getTournament("en")->toText());
+    EXPECT_FALSE(saves.checkIsCompanionOwed(file("en")));
+    manager->recalcBots();
+    EXPECT_TRUE(until([&] { return !manager->getIsSaveOwed("en"); }));
 }
 
 TEST_F(TournamentsScenario, ARunningTournamentIsNotMarkedSeen) {

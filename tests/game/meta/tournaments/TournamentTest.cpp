@@ -12,6 +12,7 @@
 #include "meta/tournaments/bots/Hard.h"
 #include "tests/support/AsyncWait.h"
 #include "tests/support/HostLoads.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/SettingsOverride.h"
 #include "tests/support/TempDir.h"
 
@@ -196,6 +197,45 @@ TEST(Tournament, AFileOffTheFormatFailsTheLoad) {
     };
     for (const auto& [name, text] : cases) {
         EXPECT_THROW((void)Tournament::fromText("en", text, begin), Korvalin::Common::FormatException) << name;
+    }
+}
+
+// A negative score, by damage or by hand, counts as 0 with one logged line naming the file and
+// the score; the rest of the file loads as it stands.
+TEST(Tournament, ANegativeScoreInTheFileCountsAsZeroWithOneLine) {
+    struct Case {
+        const char* name;
+        std::string text;
+        int playerScore;
+        int opponentScore;
+        int gameScore;
+        const char* logged;
+    };
+    const std::string negativePlayer = "1\n0\n2026 3 14 11 0 0\n0\nfalse\nfalse\n-5\n1 1 1 0 0 0\n";
+    const Case cases[] = {
+        {"the player's", negativePlayer + easyRecord, 0, 3, 3, "the player score on line 7 of EN.txt is -5"},
+        {"an opponent's", header + "1\nBob\n\n-1\n1\ntrue\n100\n3\n2026 3 14 11 5 0\n", 4, 0, 3,
+         "the opponent score on line 12 of EN.txt is -1"},
+        {"a game's", header + "1\nBob\n\n3\n1\ntrue\n100\n-7\n2026 3 14 11 5 0\n", 4, 3, 0,
+         "the game score on line 16 of EN.txt is -7"},
+        {"none", header + easyRecord, 4, 3, 3, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestSupport::LogCapture log;
+        auto loaded = Tournament::fromText("en", c.text, begin);
+        EXPECT_EQ(loaded->getPlayerScore(), c.playerScore);
+        ASSERT_EQ(loaded->getParticipants().size(), 2u);
+        const auto* bot = dynamic_cast<const Bot*>(loaded->getParticipants()[1].get());
+        ASSERT_TRUE(bot);
+        EXPECT_EQ(bot->getScore(), c.opponentScore);
+        ASSERT_EQ(bot->getGameInfos().size(), 1u);
+        EXPECT_EQ(bot->getGameInfos()[0].score, c.gameScore);
+        EXPECT_EQ(bot->getName(), "Bob");
+        EXPECT_EQ(log.count(Engine::Log::Type::error), c.logged ? 1u : 0u);
+        if (c.logged) {
+            EXPECT_TRUE(log.contains(c.logged, Engine::Log::Type::error));
+        }
     }
 }
 

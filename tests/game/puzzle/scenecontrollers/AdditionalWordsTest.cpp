@@ -10,6 +10,7 @@
 #include "puzzle/ui/game/ScreenReplica.h"
 #include "support/AdditionalWordsSteps.h"
 #include "support/GameSceneFixture.h"
+#include "support/SolveLevel.h"
 #include "ui/gift/GiftScreen.h"
 
 #include <gtest/gtest.h>
@@ -26,16 +27,28 @@ using TestSupport::dragWord;
 
 struct PlayCase {
     const char* languageID;
-    // A level with five hidden words: the bar's chest at three, the main chest at five.
-    int levelNumber;
+    // Where the search for a level with five hidden words starts: past the lessons.
+    int fromLevel;
 };
+
+// The first shipped level from `from` on with five hidden words: the bar's chest at three, the
+// main chest at five. Read from the files, since a level's hidden list may grow.
+int levelWithFiveHiddenWords(const std::string& languageID, int from) {
+    const int pool = languageID == "ru" ? 6 : 8;
+    for (int n = from; n < from + 100; ++n) {
+        if (TestSupport::readShippedLevel(languageID, pool, n).getAdditionalWords().size() == 5) return n;
+    }
+    return 0;
+}
 
 class AdditionalWordsPlayThrough : public TestSupport::GameSceneFixture,
                                    public ::testing::WithParamInterface<PlayCase> {};
 
 TEST_P(AdditionalWordsPlayThrough, FoundWordsFillTheWindowItsChestsPayAndTheLevelIsWon) {
     const PlayCase c = GetParam();
-    prepare(c.languageID, c.levelNumber);
+    const int levelNumber = levelWithFiveHiddenWords(c.languageID, c.fromLevel);
+    ASSERT_NE(levelNumber, 0) << "no level with five hidden words";
+    prepare(c.languageID, levelNumber);
     model->setDailyWord(LetterString(std::string(c.languageID) == "ru" ? "слово" : "apple"));
     model->setCoinsCount(100);
     registerGameScenes();
@@ -98,11 +111,11 @@ TEST_P(AdditionalWordsPlayThrough, FoundWordsFillTheWindowItsChestsPayAndTheLeve
         if (host.world().getActiveSceneName() != "Game") break;
     }
     ASSERT_TRUE(runUntilActive("Victory"));
-    EXPECT_EQ(model->getLevelNumber(), c.levelNumber + 1);
+    EXPECT_EQ(model->getLevelNumber(), levelNumber + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, AdditionalWordsPlayThrough,
-                         ::testing::Values(PlayCase{"en", 24}, PlayCase{"ru", 16}),
+                         ::testing::Values(PlayCase{"en", 16}, PlayCase{"ru", 16}),
                          [](const ::testing::TestParamInfo<PlayCase>& param) { return std::string(param.param.languageID); });
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "puzzle/scenecontrollers/GameSceneWordDescriptionDictionary.h"
 #include "puzzle/ui/game/hints/HintButton.h"
 #include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryButtons.h"
+#include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryTab.h"
+#include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryTabs.h"
 #include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryWindow.h"
 #include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryWords.h"
 #include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryWordsGroup.h"
@@ -14,6 +16,7 @@
 #include "services/firebaseanalytics/Manager.h"
 #include "support/CaseNames.h"
 #include "support/RecordingAnalytics.h"
+#include "ui/Style.h"
 #include "ui/UniversalButton.h"
 #include "puzzle/ui/tutorial/Controller.h"
 #include "puzzle/ui/tutorial/levels/LevelBase.h"
@@ -206,6 +209,26 @@ TEST_P(DictionaryLanguages, TheButtonShowsTheLevelsWordsWithWhatWasOpened) {
     EXPECT_NE(dump.find(meaning), std::string::npos) << dump;
 }
 
+// The two tabs name one choice: their captions stand at one size, the largest at which the
+// longer one still fits its pill, in both languages.
+TEST_P(DictionaryLanguages, BothTabCaptionsStandAtOneSizeThatEachFits) {
+    enter(GetParam(), 1);
+    openDictionary();
+    auto* tabs = window->getParts().uiTabs;
+    ASSERT_TRUE(tabs && tabs->getLeftTab() && tabs->getRightTab());
+    const Engine::UI::Text* left = tabs->getLeftTab()->getParts().uiText;
+    const Engine::UI::Text* right = tabs->getRightTab()->getParts().uiText;
+    ASSERT_TRUE(left && right);
+    EXPECT_NEAR(left->getFontSize(), right->getFontSize(), 0.01f) << left->getText() << " / " << right->getText();
+    EXPECT_GE(left->getFontSize(), Game::UI::Style::minBodyTextSize);
+    for (const auto* caption : {left, right}) {
+        const auto& layout = caption->getLayout();
+        ASSERT_EQ(layout.lines.size(), 1u) << caption->getText();
+        const float room = caption->rectTransform()->getSize().x - caption->getMargins().left - caption->getMargins().right;
+        EXPECT_LE(layout.lines.front().width, room + 0.5f) << caption->getText();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, DictionaryLanguages, ::testing::Values("en", "ru"), TestSupport::LanguageName());
 
 // setData sorts each list by letter count, ties in the culture's order, in both languages.
@@ -384,12 +407,18 @@ TEST_F(Dictionary, TapsWhileClosedDoNothing) {
     model->setCoinsCount(1000);
     model->setHintCrosswordWordDescsCount(3);
     openDictionary();
-    // Without a provider no advertisement is ready: the closed meanings' buttons are off.
+    // Without a provider no advertisement ever comes: the closed meanings' buttons are off, and
+    // a tap on one says so and opens nothing.
     auto* closed = group(false).getItems().front();
     ASSERT_TRUE(closed->getIsNeedAdvertisementButton());
     auto advertisement = driver.find(windowPath + "/Content/Words/Crossword/Content/Item0/Advertisement/Button");
     ASSERT_TRUE(advertisement);
-    EXPECT_FALSE(advertisement->getComponent<Game::UI::UniversalButton>()->getIsEnable());
+    EXPECT_TRUE(advertisement->getComponent<Game::UI::UniversalButton>()->getIsOff());
+    ASSERT_TRUE(driver.click(windowPath + "/Content/Words/Crossword/Content/Item0/Advertisement/Button"));
+    host.runFor(0.2f, frameTime);
+    EXPECT_FALSE(closed->getIsOpenedDescription());
+    EXPECT_EQ(driver.find("Canvas/Banner/Text")->getComponent<Engine::UI::Text>()->getText(), text("advertising.unavailable"));
+    EXPECT_TRUE(advertisement->getComponent<Game::UI::UniversalButton>()->getIsOff());
     closeDictionary();
     openDictionary();
     // One readiness listener serves every showing of the scene.

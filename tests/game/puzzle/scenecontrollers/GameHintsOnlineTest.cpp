@@ -1,6 +1,6 @@
 #include "data/internaldata/Manager.h"
 #include "data/save/FileUtils.h"
-#include "data/utils/SceneUtils.h"
+#include "frame/base/utils/SceneUtils.h"
 #include "data/updatedata/Manager.h"
 #include "engine/ui/Driver.h"
 #include "engine/ui/Image.h"

@@ -17,6 +17,8 @@
 #include "puzzle/ui/game/hints/HintLightAnim.h"
 #include "puzzle/ui/game/hints/HintZipperAnim.h"
 #include "services/advertisement/Manager.h"
+#include "shop/ShopScreen.h"
+#include "data/localization/Manager.h"
 #include "support/MirroredResources.h"
 #include "support/ScriptedMediationService.h"
 #include "support/ScopedClock.h"
@@ -227,6 +229,52 @@ INSTANTIATE_TEST_SUITE_P(
                       StockCase{"ZipperShort", GameHints::zipperPath, 0, 299, false, 299, 0, 0}),
     [](const ::testing::TestParamInfo<StockCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
+// The shop a hint opens for want of coins says so above its list until it closes; opened from
+// the coin panel it gives no such reason.
+TEST_F(GameHints, TheShopAHintOpensForWantOfCoinsSaysWhyAndThePanelsShopDoesNot) {
+    prepareLevel();
+    model->setCoinsCount(0);
+    enter();
+    auto* shop = sceneBoard->getShopScreen();
+    ASSERT_TRUE(shop);
+    click(lightPath);
+    runSettledFor(1.0f);
+    ASSERT_TRUE(shop->getIsOpened());
+    EXPECT_TRUE(shop->getIsOpeningNoteShown());
+    EXPECT_EQ(shop->getParts().uiTextOpeningNote->getText(),
+              Game::Managers::Localization::Manager::getInstance()->getText("shop.hintNeedsCoins"));
+    shop->onButtonBackClicked();
+    runSettledFor(1.0f);
+    ASSERT_FALSE(shop->getIsOpened());
+    click("Canvas/ShopControlPanel/ButtonShop");
+    runSettledFor(1.0f);
+    ASSERT_TRUE(shop->getIsOpened());
+    EXPECT_FALSE(shop->getIsOpeningNoteShown());
+}
+
+// Where no advertisement is ever offered the advertised light is off, not greyed: it keeps
+// taking taps, and each says that there is no video.
+TEST_F(GameHints, WithoutAdvertisementsTheAdvertisedLightIsOffAndEveryTapSaysSo) {
+    prepareLevel();
+    enter();
+    auto* advertised = buttons->getLightForAdvertising();
+    ASSERT_FALSE(Game::Managers::Advertisement::Manager::getInstance()->getIsOffered());
+    EXPECT_TRUE(advertised->getIsStateAdvertisingNotReady());
+    EXPECT_TRUE(advertised->getIsOffLook());
+    for (int tap = 0; tap < 2; ++tap) {
+        click(advertisedPath);
+        host.runFor(0.3f, frameTime);
+        auto banner = driver.find("Canvas/Banner/Text");
+        ASSERT_TRUE(banner);
+        EXPECT_EQ(banner->getComponent<Engine::UI::Text>()->getText(),
+                  Game::Managers::Localization::Manager::getInstance()->getText("advertising.unavailable"))
+            << tap;
+        EXPECT_TRUE(advertised->getIsOffLook());
+        EXPECT_EQ(openedCellsCount(), 0);
+        host.runFor(3.0f, frameTime);
+    }
+}
+
 // The zipper's fliers come from different edges: two for two closed cells, three for five.
 TEST_F(GameHints, TheZipperSendsOneFlierPerClosedCellUpToThreeEachFromItsOwnEdge) {
     prepareLevel();
@@ -283,7 +331,7 @@ TEST_F(GameHints, TheHammerPaysOnlyAtTheCellAndACancelledOneCostsNothing) {
     EXPECT_LT(shade->getSiblingIndex(), hammer->object()->getSiblingIndex());
     host.runFor(0.5f, frameTime);
     EXPECT_TRUE(sceneBoard->getHintWindow()->object()->isActiveInHierarchy());
-    EXPECT_EQ(sceneBoard->getHintWindow()->getUITextDescription()->getText(), "Tap the cell you want to open.");
+    EXPECT_EQ(sceneBoard->getHintWindow()->getUITextDescription()->getText(), "Press the cell you want to open.");
     EXPECT_EQ(hammer->getCount(), 0);
     click(hammerPath);
     EXPECT_FALSE(game->getIsHammerActive());
@@ -488,7 +536,7 @@ INSTANTIATE_TEST_SUITE_P(
     Endings, GameHintsReward,
     ::testing::Values(RewardCase{"Ok", ShowResult::ok, ""},
                       RewardCase{"Skipped", ShowResult::skipped, "The video was skipped, so there is no reward this time."},
-                      RewardCase{"Failed", ShowResult::other, "No video is available right now. Please try again later."}),
+                      RewardCase{"Failed", ShowResult::other, "There is no video to watch."}),
     [](const ::testing::TestParamInfo<RewardCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 // A light hint used half an hour ago: the scene starts the button on 30:00, an advertisement

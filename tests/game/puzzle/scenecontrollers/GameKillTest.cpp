@@ -17,6 +17,13 @@
 #include "support/ServerDouble.h"
 #include "menu/ui/mainmenu/TournamentWindow.h"
 #include "puzzle/scenecontrollers/Game.h"
+#include "puzzle/scenecontrollers/GameSceneWordDescriptionDictionary.h"
+#include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryButtons.h"
+#include "puzzle/ui/game/worddescriptiondictionary/WordDescriptionDictionaryWindow.h"
+#include "services/advertisement/Manager.h"
+#include "support/ScriptedMediationService.h"
+#include "data/Constants.h"
+#include "engine/core/Settings.h"
 #include "puzzle/ui/game/crossword/Crossword.h"
 #include "puzzle/ui/game/crossword/CrosswordCell.h"
 #include "puzzle/ui/game/ring/Letters.h"
@@ -27,6 +34,7 @@
 #include "support/LogCapture.h"
 #include "support/SettingsOverride.h"
 #include "support/TempDir.h"
+#include "ui/UniversalButton.h"
 #include "ui/gift/GiftScreen.h"
 
 #include <gtest/gtest.h>
@@ -69,11 +77,13 @@ int descriptor(const char* variable) {
 }
 
 // A player's road over the real scenes of level 9 ("idea", "aid", "aide", hidden "die"): a
-// light hint from the stock, a bought hammer on the crossing of "idea" and "aid", a zipper from
-// the stock, each from its tap to its landing, the hidden word with its chest's gift, then the
-// words still closed, the last one winning the level; on in the menu, online against the
-// server double, the prizes the menu pays by itself: second place in an ended tournament, the
-// complete daily word "moon", and the star chest the level's stars filled. Each action is
+// crossword meaning opened for an advertisement and the rest of them bought for coins in the
+// dictionary, a light hint from the stock, a bought hammer on the crossing of "idea" and "aid",
+// a zipper from the stock, each from its tap to its landing, the hidden word whose main chest
+// pays its coins with the daily word's last letter, its gift, then the words still closed, the
+// last one winning the level; on in the menu, online against the server double, the prizes the
+// menu pays by itself: second place in an ended tournament with its result seen, the daily word
+// "moon" the chest completed, and the star chest the level's stars filled. Each action is
 // announced before it starts ("b<i> <name>") and once its saves are on disk ("d<i>"); as a
 // child, the road then waits for one byte from the test before it goes on.
 class GameKillRoad : public TestSupport::LevelRoad {
@@ -119,21 +129,27 @@ protected:
     void playRoad() {
         const char* folder = std::getenv(folderVariable);
         prepare("en", 9, folder ? fs::path(folder) : fs::path());
-        markLessonsPassed();
-        model->setHintLightCount(1);
-        model->setHintHammerCount(0);
-        model->setHintZipperCount(1);
-        model->setCoinsCount(250);
+        // In the files, which the start applies: a light hint and a zipper in stock, no hammer
+        // and no crossword meaning hint, so those two are bought; the hammer's 200 and the
+        // meanings' 300, with some to spare; one star short of the chest, which the level's
+        // stars fill.
+        const auto& common = saves->getCommonEntity();
+        common->addOrUpdate("lightHints", 1);
+        common->addOrUpdate("hammerHints", 0);
+        common->addOrUpdate("zipperHints", 1);
+        common->addOrUpdate("crosswordWordDescsHints", 0);
+        common->addOrUpdate("coins", 650);
+        common->addOrUpdate("stars", 29);
         saves->getLevelEntity("en")->addOrUpdate("number", 9);
-        // Every letter of the daily word won: its prize waits in the menu.
+        // Three letters of the daily word won: the main chest opens the last, and its prize
+        // waits in the menu.
         const auto& daily = saves->getDailyWordEntity("en");
         daily->addOrUpdate("time", Game::Utils::TimeUtils::toCrossTimeStampString(Game::Types::DateTime::utcNow().addSeconds(-600)));
         daily->addOrUpdate("word", "moon");
-        daily->addOrUpdate("openedLetters", "0 1 2 3");
+        daily->addOrUpdate("openedLetters", "0 1 2");
         saves->applyAll();
-        // One star short of the chest: the level's stars fill it.
-        model->setStarsCount(29);
-        model->setPrevStarsCount(29);
+        // After the files: the dictionary's lesson would hold its first tap.
+        markLessonsPassed();
         markMenuLessonsPassed();
         // Where the road starts on disk.
         runToEnd(saves->saveAllAsync());
@@ -156,6 +172,8 @@ protected:
         const auto words = level.getCrossword().getWords();
         ASSERT_EQ(words.size(), 3u);
 
+        playDictionary(driver);
+        if (HasFatalFailure()) return;
         act("light hint", [&] {
             ASSERT_TRUE(driver.click("Canvas/lightHintButton"));
             ASSERT_EQ(model->getHintLightCount(), 0) << "the light hint was not taken";
@@ -213,6 +231,43 @@ protected:
         if (HasFatalFailure()) return;
         playMenuPrizes(driver);
     }
+
+    // The dictionary, opened by its button: the first crossword meaning for an advertisement of
+    // the scripted service, then the others for 300 coins.
+    void playDictionary(Engine::UI::Driver& driver) {
+        using Game::Managers::Advertisement::RewardedActionID;
+        auto* ads = Game::Managers::Advertisement::Manager::getInstance();
+        ASSERT_TRUE(ads);
+        advertising_ = TestSupport::installScriptedAdvertising(host, *ads);
+        ASSERT_TRUE(runUntilSettled([ads] { return ads->getIsShowRewardedReady(RewardedActionID::wordDescriptionDictionary); }));
+        const std::string windowPath = std::string("Canvas/") + Game::SceneControllers::GameSceneWordDescriptionDictionary::windowName;
+        ASSERT_TRUE(driver.click("Canvas/wordDescriptionDictionaryButton"));
+        runSettledFor(1.0f);
+        auto* window = findOneRaw<Game::UI::Game::WordDescriptionDictionary::WordDescriptionDictionaryWindow>();
+        ASSERT_TRUE(window && window->getIsShown()) << "the dictionary did not open";
+        // The entry's button pops in once the list has settled.
+        const std::string advertised = windowPath + "/Content/Words/Crossword/Content/Item0/Advertisement/Button";
+        auto* button = driver.find(advertised) ? driver.find(advertised)->getComponent<Game::UI::UniversalButton>().get() : nullptr;
+        ASSERT_TRUE(button);
+        ASSERT_TRUE(runUntilSettled([button] { return button->getIsEnable() && button->getAlpha() > 0.95f; }));
+        act("advertised meaning", [&] {
+            ASSERT_TRUE(driver.click(advertised));
+            ASSERT_TRUE(runUntilSettled([&] { return model->getUsedCrosswordWordDescsAdvertisementCount() == 1; }))
+                << "the advertisement opened no meaning";
+            runSettledFor(0.2f);
+        });
+        act("meaning purchase", [&] {
+            ASSERT_TRUE(driver.click(windowPath + "/Content/Buttons/" +
+                                     Game::UI::Game::WordDescriptionDictionary::WordDescriptionDictionaryButtons::crosswordWordDescsHintButtonName));
+            ASSERT_TRUE(model->getIsUsedCrosswordWordDescsHint()) << "the meanings were not bought";
+            runSettledFor(0.2f);
+        });
+        window->hideAnim();
+        runSettledFor(1.0f);
+        ASSERT_FALSE(window->getIsShown());
+    }
+
+    std::shared_ptr<TestSupport::ScriptedMediationService> advertising_;
 
     // The game server double with the player's account, and an ended tournament of the day
     // before in which the player came second.
@@ -282,6 +337,24 @@ struct Start {
     bool isJournalApplied = false;
 };
 
+// The ended and seen lines of the tournament's file: the rest (the pause drawn at the seeing)
+// is not the road's concern.
+std::string tournamentState(const fs::path& dataPath) {
+    const fs::path path = dataPath / Game::Constants::tournamentsDir / Game::Constants::tournamentEnFilename;
+    if (!fs::exists(path)) return "none";
+    const std::string file = TestSupport::readBytes(path);
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (lines.size() < 6 && start < file.size()) {
+        const std::size_t end = file.find('\n', start);
+        lines.push_back(file.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    if (lines.size() < 6) return "cut";
+    return std::string(lines[4] == "true" ? "ended" : "running") + (lines[5] == "true" ? ", seen" : ", not seen");
+}
+
 Start startOn(const fs::path& dataPath) {
     Engine::Host host;
     TestSupport::SettingsOverride settings([&](Engine::Settings& s) {
@@ -307,7 +380,14 @@ Start startOn(const fs::path& dataPath) {
                   std::to_string(model.getHintHammerCount()) + "/" + std::to_string(model.getHintZipperCount()) +
                   ", used " + std::to_string(model.getUsedLightHintsCount()) + "/" +
                   std::to_string(model.getUsedHammerHintsCount()) + "/" + std::to_string(model.getUsedZipperHintsCount()) +
-                  ", daily word \"" + model.getDailyWord().toString() + "\" letters \"" + model.getDailyWordOpenedLetters() + "\"";
+                  ", daily word \"" + model.getDailyWord().toString() + "\" letters \"" + model.getDailyWordOpenedLetters() + "\"" +
+                  ", meanings \"" + model.getOpenedCrosswordWordDescs() + "\"/\"" + model.getOpenedAdditionalWordDescs() +
+                  "\" bought " + (model.getIsUsedCrosswordWordDescsHint() ? "yes" : "no") + "/" +
+                  (model.getIsUsedAdditionalWordDescsHint() ? "yes" : "no") + " advertised " +
+                  std::to_string(model.getUsedCrosswordWordDescsAdvertisementCount()) + "/" +
+                  std::to_string(model.getUsedAdditionalWordDescsAdvertisementCount()) + ", meaning hints " +
+                  std::to_string(model.getHintCrosswordWordDescsCount()) + "/" +
+                  std::to_string(model.getHintAdditionalWordDescsCount()) + ", tournament " + tournamentState(dataPath);
     host.shutdown();
     return start;
 }
@@ -395,9 +475,12 @@ TEST_F(GameKillRoad, ThePlayedRoadEndsOnTheNextLevelWithEveryRewardSaved) {
     EXPECT_EQ(savedLevelValue(commonFile, "lightHints"), "0");
     EXPECT_EQ(savedLevelValue(commonFile, "zipperHints"), "0");
     EXPECT_EQ(savedLevelValue(levelFile, "usedHammerHints"), "0");
-    // The hammer's 200 went; the victory's 15, the hidden word's, the tournament's 200, the
-    // daily word's 40 and the star chest's 30 came.
-    EXPECT_GT(model->getCoinsCount(), 250 - 200 + 15 + 200 + 40 + 30);
+    // The meanings' 300 and the hammer's 200 went; the victory's 15, the hidden word's, the
+    // tournament's 200, the daily word's 40 and the star chest's 30 came.
+    EXPECT_GT(model->getCoinsCount(), 650 - 300 - 200 + 15 + 200 + 40 + 30);
+    EXPECT_EQ(savedLevelValue(levelFile, "openedCrosswordWordDescs"), "");
+    EXPECT_EQ(savedLevelValue(commonFile, "crosswordWordDescsHints"), "0");
+    EXPECT_EQ(tournamentState(fs::path(Engine::Settings::get().persistentDataPath)), "ended, seen");
     EXPECT_LT(model->getStarsCount(), 30);
     // The prize took the next word: nothing of it is open.
     const auto dailyFile = Game::Managers::Save::FileUtils::getFullDailyWordEnFileName().filename().string();
@@ -441,8 +524,8 @@ TEST(GameKill, AGameKilledAnywhereOnTheRoadStartsFromTheStateBeforeOrAfterTheAct
             child.resume();
         }
         ASSERT_EQ(child.wait(), 0) << TestSupport::readBytes(dir / "reference.log");
-        // The hints, the hidden word and its gift, then at least the winning word.
-        ASSERT_GE(actions.size(), 6u);
+        // The meanings, the hints, the hidden word and its gift, then at least the winning word.
+        ASSERT_GE(actions.size(), 8u);
         EXPECT_NE(std::find(actions.begin(), actions.end(), "winning word"), actions.end());
         EXPECT_EQ(actions.back(), "star chest gift");
         for (std::size_t i = 0; i < actions.size(); ++i) {

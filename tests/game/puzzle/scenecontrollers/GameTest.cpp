@@ -4,7 +4,7 @@
 #include "common/Random.h"
 #include "data/Constants.h"
 #include "data/internaldata/Manager.h"
-#include "data/utils/SceneUtils.h"
+#include "frame/base/utils/SceneUtils.h"
 #include "data/backgrounds/Manager.h"
 #include "data/localization/Manager.h"
 #include "data/save/AtomicFile.h"

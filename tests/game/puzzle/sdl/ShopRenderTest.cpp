@@ -69,10 +69,10 @@ TEST_F(ShopRenderTest, TheOpenShopCoversTheSceneWithItsCaptionPanelBackButtonAnd
         if (brightness(at(*parts.uiTextStoreUnavailable, {x, noteBox.y + noteBox.height * 0.5f})) > 2.4f) ++lit;
     }
     EXPECT_GT(lit, 10);
-    // The free coins' tile alone, on the left, its light plate over the scene.
+    // The free coins' tile alone, in the middle, its light plate over the scene.
     ASSERT_EQ(shop->getItems().size(), 1u);
     const auto* tile = shop->getItems()[0];
-    EXPECT_LT(centreOf(*tile->object()).x, width / 2.0f);
+    EXPECT_NEAR(centreOf(*tile->object()).x, width / 2.0f, 1.0f);
     const Engine::UI::Rect tileBox = Engine::UI::RectTransform::of(tile->object())->getRect();
     const Color plate = at(*tile, {tileBox.x + 12.0f, tileBox.y + tileBox.height * 0.5f});
     EXPECT_NEAR(plate.r, Game::UI::Style::plate.r, 0.06f);

@@ -161,6 +161,8 @@ TEST_F(AdvertisementPlacements, AStartNeverReportedWaitsAndAFailedStartTurnsAdve
     ads->init();
     host.runFor(5.0f, frameTime);
     EXPECT_FALSE(ads->getIsInitialized());
+    // Still on its way: the screens' controls wait for it rather than showing themselves off.
+    EXPECT_TRUE(ads->getIsOffered());
     ads->showRewarded(RewardedActionID::shop, record("waiting"));
     ads->showInterstitial(InterstitialActionID::chest, recordInterstitial("waiting"));
     EXPECT_EQ(calls, (Lines{"waiting 3/1", "waiting i2/1"}));
@@ -174,6 +176,7 @@ TEST_F(AdvertisementPlacements, AStartNeverReportedWaitsAndAFailedStartTurnsAdve
     EXPECT_EQ(ads->getProvider(), nullptr);
     EXPECT_TRUE(logs.contains("did not start", Engine::Log::Type::warning));
     EXPECT_FALSE(ads->getIsInitialized());
+    EXPECT_FALSE(ads->getIsOffered());
     calls.clear();
     ads->showRewarded(RewardedActionID::shop, record("after"));
     EXPECT_EQ(calls, Lines{"after 3/1"});

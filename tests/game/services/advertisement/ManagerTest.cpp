@@ -4,7 +4,7 @@
 #include "engine/core/Host.h"
 #include "engine/core/Object.h"
 #include "data/localization/Manager.h"
-#include "data/utils/SceneUtils.h"
+#include "frame/base/utils/SceneUtils.h"
 #include "engine/ui/Driver.h"
 #include "engine/ui/Text.h"
 #include "puzzle/scenecontrollers/Game.h"
@@ -97,6 +97,7 @@ TEST(AdvertisementManager, WithoutAServiceTheStartSaysOnceThatAdvertisementsAreN
     EXPECT_EQ(logs.entries()[0].type, Engine::Log::Type::info);
     EXPECT_EQ(ads->getProvider(), nullptr);
     EXPECT_FALSE(ads->getIsInitialized());
+    EXPECT_FALSE(ads->getIsOffered());
     EXPECT_FALSE(ads->getIsShowRewardedReady(RewardedActionID::lightHint));
     ShowResult answered = ShowResult::ok;
     ads->showRewarded(RewardedActionID::lightHint, [&](RewardedActionID, ShowResult result) { answered = result; });

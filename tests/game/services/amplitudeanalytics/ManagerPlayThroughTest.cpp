@@ -2,7 +2,7 @@
 
 #include "data/Constants.h"
 #include "data/internaldata/Manager.h"
-#include "data/utils/SceneUtils.h"
+#include "frame/base/utils/SceneUtils.h"
 #include "engine/ui/Driver.h"
 #include "puzzle/scenecontrollers/Game.h"
 #include "puzzle/ui/game/hiddenwords/AcquisitionAdditionalWordsButtons.h"

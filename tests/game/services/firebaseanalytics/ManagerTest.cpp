@@ -92,6 +92,20 @@ TEST_F(FirebaseAnalyticsManager, EveryOperationLogsItsEventOnceTheStartUpSucceed
     }
 }
 
+TEST_F(FirebaseAnalyticsManager, AFollowedCatalogueReportsEveryOpenedBackgroundWhileTheManagerLives) {
+    analytics->setClient(client);
+    init(7);
+    steps(1);
+    Game::Managers::Backgrounds::Manager catalogue;
+    analytics->followBackgrounds(catalogue);
+    catalogue.getBackgroundOpenedSignal().emit(6);
+    EXPECT_EQ(client->events(), std::vector<std::string>{"bg_6_open"});
+    Engine::Object::destroy(analytics->getObject());
+    steps(1);
+    catalogue.getBackgroundOpenedSignal().emit(7);
+    EXPECT_EQ(client->events(), std::vector<std::string>{"bg_6_open"});
+}
+
 TEST_F(FirebaseAnalyticsManager, AHeldCheckDropsEventsAndTheCallbackComesOnceInTheFirstFrameAfterItEnded) {
     TestSupport::LogCapture log;
     client->answer.reset();

@@ -1,13 +1,18 @@
 #include "services/purchase/Manager.h"
 
 #include "data/types/shop/Products.h"
+#include "data/save/AtomicFile.h"
+#include "data/save/FileUtils.h"
+#include "data/save/Journal.h"
 #include "data/updatedata/Manager.h"
+#include "server/connection/setdata/Function.h"
 #include "support/LogCapture.h"
 #include "support/ScriptedStoreService.h"
 #include "tests/support/SavedGame.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -317,6 +322,36 @@ TEST_F(PurchaseManager, APaymentWhoseCoinsWereNotWrittenStaysUnconfirmedForTheNe
     EXPECT_EQ(store->countCalls("confirm " + pack3120), 0u);
     EXPECT_EQ(store->getUnconfirmed().size(), 1u);
     EXPECT_TRUE(log.contains("delivers the purchase again at the next start", Engine::Log::Type::error));
+}
+
+// A pack whose coins cannot be written keeps none of them, neither in the model nor in what a
+// later save writes, and the store is not told: its next delivery pays the pack once.
+TEST_F(PurchaseManager, APackWhoseCoinsCannotBeWrittenKeepsNoneAndTheNextDeliveryPaysOnce) {
+    namespace fs = std::filesystem;
+    using Game::Managers::Save::AtomicFile;
+    using Game::Managers::Save::FileUtils;
+    using Game::Managers::Save::Journal;
+    store->addUnconfirmed(pack3120);
+    // The unit's journal cannot be made: a folder stands where its temporary file would.
+    const fs::path blocked = AtomicFile::temporaryPath(Journal::getPath(FileUtils::getFullDir()));
+    fs::create_directories(blocked);
+    TestSupport::LogCapture log;
+    purchases->init();
+    answer();
+    EXPECT_EQ(saved.model->getCoinsCount(), 100);
+    EXPECT_EQ(saved.saves->getCommonEntity()->getString("coins"), "100");
+    EXPECT_EQ(coins.count, 0);
+    EXPECT_EQ(store->countCalls("confirm " + pack3120), 0u);
+    EXPECT_EQ(store->getUnconfirmed().size(), 1u);
+    EXPECT_TRUE(log.contains("the 6280 coins of a purchase could not be written", Engine::Log::Type::error));
+    // Space again: a save of something else holds the coins the player has, not the pack's.
+    fs::remove(blocked);
+    (void)TestSupport::finish(Game::Managers::Connection::SetData::Function::callAsync("stars", "3", 0.0f));
+    EXPECT_EQ(savedCoins(), "100");
+    restartRun();
+    purchases->init();
+    answer();
+    expectGrantedOnce();
 }
 
 TEST_F(PurchaseManager, TheLookupFindsTheFirstBundleOfAnIdAndNeverAPass) {

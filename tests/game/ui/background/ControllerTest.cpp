@@ -1,6 +1,8 @@
 #include "ui/background/Controller.h"
 
 #include "data/backgrounds/Manager.h"
+#include "data/internaldata/Manager.h"
+#include "engine/resources/ResourceDatabase.h"
 #include "engine/resources/Sprite.h"
 #include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/Image.h"
@@ -9,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -34,6 +37,33 @@ TEST(BackgroundController, InitWithoutCurrentPictureLeavesTheImageEmpty) {
     controller->init();
     EXPECT_EQ(current.getSprite(), nullptr);
     EXPECT_FLOAT_EQ(fitterOf(current).getAspectRatio(), ratioBefore);
+}
+
+// A scene that shows the background behind its board takes the current picture's blurred
+// copy; every other scene the picture itself.
+TEST(BackgroundController, ASoftControllerShowsTheCurrentBackgroundsBlurredCopy) {
+    TestSupport::UiScene scene;
+    Game::Managers::InternalData::Manager model;
+    model.setMaxLevelNumber(12);
+    Game::Managers::Backgrounds::Manager catalogue;
+    auto loading = catalogue.loadAsync();
+    for (int frame = 0; frame < 1000 && !loading.isDone(); ++frame) {
+        Engine::ResourceDatabase::waitForPendingLoads();
+        scene.step();
+    }
+    ASSERT_TRUE(loading.isDone());
+    const std::string pack = catalogue.getCurrentPackName();
+    const int number = catalogue.getCurrentBackgroundNumber();
+    ASSERT_GT(number, 1);
+    auto sharp = Background::Controller::create(scene.canvasObject());
+    auto soft = Background::Controller::create(scene.canvasObject());
+    soft->setIsSoftPicture(true);
+    sharp->init();
+    soft->init();
+    const auto& shown = soft->getLayerMain()->getCurrentBackground()->getSprite();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->getPath(), Game::Managers::Backgrounds::Manager::getSoftBackgroundSpritePath(pack, number));
+    EXPECT_EQ(sharp->getLayerMain()->getCurrentBackground()->getSprite(), catalogue.getCurrentBackgroundSprite());
 }
 
 TEST(BackgroundController, PictureRatioIsWidthOverHeight) {

@@ -4,7 +4,7 @@
 #include "data/save/FileUtils.h"
 #include "data/save/Manager.h"
 #include "data/types/DateTime.h"
-#include "data/utils/SceneUtils.h"
+#include "frame/base/utils/SceneUtils.h"
 #include "data/utils/TimeUtils.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
@@ -33,6 +33,7 @@
 #include "menu/scenecontrollers/Backgrounds.h"
 #include "menu/scenecontrollers/MainMenu.h"
 #include "menu/ui/mainmenu/ButtonBackground.h"
+#include "menu/ui/mainmenu/ButtonTournament.h"
 #include "menu/ui/mainmenu/Logo.h"
 #include "menu/ui/battlepass/BattlePassScreen.h"
 #include "menu/ui/mainmenu/NameWindow.h"
@@ -348,16 +349,30 @@ bool reachDailyWordPrize(Stage& stage) {
     return true;
 }
 
-// The standings of a running tournament, the player twelfth of fifty.
-bool reachStandings(Stage& stage) {
+// The standings of a tournament, the player twelfth of fifty: running, or ended with no time left.
+bool reachStandings(Stage& stage, bool isEnded) {
     if (!reachMenu(stage)) return false;
     auto* window = stage.findOne<Game::UI::MainMenu::TournamentWindow>();
     if (!window) return false;
     std::vector<Game::Types::MainMenu::TournamentPlayer> players;
     for (int place = 1; place <= 50; ++place) players.push_back({place == 12, place, "Opponent " + std::to_string(place), 80 - place});
-    window->setData(Game::Managers::Tournaments::TournamentType::crosswordWordLetters, false, players);
-    window->setTime(5000);
+    window->setData(Game::Managers::Tournaments::TournamentType::crosswordWordLetters, isEnded, players);
+    window->setTime(isEnded ? 0 : 5000);
     window->showAnim();
+    stage.run(1.0f);
+    return true;
+}
+
+// The menu's tournament button as a tournament ends: its plate says the time is up.
+bool reachEndedTournamentButton(Stage& stage) {
+    if (!reachMenuAt(stage, 11)) return false;
+    auto* button = stage.findOne<Game::UI::MainMenu::ButtonTournament>();
+    if (!button) return false;
+    button->init();
+    button->setTournamentType(Game::Managers::Tournaments::TournamentType::stars);
+    button->setTime(0);
+    button->getObject()->setActive(true);
+    button->showAnim();
     stage.run(1.0f);
     return true;
 }
@@ -568,7 +583,9 @@ const std::vector<ScreenCase>& screens() {
         {"menu-gift", reachDailyWordPrize},
         {"menu-daily-word", [](Stage& stage) { return reachReturningMenu(stage) && stage.click("Canvas/ButtonDailyWord") && (stage.run(1.0f), true); }},
         {"menu-rating", [](Stage& stage) { return reachMenuThrough(stage, "Canvas/RatingButton", 1.5f); }},
-        {"menu-standings", [](Stage& stage) { return reachStandings(stage); }},
+        {"menu-standings", [](Stage& stage) { return reachStandings(stage, false); }},
+        {"menu-standings-ended", [](Stage& stage) { return reachStandings(stage, true); }},
+        {"menu-tournament-ended", reachEndedTournamentButton},
         {"menu-name", [](Stage& stage) {
              if (!reachMenu(stage) || !stage.findOne<Game::UI::MainMenu::NameWindow>()) return false;
              stage.findOne<Game::UI::MainMenu::NameWindow>()->showAnim(false);
@@ -582,6 +599,19 @@ const std::vector<ScreenCase>& screens() {
              return true;
          }},
         {"shop-packs", reachShopWithPacks},
+        // A light hint with neither a stock nor the coins it costs opens the shop.
+        {"shop-hint-short-of-coins",
+         [](Stage& stage) {
+             if (!reachGame(stage, 9, false, [](Model& model) {
+                     model.setHintLightCount(0);
+                     model.setCoinsCount(0);
+                 }) ||
+                 !stage.click("Canvas/lightHintButton")) {
+                 return false;
+             }
+             stage.run(1.0f);
+             return true;
+         }},
         {"backgrounds", [](Stage& stage) { return reachBackgrounds(stage, 143); }},
         {"backgrounds-coming-soon", [](Stage& stage) { return reachBackgrounds(stage, 1851); }},
         {"backgrounds-gift", reachBackgroundsGift},
@@ -1194,7 +1224,8 @@ std::vector<Fault> checkOverlapsAndReach(Stage& stage, const std::vector<LaidOut
         if (!object->isActiveInHierarchy() || !button->isInteractable()) continue;
         if (Engine::UI::CanvasGroup::alphaAt(object) <= 0.05f) continue;
         const auto* rect = Engine::UI::RectTransform::of(object);
-        const Engine::UI::Rect box = screenBoxOf(*rect);
+        // A tile a list has scrolled partly out of its viewport shows, and is reached, only inside it.
+        const Engine::UI::Rect box = shownThroughMasks(*object, screenBoxOf(*rect));
         if (box.width <= 0.0f || box.height <= 0.0f) continue;
         // Hidden behind a window or a dim it is not in reach now; wholly off screen it is parked.
         const Vector2 centre = box.center();

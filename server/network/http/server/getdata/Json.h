@@ -2,8 +2,8 @@
 
 #include "data/internaldata/PlayerFields.h"
 #include "data/utils/TimeUtils.h"
-#include "server/network/http/server/JsonBase.h"
-#include "server/network/http/server/JsonReader.h"
+#include "data/network/http/server/JsonBase.h"
+#include "data/network/http/server/JsonReader.h"
 #include "server/network/http/server/getdata/JsonDailyWord.h"
 #include "server/network/http/server/getdata/JsonLevel.h"
 

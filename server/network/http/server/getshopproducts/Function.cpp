@@ -2,7 +2,7 @@
 
 #include "data/internaldata/Manager.h"
 #include "server/network/http/server/FunctionCall.h"
-#include "server/network/http/server/getshopproducts/JsonProductsRoot.h"
+#include "data/network/http/server/getshopproducts/JsonProductsRoot.h"
 
 namespace Korvalin::Lumetria::Game::Network::Http::Server::GetShopProducts {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "server/network/http/server/JsonBase.h"
-#include "server/network/http/server/JsonReader.h"
+#include "data/network/http/server/JsonBase.h"
+#include "data/network/http/server/JsonReader.h"
 
 #include <cstdint>
 #include <string>

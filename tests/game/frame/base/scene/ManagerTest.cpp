@@ -1,4 +1,4 @@
-#include "data/awaiters/StartLoadSceneAwaiter.h"
+#include "frame/base/awaiters/StartLoadSceneAwaiter.h"
 #include "frame/base/scene/Manager.h"
 #include "support/ManagersFixture.h"
 

@@ -127,6 +127,10 @@ TEST_F(SceneInitBase, LaterScenesCreateNoManagerAndHoldTheSameInstances) {
     EXPECT_FALSE(init->getIsFirstInit());
     EXPECT_EQ(init->getManagers(), first);
     EXPECT_EQ(keptManagers(), keptRoots);
+    // Audio and analytics follow the model and the catalogue once, however many scenes booted.
+    EXPECT_EQ(first.internalDataManager->getMusicFlagSignal().getSubscriberCount(), 1u);
+    EXPECT_EQ(first.internalDataManager->getSoundsFlagSignal().getSubscriberCount(), 1u);
+    EXPECT_EQ(first.backgroundsManager->getBackgroundOpenedSignal().getSubscriberCount(), 1u);
     host.step(1.0f / 60.0f);
     auto controller = findOne<Game::SceneControllers::Base>();
     ASSERT_TRUE(controller);

@@ -10,6 +10,7 @@
 #include "server/connection/Manager.h"
 #include "services/purchase/Manager.h"
 #include "support/LogCapture.h"
+#include "support/SettingsOverride.h"
 #include "support/StartUpScenes.h"
 #include "ui/start/ProgressBar.h"
 
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -254,6 +256,65 @@ TEST_F(StartUp, AnOwedUploadIsSentBeforeTheDataAreFetched) {
     ASSERT_NE(getData, called.end());
     EXPECT_LT(setData, getData);
     EXPECT_EQ(saved("Network.txt", "isNeedSync"), "false");
+}
+
+// The language asked for at the start (--culture) is played whatever the save and the server
+// hold, and saved; a server that answers the login is told it instead of being asked for its.
+struct ChosenLanguageCase {
+    const char* name;
+    // Empty: the login is answered.
+    std::optional<ServerDouble::Fault> loginFault;
+    bool isServerTold;
+};
+
+class ChosenLanguage : public StartUp, public ::testing::WithParamInterface<ChosenLanguageCase> {};
+
+TEST_P(ChosenLanguage, IsPlayedAndSavedOverTheSavedAndTheServersLanguage) {
+    const ChosenLanguageCase& c = GetParam();
+    auto account = returningPlayer("en");
+    if (c.loginFault) game.setFault("login", *c.loginFault);
+    TestSupport::SettingsOverride chosen([](Engine::Settings& s) {
+        s.culture = "ru-RU";
+        s.isCultureChosen = true;
+    });
+    start("PreStart");
+    runToNextScene("Game");
+
+    EXPECT_FALSE(wasCalled("getLanguageID"));
+    EXPECT_EQ(model().getLanguageID(), "ru");
+    EXPECT_EQ(logoAnimations, (std::vector<std::string>{"RUStart", "RUIdle", "RUEnd"}));
+    EXPECT_EQ(Game::Managers::Localization::Manager::getInstance()->getText("tutorial.ok"), "Понятно");
+    EXPECT_EQ(saved("Common.txt", "languageID"), "ru");
+    const auto sent = game.requests("setData");
+    const bool isSent = std::any_of(sent.begin(), sent.end(), [](const auto& r) { return r.field("languageID") == "ru"; });
+    EXPECT_EQ(isSent, c.isServerTold);
+    EXPECT_EQ(game.document(account.userID)["languageID"], c.isServerTold ? "ru" : "en");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Logins, ChosenLanguage,
+    ::testing::Values(ChosenLanguageCase{"Answered", std::nullopt, true},
+                      ChosenLanguageCase{"WithoutAnAnswer", ServerDouble::Fault::of(ServerDouble::FaultKind::neverAnswer), false},
+                      ChosenLanguageCase{"RefusedWithHttp500", ServerDouble::Fault::http(500, "down"), false}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// A new player's progress is on disk from the first start, with the values it started with;
+// a file that was there is not written over.
+TEST_F(StartUp, TheFirstStartWritesEveryProgressFile) {
+    game.setFault("login", ServerDouble::Fault::of(ServerDouble::FaultKind::neverAnswer));
+    writeSaved("Common.txt", "languageID=en\ncoins=7");
+    start("PreStart");
+    runToNextScene("Game");
+
+    for (const char* file : {"LevelEn.txt", "LevelRu.txt", "DailyWordEn.txt", "DailyWordRu.txt"}) {
+        EXPECT_TRUE(std::filesystem::is_regular_file(Game::Managers::Save::FileUtils::getFullDir() / file)) << file;
+    }
+    EXPECT_EQ(saved("LevelEn.txt", "pool"), "8");
+    EXPECT_EQ(saved("LevelRu.txt", "pool"), "6");
+    EXPECT_EQ(saved("LevelRu.txt", "number"), "1");
+    EXPECT_EQ(saved("DailyWordRu.txt", "word"), "");
+    EXPECT_EQ(saved("Common.txt", "coins"), "7");
+    EXPECT_EQ(saved("Common.txt", "stars"), std::nullopt);
 }
 
 struct LoginCase {

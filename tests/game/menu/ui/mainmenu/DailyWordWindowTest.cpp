@@ -16,6 +16,8 @@
 #include "ui/universallabel/UniversalLabel.h"
 #include "ui/universalwindow/UniversalWindow.h"
 
+#include "support/LogCapture.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -96,6 +98,9 @@ TEST_F(DailyWordWindowTest, CellsFillTheBlockByFivesAndALongerWordShrinksTheRow)
         const char* word;
         int letters;
     };
+    Game::Utils::DailyWordUtils::WordList list;
+    for (const char* word : {"book", "rainbow", "blueberry"}) list.add(LetterString(word), "meaning");
+    words.setDescriptions(std::move(list));
     for (const Case& c : {Case{"book", 4}, Case{"rainbow", 7}, Case{"blueberry", 9}}) {
         SCOPED_TRACE(c.word);
         hold(c.word, 60, "", "");
@@ -115,11 +120,27 @@ TEST_F(DailyWordWindowTest, CellsFillTheBlockByFivesAndALongerWordShrinksTheRow)
     }
 }
 
-TEST_F(DailyWordWindowTest, AWordTheListLacksShowsNoMeaningAndNoWordShowsNoCells) {
-    hold("rainbow", 60, "", "");
-    open();
-    EXPECT_EQ(window->getParts().uiDescriptionBlock->getText()->getText(), "");
-    Engine::Object::destroy(window->getObject());
+// A word the list lacks (another edition's, or a damaged file's, as long as it likes) gives way
+// to a first word of the list, with one logged line; no word and no list leave no cells.
+TEST_F(DailyWordWindowTest, AWordTheListLacksIsReplacedByOneOfItsWordsAndNoWordShowsNoCells) {
+    for (const std::string& stored : {std::string("rainbow"), std::string(2000, 'a')}) {
+        SCOPED_TRACE(stored.size());
+        hold(stored.c_str(), 60, "0 1 2", "0 1 2");
+        TestSupport::LogCapture captured;
+        open();
+        // The new word is saved before its cells are built.
+        step(0.5f);
+        EXPECT_EQ(captured.count(Engine::Log::Type::error), 1u);
+        EXPECT_TRUE(captured.contains("is none of its daily words; a new word is drawn", Engine::Log::Type::error));
+        EXPECT_TRUE(words.getDescriptions().contains(model.getDailyWord()));
+        EXPECT_EQ(model.getDailyWord().getLettersCount(), 4);
+        EXPECT_EQ(model.getDailyWordOpenedLetters(), "");
+        EXPECT_EQ(cells().size(), 4u);
+        EXPECT_EQ(window->getParts().uiDescriptionBlock->getText()->getText(), model.getDailyWord().toString() + " meaning");
+        Engine::Object::destroy(window->getObject());
+        Engine::Object::destroy(button->getObject());
+        step(0.1f);
+    }
     words.setDescriptions({});
     hold("", 0, "", "");
     open();

@@ -31,15 +31,15 @@ using Game::Types::GiftDesc;
 using Game::UI::MainMenu::TournamentWindow;
 using Visibility = Game::Enums::UI::Anim::VisibilityState;
 
-// Counts the reports, and notes what the save files held at the last one.
+// Counts the reports and saves the prize each brings through the data front, as the menu does.
 struct ViewedCount final : Game::Interfaces::MainMenu::ITournamentWindowEvent {
-    Engine::Async<void> endTournamentViewed() override {
+    Engine::Async<void> endTournamentViewed(Game::Managers::Connection::SetData::Function::Parameters prize) override {
         ++count;
-        savedCoinsAtLast = TestSupport::SavedGame::saved("Common.txt", "coins");
-        co_return;
+        lastPrize = prize;
+        if (!prize.empty()) (void)co_await Game::Managers::Connection::SetData::Function::callAsync(std::move(prize), 0.0f);
     }
     int count = 0;
-    std::optional<std::string> savedCoinsAtLast;
+    Game::Managers::Connection::SetData::Function::Parameters lastPrize;
 };
 
 // The standings window as the menu builds it, over the real data fronts.
@@ -100,7 +100,7 @@ TEST(TournamentPrizes, PlacesOneToTenPayExperienceCoinsAndForTheFirstThreeAHint)
 
 // An ended tournament at places 1, 3 and 10: the chest of the player's row flies the frame
 // after the show, the gift screen shows the place's prizes, and at its close they are added and
-// saved as the new totals in one go before the result is reported seen. Place 11 has no chest.
+// reported with the result seen, as the new totals saved in one go. Place 11 has no chest.
 TEST_F(TournamentWindowTest, APrizePlaceSendsTheChestFlyingAndGrantsItsPrizesInOneSaveAtTheGiftScreensClose) {
     struct Case {
         int place;
@@ -129,11 +129,11 @@ TEST_F(TournamentWindowTest, APrizePlaceSendsTheChestFlyingAndGrantsItsPrizesInO
         EXPECT_EQ(viewed.count, 0);
         ASSERT_TRUE(pickUpGifts());
         ASSERT_TRUE(until([&] { return !window->getIsCantCloseWindow(); }, 300));
-        // The result was seen before the prize reached the save files.
+        // The result is reported seen with the prize, to be saved in one unit.
         EXPECT_EQ(viewed.count, 1);
-        EXPECT_NE(viewed.savedCoinsAtLast, std::to_string(5 + c.coins));
         Parameters expected{{"experience", std::to_string(1000 + c.experience)}, {"coins", std::to_string(5 + c.coins)}};
         if (c.hint) expected.emplace_back(c.hint, std::string(c.hint) == "lightHints" ? "3" : "1");
+        EXPECT_EQ(viewed.lastPrize, expected);
         EXPECT_EQ(sentValues(), (std::vector<Parameters>{expected}));
         EXPECT_FALSE(window->getIsCantCloseWindow());
         EXPECT_FALSE(window->getIsNeedGift());

@@ -49,8 +49,9 @@ protected:
         step(1.0f);
     }
     Game::UI::UniversalTable::UniversalTable& table() const { return *window->getParts().uiTable; }
-    // The one row of the current player, or -1; every score one less than the row above.
-    int youAt() const {
+    // The one row of the current player, or -1; every score one less than the row above, every
+    // name the language's.
+    int youAt(const std::string& youName = "You", const std::string& player = "Player ") const {
         int you = -1;
         const auto& rows = table().getRows();
         for (int i = 0; i < table().getTotalPlayers(); ++i) {
@@ -58,11 +59,11 @@ protected:
             const std::string name = row.getParts().uiTextName->getText();
             EXPECT_EQ(row.getParts().uiTextCounterScore->getText(), std::to_string(table().getTotalPlayers() - i));
             if (row.getIsCurrentPlayer()) {
-                EXPECT_EQ(name, "You");
+                EXPECT_EQ(name, youName);
                 EXPECT_EQ(you, -1);
                 you = i;
             } else {
-                EXPECT_EQ(name, "Player " + std::to_string(i + 1));
+                EXPECT_EQ(name, player + std::to_string(i + 1));
             }
         }
         return you;
@@ -133,6 +134,14 @@ TEST_F(RatingWindowTest, TheActiveScaleTappedAgainRefillsTheTable) {
         places.insert(youAt());
     }
     EXPECT_GT(places.size(), 1u);
+}
+
+// The rows speak the player's language, the own row named as the tournament's standings name it.
+TEST_F(RatingWindowTest, InRussianTheRowsNameThePlayerAndTheOthersInRussian) {
+    model.setLanguageID("ru");
+    TestSupport::finishOnHost(host.host(), localization.loadAsync());
+    openFromButton();
+    EXPECT_GE(youAt("Вы", "Игрок "), 0);
 }
 
 TEST_F(RatingWindowTest, TheTimerReadsHoursMinutesAndSecondsAndCountsToTheNextMonday) {

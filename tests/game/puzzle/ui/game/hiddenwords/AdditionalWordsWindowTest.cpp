@@ -179,6 +179,30 @@ TEST(AdditionalWordsProgressBar, PlacesItsChestsByTheHiddenWordCount) {
     }
 }
 
+// A window of one word is no taller than that word needs, the word standing in its middle; with
+// more words than five lines hold it reaches its full height and the list scrolls.
+TEST_F(AdditionalWordsWindowTest, TheWindowFitsTheLinesItListsAndCentresALoneWord) {
+    using Scene = Game::SceneControllers::GameSceneAdditionalWords;
+    init(levelWith(24), 1);
+    show(false);
+    run(1.0f);
+    auto* windowRect = Engine::UI::RectTransform::of(window->getObject());
+    const float oneWord = windowRect->getRect().height;
+    EXPECT_LT(oneWord, Scene::windowHeight - 2.0f * Scene::wordsMaxHeight / 5.0f);
+    const auto* word = Engine::UI::RectTransform::of(window->getUIWords().front()->getObject());
+    const Engine::Vector2 wordCentre = Engine::UI::Driver::centreOf(*word);
+    EXPECT_NEAR(wordCentre.x, Engine::UI::Driver::centreOf(*windowRect).x, 1.0f);
+    window->hideAnim(false);
+    run(1.0f);
+
+    addWords(1, 24);
+    show(false);
+    run(1.5f);
+    EXPECT_NEAR(windowRect->getRect().height, Scene::windowHeight, 0.5f);
+    auto* words = Engine::UI::RectTransform::of(window->getObject()->findChild("Words"));
+    EXPECT_NEAR(words->getRect().height, Scene::wordsMaxHeight, 0.5f);
+}
+
 TEST_F(AdditionalWordsWindowTest, ARestoreMakesOnlyTheChestsAboveTheRestoredCount) {
     init(levelWith(12), 5);
     const auto& infos = bar().getIntermediateChestInfos();
@@ -273,11 +297,12 @@ TEST_F(AdditionalWordsWindowTest, TheMainChestPaysTwoCoinsAWordOrALightHintOnce)
         EXPECT_EQ(gift().getGifts(), prizes);
         ASSERT_TRUE(runUntil([&] { return !statisticsCoins().empty(); }));
         EXPECT_EQ(statisticsCoins(), std::vector<std::string>{std::to_string(c.coins)});
+        // The prize and its daily-word letter in one unit.
         auto sent = game.requests("setData");
-        ASSERT_GE(sent.size(), 2u);
+        ASSERT_EQ(sent.size(), 1u);
         if (c.coins > 0) EXPECT_EQ(sent[0].field("coins"), std::to_string(10 + c.coins));
         else EXPECT_EQ(sent[0].field("lightHints"), "3");
-        EXPECT_EQ(sent[1].field("dailyWordOpenedLettersEn"), model.getDailyWordOpenedLetters());
+        EXPECT_EQ(sent[0].field("dailyWordOpenedLettersEn"), model.getDailyWordOpenedLetters());
 
         pickUpGift();
         ASSERT_TRUE(runUntil([&] { return window->getAnimVisibilityState() == VisibilityState::hidden; }));

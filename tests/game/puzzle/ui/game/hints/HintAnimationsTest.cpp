@@ -166,6 +166,30 @@ TEST_F(HintsTest, TheExperienceLabelRisesFromItsCellAndGoes) {
     EXPECT_TRUE(object->isDestroyed());
 }
 
+// Under a ceiling just above its cell, as for a cell of the grid's top row beneath the top bar,
+// the label rises as far as ever but from lower down, and its top never passes the ceiling.
+TEST_F(HintsTest, TheExperienceLabelRisesBelowItsCeiling) {
+    auto object = Engine::instantiate(Game::UI::Game::HintExperience::stockTemplate(), "Experience", scene.canvasObject());
+    auto label = object->getComponent<Game::UI::Game::HintExperience>();
+    scene.step();
+    const auto* cellRect = Engine::UI::RectTransform::of(cell(0).getObject());
+    const Engine::UI::Rect cellBox = cellRect->getRect();
+    const float cellTop = cellRect->localToWorld({0.0f, cellBox.yMax(), 0.0f}).y;
+    const float ceiling = cellTop + 20.0f;
+    label->init(cell(0), 10, ceiling);
+    const float start = label->getGlobalY();
+    const float rise = cellTop - cell(0).getGlobalPos().y;
+    auto top = [&] {
+        const auto* rect = Engine::UI::RectTransform::of(object);
+        return rect->localToWorld({0.0f, rect->getRect().yMax(), 0.0f}).y;
+    };
+    for (float t = 0.0f; t < 0.5f; t += dt) {
+        scene.step();
+        EXPECT_LE(top(), ceiling + 0.5f);
+    }
+    EXPECT_NEAR(label->getGlobalY() - start, rise, 1e-2f);
+}
+
 struct StarsCase {
     float progress;
     int stars;

@@ -1,6 +1,6 @@
 #include "server/connection/Manager.h"
-#include "server/network/http/server/JsonBase.h"
-#include "server/network/http/server/JsonReader.h"
+#include "data/network/http/server/JsonBase.h"
+#include "data/network/http/server/JsonReader.h"
 #include "server/network/http/server/Request.h"
 #include "support/FakeHttpClient.h"
 #include "support/HttpTestHost.h"
