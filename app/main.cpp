@@ -8,6 +8,7 @@
 #endif
 #include "data/network/ServerSettings.h"
 #include "data/utils/LanguageUtils.h"
+#include "data/utils/ScreenUtils.h"
 #include "engine/core/Application.h"
 #include "engine/core/OptionParser.h"
 #include "engine/core/RandomSource.h"
@@ -134,6 +135,7 @@ int main(int argc, char** argv) {
         settings.screenWidth = 540;
         settings.screenHeight = 960;
     }
+    Game::Utils::ScreenUtils::applyLayout(settings);
     if (settings.randomSeed) Engine::RandomSource::seed(*settings.randomSeed);
 #ifdef LUMETRIA_HAS_SDL
     if (!screenshot.empty()) return Lumetria::App::runScreenshot(settings, screenshot, frames, sceneName);

@@ -40,7 +40,8 @@ static void DrawnFrameOfTheTestScene(benchmark::State& state) {
 BENCHMARK(DrawnFrameOfTheTestScene)->Unit(benchmark::kMicrosecond);
 
 // The game scene on the level of the argument at 1080x1920, entered as from the menu and
-// settled, drawn in full each frame as the window does when something moved.
+// settled, drawn in full each frame as the window does when something moved, with the heap
+// allocations a drawn frame makes.
 static void DrawnGameSceneFrame(benchmark::State& state) {
     Engine::Settings settings = Engine::Settings::get();
     settings.screenWidth = 1080;
@@ -60,7 +61,12 @@ static void DrawnGameSceneFrame(benchmark::State& state) {
     }
     rig.settle();
     platform->setDrawsEveryFrame(true);
+    // The first drawn frames make the textures; the timed ones only draw.
+    for (int i = 0; i < 3; ++i) rig.host().step(Bench::frameTime);
+    const std::uint64_t before = Bench::allocationCount();
     for (auto _ : state) rig.host().step(Bench::frameTime);
+    const auto allocations = static_cast<double>(Bench::allocationCount() - before);
+    state.counters["allocationsPerFrame"] = allocations / static_cast<double>(state.iterations());
     state.counters["renderCalls"] = platform->getLastRenderCallCount();
 }
 BENCHMARK(DrawnGameSceneFrame)->Arg(269)->Unit(benchmark::kMillisecond);

@@ -101,9 +101,9 @@ BENCHMARK(BM_RatingRefillWorld500)->Unit(benchmark::kMicrosecond);
 
 // A frame of the main menu of a level-12 player with nothing to do: the bar, the daily-word
 // button with its running countdown, the rating button, the windows closed. Only frames inside
-// a second are timed; a frame that turns a second and rewrites the countdown, or that tries
-// the connection again while offline, runs untimed before the iteration's frame and is counted
-// apart.
+// a second are timed; a frame that turns a second and rewrites the countdown, or that comes to
+// the offline connection's retry (with no game server set, nothing to send), runs untimed
+// before the iteration's frame and has its allocations counted apart: none is expected of any.
 static void MainMenuIdleFrame(benchmark::State& state) {
     Bench::GameRig rig(true, 12);
     // The game scene reads the daily words the menu then draws its word from.
@@ -122,7 +122,7 @@ static void MainMenuIdleFrame(benchmark::State& state) {
         return;
     }
     auto* connection = Game::Managers::Connection::Manager::getInstance();
-    // Offline, the connection is tried again every 10 s: a request, not an idle frame.
+    // Offline, the connection is tried again every 10 s: with a game server set, a request.
     auto isCheckDue = [connection] {
         return connection && connection->getIsNeedCheckOnline() && connection->getCheckOnlineSeconds() <= 1 &&
                connection->getPastCheckOnline() + frameTime >= 1.0f;
@@ -132,6 +132,7 @@ static void MainMenuIdleFrame(benchmark::State& state) {
     std::uint64_t turningFrames = 0;
     std::uint64_t turningAllocations = 0;
     std::uint64_t onlineChecks = 0;
+    std::uint64_t checkAllocations = 0;
     for (auto _ : state) {
         while (menu->getDailyWordTimerPastTime() + frameTime >= 1.0f || isCheckDue()) {
             state.PauseTiming();
@@ -139,6 +140,7 @@ static void MainMenuIdleFrame(benchmark::State& state) {
             const std::uint64_t turnStart = Bench::allocationCount();
             rig.host().step(frameTime);
             if (isCheck) {
+                checkAllocations += Bench::allocationCount() - turnStart;
                 ++onlineChecks;
             } else {
                 turningAllocations += Bench::allocationCount() - turnStart;
@@ -159,6 +161,8 @@ static void MainMenuIdleFrame(benchmark::State& state) {
     state.counters["allocationsPerTurn"] =
         turningFrames ? static_cast<double>(turningAllocations) / static_cast<double>(turningFrames) : 0.0;
     state.counters["onlineChecks"] = static_cast<double>(onlineChecks);
+    state.counters["allocationsPerCheck"] =
+        onlineChecks ? static_cast<double>(checkAllocations) / static_cast<double>(onlineChecks) : 0.0;
     state.counters["countdownRuns"] = menu->getIsDailyWordTimerEnabled() ? 1 : 0;
 }
 BENCHMARK(MainMenuIdleFrame)->Unit(benchmark::kMicrosecond);

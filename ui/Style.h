@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/Constants.h"
 #include "engine/core/Math.h"
 #include "engine/text/TextLayout.h"
-#include "engine/ui/Canvas.h"
 
 namespace Korvalin::Lumetria::Game::UI {
 
@@ -55,19 +55,24 @@ struct Style {
     // ends, and the corners of the plate and the banner.
     static constexpr float pillSlice = 50.0f;
     static constexpr float plateSlice = 48.0f;
+    // The window frame's round corners and rim, in its pixels.
+    static constexpr float windowFrameSlice = 48.0f;
     // The ribbon's ends with their tails, sliced across only.
     static constexpr float ribbonSlice = 180.0f;
+
+    // The portrait layout's width in canvas units.
+    static constexpr float layoutWidth = static_cast<float>(Constants::referenceScreenSize.x);
 
     // The type scale, in canvas units of the 1080-unit portrait width: every text is set at one
     // of these sizes (automatic sizing may shrink it down to its role's minimum, no further).
     // display: the scene titles; title: window and banner titles; caption: buttons and short
     // labels; body: sentences and counts; label: the smallest text a player has to read.
     static constexpr float displayTextSize = 110.0f;
-    static constexpr float titleTextSize = 0.07f * Engine::UI::Canvas::referenceWidth;
-    static constexpr float captionTextSize = 0.04f * Engine::UI::Canvas::referenceWidth;
-    static constexpr float bodyTextSize = 0.024f * Engine::UI::Canvas::referenceWidth;
+    static constexpr float titleTextSize = 0.07f * layoutWidth;
+    static constexpr float captionTextSize = 0.04f * layoutWidth;
+    static constexpr float bodyTextSize = 0.024f * layoutWidth;
     // Nothing smaller is drawn as text a player has to read: 2.2 % of the portrait width.
-    static constexpr float minBodyTextSize = 0.022f * Engine::UI::Canvas::referenceWidth;
+    static constexpr float minBodyTextSize = 0.022f * layoutWidth;
     static constexpr float labelTextSize = minBodyTextSize;
     // The least each role may be shrunk to by automatic sizing.
     static constexpr float minDisplayTextSize = titleTextSize;
@@ -119,6 +124,11 @@ struct Style {
     // A title's ribbon with folded tails.
     static constexpr const char* ribbonSprite = "Sprites/UI/Ribbon";
     static constexpr const char* starSocketSprite = "Sprites/Game/LetterCircle";
+    // The backdrop of a screen with no background picture of its own (the loading screen).
+    static constexpr const char* backdropSprite = "Sprites/UI/Backdrop";
+    // The rounded progress bar's track and fill, sliced across.
+    static constexpr const char* starBarSprite = "Sprites/UI/MainMenu/StarBar";
+    static constexpr const char* starBarFillSprite = "Sprites/UI/MainMenu/StarBarFill";
     static constexpr const char* experienceIcon = "Sprites/Victory/Experience";
 };
 

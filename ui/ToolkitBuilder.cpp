@@ -13,6 +13,7 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "frame/base/window/DarknessScreen.h"
 #include "frame/base/window/Manager.h"
+#include "frame/base/window/ScreenCover.h"
 #include "ui/StockClips.h"
 #include "ui/Style.h"
 #include "ui/anim/ElementClips.h"
@@ -30,7 +31,6 @@ using Engine::Color;
 using Engine::Vector2;
 using Engine::UI::RectTransform;
 
-constexpr Color darknessColor{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr Color frameColor{0.98f, 0.96f, 0.93f, 1.0f};
 // Dark enough under white text over the board's white cells and the light ring.
 constexpr Color bannerPlateColor{0.12f, 0.13f, 0.2f, 1.0f};
@@ -55,10 +55,7 @@ RectTransform& ToolkitBuilder::stretched(const std::string& name, const std::sha
 }
 
 RectTransform& ToolkitBuilder::screenCover(const std::string& name, const std::shared_ptr<Engine::Object>& parent) {
-    RectTransform& r = stretched(name, parent);
-    r.getObject()->addComponent<Engine::UI::AspectRatioFitter>()->setAspectMode(
-        Engine::UI::AspectRatioFitter::AspectMode::envelopeScreen);
-    return r;
+    return Managers::Window::ScreenCover::create(name, parent);
 }
 
 Engine::UI::Image& ToolkitBuilder::image(RectTransform& r, Color color, const char* spritePath) {
@@ -66,6 +63,12 @@ Engine::UI::Image& ToolkitBuilder::image(RectTransform& r, Color color, const ch
     img->setColor(color);
     if (spritePath) img->setSprite(Engine::ResourceDatabase::loadSprite(spritePath));
     return *img;
+}
+
+Engine::UI::Image& ToolkitBuilder::windowFrame(RectTransform& r) {
+    auto& frame = image(r, frameColor, "Sprites/UI/WindowFrame");
+    frame.setBorder({Style::windowFrameSlice, Style::windowFrameSlice, Style::windowFrameSlice, Style::windowFrameSlice});
+    return frame;
 }
 
 Engine::UI::Text& ToolkitBuilder::text(RectTransform& r, Color color) {
@@ -160,18 +163,15 @@ Notification::NotificationController& ToolkitBuilder::banner(const std::shared_p
 }
 
 Managers::Window::Manager& ToolkitBuilder::windowStack(const std::shared_ptr<Engine::Object>& canvas) {
-    auto& dark = screenCover("Darkness", canvas);
-    image(dark, darknessColor);
-    auto darkness = dark.getObject()->addComponent<Managers::Window::DarknessScreen>();
-    dark.getObject()->setActive(false);
+    auto& darkness = Managers::Window::DarknessScreen::create(canvas, "Darkness");
     auto managerObject = Engine::Object::create("WindowManager");
-    return *managerObject->addComponent<Managers::Window::Manager>(darkness.get());
+    return *managerObject->addComponent<Managers::Window::Manager>(&darkness);
 }
 
 ToolkitBuilder::WindowFrame ToolkitBuilder::universalWindow(const std::shared_ptr<Engine::Object>& canvas, const std::string& id,
                                                             float width) {
     auto& root = rect(id, canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {width, width});
-    image(root, frameColor, "Sprites/UI/WindowFrame");
+    windowFrame(root);
     root.getObject()->addComponent<Engine::Anim::Animator>()->setController(StockClips::elementController());
     auto& titlePlace = rect("PlaceTitleIcon", root.getObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {200, 200});
     auto& icon = rect("TitleIcon", titlePlace.getObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});

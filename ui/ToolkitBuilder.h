@@ -62,6 +62,9 @@ public:
     static Engine::UI::Image& image(Engine::UI::RectTransform& rect, Engine::Color color, const char* spritePath = nullptr);
     // Centred both ways.
     static Engine::UI::Text& text(Engine::UI::RectTransform& rect, Engine::Color color);
+    // The frame every window is drawn in, over the rectangle: its corners and rim keep their
+    // shape at any size.
+    static Engine::UI::Image& windowFrame(Engine::UI::RectTransform& rect);
 
     // A button of the given size at position under parent, its caption the interface text of
     // that id (kept in the player's language), or the caption as it is when not localised; the

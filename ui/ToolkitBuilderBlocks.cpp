@@ -152,7 +152,7 @@ UniversalTimer::UniversalTimer& ToolkitBuilder::universalTimer(RectTransform& co
 
 UniversalTable::UniversalTable& ToolkitBuilder::universalTable(RectTransform& content, const std::string& name, float heightPercent,
                                                                float widthPercent) {
-    const float windowWidth = Engine::UI::Canvas::referenceWidth * UniversalWindow::UniversalWindow::windowWidthPercentFromScreenWidth / 100.0f;
+    const float windowWidth = UI::Style::layoutWidth * UniversalWindow::UniversalWindow::windowWidthPercentFromScreenWidth / 100.0f;
     // A row's shadow is a tenth wider than the row: both stay inside the viewport.
     const float rowWidth = windowWidth * widthPercent / 100.0f / 1.12f;
     auto& block = blockRect(content, name);

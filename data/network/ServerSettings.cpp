@@ -28,6 +28,11 @@ void ServerSettings::registerOptions(Engine::OptionParser& parser) {
 
 std::string ServerSettings::getGameServerUrl(const Engine::Settings& settings) { return extraValue(settings, gameServerOption); }
 
+bool ServerSettings::hasGameServer(const Engine::Settings& settings) {
+    auto it = settings.extra.find(gameServerOption);
+    return it != settings.extra.end() && !it->second.empty();
+}
+
 std::string ServerSettings::getLogServerUrl(const Engine::Settings& settings) { return extraValue(settings, logServerOption); }
 
 void ServerSettings::setGameServerUrl(Engine::Settings& settings, std::string url) {

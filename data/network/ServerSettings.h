@@ -26,6 +26,8 @@ public:
     static void registerOptions(Engine::OptionParser& parser);
 
     static std::string getGameServerUrl(const Engine::Settings& settings = Engine::Settings::get());
+    // Whether any game server address is set; reads it without copying it.
+    static bool hasGameServer(const Engine::Settings& settings = Engine::Settings::get());
     static std::string getLogServerUrl(const Engine::Settings& settings = Engine::Settings::get());
     static void setGameServerUrl(Engine::Settings& settings, std::string url);
     static void setLogServerUrl(Engine::Settings& settings, std::string url);

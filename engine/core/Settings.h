@@ -17,6 +17,11 @@ struct Settings {
     bool isCultureChosen = false;
     int screenWidth = 1080;
     int screenHeight = 1920;
+    // The canvases' layout, in layout units: its width, and the least height it keeps. A taller
+    // screen lays it out taller at that width; a wider one scales it to the height and leaves
+    // bands beside it. The program sets its own; zero lays canvases out in screen pixels.
+    float layoutWidth = 0.0f;
+    float layoutMinHeight = 0.0f;
     std::string persistentDataPath;
     std::string resourcesPath;
     bool isHeadless = false;

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine::UI {
 namespace {
@@ -55,8 +56,30 @@ std::shared_ptr<Object> Canvas::create(std::string name, int sortingOrder) {
     return object;
 }
 
+float Canvas::scaleFor(float screenWidth, float screenHeight, float layoutWidth, float layoutMinHeight) {
+    if (!(layoutWidth > 0.0f)) return 1.0f;
+    const float byWidth = std::max(screenWidth, 1.0f) / layoutWidth;
+    return layoutMinHeight > 0.0f ? std::min(byWidth, std::max(screenHeight, 1.0f) / layoutMinHeight) : byWidth;
+}
+
+Vector2 Canvas::layoutSizeFor(float screenWidth, float screenHeight, float layoutWidth, float layoutMinHeight) {
+    const float width = std::max(screenWidth, 1.0f);
+    const float height = std::max(screenHeight, 1.0f);
+    if (!(layoutWidth > 0.0f)) return {width, height};
+    const float tall = std::max(height / scaleFor(width, height, layoutWidth, layoutMinHeight), layoutMinHeight);
+    // A screen of the layout's own proportions gives its height, not a hair over it.
+    const float rounded = std::round(tall);
+    return {layoutWidth, std::abs(tall - rounded) < 1e-3f ? rounded : tall};
+}
+
 float Canvas::scaleFor(float screenWidth, float screenHeight) {
-    return std::min(std::max(screenWidth, 1.0f) / referenceWidth, std::max(screenHeight, 1.0f) / referenceHeight);
+    const Settings& settings = Settings::get();
+    return scaleFor(screenWidth, screenHeight, settings.layoutWidth, settings.layoutMinHeight);
+}
+
+Vector2 Canvas::layoutSizeFor(float screenWidth, float screenHeight) {
+    const Settings& settings = Settings::get();
+    return layoutSizeFor(screenWidth, screenHeight, settings.layoutWidth, settings.layoutMinHeight);
 }
 
 Rect Canvas::getScreenRect() const {
@@ -70,13 +93,14 @@ bool Canvas::refresh() {
     float width = static_cast<float>(std::max(settings.screenWidth, 1));
     float height = static_cast<float>(std::max(settings.screenHeight, 1));
     RectTransform* rect = rectTransform();
-    float scale = scaleFor(width, height);
-    const Vector2 size{referenceWidth, referenceHeight};
+    const float scale = scaleFor(width, height);
+    const Vector2 size = layoutSizeFor(width, height);
     bool isChanged = width != screenWidth_ || height != screenHeight_ || rect->getSizeDelta() != size ||
                      rect->getLocalScale() != Vector3{scale, scale, 1.0f};
     screenWidth_ = width;
     screenHeight_ = height;
     scaleFactor_ = scale;
+    layoutSize_ = size;
     rect->setAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
     rect->setPivot({0.5f, 0.5f});
     rect->setSizeDelta(size);

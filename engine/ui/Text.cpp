@@ -16,9 +16,9 @@ void Text::changed() {
     LayoutRebuilder::markDirty();
 }
 
-void Text::setText(std::string text) {
+void Text::setText(std::string_view text) {
     if (text == text_) return;
-    text_ = std::move(text);
+    text_.assign(text.data(), text.size());
     isParsed_ = false;
     changed();
 }

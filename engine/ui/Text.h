@@ -35,7 +35,7 @@ public:
     };
 
     const std::string& getText() const override { return text_; }
-    void setText(std::string text) override;
+    void setText(std::string_view text) override;
     // The text as shown, without tags.
     std::string getPlainText() const;
 

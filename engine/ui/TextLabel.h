@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace Engine::UI {
 
@@ -11,7 +12,9 @@ public:
     virtual ~TextLabel() = default;
 
     virtual const std::string& getText() const = 0;
-    virtual void setText(std::string text) = 0;
+    // Copied into the label's own text, whose room is kept: a text of the same length or shorter
+    // than before takes no new memory.
+    virtual void setText(std::string_view text) = 0;
 
 protected:
     TextLabel() = default;

@@ -2,6 +2,7 @@
 
 #include "engine/audio/Clip.h"
 #include "engine/core/Object.h"
+#include "data/utils/ScreenUtils.h"
 #include "engine/text/FontLibrary.h"
 #include "frame/scenes/scenecontrollers/PreStart.h"
 #include "frame/scenes/scenecontrollers/Start.h"
@@ -93,6 +94,7 @@ const std::vector<std::string>& SceneList::getSceneNames() {
 
 void SceneList::registerScenes(Engine::World& world, const SceneInit::ManagerTemplates& templates,
                                ActivatedEvent activatedEvent, SceneControllers::Start::Settings startSettings) {
+    Utils::ScreenUtils::applyLayout();
     Engine::FontLibrary::get().setFaceFile(Engine::FontStyle::regular, UI::Style::bodyFontFile);
     Engine::FontLibrary::get().setFaceFile(Engine::FontStyle::bold, UI::Style::displayFontFile);
     world.registerScene(firstSceneName, makeBuilder<SceneControllers::PreStart, SceneInit::PreStart>(

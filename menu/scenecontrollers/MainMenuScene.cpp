@@ -64,7 +64,7 @@ UI::Tutorial2::Element::Settings frameOf(const char* id, Engine::Vector2 anchor,
     UI::Tutorial2::Element::Settings settings;
     settings.id = id;
     settings.y = anchor.y;
-    settings.width = size.x * frameScale / Engine::UI::Canvas::referenceWidth;
+    settings.width = size.x * frameScale / UI::Style::layoutWidth;
     settings.heightRatio = size.x / size.y;
     return settings;
 }
@@ -170,7 +170,7 @@ MainMenuScene MainMenuScene::build() {
     refs.uiTutorialController = tutorial.getController();
     giftScreen->getObject()->setSiblingIndex(canvas->getChildren().size() - 1);
     // Over everything while a full chest pays: no tap reaches the menu then.
-    auto& lock = Builder::stretched("LockScreen", canvas);
+    auto& lock = Builder::screenCover("LockScreen", canvas);
     Builder::image(lock, Engine::Color::clear());
     lock.getObject()->setActive(false);
     refs.uiRectTransformLockScreen = &lock;

@@ -23,11 +23,11 @@ constexpr float progressOutlineWidth = 0.1f;
 
 UI::MainMenu::ChestProgressBar& MainMenuSceneStarChest::build(const std::shared_ptr<Engine::Object>& canvas, Engine::Vector2 anchor) {
     auto& bar = Builder::rect("StarChestBar", canvas, anchor, anchor, {0.5f, 0.5f}, {-40, 0}, barSize);
-    Builder::image(bar, Engine::Color::white(), "Sprites/UI/MainMenu/StarBar").setRaycastTarget(false);
+    Builder::image(bar, Engine::Color::white(), UI::Style::starBarSprite).setRaycastTarget(false);
     UI::MainMenu::ChestProgressBar::Parts parts;
     auto& fill = Builder::rect("Fill", bar.getObject(), {0.015f, 0.16f}, {UI::MainMenu::ChestProgressBar::minAnchorMaxX, 0.84f},
                                {0, 0.5f}, {0, 0}, {0, 0});
-    Builder::image(fill, Engine::Color::white(), "Sprites/UI/MainMenu/StarBarFill").setRaycastTarget(false);
+    Builder::image(fill, Engine::Color::white(), UI::Style::starBarFillSprite).setRaycastTarget(false);
     parts.uiRectTransformActive = &fill;
     // The bar's star over the start of the fill, where the empty bar begins.
     auto& star = Builder::rect("Star", bar.getObject(), {0.07f, 0.5f}, {0.07f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {84, 84});

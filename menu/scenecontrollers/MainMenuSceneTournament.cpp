@@ -10,6 +10,7 @@
 #include "menu/ui/mainmenu/ButtonTournament.h"
 #include "menu/ui/mainmenu/NameWindow.h"
 #include "menu/ui/mainmenu/TournamentWindow.h"
+#include "ui/DarknessScreen.h"
 #include "ui/Style.h"
 #include "ui/ToolkitBuilder.h"
 #include "ui/anim/ElementClips.h"
@@ -31,7 +32,6 @@ constexpr float descriptionHeight = 10.0f;
 constexpr float timerHeight = 16.0f;
 constexpr float tableHeight = 54.0f;
 constexpr float tableWidth = 90.0f;
-constexpr Engine::Color darknessColor{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr Engine::Vector2 nameWindowSize{850.0f, 760.0f};
 
 Engine::UI::Text& nameWindowText(const std::shared_ptr<Engine::Object>& panel, const char* name, float top, float bottom) {
@@ -85,11 +85,10 @@ UI::MainMenu::TournamentWindow& MainMenuSceneTournament::buildWindow(const std::
 }
 
 UI::MainMenu::NameWindow& MainMenuSceneTournament::buildNameWindow(const std::shared_ptr<Engine::Object>& canvas) {
-    auto& darkness = Builder::stretched("NameWindowDarkness", canvas);
-    Builder::image(darkness, darknessColor);
-    darkness.getObject()->setActive(false);
+    // Over the whole screen, not only the layout: the menu beside it is under the window too.
+    auto& darkness = *Engine::UI::RectTransform::of(UI::DarknessScreen::create(canvas, "NameWindowDarkness").object());
     auto& root = Builder::rect("NameWindow", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, nameWindowSize);
-    Builder::image(root, UI::Style::plate, "Sprites/UI/WindowFrame");
+    Builder::windowFrame(root);
     auto panel = root.getObject();
     UI::MainMenu::NameWindow::Parts parts;
     parts.uiRectTransformScreenDarkness = &darkness;

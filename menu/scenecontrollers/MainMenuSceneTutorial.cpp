@@ -17,6 +17,9 @@ namespace {
 using Builder = UI::ToolkitBuilder;
 
 constexpr const char* okTextID = "tutorial.ok";
+// Clear of the frame's rim, as a universal window's blocks are.
+constexpr float windowMargin = 48.0f;
+constexpr Engine::Vector2 okSize{360.0f, 100.0f};
 
 } // namespace
 
@@ -33,16 +36,18 @@ MainMenuSceneTutorial MainMenuSceneTutorial::build(const std::shared_ptr<Engine:
     auto& windowRect = Builder::rect("TutorialWindow", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f},
                                      windowSize);
     auto windowObject = windowRect.getObject();
-    Builder::image(windowRect, UI::Style::plate, "Sprites/UI/WindowFrame");
-    auto& textRect = Builder::rect("Text", windowObject, {0.0f, 0.35f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f},
-                                   {-60.0f, -30.0f});
+    // The frame of every other window, and the margins of their contents.
+    Builder::windowFrame(windowRect);
+    auto& textRect = Builder::stretched("Text", windowObject);
+    textRect.setOffsetMin({windowMargin, windowMargin + okSize.y + windowMargin * 0.5f});
+    textRect.setOffsetMax({-windowMargin, -windowMargin});
     auto& text = Builder::text(textRect, Builder::textColor);
     text.setFontSize(UI::Style::captionTextSize);
-    auto& ok = Builder::universalButton(windowObject, "ButtonOk", {0.0f, 0.0f}, {360.0f, 100.0f}, okTextID);
+    auto& ok = Builder::universalButton(windowObject, "ButtonOk", {0.0f, 0.0f}, okSize, okTextID);
     auto* okRect = Engine::UI::RectTransform::of(ok.object());
     okRect->setAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
     okRect->setPivot({0.5f, 0.0f});
-    okRect->setAnchoredPosition({0.0f, 40.0f});
+    okRect->setAnchoredPosition({0.0f, windowMargin});
     UI::Anim::ElementClips::addAnimator(windowObject);
     UI::Tutorial2::Window::Parts windowParts{&text, &ok};
     tutorial.window_ =

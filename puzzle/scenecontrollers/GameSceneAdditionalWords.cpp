@@ -33,7 +33,6 @@ namespace {
 using Builder = UI::ToolkitBuilder;
 using Engine::UI::RectTransform;
 
-constexpr Engine::Color darknessColor{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr Engine::Color frameColor{0.98f, 0.96f, 0.93f, 1.0f};
 // The white count reads over the gold fill and the dark bar alike on a dark rim.
 constexpr float progressOutlineWidth = 0.1f;
@@ -69,8 +68,9 @@ Engine::UI::Text& description(RectTransform& rect, const std::string& textID) {
 
 GameSceneAdditionalWords GameSceneAdditionalWords::build(const std::shared_ptr<Engine::Object>& canvas) {
     GameSceneAdditionalWords parts;
-    auto& rect = Builder::rect(UI::Game::AdditionalWordsButton::objectName, canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
-                               {-420.0f, -560.0f}, {buttonSide, buttonSide});
+    // Beside the ring, from the layout's bottom as the ring is.
+    auto& rect = Builder::rect(UI::Game::AdditionalWordsButton::objectName, canvas, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.5f},
+                               {-420.0f, 400.0f}, {buttonSide, buttonSide});
     // A clear picture takes the taps; the skeleton draws the button.
     Builder::image(rect, Engine::Color::clear());
     auto button = rect.getObject()->addComponent<Engine::UI::Button>();
@@ -91,10 +91,7 @@ GameSceneAdditionalWords GameSceneAdditionalWords::build(const std::shared_ptr<E
 }
 
 void GameSceneAdditionalWords::buildLayers(const std::shared_ptr<Engine::Object>& canvas) {
-    auto& dark = Builder::screenCover("AdditionalWordsDarkness", canvas);
-    Builder::image(dark, darknessColor);
-    darknessScreen_ = dark.getObject()->addComponent<UI::DarknessScreen>().get();
-    dark.getObject()->setActive(false);
+    darknessScreen_ = &UI::DarknessScreen::create(canvas, "AdditionalWordsDarkness");
 
     auto& root = Builder::rect("AdditionalWordsWindow", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
                                {windowWidth, windowHeight});

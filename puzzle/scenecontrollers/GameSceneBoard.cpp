@@ -71,11 +71,14 @@ Engine::UI::Image* addImage(const std::shared_ptr<Engine::Object>& object, Engin
 }
 
 // The composed word's letters, its place and the ring under it, in canvas units from the
-// screen's middle and its bottom.
+// layout's bottom: a taller screen gives its extra height to the grid above them.
 constexpr float wordLetterSize = 90.0f;
-constexpr float wordAreaY = -72.0f;
+constexpr float wordAreaY = 888.0f;
 constexpr float ringY = 460.0f;
 constexpr float ringPlateSide = 730.0f;
+// The grid's area: from just above the composed word to just below the top bar.
+constexpr float crosswordBottom = 941.0f;
+constexpr float crosswordTopMargin = 192.0f;
 
 // A round button of the style's colour with a white icon in its middle.
 Engine::UI::Button* makeButton(const std::string& name, const std::shared_ptr<Engine::Object>& parent,
@@ -122,8 +125,10 @@ std::unique_ptr<GameSceneBoard> GameSceneBoard::build() {
 
     board->starsProgressBar_ = GameSceneStarsBar::build(canvas);
 
-    // The grid fills the upper half below the top bar, above the composed word.
-    auto crossword = makeRect("Crossword", canvas, {0.05f, 0.49f}, {0.95f, 0.9f});
+    // The grid fills the upper part below the top bar, above the composed word.
+    auto crossword = makeRect("Crossword", canvas, {0.05f, 0.0f}, {0.95f, 1.0f});
+    RectTransform::of(crossword)->setOffsetMin({0.0f, crosswordBottom});
+    RectTransform::of(crossword)->setOffsetMax({0.0f, -crosswordTopMargin});
     auto opened = RectTransform::createObject("OpenedCells", crossword);
     auto closed = RectTransform::createObject("ClosedCells", crossword);
     auto cellSprite = Utils::LoadUtils::loadSpriteFromDatabase(UI::Game::CrosswordCell::closedSpritePath);
@@ -132,6 +137,7 @@ std::unique_ptr<GameSceneBoard> GameSceneBoard::build() {
 
     auto wordArea = RectTransform::createObject("WordArea", canvas);
     // Between the grid and the ring's top edge, touching neither.
+    RectTransform::of(wordArea)->setAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
     RectTransform::of(wordArea)->setAnchoredPosition({0.0f, wordAreaY});
     RectTransform::of(wordArea)->setSizeDelta({1000.0f, wordLetterSize * 1.2f});
     wordArea->addComponent<Engine::Anim::Animator>()->setController(UI::Anim::ElementClips::controller());
@@ -168,9 +174,11 @@ std::unique_ptr<GameSceneBoard> GameSceneBoard::build() {
     board->additionalWords_ = GameSceneAdditionalWords::build(canvas);
     board->extraButton_ = board->additionalWords_.getButton()->getObject();
     GameSceneTutorial::markElement(*board->extraButton_, GameSceneTutorial::additionalWordsButtonID);
-    auto* dictionaryButton = makeButton("wordDescriptionDictionaryButton", canvas, {420.0f, -560.0f}, 120.0f,
+    auto* dictionaryButton = makeButton("wordDescriptionDictionaryButton", canvas, {420.0f, 400.0f}, 120.0f,
                                          UI::Style::dictionaryIcon, UI::Style::hint);
     board->dictionaryButton_ = dictionaryButton->getObject();
+    // Beside the ring, from the layout's bottom as the ring is.
+    RectTransform::of(board->dictionaryButton_)->setAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
     board->wordDescriptionDictionaryButton_ =
         board->dictionaryButton_
             ->addComponent<UI::Game::WordDescriptionDictionary::WordDescriptionDictionaryButton>(

@@ -17,6 +17,7 @@ template <typename T>
 T* place(const Engine::Template& objectTemplate, const char* name, const std::shared_ptr<Engine::Object>& canvas,
          Engine::Vector2 position) {
     auto object = Engine::instantiate(objectTemplate, name, canvas);
+    Engine::UI::RectTransform::of(object)->setAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
     Engine::UI::RectTransform::of(object)->setAnchoredPosition(position);
     return object->getComponent<T>().get();
 }
@@ -26,10 +27,11 @@ std::shared_ptr<const Engine::Sprite> icon(const char* path) { return Engine::Re
 } // namespace
 
 GameSceneHintButtons GameSceneHintButtons::build(const std::shared_ptr<Engine::Object>& canvas) {
-    // Beside the ring, clear of the hidden-words and dictionary buttons between them.
+    // Beside the ring, clear of the hidden-words and dictionary buttons between them; from the
+    // layout's bottom, as the ring is.
     constexpr float x = 440.0f;
-    constexpr float upperY = -380.0f;
-    constexpr float lowerY = -740.0f;
+    constexpr float upperY = 580.0f;
+    constexpr float lowerY = 220.0f;
     GameSceneHintButtons buttons;
     buttons.light_ = place<UI::Game::HintButton>(UI::Game::HintButton::stockTemplate(icon(UI::Style::lightHintIcon), buttonSide),
                                                  lightHintButtonName, canvas, {-x, upperY});

@@ -30,14 +30,11 @@ GameSceneHintLayer GameSceneHintLayer::build(const std::shared_ptr<Engine::Objec
     GameSceneHintLayer layer;
     // The layer that takes the taps lies clear under the grid, so the cells stay in reach of the
     // hammer; its shade darkens everything up to the hammer button, which cancels.
-    auto darkness = UI::ToolkitBuilder::screenCover(darknessScreenName, canvas).getObject();
-    darkness->addComponent<Engine::UI::Image>()->setColor(Engine::Color::clear());
-    darkness->setSiblingIndex(gridObject.getSiblingIndex());
-    layer.darknessScreen_ = darkness->addComponent<UI::DarknessScreen>().get();
-    darkness->setActive(false);
+    layer.darknessScreen_ = &UI::DarknessScreen::create(canvas, darknessScreenName, Engine::Color::clear());
+    layer.darknessScreen_->object()->setSiblingIndex(gridObject.getSiblingIndex());
     auto shade = UI::ToolkitBuilder::screenCover(shadeName, canvas).getObject();
     auto shadeImage = shade->addComponent<Engine::UI::Image>();
-    shadeImage->setColor({0.0f, 0.0f, 0.0f, 0.6f});
+    shadeImage->setColor(UI::DarknessScreen::color);
     shadeImage->setRaycastTarget(false);
     shade->setActive(false);
     layer.darknessScreen_->setShade(shade, hammerButtonObject.weak_from_this());

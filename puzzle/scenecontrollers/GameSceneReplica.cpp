@@ -71,7 +71,7 @@ UI::Game::ScreenReplica* GameSceneReplica::build(const std::shared_ptr<Engine::O
     column->setChildAlignment(Engine::UI::LayoutGroup::Alignment::middleCenter);
 
     // The ribbon sets the rows' heights; they are as wide as its row width.
-    const float rowWidth = UI::Game::ScreenReplica::rowWidthPercent / 100.0f * Engine::UI::Canvas::referenceWidth;
+    const float rowWidth = UI::Game::ScreenReplica::rowWidthPercent / 100.0f * UI::Style::layoutWidth;
     UI::Game::ScreenReplica::Parts parts;
     parts.uiRectTransformImageRibbon = &ribbon;
     auto& textRow = row("PlaceText", ribbon.getObject(), rowWidth);

@@ -61,8 +61,8 @@ GameSceneTutorial GameSceneTutorial::build(const std::shared_ptr<Engine::Object>
     parts.uiHand = hand.get();
     tutorial.screen_ = screenObject->addComponent<UI::Tutorial::Screen>(std::move(parts)).get();
 
-    // A strip at the top over the dimmed bar, clear of the grid and the ring: the lessons of
-    // the ring raise it there; the others, whose controls are below, show it that much lower.
+    // A strip at the top over the dimmed bar, clear of the grid and the ring: the lessons
+    // raise it there from this place.
     const float raise = UI::Tutorial::Levels::LevelBase::raiseOf(static_cast<float>(Utils::ScreenUtils::getSizeInReferenceSpace().y));
     auto& windowRect = Builder::rect("TutorialWindow", canvas, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f},
                                      {0.0f, -windowTopMargin - raise}, {windowWidth, 0.0f});

@@ -1,5 +1,6 @@
 #include "server/connection/Manager.h"
 
+#include "data/network/ServerSettings.h"
 #include "data/save/Manager.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
@@ -106,10 +107,16 @@ void Manager::onUpdate(float deltaTime) {
             pastCheckOnline_ -= 1.0f;
             --checkOnlineSeconds_;
             if (checkOnlineSeconds_ <= 0) {
-                isNeedCheckOnline_ = false;
-                // The rest of this pass waits for the check; later frames run their own.
-                Engine::forget(checkThenFinishPass(deltaTime));
-                return;
+                // With no game server set the check could only fail by the network, at once:
+                // it comes due again without a request made.
+                if (!Network::ServerSettings::hasGameServer()) {
+                    setCheckOnline(checkOnlineDelaySeconds);
+                } else {
+                    isNeedCheckOnline_ = false;
+                    // The rest of this pass waits for the check; later frames run their own.
+                    Engine::forget(checkThenFinishPass(deltaTime));
+                    return;
+                }
             }
         }
     }

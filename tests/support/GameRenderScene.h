@@ -5,6 +5,7 @@
 #include "data/localization/Manager.h"
 #include "data/save/Manager.h"
 #include "frame/base/utils/SceneUtils.h"
+#include "data/utils/ScreenUtils.h"
 #include "engine/backends/sdl/OffscreenPlatform.h"
 #include "engine/core/Host.h"
 #include "engine/core/Worker.h"
@@ -72,6 +73,7 @@ protected:
         settings_.emplace([&](Engine::Settings& s) {
             s.persistentDataPath = (dir_.path() / "data").string();
             s.culture = start_.culture;
+            Game::Utils::ScreenUtils::applyLayout(s);
         });
         Game::Utils::SceneUtils::reset();
         auto created = Engine::OffscreenPlatform::create(width, height);

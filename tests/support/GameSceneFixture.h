@@ -8,6 +8,7 @@
 #include "common/Random.h"
 #include "data/internaldata/Manager.h"
 #include "frame/base/utils/SceneUtils.h"
+#include "data/utils/ScreenUtils.h"
 #include "data/backgrounds/Manager.h"
 #include "data/localization/Manager.h"
 #include "data/save/Entity.h"
@@ -210,6 +211,7 @@ protected:
         settings_.emplace([&](Engine::Settings& s) {
             s.persistentDataPath = (dataPath.empty() ? dir_.path() / "data" : dataPath).string();
             s.culture = languageID == "ru" ? "ru-RU" : "en-US";
+            Game::Utils::ScreenUtils::applyLayout(s);
         });
         model = std::make_unique<Game::Managers::InternalData::Manager>();
         model->setLanguageID(languageID);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Constants.h"
 #include "data/awaiters/TimeTaskAwaiter.h"
 #include "data/save/FileUtils.h"
 #include "data/time/Manager.h"
@@ -66,8 +67,10 @@ public:
     static constexpr float frameScale = 1.25f;
     static MenuTutorialTypes::TutorialElement::Settings frameOf(const ButtonDesc& button) {
         MenuTutorialTypes::TutorialElement::Settings settings;
-        settings.y = (Engine::UI::Canvas::referenceHeight * 0.5f + button.position.y) / Engine::UI::Canvas::referenceHeight;
-        settings.width = button.size.x * frameScale / Engine::UI::Canvas::referenceWidth;
+        constexpr auto reference = Korvalin::Lumetria::Game::Constants::referenceScreenSize;
+        const auto height = static_cast<float>(reference.y);
+        settings.y = (height * 0.5f + button.position.y) / height;
+        settings.width = button.size.x * frameScale / static_cast<float>(reference.x);
         settings.heightRatio = button.size.x / button.size.y;
         return settings;
     }

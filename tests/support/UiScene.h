@@ -14,14 +14,16 @@
 
 namespace TestSupport {
 
-// A headless host with a screen of the given size and one canvas "Canvas"; the settings come
-// back as they were when the scene goes.
+// A headless host with a screen of the given size and one canvas "Canvas" laid out 1080 units
+// wide and at least 1920 high; the settings come back as they were when the scene goes.
 class UiScene {
 public:
     explicit UiScene(int screenWidth = 1080, int screenHeight = 1920)
         : screen_([&](Engine::Settings& settings) {
               settings.screenWidth = screenWidth;
               settings.screenHeight = screenHeight;
+              settings.layoutWidth = 1080.0f;
+              settings.layoutMinHeight = 1920.0f;
           }) {
         host_ = std::make_unique<Engine::Host>();
         canvasObject_ = Engine::UI::Canvas::create("Canvas");

@@ -24,18 +24,20 @@ wait_for_scene Game
 # The ring and the grid fade in after the scene starts.
 sleep 3
 
-# The ring's letters with seed 7, in the 1080 x 1920 layout (y from the top): T on top, A lower
-# right, E lower left. The window shows the layout scaled by the smaller of width / 1080 and
+# The ring's letters with seed 7, in layout units from the layout's bottom middle, where the ring
+# stands: T on top, A lower right, E lower left. The layout is 1080 wide and at least 1920 high,
+# taller in a taller window; the window shows it scaled by the smaller of width / 1080 and
 # height / 1920, centred.
 at() {
   awk -v u="$1" -v v="$2" -v w="$width" -v h="$height" 'BEGIN {
     s = w / 1080 < h / 1920 ? w / 1080 : h / 1920
-    printf "%d %d", (w - 1080 * s) / 2 + u * s, (h - 1920 * s) / 2 + v * s
+    l = h / s > 1920 ? h / s : 1920
+    printf "%d %d", w / 2 + u * s, (h + l * s) / 2 - v * s
   }'
 }
-read -r -a t <<<"$(at 540 1242)"
-read -r -a a <<<"$(at 710 1538)"
-read -r -a e <<<"$(at 370 1538)"
+read -r -a t <<<"$(at 0 678)"
+read -r -a a <<<"$(at 170 382)"
+read -r -a e <<<"$(at -170 382)"
 echo "T at ${t[*]}, E at ${e[*]}, A at ${a[*]}"
 
 # Moves the pointer from one point to another in a few steps, as a hand would.

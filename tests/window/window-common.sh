@@ -7,8 +7,8 @@ if [ "${LUMETRIA_INSIDE_XVFB:-}" != 1 ]; then
     command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/deps"; exit 1; }
   done
   export LUMETRIA_INSIDE_XVFB=1
-  # Room for a landscape full-HD window.
-  exec xvfb-run -a -s "-screen 0 2048x1280x24" "$0" "$@"
+  # Room for a landscape full-HD window and a tall phone's 1080 x 2340.
+  exec xvfb-run -a -s "-screen 0 2048x2400x24" "$0" "$@"
 fi
 
 # SDL loads the Mesa GL libraries and unloads them at exit, so what they keep until exit would be

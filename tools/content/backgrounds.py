@@ -77,7 +77,8 @@ def draw_picture(motif, top, bottom, k, size):
     s = w / 1080
     if motif == "sun":
         r = 170 * s
-        cy = h * (0.62 - 0.08 * k)
+        # Rising from the horizon, below the rows the menu's logo stands on in any window.
+        cy = h * (0.74 - 0.04 * k)
         for i, a in enumerate((40, 70, 255)):
             rr = r * (1.9 - 0.45 * i)
             d.ellipse([w / 2 - rr, cy - rr, w / 2 + rr, cy + rr], fill=(255, 236, 190, a))
@@ -107,7 +108,9 @@ def draw_picture(motif, top, bottom, k, size):
             d.polygon(pts, fill=shade(bottom_k, 1.3 - 0.1 * i) + (200,))
     elif motif == "dunes":
         r = 120 * s
-        cx, cy = w * (0.2 + 0.15 * k), h * 0.2
+        # Low at the left, sinking to the far dunes: below the logo's rows in a portrait window,
+        # beside it in a wide one.
+        cx, cy = w * 0.16, h * (0.4 + 0.015 * k)
         d.ellipse([cx - r, cy - r, cx + r, cy + r], fill=(255, 250, 220, 255))
         for i in range(4):
             base = h * (0.5 + 0.13 * i)
@@ -164,7 +167,8 @@ def draw_picture(motif, top, bottom, k, size):
                         d.ellipse([x - 6 * s, y - 2 * s, x + 6 * s, y + 10 * s], fill=(250, 252, 255, 255))
     elif motif == "harbor":
         r = 110 * s
-        cy = h * (0.42 - 0.04 * k)
+        # Setting behind the town, below the logo's rows.
+        cy = h * (0.5 + 0.02 * k)
         d.ellipse([w * 0.7 - r, cy - r, w * 0.7 + r, cy + r], fill=(255, 220, 170, 255))
         water = h * 0.62
         x = 0
@@ -232,7 +236,8 @@ def draw_picture(motif, top, bottom, k, size):
             pts.append((w, h))
             d.polygon(pts, fill=shade(bottom_k, 1.45 - 0.17 * i) + (255,))
         r = 70 * s
-        cx, cy = w * (0.75 - 0.1 * k), h * 0.15
+        # High in the corner, beside the logo rather than behind it.
+        cx, cy = w * 0.92, h * (0.05 + 0.01 * k)
         d.ellipse([cx - r, cy - r, cx + r, cy + r], fill=(255, 245, 210, 255))
     elif motif == "night":
         for _ in range(160 + 20 * k):
@@ -240,7 +245,8 @@ def draw_picture(motif, top, bottom, k, size):
             rr = rng.uniform(1.5, 4.5) * s
             d.ellipse([x - rr, y - rr, x + rr, y + rr], fill=(255, 250, 230, rng.randint(120, 255)))
         r = 120 * s
-        cx, cy = w * 0.7, h * (0.2 + 0.03 * k)
+        # Low over the hills, below the logo's rows.
+        cx, cy = w * 0.7, h * (0.62 - 0.02 * k)
         d.ellipse([cx - r, cy - r, cx + r, cy + r], fill=(250, 240, 200, 255))
         sky = mix(top_k, bottom_k, (cy - 20 * s) / (h - 1))  # the sky's own tone there hides the disc
         d.ellipse([cx - r + 50 * s, cy - r - 20 * s, cx + r + 50 * s, cy + r - 20 * s], fill=sky + (255,))
@@ -283,7 +289,8 @@ def draw_picture(motif, top, bottom, k, size):
             rr = (2 + 8 * (y - horizon) / (h - horizon)) * s
             d.ellipse([x - rr, y - rr * 1.6, x + rr, y + rr * 1.6], fill=(170, 130, 220, 220))
         r = 90 * s
-        cx, cy = w * (0.3 + 0.1 * k), horizon - 60 * s
+        # Setting at the horizon, below the logo's rows.
+        cx, cy = w * (0.3 + 0.1 * k), horizon - 20 * s
         d.ellipse([cx - r, cy - r, cx + r, cy + r], fill=(255, 214, 150, 255))
         d.rectangle([0, horizon - 30 * s, w, horizon], fill=shade(bottom_k, 0.9) + (255,))
     elif motif == "reef":

@@ -2,7 +2,9 @@
 
 #include "engine/resources/Sprite.h"
 #include "engine/ui/AspectRatioFitter.h"
+#include "engine/core/Object.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 
 namespace Korvalin::Lumetria::Game::UI::Background {
 
@@ -16,6 +18,12 @@ void Background::setSprite(std::shared_ptr<const Engine::Sprite> sprite) {
 }
 
 void Background::setColor(Engine::Color color) { parts_.uiImage->setColor(color); }
+
+void Background::setIsCard(bool isCard) {
+    isCard_ = isCard;
+    if (parts_.uiMask) parts_.uiMask->setEnabled(isCard);
+    if (parts_.uiCardEdge) parts_.uiCardEdge->setActive(isCard);
+}
 
 const std::shared_ptr<const Engine::Sprite>& Background::getSprite() const { return parts_.uiImage->getSprite(); }
 

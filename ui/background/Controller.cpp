@@ -8,8 +8,11 @@
 #include "engine/core/WeakCallback.h"
 #include "engine/resources/ResourceDatabase.h"
 #include "engine/ui/AspectRatioFitter.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/Style.h"
 #include "ui/ToolkitBuilder.h"
 #include "ui/anim/ElementClips.h"
 
@@ -34,18 +37,56 @@ Anim::Base::Settings elementSettings() {
     return settings;
 }
 
+// What the pictures are tinted with behind the sliding cards of a change.
+constexpr Engine::Color backdropTint{0.45f, 0.46f, 0.52f, 1.0f};
+// The cards' rim and shadow, in canvas units.
+constexpr float cardRim = 8.0f;
+constexpr Engine::Color cardRimColor{1.0f, 1.0f, 1.0f, 0.9f};
+constexpr Engine::Color cardShadowColor{0.0f, 0.0f, 0.0f, 0.45f};
+
 // The element is a screen-sized frame that moves and scales; the fitter centres its own
-// rectangle, so the picture covering the frame is a child.
-Background* makePicture(const std::string& name, const std::shared_ptr<Engine::Object>& parent) {
+// rectangle, so the picture covering the frame is a child, cut to the frame while it is a card.
+Background* makePicture(const std::string& name, const std::shared_ptr<Engine::Object>& parent, bool isCard) {
     auto object = stretched(name, parent);
-    auto picture = Engine::UI::RectTransform::createObject("Image", object);
+    Background::Parts parts;
+    if (isCard) {
+        auto edge = stretched("Edge", object);
+        auto shadow = stretched("Shadow", edge);
+        Engine::UI::RectTransform::of(shadow)->setOffsetMin({-cardRim, -cardRim - Style::shadowOffset * 2.0f});
+        Engine::UI::RectTransform::of(shadow)->setOffsetMax({cardRim, cardRim - Style::shadowOffset * 2.0f});
+        shadow->addComponent<Engine::UI::Image>()->setColor(cardShadowColor);
+        auto rim = stretched("Rim", edge);
+        Engine::UI::RectTransform::of(rim)->setOffsetMin({-cardRim, -cardRim});
+        Engine::UI::RectTransform::of(rim)->setOffsetMax({cardRim, cardRim});
+        rim->addComponent<Engine::UI::Image>()->setColor(cardRimColor);
+        for (const auto& part : {shadow, rim}) part->getComponent<Engine::UI::Image>()->setRaycastTarget(false);
+        edge->setActive(false);
+        parts.uiCardEdge = edge.get();
+    }
+    auto clip = stretched("Clip", object);
+    if (isCard) {
+        parts.uiMask = clip->addComponent<Engine::UI::RectMask>().get();
+        parts.uiMask->setEnabled(false);
+    }
+    auto picture = Engine::UI::RectTransform::createObject("Image", clip);
     auto image = picture->addComponent<Engine::UI::Image>();
     image->setRaycastTarget(false);
     image->setEnabled(false);
     auto fitter = picture->addComponent<Engine::UI::AspectRatioFitter>();
     fitter->setAspectMode(Engine::UI::AspectRatioFitter::AspectMode::envelopeParent);
     Anim::ElementClips::addAnimator(object);
-    return object->addComponent<Background>(Background::Parts{image.get(), fitter.get()}, elementSettings()).get();
+    parts.uiImage = image.get();
+    parts.uiAspectRatioFitter = fitter.get();
+    return object->addComponent<Background>(parts, elementSettings()).get();
+}
+
+// A dimmed copy of a picture over the whole layer, under the cards; off until a change.
+Background* makeBackdrop(const std::string& name, const std::shared_ptr<Engine::Object>& parent) {
+    Background* backdrop = makePicture(name, parent, false);
+    backdrop->object()->addComponent<Engine::UI::CanvasGroup>();
+    backdrop->setColor(backdropTint);
+    backdrop->object()->setActive(false);
+    return backdrop;
 }
 
 } // namespace
@@ -55,13 +96,19 @@ std::shared_ptr<Controller> Controller::create(const std::shared_ptr<Engine::Obj
     auto root = ToolkitBuilder::screenCover("Background", parent).getObject();
 
     auto main = stretched("LayerMain", root);
-    stretched("ImageColor", main)->addComponent<Engine::UI::Image>()->setColor({0.08f, 0.09f, 0.14f, 1.0f});
+    stretched("ImageColor", main)->addComponent<Engine::UI::Image>()->setColor(baseColor);
+    // Under the cards of a change the pictures themselves, dimmed: no bare gap shows between or
+    // around them.
+    auto backdrops = stretched("Backdrops", main);
+    LayerMain::Parts layerParts;
+    layerParts.uiBackdropCurrent = makeBackdrop("BackdropCurrent", backdrops);
+    layerParts.uiBackdropNext = makeBackdrop("BackdropNext", backdrops);
     auto pictures = stretched("Backgrounds", main);
-    Background* current = makePicture("BackgroundCurrent", pictures);
-    Background* next = makePicture("BackgroundNext", pictures);
+    layerParts.uiBackgroundCurrent = makePicture("BackgroundCurrent", pictures, true);
+    layerParts.uiBackgroundNext = makePicture("BackgroundNext", pictures, true);
     // The next picture waits off screen until a change brings it in.
-    next->setPos(static_cast<float>(Utils::ScreenUtils::getSizeInReferenceSpace().x), 0.0f);
-    auto layerMain = main->addComponent<LayerMain>(current, next);
+    layerParts.uiBackgroundNext->setPos(static_cast<float>(Utils::ScreenUtils::getSizeInReferenceSpace().x), 0.0f);
+    auto layerMain = main->addComponent<LayerMain>(layerParts);
 
     auto layerAnim = stretched("LayerAnim", root)->addComponent<LayerAnim>();
 

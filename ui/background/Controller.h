@@ -32,6 +32,8 @@ public:
     using ChangeBackgroundEndedEvent = std::function<void()>;
 
     static constexpr float vignetteShowHideTime = 0.25f;
+    // The layer's own colour under the pictures, for a frame with no picture yet.
+    static constexpr Engine::Color baseColor{0.08f, 0.09f, 0.14f, 1.0f};
 
     struct Parts {
         LayerMain* uiLayerMain = nullptr;

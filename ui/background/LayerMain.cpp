@@ -29,7 +29,16 @@ void LayerMain::changeBackground(std::shared_ptr<const Engine::Sprite> spriteNew
     changeBackgroundEndedEvent_ = std::move(changeBackgroundEndedEvent);
     uiBackgroundNext_->setPos(screenWidth(*Engine::UI::RectTransform::of(object())), 0.0f);
     uiBackgroundNext_->show(true);
+    if (uiBackdropCurrent_ && uiBackdropNext_) {
+        uiBackdropCurrent_->setSprite(uiBackgroundCurrent_->getSprite());
+        uiBackdropNext_->setSprite(spriteNewBackground);
+        uiBackdropCurrent_->object()->setActive(true);
+        uiBackdropNext_->object()->setActive(true);
+        uiBackdropCurrent_->setAlpha(1.0f);
+        uiBackdropNext_->setAlpha(0.0f);
+    }
     uiBackgroundNext_->setSprite(std::move(spriteNewBackground));
+    setIsCards(true);
     uiBackgroundCurrent_->setScaleEndedEvent(
         Engine::weakCallback(*this, [this](Anim::Base&, Engine::Vector2, Engine::Vector2, float) { onStage1Ended(); }));
     scaleBoth(shrunkScale);
@@ -42,6 +51,8 @@ void LayerMain::onStage1Ended() {
     Engine::Vector2 offset{-screenWidth(*Engine::UI::RectTransform::of(object())), 0.0f};
     uiBackgroundCurrent_->moveAnim(offset, moveTime, false);
     uiBackgroundNext_->moveAnim(offset, moveTime, false);
+    // The next picture's backdrop comes up over the current one's as its card arrives.
+    if (uiBackdropNext_) uiBackdropNext_->alphaAnim(1.0f, moveTime, false);
 }
 
 void LayerMain::onStage2Ended() {
@@ -54,7 +65,17 @@ void LayerMain::onStage2Ended() {
 
 void LayerMain::onStage3Ended() {
     uiBackgroundCurrent_->setScaleEndedEvent(nullptr);
+    // The next picture covers the screen again: nothing under it needs drawing.
+    setIsCards(false);
+    for (Background* backdrop : {uiBackdropCurrent_, uiBackdropNext_}) {
+        if (backdrop) backdrop->object()->setActive(false);
+    }
     call(changeBackgroundEndedEvent_);
+}
+
+void LayerMain::setIsCards(bool isCards) {
+    uiBackgroundCurrent_->setIsCard(isCards);
+    uiBackgroundNext_->setIsCard(isCards);
 }
 
 void LayerMain::scaleBoth(float scale) {

@@ -1,8 +1,20 @@
 #include "frame/base/window/DarknessScreen.h"
 
 #include "engine/core/Object.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "frame/base/window/ScreenCover.h"
 
 namespace Korvalin::Lumetria::Game::Managers::Window {
+
+DarknessScreen& DarknessScreen::create(const std::shared_ptr<Engine::Object>& parent, const std::string& name,
+                                       Engine::Color layerColor) {
+    auto object = ScreenCover::create(name, parent).getObject();
+    object->addComponent<Engine::UI::Image>()->setColor(layerColor);
+    auto& darkness = *object->addComponent<DarknessScreen>();
+    object->setActive(false);
+    return darkness;
+}
 
 bool DarknessScreen::checkShowPossibility() const { return object() && !object()->isActiveSelf(); }
 

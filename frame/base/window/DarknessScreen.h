@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/ui/PointerClickHandler.h"
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace Engine {
 class Object;
@@ -18,6 +20,14 @@ namespace Korvalin::Lumetria::Game::Managers::Window {
 class DarknessScreen final : public Engine::Component, public Engine::UI::PointerClickHandler {
 public:
     using ClickedEvent = std::function<void()>;
+
+    // The dimming every window and screen lies over.
+    static constexpr Engine::Color color{0.0f, 0.0f, 0.0f, 0.6f};
+
+    // A layer of that colour over the whole screen, bands included (ScreenCover), under parent
+    // and drawn after what parent holds already; off until shown.
+    static DarknessScreen& create(const std::shared_ptr<Engine::Object>& parent, const std::string& name,
+                                  Engine::Color layerColor = color);
 
     void setClickedEvent(ClickedEvent clickedEvent) { clickedEvent_ = std::move(clickedEvent); }
     // A dark picture drawn elsewhere in the tree, on and off with the layer: the layer itself may

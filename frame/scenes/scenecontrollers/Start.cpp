@@ -34,6 +34,7 @@
 #include "ui/anim/Screen.h"
 #include "ui/notification/NotificationController.h"
 #include "ui/start/ProgressBar.h"
+#include "ui/Style.h"
 #include "ui/ToolkitBuilder.h"
 
 #include <algorithm>
@@ -46,10 +47,11 @@
 namespace Korvalin::Lumetria::Game::SceneControllers {
 namespace {
 
-const Engine::Color backgroundColor{0.10f, 0.12f, 0.20f};
-const Engine::Color barColor{0.22f, 0.25f, 0.36f};
-const Engine::Color fillColor{0.98f, 0.78f, 0.26f};
-const Engine::Color bannerColor{0.95f, 0.95f, 0.97f};
+// The bar is the menu's star bar: its dark rounded track, the gold fill inset in it.
+constexpr Engine::Vector2 barSize{840.0f, 72.0f};
+constexpr float barTrackSlice = 40.0f;
+constexpr float barFillSlice = 50.0f;
+constexpr float barFillInset = 12.0f;
 
 Engine::UI::RectTransform& element(const char* name, const std::shared_ptr<Engine::Object>& parent, Engine::Vector2 pos,
                                    Engine::Vector2 size) {
@@ -129,8 +131,10 @@ void Start::scaleLoadingStageDescs(LoadingStageDescs& descs) {
 }
 
 void Start::onCreate() {
+    using Builder = UI::ToolkitBuilder;
     auto canvas = Engine::UI::Canvas::create("Canvas");
-    UI::ToolkitBuilder::screenCover("Background", canvas).getObject()->addComponent<Engine::UI::Image>()->setColor(backgroundColor);
+    // The style's backdrop over the whole screen: its navy lit from behind the logo.
+    Builder::image(Builder::screenCover("Background", canvas), Engine::Color::white(), UI::Style::backdropSprite).setRaycastTarget(false);
 
     auto& logo = element("Logo", canvas, {0.0f, 250.0f}, {900.0f, 450.0f});
     uiSkeletonLogo_ = logo.getObject()->addComponent<Engine::Anim::SkeletonAnimation>();
@@ -144,25 +148,26 @@ void Start::onCreate() {
     auto screenSettings = stockHidden();
     screenSettings.isVisibilityEqualsActive = false;
     uiProgressBarScreen_ = screen.getObject()->addComponent<UI::Anim::Screen>(screenSettings);
-    auto& bar = element("ProgressBar", screen.getObject(), {0.0f, -450.0f}, {840.0f, 30.0f});
-    bar.getObject()->addComponent<Engine::UI::Image>()->setColor(barColor);
-    auto& fill = element("Fill", bar.getObject(), {0.0f, 0.0f}, {0.0f, 0.0f});
+    auto& bar = element("ProgressBar", screen.getObject(), {0.0f, -450.0f}, barSize);
+    Builder::image(bar, Engine::Color::white(), UI::Style::starBarSprite).setBorder({barTrackSlice, 0.0f, barTrackSlice, 0.0f});
+    // The fill's width follows the progress over the track; its round ends reach half its height
+    // beyond, so it starts as a dot and ends at the bar's ends.
+    const float fillHeight = barSize.y - 2.0f * barFillInset;
+    auto& track = stretched("Track", bar.getObject());
+    track.setOffsetMin({barFillInset + fillHeight * 0.5f, barFillInset});
+    track.setOffsetMax({-barFillInset - fillHeight * 0.5f, -barFillInset});
+    auto& fill = element("Fill", track.getObject(), {0.0f, 0.0f}, {0.0f, 0.0f});
     fill.setAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
     fill.setPivot({0.0f, 0.5f});
-    fill.getObject()->addComponent<Engine::UI::Image>()->setColor(fillColor);
-    uiProgressBar_ = bar.getObject()->addComponent<UI::Start::ProgressBar>(UI::Start::ProgressBar::Settings{&bar, &fill});
+    auto& fillPicture = stretched("Picture", fill.getObject());
+    fillPicture.setOffsetMin({-fillHeight * 0.5f, 0.0f});
+    fillPicture.setOffsetMax({fillHeight * 0.5f, 0.0f});
+    Builder::image(fillPicture, Engine::Color::white(), UI::Style::starBarFillSprite).setBorder({barFillSlice, 0.0f, barFillSlice, 0.0f});
+    uiProgressBar_ = bar.getObject()->addComponent<UI::Start::ProgressBar>(UI::Start::ProgressBar::Settings{&track, &fill});
 
-    auto& banner = element("Notification", canvas, {0.0f, 800.0f}, {900.0f, 120.0f});
-    banner.getObject()->addComponent<Engine::UI::Image>()->setColor(bannerColor);
-    banner.getObject()->addComponent<Engine::UI::CanvasGroup>();
-    animate(banner.getObject());
-    auto& label = stretched("Label", banner.getObject());
-    auto text = label.getObject()->addComponent<Engine::UI::Text>();
-    text->setColor({0.1f, 0.1f, 0.15f});
-    text->setHorizontalAlignment(Engine::TextLayout::HorizontalAlignment::center);
-    text->setVerticalAlignment(Engine::TextLayout::VerticalAlignment::middle);
+    // The banner of every other scene.
     uiNotificationController_ =
-        banner.getObject()->addComponent<UI::Notification::NotificationController>(text.get(), stockHidden());
+        Builder::banner(canvas, {0.0f, 800.0f}, 900.0f).getObject()->getComponent<UI::Notification::NotificationController>();
 }
 
 std::string Start::getLogoAnimationName(const char* suffix) const {

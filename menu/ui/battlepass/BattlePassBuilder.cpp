@@ -121,7 +121,7 @@ Engine::Template separatorTemplate() {
 
 ContentPanel* contentPanel(const std::shared_ptr<Engine::Object>& parent) {
     auto& root = Builder::rect("ContentPanel", parent, {0.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, 0.0f},
-                               {static_cast<float>(Engine::UI::Canvas::referenceWidth), 0.0f});
+                               {UI::Style::layoutWidth, 0.0f});
     ContentPanel::Parts parts;
     parts.uiTopUnderline = &Builder::rect("TopUnderline", root.getObject(), {0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f},
                                           {0.0f, B::underlineHeight});
@@ -143,7 +143,7 @@ ContentPanel* contentPanel(const std::shared_ptr<Engine::Object>& parent) {
     Builder::image(line, Style::gold).setRaycastTarget(false);
     parts.uiStarLine = &line;
     const float rightLeft = B::starLineX + B::starLineWidth * 0.5f;
-    const float rightWidth = static_cast<float>(Engine::UI::Canvas::referenceWidth) - rightLeft;
+    const float rightWidth = UI::Style::layoutWidth - rightLeft;
     auto& freeTitle = Builder::rect("FreeTitle", content.getObject(), {0.0f, 1.0f}, {0.0f, 1.0f}, {0.5f, 0.5f},
                                     {(B::starLineX - B::starLineWidth * 0.5f) * 0.5f, 0.0f}, {B::starLineX - 60.0f, B::titleHeight});
     label(freeTitle, Style::captionLight, Style::captionTextSize, "mainMenu.battlePass.free");
@@ -162,7 +162,7 @@ ContentPanel* contentPanel(const std::shared_ptr<Engine::Object>& parent) {
 
 PurchaseScreen* purchaseScreen(const std::shared_ptr<Engine::Object>& parent) {
     auto& root = Builder::stretched("PurchaseScreen", parent);
-    Builder::image(root, Style::background);
+    Builder::image(Builder::screenCover("Backdrop", root.getObject()), Style::background);
     PurchaseScreen::Parts parts;
     auto& name = Builder::rect("Name", root.getObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 520.0f}, {900.0f, 120.0f});
     parts.uiNameText = &label(name, Style::captionLight, Style::titleTextSize, "mainMenu.battlePass.title");
@@ -187,8 +187,9 @@ PurchaseScreen* purchaseScreen(const std::shared_ptr<Engine::Object>& parent) {
 
 BattlePassScreen* BattlePassBuilder::buildScreen(const std::shared_ptr<Engine::Object>& canvas) {
     auto& root = Builder::stretched(screenName, canvas);
-    // The layer takes every tap while it is up, so nothing beneath reacts.
-    Builder::image(root, Style::background);
+    // The layer takes every tap while it is up, so nothing beneath reacts; its backdrop covers
+    // the whole screen, beside the layout too.
+    Builder::image(Builder::screenCover("Backdrop", root.getObject()), Style::background);
     BattlePassScreen::Parts parts;
     auto& top = Builder::rect("TopPanel", root.getObject(), {0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {0.0f, topPanelHeight});
     auto& topImage = Builder::image(top, Style::panel);

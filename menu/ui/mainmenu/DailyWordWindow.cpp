@@ -29,9 +29,17 @@ using Rules = Managers::DailyWord::Rules;
 using Status = Enums::MainMenu::DailyWordProgressStatus;
 
 std::string DailyWordWindow::formatTimerText(const std::string& leadIn, int seconds) {
+    std::string text;
+    formatTimerText(leadIn, seconds, text);
+    return text;
+}
+
+void DailyWordWindow::formatTimerText(const std::string& leadIn, int seconds, std::string& text) {
     char time[48];
     std::snprintf(time, sizeof time, "%02d:%02d:%02d", seconds / 3600, seconds % 3600 / 60, seconds % 60);
-    return leadIn + " " + time;
+    text.assign(leadIn);
+    text += ' ';
+    text += time;
 }
 
 std::string DailyWordWindow::getText(const char* id) const {
@@ -93,7 +101,9 @@ void DailyWordWindow::setTimerValue(int seconds) {
     if (!isAvailable_ || isNeedShowGift_ || isButtonAsNext_) return;
     // Read once: a language change builds the menu anew.
     if (timerLeadIn_.empty()) timerLeadIn_ = getText("mainMenu.dailyWord.next");
-    if (parts_.uiLabelTimer) parts_.uiLabelTimer->setText(formatTimerText(timerLeadIn_, seconds));
+    // Written over the last second's text: a turning second takes no memory.
+    formatTimerText(timerLeadIn_, seconds, timerText_);
+    if (parts_.uiLabelTimer) parts_.uiLabelTimer->setText(timerText_);
     if (uiButtonDailyWord_) uiButtonDailyWord_->setTime(seconds);
 }
 

@@ -77,6 +77,8 @@ public:
 
     // "{lead-in} 01:02:05" for 3725 seconds.
     static std::string formatTimerText(const std::string& leadIn, int seconds);
+    // The same into text, whose room is kept between seconds.
+    static void formatTimerText(const std::string& leadIn, int seconds, std::string& text);
 
 protected:
     void onLogicInit() override;
@@ -104,6 +106,7 @@ private:
     bool isButtonAsNext_ = false;
     bool isButtonWired_ = false;
     std::string timerLeadIn_;
+    std::string timerText_;
 };
 
 } // namespace Korvalin::Lumetria::Game::UI::MainMenu

@@ -2,10 +2,13 @@
 
 #include "data/utils/ScreenUtils.h"
 #include "engine/core/WeakCallback.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "menu/interfaces/tutorial2/IWindowToController.h"
 #include "ui/UniversalButton.h"
 
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace Korvalin::Lumetria::Game::UI::Tutorial2 {
@@ -15,6 +18,7 @@ Window::Window(Parts parts, Settings settings) : Lesson::Window(parts.uiTextDesc
 void Window::onCreate() {
     Lesson::Window::onCreate();
     if (!parts_.uiButtonOk) throw std::logic_error("UI::Tutorial2::Window: needs its OK button");
+    if (const auto* rect = Engine::UI::RectTransform::of(object())) builtHeight_ = rect->getSize().y;
 }
 
 void Window::init() {
@@ -26,8 +30,20 @@ void Window::init() {
 }
 
 void Window::showAnim(const std::string& description, bool isSkipAnimationEvent) {
-    setDescription(description);
+    fitTo(description);
     Lesson::Window::showAnim(isSkipAnimationEvent);
+}
+
+void Window::fitTo(const std::string& description) {
+    setDescription(description);
+    auto* rect = Engine::UI::RectTransform::of(object());
+    auto* textRect = Engine::UI::RectTransform::of(parts_.uiTextDescription->object());
+    if (!rect || !textRect) return;
+    // The text stretches with the window: what lies around it stays.
+    const float around = rect->getSize().y - textRect->getSize().y;
+    const float textHeight =
+        parts_.uiTextDescription->getPreferredValues(textRect->getSize().x, std::numeric_limits<float>::infinity()).y;
+    rect->setSize({rect->getSize().x, std::max(builtHeight_, around + textHeight)});
 }
 
 void Window::onAnimStartedEvent(const std::string& animName, float requiredTime, bool isStartingEvent) {

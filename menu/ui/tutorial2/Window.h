@@ -33,6 +33,9 @@ public:
     void init();
     using Lesson::Window::showAnim;
     void showAnim(const std::string& description, bool isSkipAnimationEvent);
+    // Takes the lesson's sentence and grows to hold it (never below the height it was built
+    // with), before it is placed.
+    void fitTo(const std::string& description);
 
     void setControllerInterface(Interfaces::Tutorial2::IWindowToController* controllerInterface) {
         controllerInterface_ = controllerInterface;
@@ -46,6 +49,7 @@ protected:
 
 private:
     Parts parts_;
+    float builtHeight_ = 0.0f;
     Interfaces::Tutorial2::IWindowToController* controllerInterface_ = nullptr;
 };
 

@@ -48,6 +48,9 @@ public:
     void showAnim(Levels::LevelBase* tutorialLevel, const std::string& descriptionText, const std::string& buttonText,
                   bool isSkipAnimationEvent);
     void unsetTutorialLevel() { tutorialLevel_ = nullptr; }
+    // Whether a lesson has raised it from where the scene put it.
+    bool getIsRaised() const { return isRaised_; }
+    void setIsRaised(bool isRaised) { isRaised_ = isRaised; }
     Levels::LevelBase* getTutorialLevel() const { return tutorialLevel_; }
     const Parts& getParts() const { return parts_; }
 
@@ -60,6 +63,7 @@ private:
     Parts parts_;
     Interfaces::Tutorial::IWindowToController* controllerInterface_ = nullptr;
     Levels::LevelBase* tutorialLevel_ = nullptr;
+    bool isRaised_ = false;
 };
 
 } // namespace Korvalin::Lumetria::Game::UI::Tutorial

@@ -56,25 +56,27 @@ TEST(StartScreenshot, TheLoadingScreenShowsTheLogoAndTheBarPartFilled) {
         return Rgb{p[0], p[1], p[2]};
     };
     auto near = [](Rgb a, Rgb b) { return std::abs(a.r - b.r) <= 12 && std::abs(a.g - b.g) <= 12 && std::abs(a.b - b.b) <= 12; };
+    // The style's backdrop: navy, lighter towards the logo, never a flat plate or a placeholder.
+    auto isBackdrop = [](Rgb c) { return c.r < 100 && c.g < 110 && c.b >= 45 && c.b < 150 && c.b > c.r; };
     const Rgb background{26, 31, 51};
-    const Rgb bar{56, 64, 92};
-    const Rgb fill{250, 199, 66};
+    const Rgb track{51, 56, 82};
+    const Rgb fill{252, 199, 51};
     const Rgb plate{247, 240, 224};
     const Rgb star{199, 133, 13};
 
-    // The screen's background far from everything.
+    // The screen's backdrop in its corner, far from everything, is the style's background.
     EXPECT_TRUE(near(at(40, 40), background));
     // The logo: its strip's frame, 900 x 450 centred 250 above the middle. The mark on its
     // left is a light plate with the star in the middle; no placeholder frame around it.
     EXPECT_TRUE(near(at(240, 770), plate));
     EXPECT_TRUE(near(at(240, 710), star));
-    EXPECT_TRUE(near(at(540 - 445, 710), background));
-    EXPECT_TRUE(near(at(540 + 445, 900), background));
-    // The bar: 840 wide, 30 high (the bar keeps its height at a 28th of its width), 450 below
-    // the middle; filled from the left, not to the end.
+    EXPECT_TRUE(isBackdrop(at(540 - 445, 710)));
+    EXPECT_TRUE(isBackdrop(at(540 + 445, 900)));
+    // The bar: the menu's star bar, 840 wide and 72 high, 450 below the middle; its gold fill,
+    // inset 12 and round at its ends, begun at the left and far from the end.
     const int barY = 960 + 450;
-    EXPECT_TRUE(near(at(540 - 420 + 4, barY), fill));
-    EXPECT_TRUE(near(at(540 + 410, barY), bar));
+    EXPECT_TRUE(near(at(540 - 420 + 12 + 24, barY), fill));
+    EXPECT_TRUE(near(at(540 + 380, barY), track));
     SDL_FreeSurface(shot);
 }
 

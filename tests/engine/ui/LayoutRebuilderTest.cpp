@@ -78,9 +78,9 @@ TEST(LayoutRebuilder, GroupsStayWatchedWhenAnotherOneLeaves) {
     }
 }
 
-// A taller screen keeps the portrait layout; what covers the screen is laid out again to its
-// new height.
-TEST(LayoutRebuilder, ATallerScreenRelaysWhatCoversTheScreen) {
+// A taller screen makes the layout taller and a wider one leaves bands beside it: what
+// stretches across the layout and what covers the screen are laid out again to the new screen.
+TEST(LayoutRebuilder, ANewScreenSizeRelaysTheLayoutAndWhatCoversTheScreen) {
     UiScene scene(1080, 1920);
     auto& full = UiScene::element("Full", scene.canvasObject(), {0, 0}, {1, 1}, {}, {});
     auto& cover = UiScene::element("Cover", scene.canvasObject(), {0, 0}, {1, 1}, {}, {});
@@ -89,12 +89,22 @@ TEST(LayoutRebuilder, ATallerScreenRelaysWhatCoversTheScreen) {
     scene.step();
     EXPECT_NEAR(full.getSize().y, 1920, 0.01f);
     EXPECT_NEAR(cover.getSize().y, 1920, 0.01f);
-    Engine::Settings settings = Engine::Settings::get();
-    settings.screenHeight = 2340;
-    Engine::Settings::set(settings);
+    auto resize = [](int width, int height) {
+        Engine::Settings settings = Engine::Settings::get();
+        settings.screenWidth = width;
+        settings.screenHeight = height;
+        Engine::Settings::set(settings);
+    };
+    resize(1080, 2340);
     scene.step();
-    EXPECT_NEAR(full.getSize().y, 1920, 0.01f);
+    EXPECT_NEAR(full.getSize().y, 2340, 0.01f);
     EXPECT_NEAR(cover.getSize().y, 2340, 0.01f);
+    resize(1920, 1080);
+    scene.step();
+    EXPECT_NEAR(full.getSize().x, 1080, 0.01f);
+    EXPECT_NEAR(full.getSize().y, 1920, 0.01f);
+    EXPECT_NEAR(cover.getSize().x, 1920.0f / 0.5625f, 0.01f);
+    EXPECT_NEAR(cover.getSize().y, 1920, 0.01f);
 }
 
 } // namespace

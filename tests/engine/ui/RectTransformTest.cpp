@@ -28,13 +28,14 @@ void expectRect(const Rect& actual, const Rect& expected) {
     EXPECT_NEAR(actual.height, expected.height, 0.01f);
 }
 
-// The layout's scale on a screen and where its lower-left corner lands, in pixels.
+// The layout's scale on a screen, where its lower-left corner lands, in pixels, and its height.
 struct Screen {
     int width;
     int height;
     float scale;
     float left;
     float bottom;
+    float layoutHeight;
 };
 
 class RectTransformScreens : public ::testing::TestWithParam<Screen> {};
@@ -43,7 +44,7 @@ TEST_P(RectTransformScreens, AnchorsAndPivotsPlaceRectanglesOnTheScreen) {
     const Screen s = GetParam();
     UiScene scene(s.width, s.height);
     EXPECT_NEAR(scene.canvas().getScaleFactor(), s.scale, 1e-5f);
-    expectRect(Rect{0, 0, scene.canvasRect().getSize().x, scene.canvasRect().getSize().y}, Rect{0, 0, 1080, 1920});
+    expectRect(Rect{0, 0, scene.canvasRect().getSize().x, scene.canvasRect().getSize().y}, Rect{0, 0, 1080, s.layoutHeight});
 
     // A top bar stretched across with 20-unit side margins, 100 below the top, 200 high.
     auto& bar = UiScene::element("Bar", scene.canvasObject(), {0, 1}, {1, 1}, {0, -100}, {-40, 200});
@@ -57,17 +58,22 @@ TEST_P(RectTransformScreens, AnchorsAndPivotsPlaceRectanglesOnTheScreen) {
     float k = s.scale;
     float x = s.left;
     float y = s.bottom;
-    expectRect(screenRect(bar), Rect{x + 20 * k, y + 1620 * k, 1040 * k, 200 * k});
+    const float top = s.layoutHeight - 300.0f;
+    expectRect(screenRect(bar), Rect{x + 20 * k, y + top * k, 1040 * k, 200 * k});
     expectRect(screenRect(badge), Rect{x + 970 * k, y + 10 * k, 100 * k, 50 * k});
-    expectRect(screenRect(half), Rect{x + 25 * k, y + 1625 * k, 510 * k, 190 * k});
+    expectRect(screenRect(half), Rect{x + 25 * k, y + (top + 5.0f) * k, 510 * k, 190 * k});
     EXPECT_EQ(half.getSize(), (Vector2{510, 190}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RectTransformScreens,
-                         ::testing::Values(Screen{1080, 1920, 1.0f, 0.0f, 0.0f}, Screen{720, 1280, 720.0f / 1080.0f, 0.0f, 0.0f},
-                                           // Taller and wider than the layout: centred, the bands beside it.
-                                           Screen{1080, 2340, 1.0f, 0.0f, 210.0f},
-                                           Screen{1920, 1080, 0.5625f, (1920.0f - 607.5f) * 0.5f, 0.0f}),
+                         ::testing::Values(Screen{1080, 1920, 1.0f, 0.0f, 0.0f, 1920.0f},
+                                           Screen{720, 1280, 720.0f / 1080.0f, 0.0f, 0.0f, 1920.0f},
+                                           // Taller: the layout grows to the screen's height at its width.
+                                           Screen{1080, 2340, 1.0f, 0.0f, 0.0f, 2340.0f},
+                                           Screen{540, 1170, 0.5f, 0.0f, 0.0f, 2340.0f},
+                                           // Wider: scaled to the height and centred, the bands beside it.
+                                           Screen{1920, 1080, 0.5625f, (1920.0f - 607.5f) * 0.5f, 0.0f, 1920.0f},
+                                           Screen{1200, 1600, 1600.0f / 1920.0f, (1200.0f - 900.0f) * 0.5f, 0.0f, 1920.0f}),
                          [](const ::testing::TestParamInfo<Screen>& testCase) {
                              return std::to_string(testCase.param.width) + "x" + std::to_string(testCase.param.height);
                          });

@@ -486,7 +486,10 @@ TEST(ShippedMedia, TheLogoPlaysStartIdleAndEndInBothLanguages) {
     auto strip = Engine::ResourceDatabase::loadSprite(logo->getSpritePath());
     ASSERT_TRUE(strip) << logo->getSpritePath();
     EXPECT_EQ(logo->getFrameCount(), 2);
-    EXPECT_EQ(static_cast<float>(strip->getWidth()), logo->getWidth() * static_cast<float>(logo->getFrameCount()));
+    // Its frames have the logo's shape, drawn at least at its size (sharper where it shows larger).
+    const float frameWidth = static_cast<float>(strip->getWidth()) / static_cast<float>(logo->getFrameCount());
+    EXPECT_GE(frameWidth, logo->getWidth());
+    EXPECT_NEAR(frameWidth / static_cast<float>(strip->getHeight()), logo->getWidth() / logo->getHeight(), 0.01f);
     int frame = 0;
     for (const char* language : {"EN", "RU"}) {
         for (const char* part : {"Start", "Idle", "End"}) {

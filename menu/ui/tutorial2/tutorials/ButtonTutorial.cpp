@@ -2,9 +2,13 @@
 
 #include "data/internaldata/Manager.h"
 #include "data/utils/ScreenUtils.h"
+#include "engine/core/Object.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/lesson/Placement.h"
 #include "server/connection/setdata/Function.h"
 
 #include <exception>
+#include <vector>
 
 namespace Korvalin::Lumetria::Game::UI::Tutorial2::Tutorials {
 
@@ -25,9 +29,26 @@ Engine::Async<void> ButtonTutorial::showLesson() {
     if (!co_await waitWhileRunning(startDelay)) co_return;
     uiScreen_->enable(true);
     const float height = static_cast<float>(Utils::ScreenUtils::getSizeInReferenceSpace().y);
-    uiWindow_->setY(getWindowY(plan_.windowHeightShare, height));
-    uiWindow_->showAnim(getText(plan_.textID), false);
+    const std::string text = getText(plan_.textID);
+    uiWindow_->fitTo(text);
+    uiWindow_->setY(placeWindow(getWindowY(plan_.windowHeightShare, height)));
+    uiWindow_->showAnim(text, false);
     uiElement_->highlight();
+}
+
+float ButtonTutorial::placeWindow(float preferredY) const {
+    const Engine::Object* window = uiWindow_->object();
+    const auto* parent = window && window->getParent() ? Engine::UI::RectTransform::of(window->getParent().get()) : nullptr;
+    if (!parent) return preferredY;
+    // The frame that will go round the button, besides the button and every other control.
+    std::vector<Engine::UI::Rect> obstacles = Lesson::Placement::findControls(*window);
+    const Element::FramePlace frame = uiElement_->getFramePlace();
+    Engine::Vector3 centre{};
+    if (parent->worldToLocal({frame.globalPos.x, frame.globalPos.y, 0.0f}, centre)) {
+        obstacles.push_back({centre.x - frame.size.x * 0.5f, centre.y - frame.size.y * 0.5f, frame.size.x, frame.size.y});
+    }
+    const Engine::Vector2 size{uiWindow_->getWidth(), uiWindow_->getHeight()};
+    return Lesson::Placement::findClearY(preferredY, size, uiWindow_->getX(), obstacles, parent->getRect());
 }
 
 void ButtonTutorial::onElementInteracted(Element& element) {

@@ -34,7 +34,7 @@ public:
 
     const Plan& getPlan() const { return plan_; }
     Element* getTaughtElement() const { return uiElement_; }
-    // The anchored y the window takes for a layout of that height.
+    // The anchored y the lesson asks of the window for a layout of that height.
     static float getWindowY(float share, float height) { return -height * 0.5f + height * share; }
 
 protected:
@@ -44,6 +44,9 @@ protected:
 
 private:
     Engine::Async<void> showLesson();
+    // The y nearest to preferredY where the window hides neither the button's frame nor any
+    // other control on the screen.
+    float placeWindow(float preferredY) const;
     Engine::Async<void> savePassed();
 
     Plan plan_;

@@ -20,7 +20,8 @@ public:
         std::vector<const char*> hiddenUnlessDictionaryIDs;
         const char* taughtID = "";
         const char* textID = "";
-        bool isRaised = false;
+        // Every lesson raises it to the strip over the top bar: lower, it covers the grid's top row.
+        bool isRaised = true;
     };
 
     bool init() override;

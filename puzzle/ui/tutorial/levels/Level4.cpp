@@ -4,7 +4,7 @@
 
 namespace Korvalin::Lumetria::Game::UI::Tutorial::Levels {
 
-Level4::Level4() : ControlLevel(Lesson{{"hammerHintButton", "zipperHintButton", "wordDescriptionDictionaryButton"}, {}, "lightHintButton", "tutorial.level4", false}) {}
+Level4::Level4() : ControlLevel(Lesson{{"hammerHintButton", "zipperHintButton", "wordDescriptionDictionaryButton"}, {}, "lightHintButton", "tutorial.level4", true}) {}
 
 bool Level4::checkAndSetFlag() {
     if (internalDataManager_->getIsTutorialLevel4Passed()) return true;

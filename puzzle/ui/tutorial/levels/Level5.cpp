@@ -4,7 +4,7 @@
 
 namespace Korvalin::Lumetria::Game::UI::Tutorial::Levels {
 
-Level5::Level5() : ControlLevel(Lesson{{"hammerHintButton", "zipperHintButton"}, {}, "wordDescriptionDictionaryButton", "tutorial.dictionary", false}) {}
+Level5::Level5() : ControlLevel(Lesson{{"hammerHintButton", "zipperHintButton"}, {}, "wordDescriptionDictionaryButton", "tutorial.dictionary", true}) {}
 
 bool Level5::checkAndSetFlag() {
     auto& model = *internalDataManager_;

@@ -4,7 +4,7 @@
 
 namespace Korvalin::Lumetria::Game::UI::Tutorial::Levels {
 
-Level6::Level6() : ControlLevel(Lesson{{"zipperHintButton"}, {"wordDescriptionDictionaryButton"}, "hammerHintButton", "tutorial.level6", false}) {}
+Level6::Level6() : ControlLevel(Lesson{{"zipperHintButton"}, {"wordDescriptionDictionaryButton"}, "hammerHintButton", "tutorial.level6", true}) {}
 
 bool Level6::checkAndSetFlag() {
     if (internalDataManager_->getIsTutorialLevel6Passed()) return true;

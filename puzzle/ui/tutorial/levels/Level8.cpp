@@ -4,7 +4,7 @@
 
 namespace Korvalin::Lumetria::Game::UI::Tutorial::Levels {
 
-Level8::Level8() : ControlLevel(Lesson{{}, {"wordDescriptionDictionaryButton"}, "zipperHintButton", "tutorial.level8", false}) {}
+Level8::Level8() : ControlLevel(Lesson{{}, {"wordDescriptionDictionaryButton"}, "zipperHintButton", "tutorial.level8", true}) {}
 
 bool Level8::checkAndSetFlag() {
     if (internalDataManager_->getIsTutorialLevel8Passed()) return true;

@@ -44,9 +44,11 @@ void LevelBase::endTutorial() {
 float LevelBase::raiseOf(float screenHeight) { return raiseShare * screenHeight + raiseExtraShare * screenHeight; }
 
 void LevelBase::showWindow(const std::string& textID, bool isRaised) {
-    if (isRaised) {
+    // The window is shared: a second lesson of the scene finds it raised already.
+    if (isRaised && !uiWindow_->getIsRaised()) {
         const float height = static_cast<float>(Utils::ScreenUtils::getSizeInReferenceSpace().y);
         uiWindow_->setY(uiWindow_->getY() + raiseOf(height));
+        uiWindow_->setIsRaised(true);
     }
     uiWindow_->showAnim(this, getText(textID), getText(okTextID), false);
 }

@@ -4,7 +4,7 @@
 
 namespace Korvalin::Lumetria::Game::UI::Tutorial::Levels {
 
-LevelDictionary::LevelDictionary() : ControlLevel(Lesson{{}, {}, "wordDescriptionDictionaryButton", "tutorial.dictionary", false}) {}
+LevelDictionary::LevelDictionary() : ControlLevel(Lesson{{}, {}, "wordDescriptionDictionaryButton", "tutorial.dictionary", true}) {}
 
 bool LevelDictionary::checkAndSetFlag() {
     // Chosen only while the flag is unset.

@@ -38,7 +38,7 @@ Engine::Async<void> LevelDictionaryHint::showLesson() {
     if (!isDictionaryWindowShown_) co_return;
     uiCrosswordWordDescsHintButtonElement_->toElementsContainer();
     takeScreen();
-    showWindow("tutorial.dictionaryHint", false);
+    showWindow("tutorial.dictionaryHint", true);
     uiCrosswordWordDescsHintButtonElement_->highlight();
 }
 

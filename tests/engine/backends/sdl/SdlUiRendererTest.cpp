@@ -26,12 +26,15 @@ namespace {
 
 using Engine::Color;
 
-// The headless SDL drivers and a screen of width x height for the test's length.
+// The headless SDL drivers and a screen of width x height for the test's length, its canvases
+// laid out 1080 units wide and at least 1920 high.
 struct HeadlessScreen {
     HeadlessScreen(int width, int height)
         : settings([width, height](Engine::Settings& s) {
               s.screenWidth = width;
               s.screenHeight = height;
+              s.layoutWidth = 1080.0f;
+              s.layoutMinHeight = 1920.0f;
           }) {
         TestSupport::useHeadlessSdlDrivers();
     }

@@ -88,10 +88,12 @@ protected:
         return 1.0 + 1.0 / 60.0;
     }
 
-    // The window is 540x960, so the canvas of 1080 reference units draws at half size.
+    // The window is 540x960, so the canvas of 1080 layout units draws at half size.
     TestSupport::SettingsOverride screen{[](Engine::Settings& s) {
         s.screenWidth = 540;
         s.screenHeight = 960;
+        s.layoutWidth = 1080.0f;
+        s.layoutMinHeight = 1920.0f;
     }};
     SdlWindow* window = nullptr;
     std::unique_ptr<Engine::Host> host;

@@ -27,8 +27,8 @@ class RecordingLabel : public Engine::Component, public Engine::UI::TextLabel {
 public:
     explicit RecordingLabel(std::string text = "scene text") : text_(std::move(text)) {}
     const std::string& getText() const override { return text_; }
-    void setText(std::string text) override {
-        text_ = std::move(text);
+    void setText(std::string_view text) override {
+        text_.assign(text);
         ++writes;
     }
     int writes = 0;

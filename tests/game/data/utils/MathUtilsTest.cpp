@@ -30,14 +30,15 @@ TEST(MathUtils, DivideAndRoundUpRefusesWhatHasNoIntQuotient) {
 TEST(MathUtils, ReferenceUnitsBecomeScreenPixels) {
     TestSupport::SettingsOverride settings([](Engine::Settings& s) {
         s.screenWidth = 720;
-        // Taller than the layout: it is scaled by the width, 1.5 units a pixel both ways.
+        // Taller than the reference screen: 1.5 units a pixel across, and the reference height
+        // is the whole screen's.
         s.screenHeight = 1560;
     });
     EXPECT_FLOAT_EQ(MathUtils::localXToScreen(300.0f), 200.0f);
-    EXPECT_FLOAT_EQ(MathUtils::localYToScreen(1920.0f), 1280.0f);
+    EXPECT_FLOAT_EQ(MathUtils::localYToScreen(1920.0f), 1560.0f);
     Engine::Vector2 pos = MathUtils::localPosToScreen({-540.0f, 960.0f});
     EXPECT_FLOAT_EQ(pos.x, -360.0f);
-    EXPECT_FLOAT_EQ(pos.y, 640.0f);
+    EXPECT_FLOAT_EQ(pos.y, 780.0f);
 }
 
 } // namespace

@@ -15,12 +15,12 @@ TestSupport::SettingsOverride screen(int width, int height) {
     });
 }
 
-TEST(ScreenUtils, TallScreenKeepsTheLayoutAtTheReferenceWidth) {
+TEST(ScreenUtils, TallScreenKeepsTheReferenceWidthAndGrowsTheHeight) {
     auto settings = screen(1080, 2340);
     Engine::Vector2 factor = ScreenUtils::getScreenFactor();
     EXPECT_FLOAT_EQ(factor.x, 1.0f);
-    EXPECT_FLOAT_EQ(factor.y, 1.0f);
-    EXPECT_EQ(ScreenUtils::getSizeInReferenceSpace(), Engine::Vector2Int(1080, 1920));
+    EXPECT_FLOAT_EQ(factor.y, 0.8205128f);
+    EXPECT_EQ(ScreenUtils::getSizeInReferenceSpace(), Engine::Vector2Int(1080, 2340));
 }
 
 TEST(ScreenUtils, WideScreenScalesTheLayoutByItsHeight) {
@@ -45,10 +45,19 @@ TEST(ScreenUtils, SizeInReferenceSpaceHasNoRoundingExcess) {
     EXPECT_EQ(ScreenUtils::getSizeInReferenceSpace(), Engine::Vector2Int(1080, 1920));
 }
 
-TEST(ScreenUtils, ScreenOfOtherProportionsKeepsTheLayoutsSize) {
+TEST(ScreenUtils, TallerScreenOfOtherProportionsIsAsHighAsItsHeightAtTheReferenceWidth) {
     auto settings = screen(1170, 2532);
-    EXPECT_EQ(ScreenUtils::getSizeInReferenceSpace(), Engine::Vector2Int(1080, 1920));
+    // 2532 x 1080 / 1170 = 2337.2, rounded up.
+    EXPECT_EQ(ScreenUtils::getSizeInReferenceSpace(), Engine::Vector2Int(1080, 2338));
     EXPECT_FLOAT_EQ(ScreenUtils::getScreenFactor().x, 1080.0f / 1170.0f);
+    EXPECT_FLOAT_EQ(ScreenUtils::getScreenFactor().y, 1920.0f / 2532.0f);
+}
+
+TEST(ScreenUtils, TheGameLaysItsCanvasesOutOnTheReferenceScreen) {
+    Engine::Settings settings;
+    ScreenUtils::applyLayout(settings);
+    EXPECT_FLOAT_EQ(settings.layoutWidth, 1080.0f);
+    EXPECT_FLOAT_EQ(settings.layoutMinHeight, 1920.0f);
 }
 
 } // namespace

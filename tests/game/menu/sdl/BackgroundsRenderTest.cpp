@@ -165,7 +165,7 @@ TEST_F(BackgroundsRender, TheListShowsThePanelsColoursTheFramedPictureAndTheLock
 
 // Half-way through the change after a gift: the panels have gone, both pictures stand shrunk
 // side by side with the dark colour layer between them.
-TEST_F(BackgroundsRender, HalfWayThroughTheChangeTheTwoPicturesStandApartOverTheColourLayer) {
+TEST_F(BackgroundsRender, HalfWayThroughTheChangeTheTwoCardsStandApartOverThePicturesDimmed) {
     open(60, true);
     auto& gift = *scene->getScene().uiGiftScreen;
     for (int i = 0; i < 600 && !gift.getIsShown(); ++i) run(frameTime);
@@ -180,8 +180,12 @@ TEST_F(BackgroundsRender, HalfWayThroughTheChangeTheTwoPicturesStandApartOverThe
     ASSERT_TRUE(layer.getCurrentBackground()->getIsMoveAnimating());
     run(0.5333f);
     draw("backgrounds-change-half-way.png");
+    // Between the cards and above them, the pictures dimmed: never the layer's bare colour.
+    const Color bare = Game::UI::Background::Controller::baseColor;
     const Color middle = platform->getPixel(width / 2, height / 2);
-    EXPECT_TRUE(near(middle, {0.08f, 0.09f, 0.14f, 1.0f}, 0.05f)) << text(middle);
+    const Color top = platform->getPixel(width / 2, 4);
+    EXPECT_FALSE(near(middle, bare, 0.03f)) << text(middle);
+    EXPECT_FALSE(near(top, bare, 0.03f)) << text(top);
     const Color left = platform->getPixel(width / 5, height / 2);
     const Color right = platform->getPixel(width * 4 / 5, height / 2);
     EXPECT_FALSE(near(left, middle, 0.05f)) << text(left);

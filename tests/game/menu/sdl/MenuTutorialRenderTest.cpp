@@ -24,15 +24,14 @@ struct Shot {
     const char* tutorialName;
     const char* elementID;
     const char* textID;
-    float windowShare;
     TestSupport::GameRenderStart start;
 };
 
 void PrintTo(const Shot& shot, std::ostream* os) { *os << shot.name; }
 
 const Shot shots[] = {
-    {"PlayEnglish", "Play", "buttonPlay", "tutorial.play", 0.6f, {.settleSeconds = 1.5f}},
-    {"DailyWordRussian", "DailyWord", "dailyWordButton", "tutorial.dailyWord", 0.25f,
+    {"PlayEnglish", "Play", "buttonPlay", "tutorial.play", {.settleSeconds = 1.5f}},
+    {"DailyWordRussian", "DailyWord", "dailyWordButton", "tutorial.dailyWord",
      {.language = "ru", .culture = "ru-RU", .levelPoolNumber = 6, .levelNumber = 3, .settleSeconds = 1.5f}},
 };
 
@@ -71,8 +70,8 @@ TEST_P(MenuTutorialRenderTest, TheTaughtButtonIsFramedAboveTheDarkMenuUnderTheLe
     const float frameTop = rect->getSize().y * TestSupport::MenuTutorialScene::frameScale * 0.5f;
     const Color rim = at({centre.x, centre.y + frameTop - 6.0f});
     EXPECT_TRUE(near(rim, Game::UI::Lesson::LayerBuilder::frameColor, 0.3f)) << rim.r << " " << rim.g << " " << rim.b;
-    // The plate a little inside its left edge, at the window's height.
-    const float windowY = static_cast<float>(height) * shot.windowShare;
+    // The plate a little inside its left edge, at the window's height (clear of the buttons).
+    const float windowY = centreOf(*window->object()).y;
     const float plateLeft = static_cast<float>(width) * 0.5f -
                             Game::SceneControllers::MainMenuSceneTutorial::windowSize.x * 0.5f;
     const Color plate = at({plateLeft + 30.0f, windowY});

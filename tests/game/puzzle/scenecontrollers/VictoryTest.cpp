@@ -1,5 +1,6 @@
 #include "puzzle/scenecontrollers/Victory.h"
 
+#include "data/Constants.h"
 #include "data/backgrounds/Manager.h"
 #include "data/internaldata/Manager.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -126,7 +127,7 @@ TEST_F(VictoryScene, TheRowKeepsItsShareOfThePortraitLayoutOnAWideScreen) {
         auto victory = open({{PrizeType::coins, 15}, {PrizeType::additionalWords, 4}});
         ASSERT_TRUE(victory);
         const float rowHeight = victory->getPlacePrizes().getSize().y;
-        const float share = rowHeight / Engine::UI::Canvas::referenceHeight;
+        const float share = rowHeight / static_cast<float>(Korvalin::Lumetria::Game::Constants::referenceScreenSize.y);
         const float expected = share > VictoryController::prizesMaxHeightShare ? VictoryController::prizesMaxHeightShare / share : 1.0f;
         EXPECT_NEAR(victory->getLinePrizes().getLocalScale().x, expected, 1e-4f);
         EXPECT_NEAR(victory->getLinePrizes().getLocalScale().y, expected, 1e-4f);

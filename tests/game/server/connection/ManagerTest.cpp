@@ -1,5 +1,6 @@
 #include "server/connection/Manager.h"
 #include "data/internaldata/Manager.h"
+#include "data/network/ServerSettings.h"
 #include "data/save/FileUtils.h"
 #include "data/save/Manager.h"
 #include "support/AsyncWait.h"
@@ -70,7 +71,11 @@ protected:
     }
 
     TestSupport::TempDir dir_;
-    TestSupport::SettingsOverride settings_{[this](Engine::Settings& s) { s.persistentDataPath = (dir_ / "data").string(); }};
+    // The checks go to a game server set on the command line, which the probes stand for.
+    TestSupport::SettingsOverride settings_{[this](Engine::Settings& s) {
+        s.persistentDataPath = (dir_ / "data").string();
+        Game::Network::ServerSettings::setGameServerUrl(s, "http://127.0.0.1:9");
+    }};
     Game::Managers::InternalData::Manager model_;
     Game::Managers::Save::Manager saves_;
     Engine::Host host_;
@@ -141,6 +146,21 @@ TEST_F(ConnectionManager, ChecksTenSecondsAfterGoingOfflineAndAgainAfterANetwork
     EXPECT_FALSE(manager_->getIsNeedCheckOnline());
     EXPECT_EQ(onlines_, 1);
     EXPECT_EQ(events_, (std::vector<bool>{false, true}));
+}
+
+// With no game server set there is nothing to ask: the check comes due every 10 s and sends
+// nothing, and the game stays offline.
+TEST_F(ConnectionManager, WithNoGameServerTheDueCheckSendsNothingAndComesDueAgain) {
+    TestSupport::SettingsOverride noServer([](Engine::Settings& s) { Game::Network::ServerSettings::setGameServerUrl(s, ""); });
+    manager_->setIsOnline(false, false);
+    frames(20);
+    EXPECT_EQ(checks_, 0);
+    EXPECT_TRUE(manager_->getIsNeedCheckOnline());
+    EXPECT_EQ(manager_->getCheckOnlineSeconds(), 10);
+    frames(40);
+    EXPECT_EQ(checks_, 0);
+    EXPECT_FALSE(manager_->getIsOnline());
+    EXPECT_EQ(events_, std::vector<bool>{false});
 }
 
 TEST_F(ConnectionManager, ACheckThatThrowsKeepsTheChecksGoing) {

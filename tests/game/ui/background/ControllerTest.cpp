@@ -24,7 +24,7 @@ std::shared_ptr<const Engine::Sprite> sprite(int width, int height) {
 }
 
 Engine::UI::AspectRatioFitter& fitterOf(Background::Background& picture) {
-    return *picture.getObject()->findChild("Image")->getComponent<Engine::UI::AspectRatioFitter>();
+    return *picture.getObject()->findByPath("Clip/Image")->getComponent<Engine::UI::AspectRatioFitter>();
 }
 
 TEST(BackgroundController, InitWithoutCurrentPictureLeavesTheImageEmpty) {

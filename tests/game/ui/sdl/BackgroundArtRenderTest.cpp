@@ -18,9 +18,9 @@ namespace {
 
 namespace Game = Korvalin::Lumetria::Game;
 
-// The first pack's first picture as the scenes show it, covering a 1920x1080 window: scaled
-// up by 16 / 9 from the art's 1080 pixels of width. Its sun is a disc of 170 art pixels about
-// (540, 1190.4): along its upper left arc, where an edge drawn without smoothing shows its stair
+// The first pack's fifth picture as the scenes show it, covering a 1920x1080 window: scaled
+// up by 16 / 9 from the art's 1080 pixels of width. Its sun, the highest of the pack's, is a disc
+// of 170 art pixels about (540, 1113.6): along its upper left arc, where an edge drawn without smoothing shows its stair
 // steps magnified, the edge the screen shows keeps to a smooth curve from row to row.
 TEST(BackgroundArtRender, ThePacksArtScaledUpForAWideWindowShowsSmoothEdges) {
     constexpr int width = 1920;
@@ -32,7 +32,7 @@ TEST(BackgroundArtRender, ThePacksArtScaledUpForAWideWindowShowsSmoothEdges) {
     auto canvas = Engine::UI::Canvas::create();
     auto& cover = Game::UI::ToolkitBuilder::screenCover("Background", canvas);
     auto picture = Engine::UI::RectTransform::createObject("Image", cover.getObject());
-    auto sprite = Engine::ResourceDatabase::loadSprite("Sprites/Backgrounds/Packs/Dawn/Standard/1");
+    auto sprite = Engine::ResourceDatabase::loadSprite("Sprites/Backgrounds/Packs/Dawn/Standard/5");
     ASSERT_TRUE(sprite);
     picture->addComponent<Engine::UI::Image>()->setSprite(sprite);
     auto fitter = picture->addComponent<Engine::UI::AspectRatioFitter>();
@@ -45,7 +45,7 @@ TEST(BackgroundArtRender, ThePacksArtScaledUpForAWideWindowShowsSmoothEdges) {
     // The art, 1080 x 1920, envelopes the window about its middle.
     const float scale = static_cast<float>(width) / 1080.0f;
     const float centreX = static_cast<float>(width) * 0.5f + (540.0f - 540.0f) * scale;
-    const float centreY = static_cast<float>(height) * 0.5f + (1190.4f - 960.0f) * scale;
+    const float centreY = static_cast<float>(height) * 0.5f + (1113.6f - 960.0f) * scale;
     const float radius = 170.0f * scale;
     auto brightness = [&](int x, int y) {
         const Engine::Color c = platform->getPixel(x, y);

@@ -34,10 +34,13 @@
 #include "menu/scenecontrollers/MainMenu.h"
 #include "menu/ui/mainmenu/ButtonBackground.h"
 #include "menu/ui/mainmenu/ButtonTournament.h"
+#include "menu/ui/mainmenu/Logo.h"
 #include "menu/ui/battlepass/BattlePassScreen.h"
 #include "menu/ui/mainmenu/NameWindow.h"
 #include "meta/dailyword/Manager.h"
+#include "menu/ui/mainmenu/ButtonTournament.h"
 #include "menu/ui/mainmenu/TournamentWindow.h"
+#include "menu/ui/tutorial2/Controller.h"
 #include "menu/ui/tutorial2/Window.h"
 #include "ui/gift/GiftScreen.h"
 #include "puzzle/scenecontrollers/Game.h"
@@ -58,10 +61,16 @@
 #include "ui/DarknessScreen.h"
 #include "ui/Style.h"
 #include "ui/UniversalButton.h"
+#include "ui/anim/EmergenceAndDisappearance.h"
 #include "ui/anim/Window.h"
+#include "ui/background/Background.h"
+#include "ui/background/Controller.h"
 #include "ui/gift/GiftScreen.h"
 #include "ui/lesson/DarkPanel.h"
+#include "puzzle/ui/game/crossword/CrosswordCell.h"
 #include "ui/lesson/Element.h"
+#include "ui/lesson/Frame.h"
+#include "ui/lesson/Window.h"
 #include "ui/lesson/Screen.h"
 #include "ui/notification/NotificationController.h"
 #include "ui/settings/SettingsWindow.h"
@@ -230,10 +239,14 @@ public:
         input.release(points.back());
     }
 
-    bool draw(const std::string& fileName) {
+    bool draw(const std::string& fileName) { return redraw() && save(fileName); }
+    // One more frame, drawn.
+    bool redraw() {
         platform_->requestDraw();
         host_->step(frameTime);
-        if (!platform_->hasDrawn()) return false;
+        return platform_->hasDrawn();
+    }
+    bool save(const std::string& fileName) {
         return platform_->savePng((std::filesystem::path(LUMETRIA_TEST_OUTPUT_DIR) / fileName).string());
     }
 
@@ -409,6 +422,44 @@ bool reachBackgroundsGift(Stage& stage) {
     return true;
 }
 
+// The menu once its lesson's window has shown.
+bool waitForMenuLesson(Stage& stage) {
+    auto* window = stage.findOne<Game::UI::Tutorial2::Window>();
+    return window && stage.runUntil([&] { return window->getAnimVisibilityState() == Game::Enums::UI::Anim::VisibilityState::shown; });
+}
+
+// The menu after a victory at that level with one lesson not taught yet, which the menu gives.
+bool reachMenuLesson(Stage& stage, int levelNumber, void (Model::*notPassed)(bool)) {
+    stage.prepare(levelNumber, false, [&](Model& model) {
+        model.setIsTutorialPlayPassed(true);
+        model.setIsTutorialDailyWordPassed(true);
+        model.setIsTutorialBackgroundsPassed(true);
+        model.setIsTutorialTournamentPassed(true);
+        (model.*notPassed)(false);
+    });
+    stage.loadStartUpContent();
+    return stage.open("MainMenu", "Victory", 0.5f) && waitForMenuLesson(stage);
+}
+
+// The tournament lesson as the menu gives it when it creates the player's first tournament:
+// the tournament's button comes in and the lesson starts on it (no server runs here).
+bool reachTournamentLesson(Stage& stage) {
+    if (!reachMenuAt(stage, 11)) return false;
+    auto* menu = stage.findOne<Game::SceneControllers::MainMenu>();
+    if (!menu) return false;
+    const auto& refs = menu->getReferences();
+    auto* button = refs.uiButtonTournament;
+    button->init();
+    button->setTournamentType(Game::Managers::Tournaments::TournamentType::crosswordWordLetters);
+    button->setTime(3 * 3600);
+    button->getObject()->setActive(true);
+    button->showAnim();
+    stage.run(1.0f);
+    if (!refs.uiTutorialController->init("Tournament")) return false;
+    refs.uiTutorialController->onSceneShown();
+    return waitForMenuLesson(stage);
+}
+
 const std::vector<ScreenCase>& screens() {
     static const std::vector<ScreenCase> cases = {
         {"loading",
@@ -514,6 +565,9 @@ const std::vector<ScreenCase>& screens() {
              auto* window = stage.findOne<Game::UI::Tutorial2::Window>();
              return window && stage.runUntil([&] { return window->getAnimVisibilityState() == Game::Enums::UI::Anim::VisibilityState::shown; });
          }},
+        {"menu-daily-word-lesson", [](Stage& stage) { return reachMenuLesson(stage, 3, &Model::setIsTutorialDailyWordPassed); }},
+        {"menu-backgrounds-lesson", [](Stage& stage) { return reachMenuLesson(stage, 6, &Model::setIsTutorialBackgroundsPassed); }},
+        {"menu-tournament-lesson", reachTournamentLesson},
         {"menu-level3", [](Stage& stage) { return reachMenuAt(stage, 3); }},
         {"menu-level11", [](Stage& stage) { return reachMenuAt(stage, 11); }},
         {"menu-settings", [](Stage& stage) { return reachMenuThrough(stage, "Canvas/ButtonSettings", 1.0f); }},
@@ -561,6 +615,13 @@ const std::vector<ScreenCase>& screens() {
         {"backgrounds", [](Stage& stage) { return reachBackgrounds(stage, 143); }},
         {"backgrounds-coming-soon", [](Stage& stage) { return reachBackgrounds(stage, 1851); }},
         {"backgrounds-gift", reachBackgroundsGift},
+        // The change to the next picture, mid-way: both pictures shrunk and sliding.
+        {"backgrounds-change",
+         [](Stage& stage) {
+             if (!reachBackgroundsGift(stage) || !stage.click("Canvas/GiftScreen/ButtonPickUp")) return false;
+             stage.run(1.3f);
+             return stage.host().world().getActiveSceneName() == "Backgrounds";
+         }},
         {"menu-battle-pass",
          [](Stage& stage) {
              // Nothing opens it in the game; shown here for its look.
@@ -618,9 +679,11 @@ public:
     }
 
     std::vector<Color> inside(const PixelBox& box) const {
-        std::vector<Color> found;
+        if (box.isEmpty()) return {};
+        std::vector<Color> found(static_cast<std::size_t>(box.right - box.left + 1) * static_cast<std::size_t>(box.bottom - box.top + 1));
+        Color* to = found.data();
         for (int y = box.top; y <= box.bottom; ++y) {
-            for (int x = box.left; x <= box.right; ++x) found.push_back(at(x, y));
+            for (int x = box.left; x <= box.right; ++x) *to++ = at(x, y);
         }
         return found;
     }
@@ -642,46 +705,55 @@ private:
 float glyphBoxContrast(Color text, const std::vector<Color>& box, int width) {
     constexpr int reach = 3;
     const int height = width > 0 ? static_cast<int>(box.size()) / width : 0;
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     // Tight: a light plate behind a white letter is not one of its glyphs.
-    auto isGlyph = [&](Color c) { return std::max({std::abs(c.r - text.r), std::abs(c.g - text.g), std::abs(c.b - text.b)}) <= 0.03f; };
-    auto at = [width](int x, int y) { return static_cast<std::size_t>(y * width + x); };
-    std::vector<char> glyph(box.size());
+    auto isGlyph = [&](Color c) {
+        return std::abs(c.r - text.r) <= 0.03f && std::abs(c.g - text.g) <= 0.03f && std::abs(c.b - text.b) <= 0.03f;
+    };
+    // Raw rows: this runs over whole logos on every picture of every pack, in a sanitized build.
+    std::vector<unsigned char> marks(3 * count);
+    unsigned char* glyph = marks.data();
+    unsigned char* nearRow = glyph + count;
+    unsigned char* near = nearRow + count;
+    const Color* pixels = box.data();
     std::size_t others = 0;
-    for (std::size_t i = 0; i < box.size(); ++i) {
-        glyph[i] = isGlyph(box[i]);
-        if (!glyph[i]) ++others;
+    for (std::size_t i = 0; i < count; ++i) {
+        glyph[i] = isGlyph(pixels[i]) ? 1 : 0;
+        others += glyph[i] ? 0 : 1;
     }
-    if (others * 10 < box.size()) return 1.0f;
+    if (others * 10 < count) return 1.0f;
     // Pixels near a glyph pixel: a pass along rows, then along columns.
-    std::vector<char> nearRow(box.size()), near(box.size());
     for (int y = 0; y < height; ++y) {
+        const unsigned char* g = glyph + static_cast<std::ptrdiff_t>(y) * width;
+        unsigned char* n = nearRow + static_cast<std::ptrdiff_t>(y) * width;
         for (int x = 0, last = -reach - 1; x < width; ++x) {
-            if (glyph[at(x, y)]) last = x;
-            nearRow[at(x, y)] = x - last <= reach;
+            if (g[x]) last = x;
+            n[x] = x - last <= reach ? 1 : 0;
         }
         for (int x = width - 1, last = width + reach; x >= 0; --x) {
-            if (glyph[at(x, y)]) last = x;
-            nearRow[at(x, y)] |= last - x <= reach;
+            if (g[x]) last = x;
+            if (last - x <= reach) n[x] = 1;
         }
     }
     for (int x = 0; x < width; ++x) {
         for (int y = 0, last = -reach - 1; y < height; ++y) {
-            if (nearRow[at(x, y)]) last = y;
-            near[at(x, y)] = y - last <= reach;
+            if (nearRow[static_cast<std::ptrdiff_t>(y) * width + x]) last = y;
+            near[static_cast<std::ptrdiff_t>(y) * width + x] = y - last <= reach ? 1 : 0;
         }
         for (int y = height - 1, last = height + reach; y >= 0; --y) {
-            if (nearRow[at(x, y)]) last = y;
-            near[at(x, y)] |= last - y <= reach;
+            if (nearRow[static_cast<std::ptrdiff_t>(y) * width + x]) last = y;
+            if (last - y <= reach) near[static_cast<std::ptrdiff_t>(y) * width + x] = 1;
         }
     }
     std::vector<float> ratios;
-    for (std::size_t i = 0; i < box.size(); ++i) {
-        if (!glyph[i] && near[i]) ratios.push_back(contrast(text, box[i]));
+    ratios.reserve(others);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!glyph[i] && near[i]) ratios.push_back(contrast(text, pixels[i]));
     }
     // No glyph pixel of the text's colour at all: it shows against the whole box.
     if (ratios.empty()) {
-        for (std::size_t i = 0; i < box.size(); ++i) {
-            if (!glyph[i]) ratios.push_back(contrast(text, box[i]));
+        for (std::size_t i = 0; i < count; ++i) {
+            if (!glyph[i]) ratios.push_back(contrast(text, pixels[i]));
         }
     }
     std::nth_element(ratios.begin(), ratios.begin() + static_cast<std::ptrdiff_t>(ratios.size() / 2), ratios.end());
@@ -850,7 +922,7 @@ std::vector<Fault> checkTexts(Stage& stage, const Picture& picture, const std::v
                               const std::vector<Dim>& dims) {
     std::vector<Fault> faults;
     // Large text is taller than 3 % of the layout's width, the portrait width the game is drawn to.
-    const float largeText = 0.03f * Engine::UI::Canvas::referenceWidth *
+    const float largeText = 0.03f * Game::UI::Style::layoutWidth *
                             Engine::UI::Canvas::scaleFor(static_cast<float>(stage.width()), static_cast<float>(stage.height()));
     for (const auto& text : stage.host().world().findObjectsOfType<Engine::UI::Text>()) {
         const Engine::Object* object = text->object();
@@ -1110,7 +1182,26 @@ std::vector<Fault> checkTextBoxes(Stage& stage, const std::vector<LaidOutText>& 
     return faults;
 }
 
-// 3. No two texts overlap, and nothing a tap reaches lies off the screen.
+// An animated element above the object is hidden, slid out beyond its edge, or still coming or
+// going.
+bool isParked(const Engine::Object* object) {
+    using Slide = Game::UI::Anim::EmergenceAndDisappearance;
+    for (const Engine::Object* o = object; o; o = o->getParent().get()) {
+        const auto element = o->getComponent<Game::UI::Anim::Base>();
+        if (!element) continue;
+        if (element->getAnimVisibilityState() != Game::Enums::UI::Anim::VisibilityState::shown || element->getIsAnimating()) return true;
+        const auto slide = std::dynamic_pointer_cast<Slide>(element);
+        if (slide && slide->getEffect().emergenceAndDisappearanceAnimType == Game::Enums::UI::Anim::EmergenceAndDisappearanceAnimType::move) {
+            const Vector2 at = slide->getGlobalPos();
+            const Vector2 hidden = slide->getHiddenPos();
+            if (std::abs(at.x - hidden.x) < 1.0f && std::abs(at.y - hidden.y) < 1.0f) return true;
+        }
+    }
+    return false;
+}
+
+// 3. No two texts overlap, and nothing a tap reaches lies off the screen: an animated element
+// wholly off it counts unless it is hidden or on its way.
 std::vector<Fault> checkOverlapsAndReach(Stage& stage, const std::vector<LaidOutText>& texts) {
     std::vector<Fault> faults;
     for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -1148,7 +1239,9 @@ std::vector<Fault> checkOverlapsAndReach(Stage& stage, const std::vector<LaidOut
         constexpr float edge = 0.5f;
         const bool isWhollyOff = box.xMax() <= edge || box.yMax() <= edge || box.xMin() >= static_cast<float>(stage.width()) - edge ||
                                  box.yMin() >= static_cast<float>(stage.height()) - edge;
-        if (isWhollyOff && hasAncestorWith<Game::UI::Anim::Base>(object)) continue;
+        // Wholly off screen, an animated element is parked while it is hidden or on its way; one
+        // that has come to rest as shown off the screen is out of reach.
+        if (isWhollyOff && isParked(object)) continue;
         if (box.xMin() < -1.0f || box.yMin() < -1.0f || box.xMax() > static_cast<float>(stage.width()) + 1.0f ||
             box.yMax() > static_cast<float>(stage.height()) + 1.0f) {
             faults.push_back({"button " + describe(*object) + " lies outside the screen: (" + std::to_string(box.xMin()) + ", " +
@@ -1193,6 +1286,39 @@ std::vector<Fault> checkDimOrder(const std::vector<Engine::UI::DrawItem>& items,
     return faults;
 }
 
+// 6. A dim shown, and every picture that lies over the whole layout (a backdrop, a cover, a
+// background), spans the whole screen: the bands a window of another shape leaves beside the
+// layout too.
+std::vector<Fault> checkCovers(Stage& stage, const std::vector<Engine::UI::DrawItem>& items, const std::vector<Dim>& dims) {
+    std::vector<Fault> faults;
+    const auto* canvas = Engine::UI::Canvas::of(items.empty() ? nullptr : items.front().rect->object());
+    if (!canvas) return faults;
+    const Engine::UI::Rect layout = screenBoxOf(*canvas->rectTransform());
+    const auto width = static_cast<float>(stage.width());
+    const auto height = static_cast<float>(stage.height());
+    // Half a pixel of rounding at the edges.
+    constexpr float slack = 1.0f;
+    auto contains = [&](const Engine::UI::Rect& box, const Engine::UI::Rect& area) {
+        return box.xMin() <= area.xMin() + slack && box.yMin() <= area.yMin() + slack && box.xMax() >= area.xMax() - slack &&
+               box.yMax() >= area.yMax() - slack;
+    };
+    const Engine::UI::Rect screen{0.0f, 0.0f, width, height};
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const auto& item = items[i];
+        if (!item.graphic || !dynamic_cast<const Engine::UI::Image*>(item.graphic)) continue;
+        if (item.alpha * item.tint.a * item.graphic->getColor().a <= 0.05f) continue;
+        const Engine::UI::Rect box = screenBoxOf(*item.rect);
+        const bool isDim = std::any_of(dims.begin(), dims.end(), [&](const Dim& dim) { return dim.index == i; });
+        if (!isDim && !contains(box, layout)) continue;
+        if (!contains(box, screen)) {
+            faults.push_back({std::string(isDim ? "the dim " : "the cover ") + describe(*item.rect->object()) + " spans (" +
+                              std::to_string(box.xMin()) + ", " + std::to_string(box.yMin()) + ") to (" + std::to_string(box.xMax()) +
+                              ", " + std::to_string(box.yMax()) + "), not the whole screen"});
+        }
+    }
+    return faults;
+}
+
 // 5. Every text is set in one of the style's faces, none in the fallback.
 std::vector<Fault> checkFaces(const std::vector<LaidOutText>& texts) {
     std::vector<Fault> faults;
@@ -1207,42 +1333,241 @@ std::vector<Fault> checkFaces(const std::vector<LaidOutText>& texts) {
     return faults;
 }
 
-using Shot = std::tuple<std::size_t, std::string, int, int>;
+// 7. The menu's logo reads on the picture drawn beneath it: its white name and its gold tagline
+// stand out from what borders their letters, as drawn (3:1, for large text). The logo is one
+// picture, so its letters are told by their colours, in the part of it right of its mark where
+// the name and the tagline stand (tools/content/svg/Logo.svg).
+std::vector<Fault> checkLogo(Stage& stage, const Picture& picture, const std::vector<Engine::UI::DrawItem>& items,
+                             const std::vector<Dim>& dims) {
+    std::vector<Fault> faults;
+    for (const auto& logo : stage.host().world().findObjectsOfType<Game::UI::MainMenu::Logo>()) {
+        const Engine::Object* object = logo->object();
+        if (!object->isActiveInHierarchy() || Engine::UI::CanvasGroup::alphaAt(object) <= 0.95f) continue;
+        // Under a window's dim it is not there to be read.
+        const auto drawn = std::find_if(items.begin(), items.end(), [&](const Engine::UI::DrawItem& item) { return item.rect->object() == object; });
+        const auto drawIndex = static_cast<std::size_t>(drawn - items.begin());
+        if (drawn == items.end() || std::any_of(dims.begin(), dims.end(), [&](const Dim& dim) { return dim.index > drawIndex; })) continue;
+        const auto* rect = Engine::UI::RectTransform::of(object);
+        const Engine::UI::Rect local = rect->getRect();
+        const PixelBox box = picture.boxOf(*rect, local.x + 0.3f * local.width, local.y + 0.15f * local.height,
+                                           local.x + 0.98f * local.width, local.y + 0.75f * local.height);
+        if (box.isEmpty()) continue;
+        const auto pixels = picture.inside(box);
+        for (const auto& [colour, part] : {std::pair{Color::white(), "name"}, std::pair{Game::UI::Style::gold, "tagline"}}) {
+            const float ratio = glyphBoxContrast(colour, pixels, box.right - box.left + 1);
+            if (ratio + 1e-3f < 3.0f) {
+                faults.push_back({"the logo's " + std::string(part) + " has contrast " + std::to_string(ratio) + ", needs 3"});
+            }
+        }
+    }
+    return faults;
+}
 
-class Readability : public ::testing::TestWithParam<Shot> {};
+// 8. A lesson's window stands clear of what the lesson points at (what it lifted above its dim,
+// and that frame) and of the grid's cells, and clips no other control: a button is either
+// clear of it or wholly beneath it (the top bar under the game's lesson strip).
+std::vector<Fault> checkLessonWindows(Stage& stage) {
+    std::vector<Fault> faults;
+    auto& world = stage.host().world();
+    auto overlap = [](const Engine::UI::Rect& a, const Engine::UI::Rect& b) {
+        const float w = std::min(a.xMax(), b.xMax()) - std::max(a.xMin(), b.xMin());
+        const float h = std::min(a.yMax(), b.yMax()) - std::max(a.yMin(), b.yMin());
+        // A pixel's touch is rounding.
+        return w > 1.0f && h > 1.0f;
+    };
+    auto holds = [](const Engine::UI::Rect& outer, const Engine::UI::Rect& inner) {
+        return inner.xMin() >= outer.xMin() - 1.0f && inner.yMin() >= outer.yMin() - 1.0f && inner.xMax() <= outer.xMax() + 1.0f &&
+               inner.yMax() <= outer.yMax() + 1.0f;
+    };
+    std::vector<const Engine::Object*> targets;
+    for (const auto& element : world.findObjectsOfType<Game::UI::Lesson::Element>()) {
+        if (element->getIsInElementsContainer() && element->object()->isActiveInHierarchy()) targets.push_back(element->object());
+    }
+    for (const auto& frame : world.findObjectsOfType<Game::UI::Lesson::Frame>()) {
+        if (frame->object()->isActiveInHierarchy() && Engine::UI::CanvasGroup::alphaAt(frame->object()) > 0.05f) {
+            targets.push_back(frame->object());
+        }
+    }
+    auto isTarget = [&](const Engine::Object* object) {
+        return std::any_of(targets.begin(), targets.end(), [&](const Engine::Object* target) { return isInside(object, target); });
+    };
+    for (const auto& window : world.findObjectsOfType<Game::UI::Lesson::Window>()) {
+        const Engine::Object* object = window->object();
+        if (!object->isActiveInHierarchy() || Engine::UI::CanvasGroup::alphaAt(object) <= 0.95f) continue;
+        if (window->getAnimVisibilityState() != Game::Enums::UI::Anim::VisibilityState::shown) continue;
+        const Engine::UI::Rect box = screenBoxOf(*Engine::UI::RectTransform::of(object));
+        const std::string name = "the lesson window " + describe(*object);
+        for (const Engine::Object* target : targets) {
+            if (overlap(box, screenBoxOf(*Engine::UI::RectTransform::of(target)))) {
+                faults.push_back({name + " covers what it points at, " + describe(*target)});
+            }
+        }
+        for (const auto& cell : world.findObjectsOfType<Game::UI::Game::CrosswordCell>()) {
+            if (!cell->object()->isActiveInHierarchy() || isTarget(cell->object())) continue;
+            if (overlap(box, screenBoxOf(*Engine::UI::RectTransform::of(cell->object())))) {
+                faults.push_back({name + " covers the grid's cell " + describe(*cell->object())});
+                break;
+            }
+        }
+        for (const auto& button : world.findObjectsOfType<Engine::UI::Button>()) {
+            const Engine::Object* control = button->object();
+            if (!control->isActiveInHierarchy() || !button->isInteractable() || isInside(control, object) || isTarget(control)) continue;
+            if (Engine::UI::CanvasGroup::alphaAt(control) <= 0.05f) continue;
+            const Engine::UI::Rect controlBox = screenBoxOf(*Engine::UI::RectTransform::of(control));
+            if (overlap(box, controlBox) && !holds(box, controlBox)) faults.push_back({name + " clips the control " + describe(*control)});
+        }
+    }
+    return faults;
+}
 
-// Each screen in each language at two phone sizes and two other window shapes: every text the
-// player sees stands out from what lies around its glyphs (WCAG 2 contrast 4.5, 3 for text taller
-// than 3 % of the layout's width, 4.5 always for the ring's normal letters), is no smaller than
-// its role allows, stays inside its rectangle and its plate, overlaps no other text and is set in
-// the style's faces; every button a tap reaches shows an icon or a caption of letters and lies on
-// the screen; and what lies beneath a window or a lesson is drawn under its dim.
-TEST_P(Readability, EveryTextAndButtonReads) {
-    const auto& [index, language, width, height] = GetParam();
-    const ScreenCase& screen = screens()[index];
-    Stage stage(language, width, height);
-    ASSERT_TRUE(stage.isReady());
-    ASSERT_TRUE(screen.reach(stage)) << screen.name << " was not reached";
-    const std::string file =
-        std::string("readability-") + screen.name + "-" + language + "-" + std::to_string(width) + "x" + std::to_string(height) + ".png";
-    ASSERT_TRUE(stage.draw(file));
+// 9. Where a scene stands on the player's background, the picture (or a dimmed copy of it) is
+// what shows around its elements: never the bare layer beneath, in gaps or bars. The layer is
+// drawn once more in a colour no picture has, to tell it from a dark picture; the frame after
+// is drawn as it was.
+std::vector<Fault> checkBareBackground(Stage& stage, const Picture& picture) {
+    std::vector<Fault> faults;
+    auto* background = stage.findOne<Game::UI::Background::Controller>();
+    const auto layer = background && background->getLayerMain() ? background->getLayerMain()->object()->findChild("ImageColor") : nullptr;
+    const auto image = layer ? layer->getComponent<Engine::UI::Image>() : nullptr;
+    if (!image || !layer->isActiveInHierarchy()) return faults;
+    constexpr Color probe{1.0f, 0.0f, 1.0f, 1.0f};
+    const Color kept = image->getColor();
+    image->setColor(probe);
+    const bool isDrawn = stage.redraw();
+    // Every third pixel both ways is plenty for a bar or a gap.
+    constexpr int step = 3;
+    int count = 0;
+    int bareCount = 0;
+    for (int y = 0; isDrawn && y < stage.height(); y += step) {
+        for (int x = 0; x < stage.width(); x += step) {
+            const Color c = picture.at(x, y);
+            ++count;
+            if (c.r > 0.9f && c.g < 0.1f && c.b > 0.9f) ++bareCount;
+        }
+    }
+    image->setColor(kept);
+    stage.redraw();
+    const float share = count > 0 ? static_cast<float>(bareCount) / static_cast<float>(count) : 0.0f;
+    if (share > 0.01f) {
+        faults.push_back({"the background's bare layer shows over " + std::to_string(static_cast<int>(share * 100.0f)) +
+                          " % of the screen"});
+    }
+    return faults;
+}
+
+// Every check above on what the stage shows now, drawn already. The bare-layer check draws the
+// frame again; it is left out where only the picture changes.
+std::vector<Fault> readabilityFaults(Stage& stage, bool isBareLayerChecked = true) {
     Picture picture(stage);
     Engine::UI::DrawList drawList;
     drawList.build(stage.host().world());
     const auto& items = drawList.getItems();
     const auto dims = visibleDims(stage, items);
     const auto texts = visibleTexts(stage, items, dims);
-    const std::string where = std::string(screen.name) + " " + language + " " + std::to_string(width) + "x" + std::to_string(height) + ": ";
-    for (const auto& faults : {checkTexts(stage, picture, items, dims), checkButtons(stage), checkTextSizes(texts), checkTextBoxes(stage, texts, items),
-                               checkOverlapsAndReach(stage, texts), checkDimOrder(items, dims), checkFaces(texts)}) {
-        for (const Fault& fault : faults) ADD_FAILURE() << where << fault.what;
+    std::vector<Fault> all;
+    for (auto&& faults : {checkTexts(stage, picture, items, dims), checkButtons(stage), checkTextSizes(texts),
+                          checkTextBoxes(stage, texts, items), checkOverlapsAndReach(stage, texts), checkDimOrder(items, dims),
+                          checkFaces(texts), checkCovers(stage, items, dims), checkLogo(stage, picture, items, dims),
+                          checkLessonWindows(stage)}) {
+        all.insert(all.end(), faults.begin(), faults.end());
+    }
+    if (isBareLayerChecked) {
+        const auto bare = checkBareBackground(stage, picture);
+        all.insert(all.end(), bare.begin(), bare.end());
+    }
+    return all;
+}
+
+std::string sizeName(int width, int height) { return std::to_string(width) + "x" + std::to_string(height); }
+
+using Shot = std::tuple<std::size_t, std::string, int, int>;
+
+class Readability : public ::testing::TestWithParam<Shot> {};
+
+// Each screen in each language at two phone sizes, a tall phone and two other window shapes:
+// every text the player sees stands out from what lies around its glyphs (WCAG 2 contrast 4.5,
+// 3 for text taller than 3 % of the layout's width, 4.5 always for the ring's normal letters),
+// is no smaller than its role allows, stays inside its rectangle and its plate, overlaps no
+// other text and is set in the style's faces; every button a tap reaches shows an icon or a
+// caption of letters and lies on the screen; what lies beneath a window or a lesson is drawn
+// under its dim, and a dim or a backdrop covers the whole screen; the menu's logo reads.
+TEST_P(Readability, EveryTextAndButtonReads) {
+    const auto& [index, language, width, height] = GetParam();
+    const ScreenCase& screen = screens()[index];
+    Stage stage(language, width, height);
+    ASSERT_TRUE(stage.isReady());
+    ASSERT_TRUE(screen.reach(stage)) << screen.name << " was not reached";
+    ASSERT_TRUE(stage.draw(std::string("readability-") + screen.name + "-" + language + "-" + sizeName(width, height) + ".png"));
+    const std::string where = std::string(screen.name) + " " + language + " " + sizeName(width, height) + ": ";
+    for (const Fault& fault : readabilityFaults(stage)) ADD_FAILURE() << where << fault.what;
+}
+
+// The scenes that stand on the player's background picture, each brought up once per language and
+// size and then shown over every picture of every shipped pack in turn.
+struct BackdropCase {
+    const char* name;
+    std::function<bool(Stage&)> reach;
+};
+
+const std::vector<BackdropCase>& backdropScenes() {
+    static const std::vector<BackdropCase> cases = {
+        {"menu", [](Stage& stage) { return reachMenuAt(stage, 11); }},
+        {"game",
+         [](Stage& stage) {
+             stage.prepare(9, false);
+             stage.loadStartUpContent();
+             if (!stage.open("Game", "MainMenu", 2.5f)) return false;
+             auto* game = stage.game();
+             return game && game->getIsLevelLoaded();
+         }},
+    };
+    return cases;
+}
+
+class BackgroundReadability : public ::testing::TestWithParam<Shot> {};
+
+// The menu and the game scene read over every background of every pack the game ships: their
+// logo and texts against the picture as drawn, and every other check of the screens above.
+TEST_P(BackgroundReadability, EveryPackReads) {
+    const auto& [index, language, width, height] = GetParam();
+    const BackdropCase& scene = backdropScenes()[index];
+    Stage stage(language, width, height);
+    ASSERT_TRUE(stage.isReady());
+    ASSERT_TRUE(scene.reach(stage)) << scene.name << " was not reached";
+    auto* catalogue = Game::Managers::Backgrounds::Manager::getInstance();
+    auto* background = stage.findOne<Game::UI::Background::Controller>();
+    ASSERT_TRUE(catalogue && background && catalogue->getPacksCount() > 0);
+    if (scene.name == std::string("menu")) {
+        ASSERT_TRUE(stage.findOne<Game::UI::MainMenu::Logo>());
+    }
+    for (int pack = 0; pack < catalogue->getPacksCount(); ++pack) {
+        const std::string& packName = catalogue->getPackName(pack);
+        for (int number = 1; number <= Game::Managers::Backgrounds::Manager::backgroundsCountPerPack; ++number) {
+            const auto sprite = Engine::ResourceDatabase::loadSprite(
+                Game::Managers::Backgrounds::Manager::getStandardBackgroundSpritePath(packName, number));
+            ASSERT_TRUE(sprite) << packName << " " << number;
+            background->getLayerMain()->getCurrentBackground()->setSprite(sprite);
+            const std::string where = std::string(scene.name) + " over " + packName + " " + std::to_string(number) + " " + language +
+                                      " " + sizeName(width, height);
+            ASSERT_TRUE(stage.redraw()) << where;
+            // At rest the picture covers the screen: no bare layer to look for.
+            const auto faults = readabilityFaults(stage, false);
+            for (const Fault& fault : faults) ADD_FAILURE() << where << ": " << fault.what;
+            // The picture of a fault, to look at.
+            if (!faults.empty()) {
+                stage.save(std::string("readability-") + scene.name + "-" + packName + "-" + std::to_string(number) + "-" + language +
+                           "-" + sizeName(width, height) + ".png");
+            }
+        }
     }
 }
 
-std::vector<Shot> shots() {
+// Each of count scenes in both languages at the two phone sizes, the other two window shapes and a
+// tall phone.
+std::vector<Shot> shots(std::size_t count) {
     std::vector<Shot> all;
-    constexpr std::pair<int, int> sizes[] = {{540, 960}, {1080, 1920}, {1200, 1600}, {1920, 1080}};
-    for (std::size_t i = 0; i < screens().size(); ++i) {
+    constexpr std::pair<int, int> sizes[] = {{540, 960}, {1080, 1920}, {1200, 1600}, {1920, 1080}, {1080, 2340}};
+    for (std::size_t i = 0; i < count; ++i) {
         for (const char* language : {"en", "ru"}) {
             for (const auto& [width, height] : sizes) all.emplace_back(i, language, width, height);
         }
@@ -1250,11 +1575,18 @@ std::vector<Shot> shots() {
     return all;
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, Readability, ::testing::ValuesIn(shots()), [](const ::testing::TestParamInfo<Shot>& shot) {
-    std::string name = screens()[std::get<0>(shot.param)].name;
+std::string shotName(std::string name, const Shot& shot) {
     std::replace(name.begin(), name.end(), '-', '_');
-    return name + "_" + std::get<1>(shot.param) + "_" + std::to_string(std::get<2>(shot.param)) + "x" +
-           std::to_string(std::get<3>(shot.param));
+    return name + "_" + std::get<1>(shot) + "_" + sizeName(std::get<2>(shot), std::get<3>(shot));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Readability, ::testing::ValuesIn(shots(screens().size())), [](const ::testing::TestParamInfo<Shot>& shot) {
+    return shotName(screens()[std::get<0>(shot.param)].name, shot.param);
 });
+
+INSTANTIATE_TEST_SUITE_P(Backgrounds, BackgroundReadability, ::testing::ValuesIn(shots(backdropScenes().size())),
+                         [](const ::testing::TestParamInfo<Shot>& shot) {
+                             return shotName(backdropScenes()[std::get<0>(shot.param)].name, shot.param);
+                         });
 
 } // namespace

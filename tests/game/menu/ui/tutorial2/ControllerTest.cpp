@@ -1,5 +1,6 @@
 #include "data/internaldata/Manager.h"
 #include "engine/ui/Text.h"
+#include "menu/scenecontrollers/MainMenuSceneTutorial.h"
 #include "menu/ui/tutorial2/Frame.h"
 #include "menu/ui/tutorial2/tutorials/ButtonTutorial.h"
 #include "support/FileWriteWatch.h"
@@ -91,11 +92,24 @@ TEST_P(MenuTutorialLesson, ShowsItsLessonHalfASecondAfterTheMenuAndTakesTheTapsB
     ASSERT_TRUE(isWindowShown());
     EXPECT_TRUE(isDark());
     EXPECT_EQ(window()->getTextDescription()->getText(), localization->getText(c.textID));
-    EXPECT_FLOAT_EQ(window()->getPos().y, -1920.0f * 0.5f + 1920.0f * c.windowShare);
     auto* frame = taught->getFrame();
     ASSERT_TRUE(frame);
     auto* frameRect = Engine::UI::RectTransform::of(frame->object());
     const auto settings = frameOf(button);
+    // Where the lesson asks, unless it would hide a button or the frame: then at the nearest
+    // height clear of them all (here below the taught button for Play, between the rows above
+    // Play for the others).
+    const float asked = -1920.0f * 0.5f + 1920.0f * c.windowShare;
+    const float y = window()->getPos().y;
+    const Engine::Vector2 size = Game::SceneControllers::MainMenuSceneTutorial::windowSize;
+    const Engine::UI::Rect box{-size.x * 0.5f, y - size.y * 0.5f, size.x, size.y};
+    auto isClearOf = [&](Engine::Vector2 centre, Engine::Vector2 side) {
+        const Engine::UI::Rect other{centre.x - side.x * 0.5f, centre.y - side.y * 0.5f, side.x, side.y};
+        return box.yMax() <= other.yMin() || other.yMax() <= box.yMin() || box.xMax() <= other.xMin() || other.xMax() <= box.xMin();
+    };
+    for (const auto& other : TestSupport::MenuTutorialScene::buttons) EXPECT_TRUE(isClearOf(other.position, other.size)) << other.name;
+    EXPECT_TRUE(isClearOf(button.position, {settings.width * 1080.0f, settings.width * 1080.0f / settings.heightRatio}));
+    EXPECT_NE(y, asked);
     EXPECT_NEAR(frameRect->getPosition().x, at.x, 0.01f);
     EXPECT_NEAR(frameRect->getPosition().y, settings.y * 960.0f, 0.01f);
     EXPECT_NEAR(frameRect->getSize().x, settings.width * 1080.0f, 0.01f);

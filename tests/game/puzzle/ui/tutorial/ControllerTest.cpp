@@ -130,8 +130,8 @@ TEST_P(TutorialChoice, ChoosesTheTutorialsFromTheLevelNumberAndTheTenFlags) {
 INSTANTIATE_TEST_SUITE_P(Cases, TutorialChoice, ::testing::ValuesIn(choiceCases()), TestSupport::CaseName());
 
 // Each lesson by its row: the flags it leaves, the controls it hides, what it lifts and
-// frames, its text, whether its window is raised, the ids that end it and whether closing
-// its window ends it.
+// frames, its text, whether its window is raised (every lesson's is: lower, it would cover the
+// grid's top row), the ids that end it and whether closing its window ends it.
 struct LessonCase {
     const char* name;
     int levelNumber;
@@ -160,17 +160,17 @@ std::vector<LessonCase> lessonCases() {
          {"letters", "shuffleButton", "additionalWordsButton"}},
         {"Level4", 4, hint, withLevels({4}, false, true),
          {"hammerHintButton", "zipperHintButton", "wordDescriptionDictionaryButton"}, {"lightHintButton"},
-         {"lightHintButton"}, "tutorial.level4", false, {"lightHintButton"}},
+         {"lightHintButton"}, "tutorial.level4", true, {"lightHintButton"}},
         {"Level5", 5, hint, withLevels({5}, true, true), {"hammerHintButton", "zipperHintButton"},
-         {"wordDescriptionDictionaryButton"}, {"wordDescriptionDictionaryButton"}, "tutorial.dictionary", false,
+         {"wordDescriptionDictionaryButton"}, {"wordDescriptionDictionaryButton"}, "tutorial.dictionary", true,
          {"wordDescriptionDictionaryButton"}},
         {"Level6", 6, hint, withLevels({6}, false, true), {"zipperHintButton", "wordDescriptionDictionaryButton"},
-         {"hammerHintButton"}, {"hammerHintButton"}, "tutorial.level6", false, {"hammerHintButton"}},
+         {"hammerHintButton"}, {"hammerHintButton"}, "tutorial.level6", true, {"hammerHintButton"}},
         {"Level8", 8, hint, withLevels({8}, false, true), {"wordDescriptionDictionaryButton"}, {"zipperHintButton"},
-         {"zipperHintButton"}, "tutorial.level8", false, {"zipperHintButton"}},
+         {"zipperHintButton"}, "tutorial.level8", true, {"zipperHintButton"}},
         {"LevelDictionary", 9, withLevels({1, 2, 3, 4, 5, 6, 7, 8}, false, true),
          withLevels({1, 2, 3, 4, 5, 6, 7, 8}, true, true), {}, {"wordDescriptionDictionaryButton"},
-         {"wordDescriptionDictionaryButton"}, "tutorial.dictionary", false, {"wordDescriptionDictionaryButton"}},
+         {"wordDescriptionDictionaryButton"}, "tutorial.dictionary", true, {"wordDescriptionDictionaryButton"}},
     };
 }
 
@@ -423,6 +423,25 @@ TEST_F(TutorialController, TheDictionaryHintLessonStartsAtTheFirstOpeningOfTheDi
     host.runFor(1.5f, frameTime);
     EXPECT_FALSE(isWindowShown());
     EXPECT_TRUE(lifted().empty());
+}
+
+// The window is the scene's one: the dictionary's hint lesson after the dictionary lesson finds it
+// raised already and shows it in the same place, on the screen.
+TEST_F(TutorialController, ASecondLessonOfTheSceneShowsTheWindowWhereTheFirstRaisedIt) {
+    playLevel("en", 5, withLevels({1, 2, 3, 4}, false, false));
+    auto* controller = tutorial();
+    ASSERT_TRUE(controller && hasRunningHint(*controller));
+    ASSERT_TRUE(isWindowShown());
+    const float raisedY = window()->getY();
+    tapDarkScreen();
+    host.runFor(1.0f, frameTime);
+    auto& dictionary = *dictionaryWindow.logic;
+    dictionary.setTutorialController(controller);
+    dictionary.showAnim();
+    host.runFor(1.5f, frameTime);
+    ASSERT_TRUE(isWindowShown());
+    EXPECT_EQ(windowText(), text("tutorial.dictionaryHint"));
+    EXPECT_FLOAT_EQ(window()->getY(), raisedY);
 }
 
 TEST_F(TutorialController, ADictionaryWindowClosedWithinThePausePutsNothingOnScreen) {
