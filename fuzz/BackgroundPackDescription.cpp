@@ -2,7 +2,7 @@
 // description: they never throw or crash, the sequence keeps no blank name, and a pack they
 // accept keeps its name and a count of levels that is not negative.
 #include "data/backgrounds/Manager.h"
-#include "engine/core/Log.h"
+#include "fuzz/QuietLog.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -18,12 +18,8 @@ bool isInUnitRange(float channel) { return channel >= 0.0f && channel <= 1.0f; }
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool isQuiet = [] {
-        // A refused pack is logged; millions of them on stderr would only slow the run.
-        Engine::Log::setEchoToStderr(false);
-        return true;
-    }();
-    (void)isQuiet;
+    // A refused pack is logged.
+    Fuzz::quietLog();
 
     std::string_view bytes(reinterpret_cast<const char*>(data), size);
     for (const std::string& name : Manager::readSequence(bytes)) {

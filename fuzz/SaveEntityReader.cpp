@@ -6,8 +6,8 @@
 #include "data/save/Reader.h"
 #include "data/save/ValueRanges.h"
 #include "data/save/Writer.h"
-#include "engine/core/Log.h"
 #include "engine/text/Utf8.h"
+#include "fuzz/QuietLog.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -73,12 +73,8 @@ void checkHeld(const Parameters& parameters) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool isQuiet = [] {
-        // Every value held is logged; millions of lines on stderr would only slow the run.
-        Engine::Log::setEchoToStderr(false);
-        return true;
-    }();
-    (void)isQuiet;
+    // Every value held is logged.
+    Fuzz::quietLog();
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     Reader::Salvaged salvaged = Reader::parseKeepingFirst(bytes);
     check(salvaged.parameters);

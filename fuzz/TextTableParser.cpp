@@ -3,8 +3,8 @@
 // no line break inside, every listed id looked up to what was stored.
 #include "common/extensions/StringExtensions.h"
 #include "data/localization/TextTable.h"
-#include "engine/core/Log.h"
 #include "engine/text/Utf8.h"
+#include "fuzz/QuietLog.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -25,12 +25,8 @@ void requireEntryText(std::string_view text) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool isQuiet = [] {
-        // Bad lines are logged; millions of them on stderr would only slow the run.
-        Engine::Log::setEchoToStderr(false);
-        return true;
-    }();
-    (void)isQuiet;
+    // Bad lines are logged.
+    Fuzz::quietLog();
 
     std::string_view bytes(reinterpret_cast<const char*>(data), size);
     TextTable table("Localization");

@@ -3,8 +3,8 @@
 // reads is written as a text that reads back to the same text.
 #include "common/FormatException.h"
 #include "data/utils/TimeUtils.h"
-#include "engine/core/Log.h"
 #include "meta/tournaments/Tournament.h"
+#include "fuzz/QuietLog.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -29,12 +29,8 @@ void requireScoresFromZero(const Tournament& tournament) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool isQuiet = [] {
-        // Every negative score is logged; millions of lines on stderr would only slow the run.
-        Engine::Log::setEchoToStderr(false);
-        return true;
-    }();
-    (void)isQuiet;
+    // Every negative score is logged.
+    Fuzz::quietLog();
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     std::unique_ptr<Tournament> read;
     try {
