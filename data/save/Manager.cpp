@@ -434,7 +434,7 @@ Engine::Async<void> Manager::saveOrLogAsync(Engine::Async<void> saving, std::str
         co_await saving;
     } catch (const std::exception& e) {
         Engine::Log::error(owner + what + " failed (" + e.what() +
-                           "); the game goes on and the file keeps its last content");
+                           "); the game goes on, holding what was not saved for the next save");
     }
 }
 

@@ -136,7 +136,9 @@ Engine::Async<void> runCompactAsync(CompactVariant variant) {
     auto login = co_await Managers::Connection::Login::Function::callAsync(0.0f, false);
     if (login.checkSuccess() && login.data) {
         internalData.setLoginData(std::make_shared<Network::Http::Server::Login::Data>(*login.data));
-        co_await internalData.setAndSaveLoginDataInSaveManager();
+        Engine::Async<void> savingLogin =
+            Managers::Save::Manager::saveOrLogAsync(internalData.setAndSaveLoginDataInSaveManager(), "saving the login");
+        co_await savingLogin;
         if (LanguageUtils::getChosenLanguageID()) {
             co_await storeChosenLanguageAsync(true);
         } else if (variant.isLanguageFetch) {

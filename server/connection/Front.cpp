@@ -44,7 +44,7 @@ Engine::Async<void> Front::setIsNeedSyncAsync(bool isNeedSync) {
         Engine::Async<void> saving = saves->saveNetworkAsync();
         co_await saving;
     } catch (const std::exception& e) {
-        Engine::Log::exception(std::string("Managers::Connection: saving the owed-upload mark failed: ") + e.what());
+        Engine::Log::error(std::string("Managers::Connection: saving the owed-upload mark failed: ") + e.what());
     }
 }
 

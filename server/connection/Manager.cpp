@@ -69,7 +69,7 @@ Engine::Flow Manager::onOffline() {
         co_await saving;
     } catch (const std::exception& e) {
         // The mark stays in memory; the next save of the network file writes it.
-        Engine::Log::exception(std::string("Connection manager: recording the owed upload failed: ") + e.what());
+        Engine::Log::error(std::string("Connection manager: recording the owed upload failed: ") + e.what());
     }
 }
 

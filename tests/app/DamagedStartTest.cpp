@@ -67,14 +67,32 @@ fs::path dataFolder(const fs::path& root) { return root / "data"; }
 
 std::vector<std::string> withData(const fs::path& root) { return {"--data-dir=" + dataFolder(root).string()}; }
 
-// Writes a save file where the run finds it; the other files are missing, as for a new player.
-std::function<std::vector<std::string>(const fs::path&)> saved(std::string file, std::string bytes) {
-    return [file = std::move(file), bytes = std::move(bytes)](const fs::path& root) {
+// Writes save files where the run finds them, each under its path in the data folder; the other
+// files are missing, as for a new player. Then makes the folders asked for there.
+std::function<std::vector<std::string>(const fs::path&)> savedAll(std::vector<std::pair<std::string, std::string>> files,
+                                                                  std::vector<std::string> folders = {}) {
+    return [files = std::move(files), folders = std::move(folders)](const fs::path& root) {
         fs::create_directories(dataFolder(root) / "Saved");
-        TestSupport::writeBytes(dataFolder(root) / "Saved" / file, bytes);
+        for (const auto& [file, bytes] : files) {
+            fs::create_directories((dataFolder(root) / file).parent_path());
+            TestSupport::writeBytes(dataFolder(root) / file, bytes);
+        }
+        for (const std::string& folder : folders) fs::create_directories(dataFolder(root) / folder);
         return withData(root);
     };
 }
+
+std::function<std::vector<std::string>(const fs::path&)> saved(std::string file, std::string bytes) {
+    return savedAll({{"Saved/" + file, std::move(bytes)}});
+}
+
+// A folder played offline: the upload is owed.
+std::vector<std::pair<std::string, std::string>> playedOffline(std::string common = newCommon()) {
+    return {{"Saved/Network.txt", saveText({{"isNeedSync", "true"}})}, {"Saved/Common.txt", std::move(common)}};
+}
+
+const std::string owedUploadNotSaved =
+    "saving the owed upload in Common.txt, LevelEn.txt, LevelRu.txt, DailyWordEn.txt and DailyWordRu.txt failed (";
 
 // The shipped resources seen through links, without one of their folders.
 std::function<std::vector<std::string>(const fs::path&)> resourcesWithout(std::string folder) {
@@ -119,6 +137,13 @@ std::vector<DamagedInput> damagedInputs() {
          },
          1, "", "cannot hold the saves: Not a directory"},
         {"NoRoomForAnyFile", withData, 1, "", "cannot hold the saves: File too large", 0},
+        // A save that fails at the start is one error, and the upload stays owed.
+        {"OwedUploadWithAFolderInItsWay", savedAll(playedOffline(), {"Saved/Common.txt.tmp"}), 0, "Game",
+         owedUploadNotSaved + "filesystem error: Managers::Save::AtomicFile: cannot create: Is a directory"},
+        // Only the upload writes more than the limit: the write check's 4 KiB pass.
+        {"OwedUploadOnAFullDisk",
+         savedAll(playedOffline(newCommon().replace(newCommon().find("\nusername=") + 10, 0, std::string(5000, 'n')))),
+         0, "Game", owedUploadNotSaved + "filesystem error: Managers::Save::AtomicFile: cannot write: File too large", 4096},
         {"ResourcesFolderMissing",
          [](const fs::path& root) {
              std::vector<std::string> arguments = withData(root);
@@ -200,9 +225,7 @@ TEST_P(DamagedStart, TheGameReachesItsSceneWithOneLoggedLineOrStopsAtOnceSayingW
     TestSupport::ChildEnvironment environment = clean();
     environment["LC_ALL"] = "en_US.UTF-8";
     const TestSupport::ChildResult run =
-        c.fileSizeLimit
-            ? TestSupport::runChildWithFileSizeLimit(LUMETRIA_APP, arguments, environment, root.path(), *c.fileSizeLimit)
-            : TestSupport::runChild(LUMETRIA_APP, arguments, environment, root.path());
+        TestSupport::runChildWith(LUMETRIA_APP, arguments, environment, root.path(), {c.fileSizeLimit, {}});
 
     EXPECT_EQ(run.exitCode, c.exitCode) << run.out << run.err;
     // A run that ends its frames still at the loading screen waited in silence.

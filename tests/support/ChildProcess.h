@@ -13,6 +13,7 @@
 #include <poll.h>
 #include <spawn.h>
 #include <csignal>
+#include <grp.h>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -26,6 +27,8 @@ namespace TestSupport {
 struct ChildResult {
     // -1 when the program did not exit by itself.
     int exitCode = -1;
+    // Its peak resident memory; runChildWith only.
+    long maxResidentKiB = 0;
     std::string out;
     std::string err;
 };
@@ -97,11 +100,19 @@ inline ChildResult runChild(const std::string& program, const std::vector<std::s
     return result;
 }
 
-// As runChild, with the child's file size limit (RLIMIT_FSIZE, as ulimit -f sets it) at
-// fileSizeLimit bytes. Its output comes through pipes, which the limit does not cover.
-inline ChildResult runChildWithFileSizeLimit(const std::string& program, const std::vector<std::string>& arguments,
-                                             const ChildEnvironment& environment, const std::filesystem::path& folder,
-                                             rlim_t fileSizeLimit) {
+// What a child started by runChildWith gets besides its program: a file size limit (as ulimit -f
+// sets it, SIGXFSZ ignored from before the exec), and another user to run as (its group taken
+// for the user's, every other group dropped), for what only an unprivileged player meets.
+struct ChildSetup {
+    std::optional<rlim_t> fileSizeLimit;
+    std::optional<uid_t> user;
+};
+
+// As runChild, set up as asked. Its output comes through pipes, which neither a file size limit
+// nor another user's rights cover. Also tells the child's peak resident memory.
+inline ChildResult runChildWith(const std::string& program, const std::vector<std::string>& arguments,
+                                const ChildEnvironment& environment, const std::filesystem::path& folder,
+                                const ChildSetup& setup) {
     ChildResult result;
     // Everything the child needs is made before the fork: after it, only exec-safe calls.
     std::vector<std::string> words = {program};
@@ -118,14 +129,17 @@ inline ChildResult runChildWithFileSizeLimit(const std::string& program, const s
     }
     const pid_t child = ::fork();
     if (child == 0) {
-        // Ignored from before the exec: a sanitizer's runtime may write a file before the
-        // game's main has ignored the signal itself.
-        ::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{fileSizeLimit, fileSizeLimit};
-        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0 || ::dup2(out[1], 1) < 0 || ::dup2(err[1], 2) < 0 ||
-            ::chdir(where.c_str()) != 0) {
+        if (setup.fileSizeLimit) {
+            // Ignored from before the exec: a sanitizer's runtime may write a file before the
+            // game's main has ignored the signal itself.
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{*setup.fileSizeLimit, *setup.fileSizeLimit};
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(127);
+        }
+        if (setup.user && (::setgroups(0, nullptr) != 0 || ::setgid(*setup.user) != 0 || ::setuid(*setup.user) != 0)) {
             ::_exit(127);
         }
+        if (::dup2(out[1], 1) < 0 || ::dup2(err[1], 2) < 0 || ::chdir(where.c_str()) != 0) ::_exit(127);
         ::execve(program.c_str(), argv.data(), envp.data());
         ::_exit(127);
     }
@@ -161,7 +175,11 @@ inline ChildResult runChildWithFileSizeLimit(const std::string& program, const s
         }
     }
     int status = 0;
-    if (::waitpid(child, &status, 0) == child && WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
+    rusage usage {};
+    if (::wait4(child, &status, 0, &usage) == child) {
+        if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
+        result.maxResidentKiB = usage.ru_maxrss;
+    }
     return result;
 }
 

@@ -24,6 +24,7 @@
 #include "server/connection/getdata/Function.h"
 #include "server/connection/getlanguageid/Function.h"
 #include "server/connection/login/Function.h"
+#include "server/connection/setdata/ValueTable.h"
 #include "server/utils/SyncUtils.h"
 #include "services/advertisement/Manager.h"
 #include "services/amplitudeanalytics/Manager.h"
@@ -78,6 +79,12 @@ UI::Anim::Base::Settings stockHidden() {
 }
 
 void animate(const std::shared_ptr<Engine::Object>& object) { UI::Anim::ElementClips::addAnimator(object); }
+
+// Its answer is not used: what it did not send stays owed.
+Engine::Async<void> uploadOwedAsync() {
+    Engine::Async<bool> uploading = Utils::SyncUtils::syncAsync(false);
+    (void)co_await uploading;
+}
 
 bool isSameUtcDay(const Types::DateTime& a, const Types::DateTime& b) {
     return a.getYear() == b.getYear() && a.getMonth() == b.getMonth() && a.getDay() == b.getDay();
@@ -275,7 +282,10 @@ Engine::Async<void> Start::continueLoadAsync() {
         co_await dailyWords.loadAsync();
         if (isNeedSync_) {
             setProgressBar(LoadingStage::sync);
-            co_await Utils::SyncUtils::syncAsync(false);
+            // A disk that fails now must not stop the start: the upload stays owed.
+            Engine::Async<void> uploading = Managers::Save::Manager::saveOrLogAsync(
+                uploadOwedAsync(), "saving the owed upload in " + Managers::Connection::SetData::ValueTable::describeFiles());
+            co_await uploading;
         }
         setProgressBar(LoadingStage::getData);
         auto data = co_await Managers::Connection::GetData::Function::callAsync(0.0f);

@@ -176,7 +176,8 @@ Engine::Async<void> Function::writeFilesAsync(Data& data) {
             throw std::logic_error(std::string(caller) + ": the save files are not loaded");
         }
     }
-    Engine::Async<void> saving = ValueTable::saveAllAsync();
+    Engine::Async<void> saving =
+        Save::Manager::saveOrLogAsync(ValueTable::saveAllAsync(), "saving the server's data in " + ValueTable::describeFiles());
     co_await saving;
 }
 

@@ -23,8 +23,9 @@ public:
 
     // A time-out of 0 means 15 seconds. HTTP and server errors come back unchanged and write
     // nothing. A reply's language id is lower-cased; one that is not "en" or "ru" is not
-    // taken: the saved language stays, in the files and in the data returned. Fails with
-    // std::logic_error before the save files are loaded, or with the file error.
+    // taken: the saved language stays, in the files and in the data returned. A save that fails
+    // is logged and the server's data still come back, the entities holding them for the next
+    // save. Fails with std::logic_error before the save files are loaded.
     static Engine::Async<Network::Http::Server::Result<Network::Http::Server::GetData::Data>> callAsync(float timeout);
 
     // The data as the five files hold it; unreadable dates are logged and read as the

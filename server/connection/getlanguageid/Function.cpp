@@ -1,5 +1,6 @@
 #include "server/connection/getlanguageid/Function.h"
 
+#include "data/Constants.h"
 #include "data/save/Manager.h"
 #include "server/connection/Front.h"
 #include "server/network/http/server/getlanguageid/FunctionEx.h"
@@ -44,7 +45,8 @@ Engine::Async<Server::Result<Server::GetLanguageID::Data>> Function::callAsync(f
         result.data->setLanguageID(*languageID);
         auto entity = commonEntity();
         entity->addOrUpdate("languageID", *languageID);
-        Engine::Async<void> saving = Front::saves(caller).saveCommonAsync();
+        Engine::Async<void> saving = Save::Manager::saveOrLogAsync(
+            Front::saves(caller).saveCommonAsync(), "saving the server's language in " + std::string(Constants::saveCommonFilename));
         co_await saving;
         co_return result;
     }

@@ -14,8 +14,9 @@ class Function {
 public:
     Function() = delete;
 
-    // A time-out of 0 means 15 seconds. HTTP and server errors come back unchanged. Fails with
-    // std::logic_error before the save files are loaded, or with the file error.
+    // A time-out of 0 means 15 seconds. HTTP and server errors come back unchanged. A save that
+    // fails is logged and the answer still comes back, the entity holding the language for the
+    // next save. Fails with std::logic_error before the save files are loaded.
     static Engine::Async<Network::Http::Server::Result<Network::Http::Server::GetLanguageID::Data>> callAsync(float timeout);
 
 private:

@@ -1,5 +1,6 @@
 #include "server/connection/login/Function.h"
 
+#include "data/Constants.h"
 #include "data/internaldata/Manager.h"
 #include "data/save/Manager.h"
 #include "data/save/Writer.h"
@@ -36,7 +37,9 @@ Engine::Async<Server::Result<Server::Login::Data>> Function::callAsync(float tim
         entity->addOrUpdate("deploymentType", InternalData::getDeploymentTypeName(model->getDeploymentType()));
         entity->addOrUpdate("deploymentUserID", Save::Writer::sanitizeValue(result.data->getDeploymentUserID()));
         entity->addOrUpdate("supportID", Save::Writer::sanitizeValue(result.data->getSupportID()));
-        Engine::Async<void> saving = saves.saveLoginAsync();
+        // A disk that refuses the file must not cost the login the server has given.
+        Engine::Async<void> saving = Save::Manager::saveOrLogAsync(
+            saves.saveLoginAsync(), "saving the login in " + std::string(Constants::saveLoginFilename));
         co_await saving;
         co_return result;
     }

@@ -17,8 +17,9 @@ public:
 
     // A time-out of 0 means 15 seconds. On success the login save holds "deploymentType",
     // "deploymentUserID" and "supportID" and is saved; the user id and the token are for the
-    // caller to keep. HTTP and server errors come back unchanged. Fails with std::logic_error
-    // without the player model or the save files, or with the file error.
+    // caller to keep. A save that fails is logged and the server's answer still comes back: the
+    // entity holds the identity and the next save of the file writes it. HTTP and server errors
+    // come back unchanged. Fails with std::logic_error without the player model or the save files.
     static Engine::Async<Network::Http::Server::Result<Network::Http::Server::Login::Data>> callAsync(
         float timeout, bool isCalledFromCheckOnline);
 

@@ -1,5 +1,6 @@
 #include "server/connection/setdata/ValueTable.h"
 
+#include "data/Constants.h"
 #include "data/save/Manager.h"
 
 #include <stdexcept>
@@ -95,6 +96,12 @@ bool ValueTable::store(std::string_view name, std::string_view value) {
     if (!entity) return false;
     entity->addOrUpdate(key, value);
     return true;
+}
+
+std::string ValueTable::describeFiles() {
+    return std::string(Constants::saveCommonFilename) + ", " + std::string(Constants::saveLevelEnFilename) + ", " +
+           std::string(Constants::saveLevelRuFilename) + ", " + std::string(Constants::saveDailyWordEnFilename) + " and " +
+           std::string(Constants::saveDailyWordRuFilename);
 }
 
 Engine::Async<void> ValueTable::saveAllAsync() {

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -53,6 +54,8 @@ public:
     // "DailyWordRu.txt" as one unit, each as it is at the call (Save::Manager::saveTogetherAsync);
     // fails with the file error.
     static Engine::Async<void> saveAllAsync();
+    // The five files, for a log line: "Common.txt, LevelEn.txt, ... and DailyWordRu.txt".
+    static std::string describeFiles();
 };
 
 } // namespace Korvalin::Lumetria::Game::Managers::Connection::SetData

@@ -389,6 +389,69 @@ TEST_F(StartUp, ALoginCountThatCannotBeSavedIsLoggedAndTheStartUpGoesOn) {
     EXPECT_EQ(model().getLoginsCount(), 1);
 }
 
+// A save of the start-up that fails on the server's road stops nothing: each failing save is
+// logged once as an error naming what was not saved, the server's answers are still used, and
+// what was not saved stays owed in memory (the owed upload stays owed) for the next save.
+struct SaveFailureCase {
+    const char* name;
+    // A folder stands where the file's write puts its temporary file: every save of it fails.
+    const char* blocked;
+    bool isNeedSync;
+    std::vector<std::string> errors;
+};
+
+class SaveFailureOnTheServerRoad : public StartUp, public ::testing::WithParamInterface<SaveFailureCase> {};
+
+TEST_P(SaveFailureOnTheServerRoad, IsLoggedOnceAndTheStartUpGoesOnWithTheServersAnswers) {
+    const SaveFailureCase& c = GetParam();
+    const auto account = returningPlayer();
+    writeSaved("Common.txt", "coins=120\nlanguageID=en");
+    writeSaved("Network.txt", c.isNeedSync ? "isNeedSync=true" : "isNeedSync=false");
+    game.changeDocument(account.userID, [](nlohmann::json& d) { d["coins"] = 777; });
+    const auto blocked = Game::Managers::Save::FileUtils::getFullDir() / c.blocked;
+    const std::string before = TestSupport::readBytes(blocked);
+    std::filesystem::create_directory(Game::Managers::Save::AtomicFile::temporaryPath(blocked));
+    TestSupport::LogCapture logs;
+    start("PreStart");
+    runToNextScene("Game");
+
+    EXPECT_EQ(logs.count(Engine::Log::Type::exception), 0u);
+    std::vector<std::string> errors;
+    for (const auto& entry : logs.entries()) {
+        if (entry.type == Engine::Log::Type::error) errors.push_back(entry.message);
+    }
+    ASSERT_EQ(errors.size(), c.errors.size()) << ::testing::PrintToString(errors);
+    for (const std::string& fragment : c.errors) {
+        EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                                [&](const std::string& line) {
+                                    return line.find(fragment + " failed (") != std::string::npos &&
+                                           line.find(blocked.string() + ".tmp") != std::string::npos;
+                                }),
+                  1)
+            << fragment << "\n" << ::testing::PrintToString(errors);
+    }
+    EXPECT_EQ(TestSupport::readBytes(blocked), before);
+    EXPECT_EQ(model().getLoginData()->getUserID(), account.userID);
+    EXPECT_EQ(saved("Network.txt", "isNeedSync"), c.isNeedSync ? "true" : "false");
+    // The server's copy is taken only when nothing is owed.
+    EXPECT_EQ(model().getCoinsCount(), c.isNeedSync ? 120 : 777);
+    EXPECT_EQ(wasCalled("setData"), false);
+    EXPECT_TRUE(wasCalled("getData"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, SaveFailureOnTheServerRoad,
+    ::testing::Values(
+        SaveFailureCase{"LoginFile", "Login.txt", false,
+                        {"saving the login in Login.txt", "saving the login", "saving the login count"}},
+        SaveFailureCase{"OwedUpload", "Common.txt", true,
+                        {"saving the server's language in Common.txt",
+                         "saving the owed upload in Common.txt, LevelEn.txt, LevelRu.txt, DailyWordEn.txt and DailyWordRu.txt"}},
+        SaveFailureCase{"ServersData", "Common.txt", false,
+                        {"saving the server's language in Common.txt",
+                         "saving the server's data in Common.txt, LevelEn.txt, LevelRu.txt, DailyWordEn.txt and DailyWordRu.txt"}}),
+    [](const ::testing::TestParamInfo<SaveFailureCase>& param) { return std::string(param.param.name); });
+
 // A logo that cannot play the language's opening or closing animation stalls nothing.
 TEST_F(StartUp, ALogoWithoutItsAnimationsIsLoggedAndTheStartUpGoesOn) {
     returningPlayer();
