@@ -2,6 +2,7 @@
 
 #include "data/save/FileUtils.h"
 #include "data/save/Manager.h"
+#include "data/save/UnreadableFileError.h"
 
 #include <cstdio>
 #include <exception>
@@ -23,6 +24,15 @@ std::string checkDataFolder(const std::string& persistentDataPath) {
         return start + reason;
     } catch (const std::exception& e) {
         return start + e.what();
+    }
+    return {};
+}
+
+std::string checkSavedGameIsReadable(const std::string& persistentDataPath) {
+    try {
+        Save::Manager::checkFilesAreReadable(Save::FileUtils::getFullDir(persistentDataPath));
+    } catch (const Save::UnreadableFileError& e) {
+        return e.what();
     }
     return {};
 }

@@ -123,6 +123,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "lumetria: %s; name another with --data-dir or LUMETRIA_DATA_DIR\n", problem.c_str());
         return 1;
     }
+    // Before anything of the saved game is written, this run's lock included.
+    problem = Lumetria::App::checkSavedGameIsReadable(settings.persistentDataPath);
+    if (!problem.empty()) {
+        std::fprintf(stderr, "lumetria: %s\n", problem.c_str());
+        return 1;
+    }
     // Held to the end of the process: the system lets it go however the game ends.
     std::unique_ptr<Korvalin::Lumetria::Game::Managers::Save::FolderLock> folderLock;
     problem = Lumetria::App::lockDataFolder(settings.persistentDataPath, folderLock);

@@ -3,6 +3,7 @@
 #include "data/types/ui/anim/QuakeParameters.h"
 #include "engine/core/Math.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -109,6 +110,14 @@ public:
     static constexpr std::string_view saveDailyWordEnFilename = "DailyWordEn.txt";
     static constexpr std::string_view saveDailyWordRuFilename = "DailyWordRu.txt";
     static constexpr std::string_view saveNotificationsFilename = "Notifications.txt";
+    // The most bytes a save file or a tournament file may hold; a larger one is damage and is
+    // not read. Far above what a game writes: over 24 levels played from the first tournament
+    // on, twelve in each language with every hidden word found, the largest files were a
+    // tournament file of 5.2 KB (its 49 opponents), Common.txt of 728 bytes, a level file of 403
+    // bytes and the journal of a unit at 1.75 KB; a level file with every word, letter, hidden
+    // word and description of the largest shipped level open would hold 1.4 KB. The shop
+    // document is the server's, a few KB.
+    static constexpr std::size_t maxSaveFileSize = 1 << 20;
 
     // Letter ring feedback.
     // The ring's shake for a word that is not found or already open.

@@ -3,6 +3,7 @@
 #include "data/save/Journal.h"
 #include "engine/core/Worker.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
@@ -208,31 +209,69 @@ void AtomicFile::remove(const fs::path& path) {
     removeFile(path);
 }
 
-std::optional<std::string> AtomicFile::read(const fs::path& path) {
+AtomicFile::TooLargeError::TooLargeError(const fs::path& path, std::size_t maxSize)
+    : fs::filesystem_error("Managers::Save::AtomicFile: it holds more than " + std::to_string(maxSize) + " bytes", path,
+                           std::make_error_code(std::errc::file_too_large)),
+      maxSize_(maxSize) {}
+
+namespace {
+
+// The open file; -1 when it does not exist, nor the folder it would stand in.
+int openForReading(const fs::path& path) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT) return std::nullopt;
-        fail("cannot open", path, errno);
-    }
-    std::string bytes;
+    if (fd >= 0) return fd;
+    if (errno == ENOENT || errno == ENOTDIR) return -1;
+    fail("cannot open", path, errno);
+}
+
+// Appends to bytes until it holds maxSize bytes (true) or the file ends (false).
+bool readUpTo(int fd, std::string& bytes, std::size_t maxSize, const fs::path& path) {
     char buffer[4096];
     while (true) {
-        ssize_t count = ::read(fd, buffer, sizeof buffer);
+        const std::size_t wanted = std::min(sizeof buffer, maxSize - bytes.size());
+        if (wanted == 0) return true;
+        const ssize_t count = ::read(fd, buffer, wanted);
         if (count < 0) {
             if (errno == EINTR) continue;
-            int error = errno;
+            const int error = errno;
             ::close(fd);
             fail("cannot read", path, error);
         }
-        if (count == 0) break;
+        if (count == 0) return false;
         bytes.append(buffer, static_cast<std::size_t>(count));
     }
+}
+
+} // namespace
+
+std::optional<std::string> AtomicFile::read(const fs::path& path, std::size_t maxSize) {
+    const int fd = openForReading(path);
+    if (fd < 0) return std::nullopt;
+    struct stat status {};
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && static_cast<std::uintmax_t>(status.st_size) > maxSize) {
+        ::close(fd);
+        throw TooLargeError(path, maxSize);
+    }
+    std::string bytes;
+    // One byte past the limit tells a file that grew since, or one whose size the system does
+    // not tell.
+    const bool isLonger = readUpTo(fd, bytes, maxSize + 1, path);
     ::close(fd);
+    if (isLonger) throw TooLargeError(path, maxSize);
     return bytes;
 }
 
-Engine::Async<std::optional<std::string>> AtomicFile::readAsync(const fs::path& path) {
-    return Engine::Worker::io().run([path] { return read(path); });
+Engine::Async<std::optional<std::string>> AtomicFile::readAsync(const fs::path& path, std::size_t maxSize) {
+    return Engine::Worker::io().run([path, maxSize] { return read(path, maxSize); });
+}
+
+bool AtomicFile::checkIsReadable(const fs::path& path) {
+    const int fd = openForReading(path);
+    if (fd < 0) return false;
+    std::string first;
+    readUpTo(fd, first, 1, path);
+    ::close(fd);
+    return true;
 }
 
 fs::path AtomicFile::temporaryPath(const fs::path& path) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Async.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -40,10 +41,26 @@ public:
     // std::filesystem::filesystem_error when it cannot.
     static void remove(const std::filesystem::path& path);
 
-    // The whole file; none when it does not exist. Throws std::filesystem::filesystem_error
-    // when it exists but cannot be read.
-    static std::optional<std::string> read(const std::filesystem::path& path);
-    static Engine::Async<std::optional<std::string>> readAsync(const std::filesystem::path& path);
+    // A file larger than a read takes: damage, as no game writes one. Its code is
+    // std::errc::file_too_large.
+    class TooLargeError : public std::filesystem::filesystem_error {
+    public:
+        TooLargeError(const std::filesystem::path& path, std::size_t maxSize);
+        std::size_t getMaxSize() const { return maxSize_; }
+
+    private:
+        std::size_t maxSize_;
+    };
+
+    // The whole file; none when it does not exist. A file of more than maxSize bytes throws
+    // TooLargeError, read no further than maxSize + 1 bytes, so junk of any size costs no
+    // memory. Throws std::filesystem::filesystem_error when it exists but cannot be read.
+    static std::optional<std::string> read(const std::filesystem::path& path, std::size_t maxSize);
+    static Engine::Async<std::optional<std::string>> readAsync(const std::filesystem::path& path, std::size_t maxSize);
+    // Opens the file and reads its first byte: false when it does not exist (nor its folder);
+    // throws std::filesystem::filesystem_error naming it when it exists but cannot be read (no
+    // right to it, a folder in its place, a read error).
+    static bool checkIsReadable(const std::filesystem::path& path);
 
     static std::filesystem::path temporaryPath(const std::filesystem::path& path);
     // Removes the "<name>.tmp" a killed write left behind; true when there was one.

@@ -3,6 +3,7 @@
 #include "data/Constants.h"
 #include "data/save/AtomicFile.h"
 #include "data/save/FileUtils.h"
+#include "data/save/UnreadableFileError.h"
 #include "engine/core/Log.h"
 
 #include <array>
@@ -18,8 +19,6 @@ namespace fs = std::filesystem;
 const std::string owner = "Managers::Save::Journal: ";
 constexpr std::string_view header = "LumetriaJournal 1\n";
 constexpr std::string_view endWord = "end ";
-// Far above the nine files of a player; a size beyond it is damage, not a save.
-constexpr std::size_t maxFileSize = 1 << 20;
 
 std::uint64_t checksumOf(std::string_view bytes) {
     std::uint64_t hash = 14695981039346656037ull;
@@ -64,13 +63,29 @@ std::string listNames(const std::vector<Journal::Entry>& entries) {
 
 fs::path Journal::getPath(const fs::path& dir) { return dir / filename; }
 
+namespace {
+
+constexpr std::array<std::string_view, 9> saveFilenames{
+    Constants::saveNetworkFilename,     Constants::saveLoginFilename,       Constants::saveCommonFilename,
+    Constants::saveShopFilename,        Constants::saveLevelEnFilename,     Constants::saveLevelRuFilename,
+    Constants::saveDailyWordEnFilename, Constants::saveDailyWordRuFilename, Constants::saveNotificationsFilename,
+};
+
+} // namespace
+
+const std::vector<std::string>& Journal::getJournalledNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all(saveFilenames.begin(), saveFilenames.end());
+        for (std::string_view file : {Constants::tournamentEnFilename, Constants::tournamentRuFilename}) {
+            all.push_back(std::string(Constants::tournamentsDir) + "/" + std::string(file));
+        }
+        return all;
+    }();
+    return names;
+}
+
 bool Journal::checkIsSaveFilename(std::string_view name) {
-    static constexpr std::array<std::string_view, 9> names{
-        Constants::saveNetworkFilename,     Constants::saveLoginFilename,       Constants::saveCommonFilename,
-        Constants::saveShopFilename,        Constants::saveLevelEnFilename,     Constants::saveLevelRuFilename,
-        Constants::saveDailyWordEnFilename, Constants::saveDailyWordRuFilename, Constants::saveNotificationsFilename,
-    };
-    for (std::string_view known : names) {
+    for (std::string_view known : saveFilenames) {
         if (known == name) return true;
     }
     return false;
@@ -150,7 +165,7 @@ std::optional<std::vector<Journal::Entry>> Journal::parse(std::string_view text,
             if (entry.name == name) return failWith(name + " stands twice");
         }
         const std::optional<std::size_t> size = parseCount(line->substr(blank + 1));
-        if (!size || *size > maxFileSize) return failWith("the size of " + name + " is no size");
+        if (!size || *size > Constants::maxSaveFileSize) return failWith("the size of " + name + " is no size");
         if (rest.size() < *size + 1 || rest[*size] != '\n') return failWith(name + " is cut short");
         entries.push_back({std::move(name), std::string(rest.substr(0, *size))});
         rest.remove_prefix(*size + 1);
@@ -164,9 +179,12 @@ Journal::Recovery Journal::recover(const fs::path& dir) {
     std::optional<std::string> text;
     std::string fault;
     try {
-        text = AtomicFile::read(path);
-    } catch (const std::exception& e) {
-        fault = e.what();
+        text = AtomicFile::read(path, maxSize);
+    } catch (const AtomicFile::TooLargeError&) {
+        fault = "it holds more than " + std::to_string(maxSize) + " bytes";
+    } catch (const fs::filesystem_error& e) {
+        // Not damage: the unit it holds lands once the player mends it.
+        throw UnreadableFileError(path, e.code());
     }
     if (!text && fault.empty()) return Recovery::none;
     std::optional<std::vector<Entry>> entries;

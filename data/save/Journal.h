@@ -1,5 +1,8 @@
 #pragma once
 
+#include "data/Constants.h"
+
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -33,11 +36,16 @@ public:
     Journal() = delete;
 
     static constexpr std::string_view filename = "Journal.txt";
+    // Eleven files of at most Constants::maxSaveFileSize each, with a line for each: a larger
+    // journal is damage and is not read.
+    static constexpr std::size_t maxSize = 12 * Constants::maxSaveFileSize;
     static std::filesystem::path getPath(const std::filesystem::path& dir);
 
     static std::string encode(const std::vector<Entry>& entries);
     // The entries of a whole journal; none, with the first fault in `fault`, otherwise.
     static std::optional<std::vector<Entry>> parse(std::string_view text, std::string& fault);
+    // The names a journal may hold: the nine save files, then the two tournament files.
+    static const std::vector<std::string>& getJournalledNames();
     // Whether the name is one of the nine save files.
     static bool checkIsSaveFilename(std::string_view name);
     // Whether a journal may hold the name: a save file's, or a tournament file's.
@@ -50,7 +58,8 @@ public:
     // Before anything of the folder is read: applies a whole journal (writing each of its files
     // atomically) and removes it, or sets a damaged one aside as "Journal.txt.bad"; either is
     // logged. Blocking; safe on the file worker. File errors of the applying are logged, and
-    // the journal then stays for the next start.
+    // the journal is set aside. Throws UnreadableFileError, changing nothing, when the journal is
+    // there but cannot be read.
     static Recovery recover(const std::filesystem::path& dir);
 };
 

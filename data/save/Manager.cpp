@@ -8,6 +8,7 @@
 #include "data/save/FileUtils.h"
 #include "data/save/Journal.h"
 #include "data/save/Reader.h"
+#include "data/save/UnreadableFileError.h"
 #include "data/save/ValueRanges.h"
 #include "data/save/Writer.h"
 #include "data/network/http/server/getshopproducts/JsonProductsRoot.h"
@@ -43,11 +44,12 @@ const std::string owner = "Managers::Save::Manager: ";
 constexpr std::string_view writeCheckFilename = "WriteCheck";
 constexpr std::size_t writeCheckSize = 4096;
 
-// What the file worker found: the bytes, no file, or a file that cannot be read.
+// What the file worker found: the bytes, no file, a file too large to be a save, or one that
+// cannot be read.
 struct FileRead {
     std::optional<std::string> bytes;
-    bool isUnreadable = false;
-    std::string error;
+    bool isTooLarge = false;
+    std::optional<std::error_code> unreadable;
 };
 
 Engine::Async<FileRead> readForLoadAsync(const fs::path& path) {
@@ -56,18 +58,19 @@ Engine::Async<FileRead> readForLoadAsync(const fs::path& path) {
         // A write killed half-way leaves its temporary file; the real file is whole.
         AtomicFile::removeStrayTemporary(path);
         try {
-            read.bytes = AtomicFile::read(path);
-        } catch (const std::exception& e) {
-            read.isUnreadable = true;
-            read.error = e.what();
+            read.bytes = AtomicFile::read(path, Constants::maxSaveFileSize);
+        } catch (const AtomicFile::TooLargeError&) {
+            read.isTooLarge = true;
+        } catch (const fs::filesystem_error& e) {
+            read.unreadable = e.code();
         }
         return read;
     });
 }
 
-// Moves a file that cannot be read out of the way, so that the next save can take its place,
-// and says which of the two happened: the log never claims a setting-aside that failed.
-Engine::Async<void> setAsideUnreadable(fs::path path, std::string readError, std::string whatIsUsed) {
+// Moves a file too large to be a save out of the way unread, so that the next save can take its
+// place, and says which of the two happened: the log never claims a setting-aside that failed.
+Engine::Async<void> setAsideTooLarge(fs::path path, std::string whatIsUsed) {
     // The task is bound to a local before it is awaited: g++ 12 destroys a capturing lambda
     // twice when it stands in the operand of co_await.
     Engine::Async<std::string> renaming = Engine::Worker::io().run([path] {
@@ -76,13 +79,13 @@ Engine::Async<void> setAsideUnreadable(fs::path path, std::string readError, std
         return code ? code.message() : std::string();
     });
     std::string error = co_await renaming;
-    const std::string name = path.filename().string();
+    const std::string damage = path.filename().string() + " is damaged (it holds more than " +
+                               std::to_string(Constants::maxSaveFileSize) + " bytes, far more than any game writes)";
     if (error.empty()) {
-        Engine::Log::error(owner + name + " cannot be read (" + readError + "); it is set aside as " +
+        Engine::Log::error(owner + damage + "; it is set aside unread as " +
                            FileUtils::getSetAsideFileName(path).filename().string() + " and " + whatIsUsed);
     } else {
-        Engine::Log::error(owner + name + " cannot be read (" + readError + ") nor set aside (" + error + "); " +
-                           whatIsUsed);
+        Engine::Log::error(owner + damage + " and cannot be set aside (" + error + "); " + whatIsUsed);
     }
 }
 
@@ -169,6 +172,18 @@ void Manager::checkFolderIsWritable(const fs::path& dir) {
     fs::remove(probe);
 }
 
+void Manager::checkFilesAreReadable(const fs::path& dir) {
+    std::vector<fs::path> files{Journal::getPath(dir)};
+    for (const std::string& name : Journal::getJournalledNames()) files.push_back(Journal::pathOf(dir, name));
+    for (const fs::path& file : files) {
+        try {
+            AtomicFile::checkIsReadable(file);
+        } catch (const fs::filesystem_error& e) {
+            throw UnreadableFileError(file, e.code());
+        }
+    }
+}
+
 bool Manager::checkFolderIsUsable() {
     const fs::path dir = FileUtils::getFullDir();
     std::error_code error;
@@ -184,8 +199,9 @@ Engine::Async<Manager::LoadedEntity> Manager::loadEntityAsync(fs::path path) {
     const fs::path aside = FileUtils::getSetAsideFileName(path);
     Engine::Async<FileRead> reading = readForLoadAsync(path);
     FileRead read = co_await reading;
-    if (read.isUnreadable) {
-        Engine::Async<void> settingAside = setAsideUnreadable(path, read.error, "its defaults are used");
+    if (read.unreadable) throw UnreadableFileError(path, *read.unreadable);
+    if (read.isTooLarge) {
+        Engine::Async<void> settingAside = setAsideTooLarge(path, "its defaults are used");
         co_await settingAside;
         co_return LoadedEntity{};
     }
@@ -227,8 +243,9 @@ Engine::Async<Manager::LoadedEntity> Manager::loadEntityAsync(fs::path path) {
 Engine::Async<std::string> Manager::loadTextAsync(fs::path path) {
     Engine::Async<FileRead> reading = readForLoadAsync(path);
     FileRead read = co_await reading;
-    if (read.isUnreadable) {
-        Engine::Async<void> settingAside = setAsideUnreadable(path, read.error, "its default is used");
+    if (read.unreadable) throw UnreadableFileError(path, *read.unreadable);
+    if (read.isTooLarge) {
+        Engine::Async<void> settingAside = setAsideTooLarge(path, "its default is used");
         co_await settingAside;
         co_return std::string();
     }
@@ -256,9 +273,12 @@ Engine::Async<void> Manager::loadAsync() {
     // One error for a save folder that is a plain file, instead of one per file.
     const bool isFolderUsable = checkFolderIsUsable();
     if (isFolderUsable) {
-        // Before anything is read: a unit cut short by the last run lands whole first.
-        Engine::Async<Journal::Recovery> recovering =
-            Engine::Worker::io().run([dir = FileUtils::getFullDir()] { return Journal::recover(dir); });
+        // Before anything is written: a file that cannot be read stops the load with the saved
+        // game as it was. Then a unit cut short by the last run lands whole first.
+        Engine::Async<Journal::Recovery> recovering = Engine::Worker::io().run([dir = FileUtils::getFullDir()] {
+            checkFilesAreReadable(dir);
+            return Journal::recover(dir);
+        });
         co_await recovering;
     }
     for (std::size_t i = 0; i < files.size(); ++i) {

@@ -20,7 +20,9 @@ namespace Korvalin::Lumetria::Game::Managers::Save {
 // defaults in memory; afterwards other parts change an entity it hands out and call the
 // matching save, which rewrites that one file. A damaged file never stops the start: its
 // original is set aside as "<name>.bad", what it still holds (or its defaults) is used, and
-// the load goes on. Main thread only.
+// the load goes on; a file larger than Constants::maxSaveFileSize is damage and is not read. A
+// file that is there but cannot be read is no damage: it stops the load before anything is
+// written (UnreadableFileError). Main thread only.
 class Manager : public Singleton<Manager> {
 public:
     // Store one saved value in the player model.
@@ -50,7 +52,12 @@ public:
     // Throws std::filesystem::filesystem_error naming the path and the reason (a plain file in
     // the way, no right to write, a full disk, a file size limit).
     static void checkFolderIsWritable(const std::filesystem::path& dir);
-    // First completes or sets aside the journal of a unit that the last run left half-written
+    // Throws UnreadableFileError for the first file of the saved game under the save folder dir
+    // (the journal, the nine save files, the tournament files beside them) that is there but
+    // cannot be read; reads no more than a byte of each, writes nothing. Blocking.
+    static void checkFilesAreReadable(const std::filesystem::path& dir);
+    // First checks every file can be read (checkFilesAreReadable; the task fails with its
+    // error), then completes or sets aside the journal of a unit that the last run left half-written
     // (Journal::recover), then loads the nine files one after another: Network, Login, Common, ShopProducts, LevelEn,
     // LevelRu, DailyWordEn, DailyWordRu, Notifications. Writes nothing, except that a damaged
     // entity file is set aside and rewritten with what it still holds: the first value of a

@@ -1,6 +1,7 @@
 #include "data/save/Reader.h"
 
 #include "common/extensions/StringExtensions.h"
+#include "data/Constants.h"
 #include "data/save/AtomicFile.h"
 #include "engine/core/Worker.h"
 
@@ -130,7 +131,7 @@ Reader::Salvaged Reader::parseKeepingFirst(std::string_view bytes) {
 }
 
 Parameters Reader::read(const std::filesystem::path& path) {
-    auto bytes = AtomicFile::read(path);
+    auto bytes = AtomicFile::read(path, Constants::maxSaveFileSize);
     if (!bytes) {
         throw std::filesystem::filesystem_error("Managers::Save::Reader: no such file", path,
                                                 std::make_error_code(std::errc::no_such_file_or_directory));

@@ -70,8 +70,8 @@ public:
     static Parameters parse(std::string_view bytes, std::string_view source);
     static Salvaged parseKeepingFirst(std::string_view bytes);
 
-    // A missing or unreadable file throws std::filesystem::filesystem_error; a damaged one
-    // fails as parse does.
+    // A missing or unreadable file throws std::filesystem::filesystem_error, one larger than
+    // Constants::maxSaveFileSize AtomicFile::TooLargeError; a damaged one fails as parse does.
     static Parameters read(const std::filesystem::path& path);
     // Reads the stream to its end.
     static Parameters read(std::istream& stream, std::string_view source);

@@ -1,7 +1,10 @@
 #include "meta/tournaments/Manager.h"
 
 #include "data/internaldata/Manager.h"
+#include "data/Constants.h"
+#include "data/save/AtomicFile.h"
 #include "data/save/Manager.h"
+#include "data/save/UnreadableFileError.h"
 #include "data/utils/ResourcePathUtils.h"
 #include "data/utils/TournamentUtils.h"
 #include "engine/core/Log.h"
@@ -130,6 +133,11 @@ Engine::Async<void> Manager::loadTournamentFileAsync(std::filesystem::path path,
                           std::to_string(loaded->getRemainingTime()) + " s left, " +
                           std::to_string(loaded->getParticipants().size()) + " participants)");
         co_return;
+    } catch (const Save::AtomicFile::TooLargeError&) {
+        fault = "it holds more than " + std::to_string(Constants::maxSaveFileSize) + " bytes, far more than any game writes";
+    } catch (const std::filesystem::filesystem_error& e) {
+        // No damage: the tournament is whole once the player mends the file.
+        throw Save::UnreadableFileError(path, e.code());
     } catch (const std::exception& e) {
         fault = e.what();
     }

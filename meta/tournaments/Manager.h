@@ -51,9 +51,11 @@ public:
     void onUpdate(float deltaTime) override;
 
     // Loads the level counts and names, asks the server's time and, when it came, loads the
-    // tournament files ("EN.txt", "RU.txt"; a damaged one is set aside as "<name>.bad"),
-    // starts the clocks, credits the opponents when online and passes on the connection
-    // state. Completes with whether the server's time came. Run once per process.
+    // tournament files ("EN.txt", "RU.txt"; a damaged one, or one larger than
+    // Constants::maxSaveFileSize, is set aside as "<name>.bad"), starts the clocks, credits the
+    // opponents when online and passes on the connection state. Completes with whether the
+    // server's time came; fails with Save::UnreadableFileError for a file that is there but
+    // cannot be read, which is left as it is. Run once per process.
     Engine::Async<bool> initAsync();
 
     // Installed as the connection manager's one state callback: holds the refresh clock

@@ -3,6 +3,7 @@
 #include "common/FormatException.h"
 #include "common/io/IntegerParser.h"
 #include "common/io/LineReader.h"
+#include "data/Constants.h"
 #include "data/localization/Manager.h"
 #include "data/save/AtomicFile.h"
 #include "data/utils/TimeUtils.h"
@@ -352,7 +353,7 @@ Engine::Async<std::unique_ptr<Tournament>> Tournament::loadAsync(std::string fil
     std::string languageID = path.stem().string();
     std::transform(languageID.begin(), languageID.end(), languageID.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    auto reading = Save::AtomicFile::readAsync(path);
+    auto reading = Save::AtomicFile::readAsync(path, Constants::maxSaveFileSize);
     auto bytes = co_await reading;
     if (!bytes) throw std::runtime_error(std::string(reader) + ": no file \"" + filename + "\"");
     co_return fromText(std::move(languageID), *bytes, currentTime);

@@ -88,7 +88,9 @@ public:
 
     // Writes Utils::getFullFilename(languageID); a later save of the same file wins.
     Engine::Async<void> saveAsync() const;
-    // Throws std::runtime_error for a missing file, FormatException for a bad one.
+    // Throws std::runtime_error for a missing file, FormatException for a bad one,
+    // Save::AtomicFile::TooLargeError unread for one larger than Constants::maxSaveFileSize, and
+    // std::filesystem::filesystem_error for one that cannot be read.
     static Engine::Async<std::unique_ptr<Tournament>> loadAsync(std::string filename, Types::DateTime currentTime);
 
 private:

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <map>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -11,6 +13,9 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <sys/types.h>
+#include <unistd.h>
 
 namespace {
 
@@ -144,6 +149,11 @@ std::vector<DamagedInput> damagedInputs() {
         {"OwedUploadOnAFullDisk",
          savedAll(playedOffline(newCommon().replace(newCommon().find("\nusername=") + 10, 0, std::string(5000, 'n')))),
          0, "Game", owedUploadNotSaved + "filesystem error: Managers::Save::AtomicFile: cannot write: File too large", 4096},
+        // A file that opens and gives no byte is no damage: the start changes nothing and says so.
+        {"CommonIsAFolder", savedAll({}, {"Saved/Common.txt"}), 1, "", "Common.txt cannot be read (Is a directory); nothing was changed"},
+        {"JournalIsAFolder", savedAll({}, {"Saved/Journal.txt"}), 1, "", "Journal.txt cannot be read (Is a directory); nothing was changed"},
+        {"TournamentFileIsAFolder", savedAll({}, {"Tournaments/RU.txt"}), 1, "",
+         "Tournaments/RU.txt cannot be read (Is a directory); nothing was changed"},
         {"ResourcesFolderMissing",
          [](const fs::path& root) {
              std::vector<std::string> arguments = withData(root);
@@ -279,6 +289,142 @@ TEST(DamagedSaveFile, IsSetAsideAndRewrittenWithItsGoodPairsAndTheDefaults) {
         EXPECT_NE(rewritten.find(line), std::string::npos) << line << "\n" << rewritten;
     }
     EXPECT_EQ(rewritten.find('\0'), std::string::npos) << rewritten;
+}
+
+// The player whose run made the folder: this one, or, as root reads any file whatever its rights,
+// an unprivileged user who is given the folder.
+std::optional<uid_t> playerOf(const fs::path& root) {
+    if (::geteuid() != 0) return std::nullopt;
+    constexpr uid_t nobody = 65534;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (::lchown(entry.path().c_str(), nobody, nobody) != 0) ADD_FAILURE() << "cannot give away " << entry.path();
+    }
+    if (::chown(root.c_str(), nobody, nobody) != 0) ADD_FAILURE() << "cannot give away " << root;
+    return nobody;
+}
+
+// A returning player's folder at level 11 with 1200 coins, offline.
+std::vector<std::pair<std::string, std::string>> returningPlayer() {
+    std::string common = newCommon();
+    common.replace(common.find("coins=50"), 8, "coins=1200");
+    return {{"Saved/Network.txt", saveText({{"isNeedSync", "false"}})},
+            {"Saved/Common.txt", common},
+            {"Saved/LevelEn.txt", saveText({{"number", "11"}, {"pool", "8"}})}};
+}
+
+// Every file under the folder with its bytes and rights.
+std::map<std::string, std::pair<std::string, unsigned>> snapshotOf(const fs::path& root) {
+    std::map<std::string, std::pair<std::string, unsigned>> files;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file()) continue;
+        const unsigned rights = TestSupport::permissionsOf(entry.path());
+        fs::permissions(entry.path(), fs::perms::owner_read, fs::perm_options::add);
+        files[fs::relative(entry.path(), root).string()] = {TestSupport::readBytes(entry.path()), rights};
+        fs::permissions(entry.path(), static_cast<fs::perms>(rights), fs::perm_options::replace);
+    }
+    return files;
+}
+
+// A save file the player cannot read for its rights stops the start with one line naming it and
+// changes nothing; once the player gives the rights back, the game loads it as before.
+TEST(UnreadableSaveFile, StopsTheStartNamingItAndLoadsAsBeforeOnceReadable) {
+    TestSupport::TempDir root;
+    std::vector<std::string> arguments = savedAll(returningPlayer())(root.path());
+    arguments.insert(arguments.begin(), {"--headless", "--frames=300"});
+    const fs::path common = dataFolder(root.path()) / "Saved" / "Common.txt";
+    fs::permissions(common, fs::perms::none, fs::perm_options::replace);
+    const TestSupport::ChildSetup player{{}, playerOf(root.path())};
+    const auto before = snapshotOf(root.path());
+
+    const TestSupport::ChildResult refused = TestSupport::runChildWith(LUMETRIA_APP, arguments, clean(), root.path(), player);
+    EXPECT_EQ(refused.exitCode, 1) << refused.err;
+    EXPECT_EQ(linesOf(refused.err),
+              std::vector<std::string>{"lumetria: the saved game's file " + common.string() +
+                                       " cannot be read (Permission denied); nothing was changed: let the game read and "
+                                       "write it again (as its owner: chmod u+rw '" + common.string() +
+                                       "') or move it away, and start again"});
+    EXPECT_EQ(lastActiveScene(refused.out), "");
+    EXPECT_EQ(snapshotOf(root.path()), before);
+
+    fs::permissions(common, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
+    const TestSupport::ChildResult mended = TestSupport::runChildWith(LUMETRIA_APP, arguments, clean(), root.path(), player);
+    EXPECT_EQ(mended.exitCode, 0) << mended.err;
+    EXPECT_EQ(lastActiveScene(mended.out), "MainMenu") << mended.out;
+    EXPECT_FALSE(fs::exists(common.string() + ".bad"));
+    EXPECT_NE(TestSupport::readBytes(common).find("\ncoins=1200\n"), std::string::npos);
+}
+
+// A line of junk far larger than any game writes in one save file: that file is set aside unread
+// with one line and starts from its defaults, the others keep their values, and the start takes
+// no more memory than a normal one.
+TEST(OversizedSaveFile, IsSetAsideUnreadWithOneLineWhileTheOthersKeepTheirValues) {
+    struct Kept {
+        const char* file;
+        const char* key;
+        const char* value;
+    };
+    // Values no start changes: the owed-upload mark and the English daily word may change offline.
+    const std::vector<Kept> kept = {
+        {"Login.txt", "supportID", "S-1"},     {"Common.txt", "coins", "1200"},    {"LevelEn.txt", "number", "11"},
+        {"LevelRu.txt", "mistakes", "3"},      {"DailyWordRu.txt", "word", "okno"}, {"Notifications.txt", "id0ProviderID", "9"},
+    };
+    std::vector<std::pair<std::string, std::string>> files = returningPlayer();
+    files.push_back({"Saved/Login.txt", saveText({{"deploymentType", "temporary"}, {"supportID", "S-1"}})});
+    files.push_back({"Saved/LevelRu.txt", saveText({{"mistakes", "3"}})});
+    files.push_back({"Saved/DailyWordEn.txt", saveText({{"word", ""}})});
+    files.push_back({"Saved/DailyWordRu.txt", saveText({{"word", "okno"}})});
+    files.push_back({"Saved/Notifications.txt", saveText({{"id0ProviderID", "9"}})});
+    files.push_back({"Saved/ShopProducts.json", ""});
+    // More than a hundred times the limit, so that reading it would show plainly.
+    constexpr std::size_t junkSize = std::size_t{128} << 20;
+    constexpr long marginKiB = 16 * 1024;
+
+    const auto runOn = [&](const TestSupport::TempDir& root) {
+        std::vector<std::string> arguments = {"--headless", "--frames=300", "--data-dir=" + dataFolder(root.path()).string()};
+        TestSupport::ChildEnvironment environment = clean();
+        environment["LC_ALL"] = "en_US.UTF-8";
+        return TestSupport::runChildWith(LUMETRIA_APP, arguments, environment, root.path(), {});
+    };
+    TestSupport::TempDir normal{TestSupport::TempDir::memoryBase()};
+    savedAll(files)(normal.path());
+    const TestSupport::ChildResult reference = runOn(normal);
+    ASSERT_EQ(reference.exitCode, 0) << reference.err;
+
+    for (const std::string file : {"Network.txt", "Login.txt", "Common.txt", "ShopProducts.json", "LevelEn.txt", "LevelRu.txt",
+                                   "DailyWordEn.txt", "DailyWordRu.txt", "Notifications.txt", "Journal.txt"}) {
+        SCOPED_TRACE(file);
+        TestSupport::TempDir root{TestSupport::TempDir::memoryBase()};
+        savedAll(files)(root.path());
+        const fs::path path = dataFolder(root.path()) / "Saved" / file;
+        {
+            std::ofstream junk(path, std::ios::binary | std::ios::app);
+            junk << "\npad=";
+            const std::string block(1 << 20, '0');
+            for (std::size_t written = 0; written < junkSize; written += block.size()) junk << block;
+            junk << "\n";
+        }
+        const std::uintmax_t size = fs::file_size(path);
+        const TestSupport::ChildResult run = runOn(root);
+
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        // A level file started afresh is level 1, played in "Game".
+        EXPECT_EQ(lastActiveScene(run.out), file == "LevelEn.txt" ? "Game" : "MainMenu") << run.out;
+        std::vector<std::string> errors;
+        for (const std::string& line : linesOf(run.err)) {
+            if (line.rfind("[info] ", 0) != 0) errors.push_back(line);
+        }
+        ASSERT_EQ(errors.size(), 1u) << run.err;
+        EXPECT_NE(errors[0].find(file + " is damaged (it holds more than "), std::string::npos) << errors[0];
+        EXPECT_EQ(fs::file_size(path.string() + ".bad"), size);
+        EXPECT_LT(run.maxResidentKiB, reference.maxResidentKiB + marginKiB)
+            << "a normal start peaked at " << reference.maxResidentKiB << " KiB";
+        for (const Kept& value : kept) {
+            if (value.file == file) continue;
+            const std::string bytes = TestSupport::readBytes(dataFolder(root.path()) / "Saved" / value.file);
+            EXPECT_NE(bytes.find("\n" + std::string(value.key) + "=" + value.value), std::string::npos)
+                << value.file << ": " << bytes;
+        }
+    }
 }
 
 } // namespace

@@ -107,10 +107,46 @@ TEST(SaveAtomicFile, FailedWriteLeavesTheOldFileAndNoTemporaryFile) {
 TEST(SaveAtomicFile, ReadsWholeFilesAndTellsMissingFromUnreadable) {
     TestSupport::TempDir dir;
     AtomicFile::write(dir / "a.txt", std::string(10000, 'x'));
-    EXPECT_EQ(AtomicFile::read(dir / "a.txt"), std::string(10000, 'x'));
-    EXPECT_EQ(AtomicFile::read(dir / "none.txt"), std::nullopt);
+    EXPECT_EQ(AtomicFile::read(dir / "a.txt", 10000), std::string(10000, 'x'));
+    EXPECT_EQ(AtomicFile::read(dir / "none.txt", 10000), std::nullopt);
+    // A missing folder is a missing file too, even under a plain file.
+    EXPECT_EQ(AtomicFile::read(dir / "a.txt" / "b.txt", 10000), std::nullopt);
+    EXPECT_FALSE(AtomicFile::checkIsReadable(dir / "none.txt"));
+    EXPECT_FALSE(AtomicFile::checkIsReadable(dir / "a.txt" / "b.txt"));
+    EXPECT_TRUE(AtomicFile::checkIsReadable(dir / "a.txt"));
     std::filesystem::create_directory(dir / "dir.txt");
-    EXPECT_THROW(AtomicFile::read(dir / "dir.txt"), std::filesystem::filesystem_error);
+    EXPECT_THROW(AtomicFile::read(dir / "dir.txt", 10000), std::filesystem::filesystem_error);
+    try {
+        AtomicFile::checkIsReadable(dir / "dir.txt");
+        ADD_FAILURE() << "a folder was taken for a readable file";
+    } catch (const std::filesystem::filesystem_error& e) {
+        EXPECT_EQ(e.code(), std::errc::is_a_directory);
+        EXPECT_EQ(e.path1(), dir / "dir.txt");
+    }
+}
+
+// A file larger than the read takes is refused before its bytes are read: one sparse file of
+// 8 GiB costs no memory, and one whose size the system does not tell is read no further than
+// one byte past the limit.
+TEST(SaveAtomicFile, AFileLargerThanTheReadTakesIsRefusedUnread) {
+    TestSupport::TempDir dir;
+    Engine::Host host;
+    AtomicFile::write(dir / "a.txt", std::string(100, 'x'));
+    EXPECT_EQ(AtomicFile::read(dir / "a.txt", 100), std::string(100, 'x'));
+    std::filesystem::resize_file(dir / "a.txt", std::uintmax_t{8} << 30);
+    const std::filesystem::path unsized = "/proc/self/status";
+    for (const std::filesystem::path& path : {dir / "a.txt", unsized}) {
+        SCOPED_TRACE(path);
+        try {
+            (void)AtomicFile::read(path, 100);
+            ADD_FAILURE() << "a file over the limit was read";
+        } catch (const AtomicFile::TooLargeError& e) {
+            EXPECT_EQ(e.code(), std::errc::file_too_large);
+            EXPECT_EQ(e.path1(), path);
+            EXPECT_EQ(e.getMaxSize(), 100u);
+        }
+    }
+    EXPECT_THROW(TestSupport::finish(AtomicFile::readAsync(dir / "a.txt", 100)), AtomicFile::TooLargeError);
 }
 
 TEST(SaveAtomicFile, StrayTemporaryFileIsRemoved) {

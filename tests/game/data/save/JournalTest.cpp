@@ -2,6 +2,7 @@
 
 #include "data/save/AtomicFile.h"
 #include "data/save/FileUtils.h"
+#include "data/save/UnreadableFileError.h"
 #include "data/save/Writer.h"
 #include "engine/core/Host.h"
 #include "support/LogCapture.h"
@@ -112,6 +113,34 @@ TEST(SaveJournal, ADamagedJournalIsSetAsideAndTheFilesStayAsTheyAre) {
     EXPECT_FALSE(fs::exists(AtomicFile::temporaryPath(Journal::getPath(dir.path()))));
     EXPECT_EQ(TestSupport::readBytes(FileUtils::getSetAsideFileName(Journal::getPath(dir.path()))), text.substr(0, text.size() - 5));
     EXPECT_TRUE(log.contains("Journal.txt is damaged (it is cut short", Engine::Log::Type::error));
+}
+
+// A journal larger than any unit is damage and is set aside unread; one that is there but cannot
+// be read is no damage: the recovery stops with everything as it was, and once the journal can be
+// read again its unit lands.
+TEST(SaveJournal, AJournalTooLargeIsSetAsideUnreadAndOneThatCannotBeReadIsLeftAlone) {
+    TestSupport::TempDir dir;
+    const fs::path journal = Journal::getPath(dir.path());
+    TestSupport::writeBytes(dir / "Common.txt", "old");
+    TestSupport::writeBytes(journal, Journal::encode(twoFiles));
+    fs::resize_file(journal, Journal::maxSize + 1);
+    TestSupport::LogCapture log;
+    EXPECT_EQ(Journal::recover(dir.path()), Journal::Recovery::setAside);
+    EXPECT_EQ(fs::file_size(FileUtils::getSetAsideFileName(journal)), Journal::maxSize + 1);
+    EXPECT_EQ(TestSupport::readBytes(dir / "Common.txt"), "old");
+    EXPECT_TRUE(log.contains("Journal.txt is damaged (it holds more than " + std::to_string(Journal::maxSize) + " bytes)",
+                             Engine::Log::Type::error));
+
+    // A folder in its place: it opens, and no byte of it can be read.
+    fs::create_directory(journal);
+    EXPECT_THROW(Journal::recover(dir.path()), Korvalin::Lumetria::Game::Managers::Save::UnreadableFileError);
+    EXPECT_TRUE(fs::is_directory(journal));
+    EXPECT_EQ(fs::file_size(FileUtils::getSetAsideFileName(journal)), Journal::maxSize + 1);
+    EXPECT_EQ(TestSupport::readBytes(dir / "Common.txt"), "old");
+    fs::remove(journal);
+    TestSupport::writeBytes(journal, Journal::encode(twoFiles));
+    EXPECT_EQ(Journal::recover(dir.path()), Journal::Recovery::applied);
+    EXPECT_EQ(TestSupport::readBytes(dir / "Common.txt"), twoFiles[0].bytes);
 }
 
 // A tournament's file stands beside the save folder; a unit spans both, and a journal left by a

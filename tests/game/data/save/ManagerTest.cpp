@@ -5,6 +5,7 @@
 #include "data/save/AtomicFile.h"
 #include "data/save/FileUtils.h"
 #include "data/save/Journal.h"
+#include "data/save/UnreadableFileError.h"
 #include "support/AsyncWait.h"
 #include "support/LogCapture.h"
 #include "support/ScopedClock.h"
@@ -20,6 +21,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -241,21 +245,144 @@ TEST_F(SaveManagerTest, DamagedFileKeepsItsGoodPairsTakesTheDefaultsOfTheRestAnd
     }
 }
 
-TEST_F(SaveManagerTest, UnreadableFileIsSetAsideAndItsDefaultsAreUsed) {
+namespace {
+
+// Every file under the data folder with its bytes ("<dir>/" for a folder).
+std::map<std::string, std::string> snapshotOf(const fs::path& root) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        const std::string name = fs::relative(entry.path(), root).string();
+        files[entry.is_directory() ? name + "/" : name] = entry.is_directory() ? "" : TestSupport::readBytes(entry.path());
+    }
+    return files;
+}
+
+} // namespace
+
+// A file of the saved game that is there but cannot be read (here a folder in its place, which
+// opens and gives no byte) is no damage: the load fails naming it before anything is written or
+// set aside, and once the file is mended the game loads as before.
+TEST_F(SaveManagerTest, AFileThatCannotBeReadStopsTheLoadBeforeAnythingIsWritten) {
+    const fs::path tournaments = dir_ / "data" / Game::Constants::tournamentsDir;
+    for (const fs::path& unreadable : {FileUtils::getFullCommonFileName(), FileUtils::getFullShopFileName(),
+                                       FileUtils::getFullNotificationsFileName(),
+                                       Game::Managers::Save::Journal::getPath(FileUtils::getFullDir()),
+                                       tournaments / Game::Constants::tournamentRuFilename}) {
+        SCOPED_TRACE(unreadable);
+        fs::remove_all(dir_ / "data");
+        saves_->init();
+        fs::create_directories(tournaments);
+        TestSupport::SavedGame::writeSaved("Common.txt", "coins=1200");
+        // Damage that a load would set aside and write again, and a write a kill cut short.
+        TestSupport::SavedGame::writeSaved("LevelEn.txt", "number=11\nnumber=12");
+        TestSupport::writeBytes(AtomicFile::temporaryPath(FileUtils::getFullLoginFileName()), "half");
+        // The file waits beside while a folder stands in its place.
+        const fs::path held = dir_ / "held";
+        const bool isHeld = fs::exists(unreadable);
+        if (isHeld) fs::rename(unreadable, held);
+        fs::create_directory(unreadable);
+        const auto before = snapshotOf(dir_ / "data");
+        TestSupport::LogCapture log;
+        Game::Managers::Save::Manager saves;
+        try {
+            TestSupport::finish(saves.loadAsync());
+            ADD_FAILURE() << "the load went on";
+        } catch (const Game::Managers::Save::UnreadableFileError& e) {
+            EXPECT_EQ(e.getPath(), unreadable);
+            EXPECT_EQ(e.getReason(), std::errc::is_a_directory);
+            EXPECT_NE(std::string(e.what()).find(unreadable.string() + " cannot be read (Is a directory); nothing was changed"),
+                      std::string::npos)
+                << e.what();
+        }
+        AtomicFile::waitForPendingWrites();
+        EXPECT_EQ(snapshotOf(dir_ / "data"), before);
+        EXPECT_EQ(log.entries().size(), 0u);
+
+        fs::remove(unreadable);
+        if (isHeld) fs::rename(held, unreadable);
+        Game::Managers::Save::Manager mended;
+        TestSupport::finish(mended.loadAsync());
+        EXPECT_EQ(mended.getCommonEntity()->getString("coins"), "1200");
+        EXPECT_EQ(mended.getLevelEntity("en")->getString("number"), "11");
+    }
+}
+
+// A file larger than any game writes is damage, set aside unread with one line, and its file
+// starts from its defaults; every other file keeps its values.
+TEST_F(SaveManagerTest, AFileLargerThanAnyGameWritesIsSetAsideUnreadAndTheOthersKeepTheirValues) {
+    using Saves = Game::Managers::Save::Manager;
+    struct Value {
+        const char* file;
+        const char* pair;
+        std::function<std::optional<std::string>(const Saves&)> get;
+        std::optional<std::string> kept;
+        std::optional<std::string> byDefault;
+    };
+    const auto entity = [](std::shared_ptr<Entity> (Saves::*getter)(std::string_view) const, const char* id, const char* key) {
+        return [=](const Saves& saves) { return ((saves.*getter)(id))->getString(key); };
+    };
+    const auto single = [](const std::shared_ptr<Entity>& (Saves::*getter)() const, const char* key) {
+        return [=](const Saves& saves) { return ((saves.*getter)())->getString(key); };
+    };
+    const std::vector<Value> values = {
+        {"Network.txt", "isNeedSync=true", single(&Saves::getNetworkEntity, "isNeedSync"), "true", "false"},
+        {"Login.txt", "supportID=S-1", single(&Saves::getLoginEntity, "supportID"), "S-1", ""},
+        {"Common.txt", "coins=1200", single(&Saves::getCommonEntity, "coins"), "1200", "50"},
+        {"ShopProducts.json", "", [](const Saves& saves) { return std::optional(saves.getStrJsonShopProducts()); },
+         "{\"version\":1}", ""},
+        {"LevelEn.txt", "mistakes=2", entity(&Saves::getLevelEntity, "en", "mistakes"), "2", "0"},
+        {"LevelRu.txt", "mistakes=3", entity(&Saves::getLevelEntity, "ru", "mistakes"), "3", "0"},
+        {"DailyWordEn.txt", "word=river", entity(&Saves::getDailyWordEntity, "en", "word"), "river", ""},
+        {"DailyWordRu.txt", "word=okno", entity(&Saves::getDailyWordEntity, "ru", "word"), "okno", ""},
+        {"Notifications.txt", "id0ProviderID=9", single(&Saves::getNotificationsEntity, "id0ProviderID"), "9", ""},
+    };
+    for (const Value& large : values) {
+        SCOPED_TRACE(large.file);
+        fs::remove_all(dir_ / "data");
+        saves_->init();
+        for (const Value& value : values) {
+            if (std::string_view(value.file) == "ShopProducts.json") {
+                TestSupport::writeBytes(FileUtils::getFullShopFileName(), *value.kept);
+            } else {
+                TestSupport::SavedGame::writeSaved(value.file, value.pair);
+            }
+        }
+        const fs::path path = FileUtils::getFullDir() / large.file;
+        // Sparse: the bytes would not fit in memory if they were read.
+        fs::resize_file(path, std::uintmax_t{8} << 30);
+        TestSupport::LogCapture log;
+        Saves saves;
+        TestSupport::finish(saves.loadAsync());
+        AtomicFile::waitForPendingWrites();
+
+        ASSERT_EQ(log.entries().size(), 1u);
+        EXPECT_EQ(log.entries()[0].type, Engine::Log::Type::error);
+        EXPECT_NE(log.entries()[0].message.find(std::string(large.file) + " is damaged (it holds more than 1048576 bytes"),
+                  std::string::npos)
+            << log.entries()[0].message;
+        EXPECT_NE(log.entries()[0].message.find("set aside unread as " + std::string(large.file) + ".bad"), std::string::npos);
+        EXPECT_EQ(fs::file_size(FileUtils::getSetAsideFileName(path)), std::uintmax_t{8} << 30);
+        EXPECT_FALSE(fs::exists(path));
+        for (const Value& value : values) {
+            EXPECT_EQ(value.get(saves), &value == &large ? value.byDefault : value.kept) << value.file;
+        }
+    }
+}
+
+// A file too large that cannot be set aside either is said to be so, and its defaults are used.
+TEST_F(SaveManagerTest, AFileTooLargeThatCannotBeSetAsideIsNotClaimedSetAside) {
     saves_->init();
-    // A folder where the file should be: it opens, but cannot be read.
-    fs::create_directory(FileUtils::getFullCommonFileName());
-    fs::create_directory(FileUtils::getFullShopFileName());
+    TestSupport::writeBytes(FileUtils::getFullCommonFileName(), "x");
+    fs::resize_file(FileUtils::getFullCommonFileName(), Game::Constants::maxSaveFileSize + 1);
+    // A folder that is not empty where it would go.
+    fs::create_directories(FileUtils::getSetAsideFileName(FileUtils::getFullCommonFileName()) / "kept");
     TestSupport::LogCapture log;
     TestSupport::finish(saves_->loadAsync());
-
+    EXPECT_EQ(log.count(Engine::Log::Type::error), 1u);
+    EXPECT_TRUE(log.contains("Common.txt is damaged (it holds more than", Engine::Log::Type::error));
+    EXPECT_TRUE(log.contains("cannot be set aside", Engine::Log::Type::error));
+    EXPECT_FALSE(log.contains("set aside unread as", Engine::Log::Type::error));
     EXPECT_EQ(saves_->getCommonEntity()->getString("coins"), "50");
-    EXPECT_EQ(saves_->getStrJsonShopProducts(), "");
-    EXPECT_TRUE(fs::is_directory(FileUtils::getSetAsideFileName(FileUtils::getFullCommonFileName())));
-    EXPECT_FALSE(fs::exists(FileUtils::getFullCommonFileName()));
-    EXPECT_TRUE(log.contains("Common.txt cannot be read", Engine::Log::Type::error));
-    TestSupport::finish(saves_->saveCommonAsync());
-    EXPECT_EQ(Entity::load(FileUtils::getFullCommonFileName())->getString("coins"), "50");
 }
 
 TEST_F(SaveManagerTest, LoadClearsStrayTemporaryFilesAndReadsBadUtf8Leniently) {
@@ -385,20 +512,6 @@ TEST_F(SaveManagerTest, InitRestrictsAnExistingFolderOfThePlayer) {
     fs::permissions(FileUtils::getFullDir(), fs::perms(0755));
     saves_->init();
     EXPECT_EQ(TestSupport::permissionsOf(FileUtils::getFullDir()), 0700u);
-}
-
-TEST_F(SaveManagerTest, UnreadableFileThatCannotBeSetAsideIsNotClaimedSetAside) {
-    saves_->init();
-    // A folder where the file should be, and a folder that is not empty where it would go.
-    fs::create_directory(FileUtils::getFullCommonFileName());
-    fs::create_directories(FileUtils::getSetAsideFileName(FileUtils::getFullCommonFileName()) / "kept");
-    TestSupport::LogCapture log;
-    TestSupport::finish(saves_->loadAsync());
-    EXPECT_EQ(log.count(Engine::Log::Type::error), 1u);
-    EXPECT_TRUE(log.contains("Common.txt cannot be read", Engine::Log::Type::error));
-    EXPECT_TRUE(log.contains("nor set aside", Engine::Log::Type::error));
-    EXPECT_FALSE(log.contains("set aside as", Engine::Log::Type::error));
-    EXPECT_EQ(saves_->getCommonEntity()->getString("coins"), "50");
 }
 
 TEST_F(SaveManagerTest, WriteOverTheFileSizeLimitFailsInsteadOfKillingTheGame) {

@@ -4,6 +4,7 @@
 #include "data/save/AtomicFile.h"
 #include "data/save/FileUtils.h"
 #include "data/save/Journal.h"
+#include "data/save/UnreadableFileError.h"
 #include "data/utils/TimeUtils.h"
 #include "engine/core/Object.h"
 #include "engine/core/Settings.h"
@@ -386,6 +387,35 @@ TEST_F(TournamentsScenario, ADamagedFileIsMovedAsideWhileTheOtherLanguageLoads) 
     }));
     // The tick meets only the known languages.
     seconds(2);
+}
+
+// A file larger than any tournament is damage: set aside unread, so the menu starts a new one.
+TEST_F(TournamentsScenario, AFileTooLargeIsMovedAsideUnreadWhileTheOtherLanguageLoads) {
+    writeFile("en", fileText("2026 3 14 12 0 0", 0, false, false, 5, 90000));
+    std::filesystem::resize_file(file("en"), std::uintmax_t{8} << 30);
+    writeFile("ru", fileText("2026 3 14 12 0 0", 0, false, false, 5, 90000));
+    TestSupport::LogCapture captured;
+    EXPECT_TRUE(run(manager->initAsync()));
+    EXPECT_FALSE(manager->checkIsTournamentExists("en"));
+    EXPECT_TRUE(manager->checkIsTournamentAvailable("ru"));
+    EXPECT_EQ(std::filesystem::file_size(TournamentFiles::Utils::getFullDir() / "EN.txt.bad"), std::uintmax_t{8} << 30);
+    EXPECT_TRUE(captured.contains("\"EN.txt\" did not load (it holds more than 1048576 bytes", Engine::Log::Type::error));
+}
+
+// A file that is there but cannot be read is no damage: it is left as it is and the start-up
+// fails naming it, as only the player can mend it.
+TEST_F(TournamentsScenario, AFileThatCannotBeReadIsLeftAsItIsAndFailsTheStart) {
+    writeFile("ru", fileText("2026 3 14 12 0 0", 0, false, false, 5, 90000));
+    std::filesystem::create_directory(file("en"));
+    try {
+        (void)run(manager->initAsync());
+        ADD_FAILURE() << "the tournaments started on a file that cannot be read";
+    } catch (const Game::Managers::Save::UnreadableFileError& e) {
+        EXPECT_EQ(e.getPath(), file("en"));
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(file("en")));
+    EXPECT_FALSE(std::filesystem::exists(TournamentFiles::Utils::getFullDir() / "EN.txt.bad"));
+    EXPECT_FALSE(manager->getIsInitialized());
 }
 
 TEST_F(TournamentsScenario, ARemovedCallbackIsNotCalledAndATwiceAddedOneTwice) {
