@@ -157,6 +157,17 @@ std::vector<Case> commandLines() {
         {"CultureInTheLocaleForm", {"--headless", "--data-dir", "{data}", "--culture=en_US.UTF-8", "--frames=30"}, {}, 0, {"scene \"PreStart\" active at frame 0"}},
         {"CultureByItsLanguageAlone", {"--headless", "--data-dir={data}", "--culture", "RU", "--frames=30"}, {}, 0, {"scene \"PreStart\" active at frame 0"}},
         {"CultureVariableRussian", {"--headless", "--data-dir={data}", "--frames=30"}, {{"LUMETRIA_CULTURE", "ru-RU"}}, 0, {"scene \"PreStart\" active at frame 0"}},
+        // The command line wins, even over a variable it would refuse.
+        {"CultureOptionOverACultureVariableTheGameHasNot",
+         {"--headless", "--data-dir={data}", "--culture=en", "--frames=30"},
+         {{"LUMETRIA_CULTURE", "de"}},
+         0,
+         {"scene \"PreStart\" active at frame 0"}},
+        {"ScreenOptionOverAScreenVariableTooTall",
+         {"--headless", "--data-dir={data}", "--screen=540x960", "--frames=30"},
+         {{"LUMETRIA_SCREEN", "1x99999"}},
+         0,
+         {"scene \"PreStart\" active at frame 0"}},
         // Nothing listens there: every call fails at once and the game plays offline.
         {"ServerThatIsClosed", {"--headless", "--data-dir", "{data}", "--server={closed}", "--frames=30"}, {}, 0, {"scene \"PreStart\" active at frame 0"}},
         {"SceneMainMenu", {"--headless", "--data-dir", "{data}", "--scene=MainMenu", "--group-url=", "--frames=300"}, {}, 0, {"scene \"MainMenu\" active at frame 0"}},
