@@ -19,10 +19,14 @@
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -36,12 +40,22 @@ bool isFrameCount(const std::string& text) {
     return value >= 1 && value <= maximumFrames;
 }
 
+// A file the run can write at its end: refused at the start, before every frame is run for nothing.
+bool isWritableFile(const std::string& file) {
+    if (file.empty()) return false;
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error)) return false;
+    std::filesystem::path folder = std::filesystem::path(file).parent_path();
+    if (folder.empty()) folder = ".";
+    return std::filesystem::is_directory(folder, error) && ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
 Engine::OptionParser makeParser() {
     Engine::OptionParser parser("lumetria", "LUMETRIA_");
     parser.setCultures(Game::Utils::LanguageUtils::getCultures());
     Game::Network::ServerSettings::registerOptions(parser);
     parser.addOption({"screenshot", "FILE", "with --headless: write what the window shows to a PNG file and exit", "",
-                      "a file name", [](const std::string& file) { return !file.empty(); }});
+                      "a file in a folder that can be written", isWritableFile});
     parser.addOption({"frames", "N", "with --headless: the frames to run (60), then exit or write the screenshot", "",
                       "a whole number from 1 to " + std::to_string(maximumFrames), isFrameCount});
     std::string scenes;

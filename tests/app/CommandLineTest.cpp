@@ -129,6 +129,13 @@ std::vector<Case> commandLines() {
         {"CultureVariableUnknown", {}, {{"LUMETRIA_CULTURE", "fr-FR"}}, 2, {"LUMETRIA_CULTURE" + cultureRefused + "\"fr-FR\""}},
         {"CultureVariableNotACulture", {"--headless"}, {{"LUMETRIA_CULTURE", "?"}}, 2, {"LUMETRIA_CULTURE expects"}},
         {"ScreenshotWithoutHeadless", {"--screenshot", "x.png"}, {}, 2, {"add --headless"}},
+        // Refused before the start rather than after every frame has run.
+        {"ScreenshotInAFolderThatIsNot",
+         {"--headless", "--screenshot=/nonexistent/dir/x.png", "--data-dir={data}"},
+         {},
+         2,
+         {"--screenshot expects a file in a folder that can be written, got \"/nonexistent/dir/x.png\""}},
+        {"ScreenshotThatIsAFolder", {"--headless", "--screenshot={data}/..", "--frames=30"}, {}, 2, {"--screenshot expects"}},
         {"GroupUrlNotHttp", {"--headless", "--group-url=ftp://example.org/"}, {}, 2, {"--group-url expects", "an http or https address"}},
         {"ServerNotAUrl", {"--headless", "--server=notaurl"}, {}, 2, {"--server expects an http or https address, got \"notaurl\""}},
         {"ServerVariableNotAUrl", {"--headless"}, {{"LUMETRIA_SERVER_URL", "notaurl"}}, 2, {"LUMETRIA_SERVER_URL expects an http or https address"}},
