@@ -314,6 +314,27 @@ TEST_P(CommandLineCulture, TheLanguageNamedIsPlayedAndKeptOnAFreshAndOnASavedFol
     EXPECT_EQ(languageAfter(saved, {}), c.languageID);
 }
 
+// A game closed during the loading screen, long before the login: the language named is on disk
+// already, over the other one saved.
+TEST_P(CommandLineCulture, TheLanguageNamedIsKeptWhenTheGameClosesDuringTheLoadingScreen) {
+    const CultureForm& c = GetParam();
+    const std::string other = std::string(c.languageID) == "ru" ? "en" : "ru";
+    StartFolder saved;
+    auto startWith = [&saved](const std::string& culture, const std::string& frames) {
+        const std::vector<std::string> arguments = {"--headless", "--frames=" + frames, "--data-dir=" + saved.data().string(),
+                                                    "--culture=" + culture};
+        return TestSupport::runChild(LUMETRIA_APP, arguments, clean({{"HOME", saved.home().string()}}), saved.run());
+    };
+    ASSERT_EQ(startWith(other, "300").exitCode, 0);
+    ASSERT_EQ(savedValue(saved, "Common.txt", "languageID"), other);
+    const auto closed = startWith(c.culture, "30");
+    EXPECT_EQ(closed.exitCode, 0) << closed.err;
+    EXPECT_NE(closed.out.find("scene \"Start\" active"), std::string::npos) << closed.out;
+    EXPECT_EQ(closed.out.find("scene \"MainMenu\" active"), std::string::npos) << closed.out;
+    EXPECT_EQ(closed.out.find("scene \"Game\" active"), std::string::npos) << closed.out;
+    EXPECT_EQ(savedValue(saved, "Common.txt", "languageID"), c.languageID);
+}
+
 INSTANTIATE_TEST_SUITE_P(Forms, CommandLineCulture,
                          ::testing::Values(CultureForm{"Language", "ru", "ru"}, CultureForm{"LanguageInCapitals", "RU", "ru"},
                                            CultureForm{"LowerCase", "ru-ru", "ru"}, CultureForm{"Locale", "ru_RU.UTF-8", "ru"},
