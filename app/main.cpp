@@ -71,8 +71,9 @@ Engine::OptionParser makeParser() {
     // What the game makes of the engine's options, and their defaults.
     parser.setDescription("culture", "the language to play in, kept for later starts: en or ru, also as ru-RU or "
                                      "ru_RU.UTF-8 (else the saved one, or LC_ALL or LANG for a new player)");
-    parser.setDescription("screen", "the size in pixels of the window (540x960) or of the headless screen and its "
-                                    "picture (1080x1920); each side up to 8192");
+    parser.setDescription("screen", "the size in pixels of the window (the largest 9:16 one the display holds; a "
+                                    "larger size is scaled down to fit) or of the headless screen and its picture "
+                                    "(1080x1920); each side up to 8192");
     parser.setDescription("data-dir", "the folder of saved progress, for one game at a time (else "
                                       "$XDG_DATA_HOME/lumetria or ~/.local/share/lumetria)");
     parser.setDescription("resources-dir", "the folder of the game's resources (else resources beside the program, "
@@ -144,17 +145,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "lumetria: %s\n", problem.c_str());
         return 1;
     }
-    // A window is phone-shaped unless a screen size was asked for.
-    if (!settings.isHeadless && !parsed.isGiven("screen")) {
-        settings.screenWidth = 540;
-        settings.screenHeight = 960;
-    }
     Game::Utils::ScreenUtils::applyLayout(settings);
     if (settings.randomSeed) Engine::RandomSource::seed(*settings.randomSeed);
 #ifdef LUMETRIA_HAS_SDL
     if (!screenshot.empty()) return Lumetria::App::runScreenshot(settings, screenshot, frames, sceneName);
     if (settings.isHeadless) return Lumetria::App::runHeadless(settings, sceneName, frames);
-    return Lumetria::App::runWindow(settings, sceneName);
+    return Lumetria::App::runWindow(settings, sceneName, parsed.isGiven("screen"));
 #else
     return Lumetria::App::runHeadless(settings, sceneName, frames);
 #endif

@@ -154,7 +154,7 @@ std::vector<Case> commandLines() {
          0,
          {"--scene=NAME", "PreStart,", "MainMenu,", "Backgrounds,", "RenderTest\n", "the language to play in", "en or ru"}},
         {"HelpAsAShortOption", {"-h"}, {}, 0, {"usage: lumetria", "--culture=CULTURE"}},
-        {"HelpStatesTheDefaultSizes", {"--help"}, {}, 0, {"(540x960)", "(1080x1920)", "(60)"}},
+        {"HelpStatesTheDefaultSizes", {"--help"}, {}, 0, {"(the largest 9:16 one the display", "(1080x1920)", "(60)"}},
         {"Version", {"--version"}, {}, 0, {std::string("lumetria ") + LUMETRIA_VERSION + "\n"}},
         {"HeadlessWithASeedAndAKey",
          {"--headless", "--data-dir", "{data}", "--seed", "7", "--analytics-key", "k", "--frames=30"},
