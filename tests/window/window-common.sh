@@ -75,7 +75,12 @@ passed_lessons() {
 # Starts the game with the arguments given, its stderr into the file `log`, and sets `game` to
 # its process id. Usage: start_game ARGUMENTS...
 start_game() {
+  # Its temporary and runtime folders too: the sound server's client makes one there that it
+  # never removes.
+  mkdir -p "$game_home/tmp" "$game_home/runtime"
+  chmod 700 "$game_home/runtime"
   HOME="$game_home" XDG_DATA_HOME="$game_home/.local/share" XDG_CONFIG_HOME="$game_home/.config" \
+    TMPDIR="$game_home/tmp" XDG_RUNTIME_DIR="$game_home/runtime" \
     LD_PRELOAD="$game_preload" "$game_exe" "$@" 2>"$log" &
   game=$!
 }
