@@ -3,6 +3,7 @@
 #include "app/GameScenes.h"
 #include "app/StartUpWatch.h"
 
+#include "data/Constants.h"
 #include "engine/audio/Device.h"
 #ifdef LUMETRIA_HAS_CURL
 #include "engine/backends/curl/CurlHttpClient.h"
@@ -48,6 +49,37 @@ bool showsNothing(const char* driver) {
 
 constexpr const char* noDisplay = "lumetria: no display: run with --headless\n";
 
+// Room left around the window on the display, for the desktop's own look of it.
+constexpr int windowMargin = 24;
+// The least window the player can make it, where the layout is still read: a sixth of the
+// reference screen.
+constexpr int minimumWidth = 180;
+constexpr int minimumHeight = 320;
+
+Engine::SdlWindow::Options windowOptions(const Engine::Settings& settings, bool isSizeAsked) {
+    namespace Game = Korvalin::Lumetria::Game;
+    Engine::SdlWindow::Options options;
+    if (isSizeAsked) {
+        options.width = settings.screenWidth;
+        options.height = settings.screenHeight;
+        options.fit = Engine::SdlWindow::Fit::shrink;
+    } else {
+        options.width = Game::Constants::referenceScreenSize.x;
+        options.height = Game::Constants::referenceScreenSize.y;
+        options.fit = Engine::SdlWindow::Fit::fill;
+    }
+    options.margin = windowMargin;
+    options.isResizable = true;
+    options.minimumWidth = minimumWidth;
+    options.minimumHeight = minimumHeight;
+    options.title = "Lumetria";
+    // The name of the desktop entry, so that a dock shows the window as the entry's.
+    options.windowClass = "com.korvalin.lumetria";
+    // The desktop icon's picture (app/desktop holds it as the title icon in the style's colours).
+    options.iconPath = settings.resourcesPath + "/Sprites/UI/TitleIcon.png";
+    return options;
+}
+
 } // namespace
 
 bool checkDisplay() {
@@ -56,11 +88,8 @@ bool checkDisplay() {
     return false;
 }
 
-int runWindow(const Engine::Settings& settings, const std::string& sceneName) {
-    Engine::SdlWindow::Options options;
-    options.width = settings.screenWidth;
-    options.height = settings.screenHeight;
-    options.title = "Lumetria";
+int runWindow(const Engine::Settings& settings, const std::string& sceneName, bool isSizeAsked) {
+    const Engine::SdlWindow::Options options = windowOptions(settings, isSizeAsked);
     auto created = Engine::SdlWindow::create(options);
     if (!created) {
         std::fprintf(stderr, "lumetria: no window could be opened; run with --headless\n");
@@ -73,10 +102,18 @@ int runWindow(const Engine::Settings& settings, const std::string& sceneName) {
         return 1;
     }
     Engine::SdlWindow* window = created.get();
+    if (isSizeAsked && (window->getWidth() != options.width || window->getHeight() != options.height)) {
+        std::fprintf(stderr, "lumetria: a %dx%d window does not fit on the screen; it opens scaled down to fit\n",
+                     options.width, options.height);
+    }
+    // The screen is the window as it opened.
+    Engine::Settings screen = settings;
+    screen.screenWidth = window->getWidth();
+    screen.screenHeight = window->getHeight();
     Engine::SdlClipboard clipboard;
     int code = 0;
     {
-        Engine::Host host(std::move(created), settings);
+        Engine::Host host(std::move(created), std::move(screen));
         // The clipboard and the system services go with the host.
         Engine::UI::Clipboard::setBackend(&clipboard);
         Engine::Application::setServices(std::make_shared<Engine::DesktopServices>());

@@ -19,10 +19,14 @@
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -36,12 +40,22 @@ bool isFrameCount(const std::string& text) {
     return value >= 1 && value <= maximumFrames;
 }
 
+// A file the run can write at its end: refused at the start, before every frame is run for nothing.
+bool isWritableFile(const std::string& file) {
+    if (file.empty()) return false;
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error)) return false;
+    std::filesystem::path folder = std::filesystem::path(file).parent_path();
+    if (folder.empty()) folder = ".";
+    return std::filesystem::is_directory(folder, error) && ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
 Engine::OptionParser makeParser() {
     Engine::OptionParser parser("lumetria", "LUMETRIA_");
     parser.setCultures(Game::Utils::LanguageUtils::getCultures());
     Game::Network::ServerSettings::registerOptions(parser);
     parser.addOption({"screenshot", "FILE", "with --headless: write what the window shows to a PNG file and exit", "",
-                      "a file name", [](const std::string& file) { return !file.empty(); }});
+                      "a file in a folder that can be written", isWritableFile});
     parser.addOption({"frames", "N", "with --headless: the frames to run (60), then exit or write the screenshot", "",
                       "a whole number from 1 to " + std::to_string(maximumFrames), isFrameCount});
     std::string scenes;
@@ -57,8 +71,9 @@ Engine::OptionParser makeParser() {
     // What the game makes of the engine's options, and their defaults.
     parser.setDescription("culture", "the language to play in, kept for later starts: en or ru, also as ru-RU or "
                                      "ru_RU.UTF-8 (else the saved one, or LC_ALL or LANG for a new player)");
-    parser.setDescription("screen", "the size in pixels of the window (540x960) or of the headless screen and its "
-                                    "picture (1080x1920); each side up to 8192");
+    parser.setDescription("screen", "the size in pixels of the window (the largest 9:16 one the display holds; a "
+                                    "larger size is scaled down to fit) or of the headless screen and its picture "
+                                    "(1080x1920); each side up to 8192");
     parser.setDescription("data-dir", "the folder of saved progress, for one game at a time (else "
                                       "$XDG_DATA_HOME/lumetria or ~/.local/share/lumetria)");
     parser.setDescription("resources-dir", "the folder of the game's resources (else resources beside the program, "
@@ -136,17 +151,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "lumetria: %s\n", problem.c_str());
         return 1;
     }
-    // A window is phone-shaped unless a screen size was asked for.
-    if (!settings.isHeadless && !parsed.isGiven("screen")) {
-        settings.screenWidth = 540;
-        settings.screenHeight = 960;
-    }
     Game::Utils::ScreenUtils::applyLayout(settings);
     if (settings.randomSeed) Engine::RandomSource::seed(*settings.randomSeed);
 #ifdef LUMETRIA_HAS_SDL
     if (!screenshot.empty()) return Lumetria::App::runScreenshot(settings, screenshot, frames, sceneName);
     if (settings.isHeadless) return Lumetria::App::runHeadless(settings, sceneName, frames);
-    return Lumetria::App::runWindow(settings, sceneName);
+    return Lumetria::App::runWindow(settings, sceneName, parsed.isGiven("screen"));
 #else
     return Lumetria::App::runHeadless(settings, sceneName, frames);
 #endif

@@ -285,6 +285,8 @@ OptionParser::Result OptionParser::parse(const std::vector<std::string>& argumen
     for (const Entry& entry : entries_) {
         const std::string variable = variableOf(entry.option);
         if (variable.empty()) continue;
+        // The command line wins: a variable it overrides is not read, so not refused either.
+        if (std::any_of(given.begin(), given.end(), [&entry](const Given& g) { return g.entry == &entry; })) continue;
         std::string v = environment(variable);
         if (v.empty()) continue;
         std::string text = v;

@@ -63,7 +63,8 @@ public:
     // Throws std::logic_error for an empty list.
     void setCultures(std::vector<std::string> cultures);
 
-    // Throws std::invalid_argument naming the option or the variable at fault.
+    // Throws std::invalid_argument naming the option or the variable at fault; the variable of
+    // an option the command line gives is not read, so it is never at fault.
     Result parse(const std::vector<std::string>& arguments) const;
     Result parse(const std::vector<std::string>& arguments, const Environment& environment) const;
 

@@ -21,6 +21,7 @@
 #include "services/advertisement/Manager.h"
 #include "services/purchase/Manager.h"
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -45,17 +46,22 @@ Managers::InternalData::Manager& model() { return require<Managers::InternalData
 
 } // namespace
 
-void applyDataFromSaveManager() {
+bool applyDataFromSaveManager() {
     auto& saves = require<Managers::Save::Manager>("Save");
     auto& internalData = model();
     const auto& common = saves.getCommonEntity();
     if (!common) throw std::logic_error("StartUpUtils.applyDataFromSaveManager(): the save files are not loaded");
-    // Asked for by name, the language wins over the saved one; the front stores it after the login.
-    if (auto chosen = LanguageUtils::getChosenLanguageID()) common->addOrUpdate("languageID", *chosen);
+    // Asked for by name, the language wins over the saved one; the front tells the server after the login.
+    bool isLanguageChanged = false;
+    if (auto chosen = LanguageUtils::getChosenLanguageID()) {
+        isLanguageChanged = !common->checkDeep("languageID") || *common->getString("languageID") != *chosen;
+        common->addOrUpdate("languageID", *chosen);
+    }
     internalData.setLanguageID(saves.normalizeLanguageID());
     internalData.setDeploymentType(Managers::InternalData::DeploymentType::temporary);
     internalData.setDeploymentInitParameters("{}");
     saves.applyAll();
+    return isLanguageChanged;
 }
 
 void applyPlayerData(const Network::Http::Server::GetData::Data& data, LevelVariant levelVariant) {
@@ -77,7 +83,7 @@ void applyPlayerData(const Network::Http::Server::GetData::Data& data, LevelVari
     DailyWordUtils::setDailyWord(data);
 }
 
-Engine::Async<void> saveMissingProgressFilesAsync() {
+Engine::Async<void> saveMissingProgressFilesAsync(bool isLanguageChanged) {
     using File = Managers::Save::Manager::File;
     namespace Save = Managers::Save;
     auto& saves = require<Save::Manager>("Save");
@@ -97,21 +103,18 @@ Engine::Async<void> saveMissingProgressFilesAsync() {
         return missing;
     });
     std::vector<File> missing = co_await looking;
+    if (isLanguageChanged && std::find(missing.begin(), missing.end(), File::common) == missing.end()) {
+        missing.push_back(File::common);
+    }
     if (missing.empty()) co_return;
     Engine::Async<void> saving = Save::Manager::saveOrLogAsync(saves.saveTogetherAsync(std::move(missing)),
-                                                               "saving the new progress files");
+                                                               "saving the progress files made or changed at the start");
     co_await saving;
 }
 
-Engine::Async<void> storeChosenLanguageAsync(bool isServerTold) {
+Engine::Async<void> storeChosenLanguageAsync() {
     const std::optional<std::string> chosen = LanguageUtils::getChosenLanguageID();
     if (!chosen) co_return;
-    auto& saves = require<Managers::Save::Manager>("Save");
-    if (!isServerTold) {
-        Engine::Async<void> saving = Managers::Save::Manager::saveOrLogAsync(saves.saveCommonAsync(), "saving the language");
-        co_await saving;
-        co_return;
-    }
     // As the language window does: offline or refused, the value is stored on the device and
     // travels with the next full upload.
     try {
@@ -127,8 +130,8 @@ Engine::Async<void> runCompactAsync(CompactVariant variant) {
     auto& saves = require<Managers::Save::Manager>("Save");
     saves.init();
     co_await saves.loadAsync();
-    applyDataFromSaveManager();
-    co_await saveMissingProgressFilesAsync();
+    const bool isLanguageChanged = applyDataFromSaveManager();
+    co_await saveMissingProgressFilesAsync(isLanguageChanged);
 
     auto& internalData = model();
     auto& localization = require<Managers::Localization::Manager>("Localization");
@@ -140,7 +143,7 @@ Engine::Async<void> runCompactAsync(CompactVariant variant) {
             Managers::Save::Manager::saveOrLogAsync(internalData.setAndSaveLoginDataInSaveManager(), "saving the login");
         co_await savingLogin;
         if (LanguageUtils::getChosenLanguageID()) {
-            co_await storeChosenLanguageAsync(true);
+            co_await storeChosenLanguageAsync();
         } else if (variant.isLanguageFetch) {
             auto language = co_await Managers::Connection::GetLanguageID::Function::callAsync(0.0f);
             if (language.checkSuccess() && language.data) internalData.setLanguageID(language.data->getLanguageID());
@@ -153,7 +156,6 @@ Engine::Async<void> runCompactAsync(CompactVariant variant) {
         if (data.checkSuccess() && data.data) applyPlayerData(*data.data, variant.levelVariant);
         require<Managers::Purchase::Manager>("Purchase").init();
     } else {
-        co_await storeChosenLanguageAsync(false);
         co_await localization.loadAsync();
         dailyWords.init();
         co_await dailyWords.loadAsync();

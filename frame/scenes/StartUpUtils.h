@@ -26,18 +26,21 @@ enum class LevelVariant : std::uint8_t {
 // The saved language, or the one the player chose at the start (LanguageUtils::
 // getChosenLanguageID), which the Common entity then holds too; the temporary deployment with
 // its parameters from "{}", then every save file into the player model. Needs the save files
-// loaded.
-void applyDataFromSaveManager();
+// loaded. True when the chosen language replaced another saved one, which the Common file
+// still holds on disk.
+bool applyDataFromSaveManager();
 
 // Writes, as one unit, the progress files (Common, both level and both daily-word files) that
-// were missing at the load with the values they got, so a new player's progress is on disk
-// from the first start. A failure is logged and the start goes on.
-Engine::Async<void> saveMissingProgressFilesAsync();
+// were missing at the load with the values they got, and the Common file when isLanguageChanged
+// (applyDataFromSaveManager's answer), so that a new player's progress and a language chosen at
+// the start are on disk from the first moments, however soon the game is closed. A failure is
+// logged and the start goes on.
+Engine::Async<void> saveMissingProgressFilesAsync(bool isLanguageChanged);
 
-// The language chosen at the start, once the login is done: through the data front, which
-// saves it and tells the server (isServerTold), or only into the Common file. Failures are
-// logged; the start goes on in that language either way.
-Engine::Async<void> storeChosenLanguageAsync(bool isServerTold);
+// The language chosen at the start, once the login is done, through the data front, which
+// saves it and tells the server. Failures are logged; the start goes on in that language
+// either way.
+Engine::Async<void> storeChosenLanguageAsync();
 
 // A successful data fetch into the player model: every field of the player table (the audio
 // flags through the model, so the audio manager hears them; the stars as the previous stars

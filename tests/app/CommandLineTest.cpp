@@ -129,6 +129,13 @@ std::vector<Case> commandLines() {
         {"CultureVariableUnknown", {}, {{"LUMETRIA_CULTURE", "fr-FR"}}, 2, {"LUMETRIA_CULTURE" + cultureRefused + "\"fr-FR\""}},
         {"CultureVariableNotACulture", {"--headless"}, {{"LUMETRIA_CULTURE", "?"}}, 2, {"LUMETRIA_CULTURE expects"}},
         {"ScreenshotWithoutHeadless", {"--screenshot", "x.png"}, {}, 2, {"add --headless"}},
+        // Refused before the start rather than after every frame has run.
+        {"ScreenshotInAFolderThatIsNot",
+         {"--headless", "--screenshot=/nonexistent/dir/x.png", "--data-dir={data}"},
+         {},
+         2,
+         {"--screenshot expects a file in a folder that can be written, got \"/nonexistent/dir/x.png\""}},
+        {"ScreenshotThatIsAFolder", {"--headless", "--screenshot={data}/..", "--frames=30"}, {}, 2, {"--screenshot expects"}},
         {"GroupUrlNotHttp", {"--headless", "--group-url=ftp://example.org/"}, {}, 2, {"--group-url expects", "an http or https address"}},
         {"ServerNotAUrl", {"--headless", "--server=notaurl"}, {}, 2, {"--server expects an http or https address, got \"notaurl\""}},
         {"ServerVariableNotAUrl", {"--headless"}, {{"LUMETRIA_SERVER_URL", "notaurl"}}, 2, {"LUMETRIA_SERVER_URL expects an http or https address"}},
@@ -147,7 +154,7 @@ std::vector<Case> commandLines() {
          0,
          {"--scene=NAME", "PreStart,", "MainMenu,", "Backgrounds,", "RenderTest\n", "the language to play in", "en or ru"}},
         {"HelpAsAShortOption", {"-h"}, {}, 0, {"usage: lumetria", "--culture=CULTURE"}},
-        {"HelpStatesTheDefaultSizes", {"--help"}, {}, 0, {"(540x960)", "(1080x1920)", "(60)"}},
+        {"HelpStatesTheDefaultSizes", {"--help"}, {}, 0, {"(the largest 9:16 one the display", "(1080x1920)", "(60)"}},
         {"Version", {"--version"}, {}, 0, {std::string("lumetria ") + LUMETRIA_VERSION + "\n"}},
         {"HeadlessWithASeedAndAKey",
          {"--headless", "--data-dir", "{data}", "--seed", "7", "--analytics-key", "k", "--frames=30"},
@@ -157,6 +164,17 @@ std::vector<Case> commandLines() {
         {"CultureInTheLocaleForm", {"--headless", "--data-dir", "{data}", "--culture=en_US.UTF-8", "--frames=30"}, {}, 0, {"scene \"PreStart\" active at frame 0"}},
         {"CultureByItsLanguageAlone", {"--headless", "--data-dir={data}", "--culture", "RU", "--frames=30"}, {}, 0, {"scene \"PreStart\" active at frame 0"}},
         {"CultureVariableRussian", {"--headless", "--data-dir={data}", "--frames=30"}, {{"LUMETRIA_CULTURE", "ru-RU"}}, 0, {"scene \"PreStart\" active at frame 0"}},
+        // The command line wins, even over a variable it would refuse.
+        {"CultureOptionOverACultureVariableTheGameHasNot",
+         {"--headless", "--data-dir={data}", "--culture=en", "--frames=30"},
+         {{"LUMETRIA_CULTURE", "de"}},
+         0,
+         {"scene \"PreStart\" active at frame 0"}},
+        {"ScreenOptionOverAScreenVariableTooTall",
+         {"--headless", "--data-dir={data}", "--screen=540x960", "--frames=30"},
+         {{"LUMETRIA_SCREEN", "1x99999"}},
+         0,
+         {"scene \"PreStart\" active at frame 0"}},
         // Nothing listens there: every call fails at once and the game plays offline.
         {"ServerThatIsClosed", {"--headless", "--data-dir", "{data}", "--server={closed}", "--frames=30"}, {}, 0, {"scene \"PreStart\" active at frame 0"}},
         {"SceneMainMenu", {"--headless", "--data-dir", "{data}", "--scene=MainMenu", "--group-url=", "--frames=300"}, {}, 0, {"scene \"MainMenu\" active at frame 0"}},
@@ -294,6 +312,27 @@ TEST_P(CommandLineCulture, TheLanguageNamedIsPlayedAndKeptOnAFreshAndOnASavedFol
     EXPECT_EQ(languageAfter(saved, {"--culture=" + other}), other);
     EXPECT_EQ(languageAfter(saved, {asked}), c.languageID);
     EXPECT_EQ(languageAfter(saved, {}), c.languageID);
+}
+
+// A game closed during the loading screen, long before the login: the language named is on disk
+// already, over the other one saved.
+TEST_P(CommandLineCulture, TheLanguageNamedIsKeptWhenTheGameClosesDuringTheLoadingScreen) {
+    const CultureForm& c = GetParam();
+    const std::string other = std::string(c.languageID) == "ru" ? "en" : "ru";
+    StartFolder saved;
+    auto startWith = [&saved](const std::string& culture, const std::string& frames) {
+        const std::vector<std::string> arguments = {"--headless", "--frames=" + frames, "--data-dir=" + saved.data().string(),
+                                                    "--culture=" + culture};
+        return TestSupport::runChild(LUMETRIA_APP, arguments, clean({{"HOME", saved.home().string()}}), saved.run());
+    };
+    ASSERT_EQ(startWith(other, "300").exitCode, 0);
+    ASSERT_EQ(savedValue(saved, "Common.txt", "languageID"), other);
+    const auto closed = startWith(c.culture, "30");
+    EXPECT_EQ(closed.exitCode, 0) << closed.err;
+    EXPECT_NE(closed.out.find("scene \"Start\" active"), std::string::npos) << closed.out;
+    EXPECT_EQ(closed.out.find("scene \"MainMenu\" active"), std::string::npos) << closed.out;
+    EXPECT_EQ(closed.out.find("scene \"Game\" active"), std::string::npos) << closed.out;
+    EXPECT_EQ(savedValue(saved, "Common.txt", "languageID"), c.languageID);
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, CommandLineCulture,

@@ -69,7 +69,8 @@ TEST(Install, TheInstalledGameRunsFromAnyFolderWithTheInstalledResources) {
     EXPECT_NE(std::find(sections.begin(), sections.end(), ".text"), sections.end());
 
     // The desktop's menu shows it: a desktop entry that runs the installed program by its path,
-    // with its icon.
+    // with its icon, and that a dock groups the game's window under (its class is the entry's
+    // name), valid as desktops read it.
     const std::filesystem::path entryFile = prefix / "share/applications/com.korvalin.lumetria.desktop";
     ASSERT_TRUE(std::filesystem::is_regular_file(entryFile));
     const std::string entry = TestSupport::readBytes(entryFile);
@@ -78,7 +79,16 @@ TEST(Install, TheInstalledGameRunsFromAnyFolderWithTheInstalledResources) {
     EXPECT_EQ(entryValue(entry, "Name"), "Lumetria");
     EXPECT_EQ(entryValue(entry, "Exec"), program.string());
     EXPECT_EQ(entryValue(entry, "Icon"), "com.korvalin.lumetria");
+    EXPECT_EQ(entryValue(entry, "StartupWMClass"), "com.korvalin.lumetria");
     EXPECT_NE(entryValue(entry, "Categories").find("Game;"), std::string::npos);
+    const std::string validator = LUMETRIA_DESKTOP_FILE_VALIDATE;
+    if (validator.empty()) {
+        ADD_FAILURE() << "desktop-file-validate is missing: run scripts/deps";
+    } else {
+        const auto validated = TestSupport::runChild(validator, {entryFile.string()});
+        EXPECT_EQ(validated.exitCode, 0) << validated.out << validated.err;
+        EXPECT_EQ(validated.out + validated.err, "");
+    }
     const std::string icon = TestSupport::readBytes(prefix / "share/icons/hicolor/scalable/apps/com.korvalin.lumetria.svg");
     EXPECT_EQ(icon.rfind("<svg ", 0), 0u);
     // What the README's "xargs rm < install_manifest.txt" removes: every file the install made.

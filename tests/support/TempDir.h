@@ -28,9 +28,14 @@ public:
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
 
+    // Names another base for memoryBase: a run that must find what its tests leave behind
+    // (scripts/test), or a test whose children it kills, keeps their folders in one of its own.
+    static constexpr const char* memoryBaseVariable = "LUMETRIA_TEST_MEMORY_DIR";
+
     // Memory-backed when the system has it: for tests that save many files, where every
     // save's flush to disk would make them slow.
     static std::filesystem::path memoryBase() {
+        if (const char* base = std::getenv(memoryBaseVariable); base && *base) return base;
         std::error_code error;
         return std::filesystem::is_directory("/dev/shm", error) ? std::filesystem::path("/dev/shm")
                                                                 : std::filesystem::temp_directory_path();

@@ -10,7 +10,7 @@ game_exe="${1:?usage: click-window.sh GAME_EXECUTABLE}"
 # shellcheck source=window-common.sh
 . "$here/window-common.sh"
 
-start_game --scene=RenderTest --data-dir="$data_dir" >"$out"
+start_game --screen=540x960 --scene=RenderTest --data-dir="$data_dir" >"$out"
 window="$(find_window "$game")" || fail "no window appeared"
 xdotool getwindowgeometry "$window"
 sleep 1

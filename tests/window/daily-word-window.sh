@@ -15,7 +15,7 @@ game_exe="${1:?usage: daily-word-window.sh GAME_EXECUTABLE}"
 # Level 3, as an earlier run left it: the daily word comes with it.
 write_saved LevelEn.txt pool=8 number=3
 write_saved Common.txt languageID=en
-start_game --data-dir="$data_dir" --culture=en-US >"$out"
+start_game --screen=540x960 --data-dir="$data_dir" --culture=en-US >"$out"
 window="$(find_window "$game")" || fail "no window appeared"
 xdotool getwindowgeometry "$window"
 wait_for_scene MainMenu

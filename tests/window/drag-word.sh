@@ -25,30 +25,11 @@ wait_for_scene Game
 sleep 3
 
 # The ring's letters with seed 7, in layout units from the layout's bottom middle, where the ring
-# stands: T on top, A lower right, E lower left. The layout is 1080 wide and at least 1920 high,
-# taller in a taller window; the window shows it scaled by the smaller of width / 1080 and
-# height / 1920, centred.
-at() {
-  awk -v u="$1" -v v="$2" -v w="$width" -v h="$height" 'BEGIN {
-    s = w / 1080 < h / 1920 ? w / 1080 : h / 1920
-    l = h / s > 1920 ? h / s : 1920
-    printf "%d %d", w / 2 + u * s, (h + l * s) / 2 - v * s
-  }'
-}
-read -r -a t <<<"$(at 0 678)"
-read -r -a a <<<"$(at 170 382)"
-read -r -a e <<<"$(at -170 382)"
+# stands: T on top, A lower right, E lower left.
+read -r -a t <<<"$(layout_point bottom 0 678)"
+read -r -a a <<<"$(layout_point bottom 170 382)"
+read -r -a e <<<"$(layout_point bottom -170 382)"
 echo "T at ${t[*]}, E at ${e[*]}, A at ${a[*]}"
-
-# Moves the pointer from one point to another in a few steps, as a hand would.
-glide() {
-  local x0="$1" y0="$2" x1="$3" y1="$4" i
-  for i in 1 2 3 4 5 6; do
-    xdotool mousemove --window "$window" $((x0 + (x1 - x0) * i / 6)) $((y0 + (y1 - y0) * i / 6))
-    sleep 0.05
-  done
-  sleep 0.3
-}
 
 drag_tea() {
   xdotool mousemove --window "$window" "${t[0]}" "${t[1]}"

@@ -15,7 +15,7 @@ passed_lessons menu
 write_saved Common.txt languageID=en coins=40 "${lessons[@]}"
 write_saved LevelEn.txt pool=8 number=23
 
-start_game --data-dir="$data_dir" --culture=en-US --scene=MainMenu >"$out"
+start_game --screen=540x960 --data-dir="$data_dir" --culture=en-US --scene=MainMenu >"$out"
 window="$(find_window "$game")" || fail "no window appeared"
 xdotool getwindowgeometry "$window"
 wait_for_scene MainMenu

@@ -15,7 +15,7 @@ passed_lessons
 write_saved Common.txt languageID=en coins=40 "${lessons[@]}"
 write_saved LevelEn.txt pool=8 number=9
 
-start_game --data-dir="$data_dir" --culture=en-US --scene=Game >"$out"
+start_game --screen=540x960 --data-dir="$data_dir" --culture=en-US --scene=Game >"$out"
 window="$(find_window "$game")" || fail "no window appeared"
 xdotool getwindowgeometry "$window"
 wait_for_scene Game

@@ -9,7 +9,7 @@ game_exe="${1:?usage: press-play.sh GAME_EXECUTABLE}"
 # shellcheck source=window-common.sh
 . "$here/window-common.sh"
 
-start_game --data-dir="$data_dir" --culture=en-US --scene=MainMenu >"$out"
+start_game --screen=540x960 --data-dir="$data_dir" --culture=en-US --scene=MainMenu >"$out"
 window="$(find_window "$game")" || fail "no window appeared"
 xdotool getwindowgeometry "$window"
 wait_for_scene MainMenu

@@ -1,14 +1,18 @@
-# Shared by the window tests; sourced after `here` and `game_exe` are set. Re-runs the calling
-# script inside a virtual X display (Xvfb), prepares a sanitized build for it and finds the
-# game's window.
+# Shared by the window tests; sourced after `here` and `game_exe` are set (and `xvfb_screen`, the
+# virtual screen's size, when the test needs another). Re-runs the calling script inside a
+# virtual X display (Xvfb), prepares a sanitized build for it and finds the game's window.
+# The display is the first free one from LUMETRIA_TEST_DISPLAY (99 unless set) up, so that
+# tests on a shared machine can keep to numbers of their own.
 
 if [ "${LUMETRIA_INSIDE_XVFB:-}" != 1 ]; then
-  for tool in xvfb-run xdotool; do
+  for tool in xvfb-run xdotool xwininfo xprop; do
     command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/deps"; exit 1; }
   done
+  first_display="${LUMETRIA_TEST_DISPLAY:-99}"
+  [[ "$first_display" =~ ^[0-9]+$ ]] || { echo "LUMETRIA_TEST_DISPLAY is no display number: $first_display"; exit 1; }
   export LUMETRIA_INSIDE_XVFB=1
-  # Room for a landscape full-HD window and a tall phone's 1080 x 2340.
-  exec xvfb-run -a -s "-screen 0 2048x2400x24" "$0" "$@"
+  # Room for a landscape full-HD window and a tall phone's 1080 x 2340, unless told.
+  exec xvfb-run -n "$first_display" -a -s "-screen 0 ${xvfb_screen:-2048x2400}x24" "$0" "$@"
 fi
 
 # SDL loads the Mesa GL libraries and unloads them at exit, so what they keep until exit would be
@@ -30,7 +34,21 @@ data_dir="$(mktemp -d)"
 log="$data_dir.log"
 out="$data_dir.out"
 : >"$out"
-trap 'rm -rf "$game_home" "$data_dir" "$log" "$out"' EXIT
+trap '[ -z "${window_manager:-}" ] || kill "$window_manager" 2>/dev/null; rm -rf "$game_home" "$data_dir" "$log" "$out"' EXIT
+
+# Starts a window manager (JWM, with a task bar along the bottom as a desktop has: it frames the
+# game's window and takes the bar's room from the screen's usable area) and waits until it runs.
+start_window_manager() {
+  command -v jwm >/dev/null || { echo "jwm is missing: run scripts/deps"; exit 1; }
+  HOME="$game_home" jwm -f "$here/jwmrc" >/dev/null 2>&1 &
+  window_manager=$!
+  for _ in $(seq 1 40); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
+    sleep 0.25
+  done
+  echo "the window manager did not start"
+  exit 1
+}
 
 # Writes a save file as the game writes it: a byte-order mark and a line feed before each pair.
 # Usage: write_saved FILE PAIR...
@@ -57,7 +75,12 @@ passed_lessons() {
 # Starts the game with the arguments given, its stderr into the file `log`, and sets `game` to
 # its process id. Usage: start_game ARGUMENTS...
 start_game() {
+  # Its temporary and runtime folders too: the sound server's client makes one there that it
+  # never removes.
+  mkdir -p "$game_home/tmp" "$game_home/runtime"
+  chmod 700 "$game_home/runtime"
   HOME="$game_home" XDG_DATA_HOME="$game_home/.local/share" XDG_CONFIG_HOME="$game_home/.config" \
+    TMPDIR="$game_home/tmp" XDG_RUNTIME_DIR="$game_home/runtime" \
     LD_PRELOAD="$game_preload" "$game_exe" "$@" 2>"$log" &
   game=$!
 }
@@ -158,6 +181,30 @@ scene_shown() {
 # Usage: click_until_scene X Y NAME MESSAGE [COUNT]
 click_until_scene() {
   click_until "$1" "$2" "$4" scene_shown "$3" "${5:-1}"
+}
+
+# A point of the layout (1080 units wide, at least 1920 high, shown scaled by the smaller of
+# width / 1080 and height / 1920 and centred) in the pixels of the window of `width` x `height`:
+# from the layout's bottom middle (bottom) or its top left (top), in layout units.
+# Usage: layout_point bottom|top U V
+layout_point() {
+  awk -v from="$1" -v u="$2" -v v="$3" -v w="$width" -v h="$height" 'BEGIN {
+    s = w / 1080 < h / 1920 ? w / 1080 : h / 1920
+    l = h / s > 1920 ? h / s : 1920
+    if (from == "bottom") printf "%d %d", w / 2 + u * s, (h + l * s) / 2 - v * s
+    else printf "%d %d", w / 2 + (u - 540) * s, (h - l * s) / 2 + v * s
+  }'
+}
+
+# Moves the pointer over the window from one point to another in a few steps, as a hand would.
+# Usage: glide X0 Y0 X1 Y1
+glide() {
+  local x0="$1" y0="$2" x1="$3" y1="$4" step
+  for step in 1 2 3 4 5 6; do
+    xdotool mousemove --window "$window" $((x0 + (x1 - x0) * step / 6)) $((y0 + (y1 - y0) * step / 6))
+    sleep 0.05
+  done
+  sleep 0.3
 }
 
 # Ends the game with SIGTERM: the test fails unless the game exits with 0.

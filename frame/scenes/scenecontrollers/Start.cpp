@@ -199,8 +199,8 @@ Engine::Async<void> Start::loadAsync() {
     auto& saves = *managers_.saveManager;
     co_await saves.loadAsync();
     isNeedSync_ = saves.getNetworkEntity()->getBool("isNeedSync");
-    Utils::StartUpUtils::applyDataFromSaveManager();
-    co_await Utils::StartUpUtils::saveMissingProgressFilesAsync();
+    const bool isLanguageChanged = Utils::StartUpUtils::applyDataFromSaveManager();
+    co_await Utils::StartUpUtils::saveMissingProgressFilesAsync(isLanguageChanged);
     startLogo();
 }
 
@@ -267,7 +267,7 @@ Engine::Async<void> Start::continueLoadAsync() {
         if (Utils::LanguageUtils::getChosenLanguageID()) {
             // The language asked for at the start wins over the server's, which it replaces.
             setProgressBar(LoadingStage::getLanguage);
-            co_await Utils::StartUpUtils::storeChosenLanguageAsync(true);
+            co_await Utils::StartUpUtils::storeChosenLanguageAsync();
         } else if (!model.getLoginData()->getIsNewUser()) {
             setProgressBar(LoadingStage::getLanguage);
             auto language = co_await Managers::Connection::GetLanguageID::Function::callAsync(0.0f);
@@ -294,7 +294,6 @@ Engine::Async<void> Start::continueLoadAsync() {
         }
         managers_.purchaseManager->init();
     } else {
-        co_await Utils::StartUpUtils::storeChosenLanguageAsync(false);
         setProgressBar(LoadingStage::localization);
         co_await managers_.localizationManager->loadAsync();
         setProgressBar(LoadingStage::notificationLocalization);

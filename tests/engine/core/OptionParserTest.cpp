@@ -78,6 +78,9 @@ TEST(OptionParser, TakesEveryValueInBothFormsAndFlagsWithOrWithoutTrueOrFalse) {
         {{"--screen=100x200"}, {{"DEMO_SCREEN", "720x1280"}}, "screen", "100x200"},
         {{}, {{"DEMO_ANALYTICS_KEY", "k2"}}, "analytics-key", "k2"},
         {{"--analytics-key=k3"}, {{"DEMO_ANALYTICS_KEY", "k2"}}, "analytics-key", "k3"},
+        // The command line wins over a variable it overrides, even one that would be refused.
+        {{"--seed=3"}, {{"DEMO_SEED", "x"}}, "seed", "3"},
+        {{"--screen=100x200"}, {{"DEMO_SCREEN", "big"}}, "screen", "100x200"},
         {{}, {{"LANG", "ru_RU.UTF-8"}}, "culture", "ru-RU"},
         {{}, {{"LANG", "C.UTF-8"}}, "culture", "en-US"},
         {{}, {{"LANG", "ru_RU.UTF-8"}, {"LC_ALL", "en_GB.UTF-8"}}, "culture", "en-GB"},
@@ -138,8 +141,8 @@ TEST(OptionParser, RefusesBadInputNamingTheOptionOrTheVariable) {
         {{}, {{"DEMO_SEED", "-1"}}, "DEMO_SEED expects a whole number"},
         {{}, {{"DEMO_CULTURE", "1"}}, "DEMO_CULTURE expects a culture such as ru-RU, got \"1\""},
         {{}, {{"DEMO_VERBOSE", "yes"}}, "DEMO_VERBOSE takes no value, or one of"},
-        // A bad variable is refused even when the command line would override it.
-        {{"--seed=3"}, {{"DEMO_SEED", "x"}}, "DEMO_SEED expects"},
+        // A bad variable is refused beside an option of its own that the command line gives.
+        {{"--seed=3"}, {{"DEMO_SCREEN", "big"}}, "DEMO_SCREEN expects"},
     };
     for (const Refused& c : cases) {
         std::string line;
@@ -230,7 +233,9 @@ TEST(OptionParser, AProgramsCulturesAreTheOnlyOnesItsOptionsTake) {
     const std::pair<std::vector<std::string>, Environment> taken[] = {
         {{"--culture=ru-RU"}, {}},  {{"--culture", "ru_RU.UTF-8"}, {}}, {{}, {{"DEMO_CULTURE", "ru_RU"}}},
         {{"--culture=ru"}, {}},     {{"--culture=RU"}, {}},             {{"--culture=ru-ru"}, {}},
-        {{"--culture=RU_ru.utf8"}, {}}, {{}, {{"DEMO_CULTURE", "ru"}}}};
+        {{"--culture=RU_ru.utf8"}, {}}, {{}, {{"DEMO_CULTURE", "ru"}}},
+        // A culture the program has not, overridden on the command line.
+        {{"--culture=ru"}, {{"DEMO_CULTURE", "de"}}}};
     for (const auto& [arguments, environment] : taken) {
         const auto settings = parseWith(arguments, environment).settings;
         EXPECT_EQ(settings.culture, "ru-RU") << (arguments.empty() ? "DEMO_CULTURE" : arguments.back());

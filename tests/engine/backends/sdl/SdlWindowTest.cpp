@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "support/LogCapture.h"
 #include "support/SdlTestDrivers.h"
 #include "support/SettingsOverride.h"
 
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace {
@@ -35,7 +37,11 @@ class SdlWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         TestSupport::useHeadlessSdlDrivers();
-        auto created = SdlWindow::create({});
+        SdlWindow::Options options;
+        options.width = 540;
+        options.height = 960;
+        options.isResizable = true;
+        auto created = SdlWindow::create(options);
         ASSERT_TRUE(created);
         window = created.get();
         host = std::make_unique<Engine::Host>(std::move(created));
@@ -102,13 +108,88 @@ protected:
     std::shared_ptr<Engine::Object> stillCanvas;
 };
 
-TEST_F(SdlWindowTest, OpensPhoneShapedByDefault) {
+TEST_F(SdlWindowTest, OpensAtTheSizeAskedForWithoutFitting) {
     int w = 0;
     int h = 0;
     SDL_GetWindowSize(window->getWindow(), &w, &h);
     EXPECT_EQ(w, 540);
     EXPECT_EQ(h, 960);
+    EXPECT_EQ(window->getWidth(), 540);
+    EXPECT_EQ(window->getHeight(), 960);
     EXPECT_NE(window->getRenderer(), nullptr);
+}
+
+struct Placing {
+    const char* name;
+    int width;
+    int height;
+    SdlWindow::Fit fit;
+    int margin;
+    SdlWindow::Frame frame;
+    SdlWindow::Box area;
+    SdlWindow::Box expected;
+};
+
+// Within the usable area less the margin and the window manager's frame, the shape kept and the
+// whole frame centred; a side that does not divide evenly is rounded down.
+TEST(SdlWindow, APlaceIsFittedToTheUsableAreaWithItsFrameAroundIt) {
+    using Fit = SdlWindow::Fit;
+    const SdlWindow::Frame none{};
+    const SdlWindow::Frame titled{5, 23, 5, 5};
+    const SdlWindow::Box laptop{0, 0, 1366, 768};
+    const Placing cases[] = {
+        {"a portrait window fills a laptop's height", 1080, 1920, Fit::fill, 24, none, laptop, {480, 24, 405, 720}},
+        {"the frame takes its room too", 1080, 1920, Fit::fill, 24, titled, laptop, {488, 47, 389, 692}},
+        {"a task bar's room is not the window's", 1080, 1920, Fit::fill, 24, titled, {0, 0, 1366, 736}, {497, 47, 371, 660}},
+        {"the area of a second display", 9, 16, Fit::fill, 0, none, {1920, 100, 1280, 1024}, {2272, 100, 576, 1024}},
+        {"a small size is filled up", 90, 160, Fit::fill, 24, none, {0, 0, 1280, 1024}, {365, 24, 549, 976}},
+        {"a landscape window fills a portrait screen's width", 1920, 1080, Fit::fill, 10, none, {0, 0, 768, 1366}, {10, 473, 748, 420}},
+        {"a size too tall is scaled down", 1080, 1920, Fit::shrink, 24, none, {0, 0, 1280, 1024}, {365, 24, 549, 976}},
+        {"a size too wide is scaled down", 3000, 1000, Fit::shrink, 0, none, {0, 0, 1500, 1000}, {0, 250, 1500, 500}},
+        {"a size that fits is kept", 450, 800, Fit::shrink, 24, titled, {0, 0, 1280, 1024}, {415, 121, 450, 800}},
+        {"without fitting, a size too tall is centred off the screen", 540, 960, Fit::none, 24, none, laptop,
+         {413, -96, 540, 960}},
+        {"no room left still gives a window", 1080, 1920, Fit::fill, 500, none, laptop, {682, 383, 1, 1}},
+    };
+    for (const Placing& c : cases) {
+        const SdlWindow::Box box = SdlWindow::place(c.width, c.height, c.fit, c.margin, c.frame, c.area);
+        EXPECT_EQ((std::vector<int>{box.x, box.y, box.width, box.height}),
+                  (std::vector<int>{c.expected.x, c.expected.y, c.expected.width, c.expected.height}))
+            << c.name;
+    }
+}
+
+// On the display it opens on (the offscreen driver's one): as large as the shape allows there.
+TEST(SdlWindow, AFilledWindowTakesTheLargestOfItsShapeThatTheDisplayHolds) {
+    TestSupport::useHeadlessSdlDrivers();
+    SdlWindow::Options options;
+    options.width = 9;
+    options.height = 16;
+    options.fit = SdlWindow::Fit::fill;
+    options.margin = 24;
+    auto window = SdlWindow::create(options);
+    ASSERT_TRUE(window);
+    SDL_Rect usable{};
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
+    int x = 0;
+    int y = 0;
+    SDL_GetWindowPosition(window->getWindow(), &x, &y);
+    const SdlWindow::Box expected = SdlWindow::place(9, 16, SdlWindow::Fit::fill, 24, {}, {usable.x, usable.y, usable.w, usable.h});
+    EXPECT_EQ((std::vector<int>{x, y, window->getWidth(), window->getHeight()}),
+              (std::vector<int>{expected.x, expected.y, expected.width, expected.height}));
+    EXPECT_EQ(window->getHeight(), usable.h - 48);
+}
+
+TEST(SdlWindow, AnIconThatDoesNotLoadIsLoggedAndTheWindowOpensWithout) {
+    TestSupport::useHeadlessSdlDrivers();
+    TestSupport::LogCapture log;
+    SdlWindow::Options options;
+    options.iconPath = std::string(LUMETRIA_SOURCE_DIR) + "/resources/Sprites/UI/TitleIcon.png";
+    EXPECT_TRUE(SdlWindow::create(options));
+    EXPECT_EQ(log.count(Engine::Log::Type::warning), 0u);
+    options.iconPath = "/nonexistent/icon.png";
+    EXPECT_TRUE(SdlWindow::create(options));
+    EXPECT_TRUE(log.contains("the window goes without its icon \"/nonexistent/icon.png\"", Engine::Log::Type::warning));
 }
 
 TEST(SdlWindow, IsTitledAsItsOptionsSay) {
@@ -296,6 +377,43 @@ TEST_F(SdlWindowTest, AWindowShownAgainOrExposedPresentsEvenWhenNothingChanged) 
         loop->tick(at += 1.0 / 60.0);
         EXPECT_EQ(window->getPresentCount(), ++shown) << static_cast<int>(what);
     }
+}
+
+// The player resizes the window: from the next input step the host's screen, the drawn frame and
+// the input's transform are the new size's.
+TEST_F(SdlWindowTest, AResizedWindowLaysTheLayoutOutAgainAndPlacesInputByItsNewSize) {
+    auto canvas = Engine::UI::Canvas::create();
+    auto button = Engine::UI::RectTransform::createObject("Button", canvas);
+    auto* rect = Engine::UI::RectTransform::of(button);
+    rect->setAnchoredPosition({0.0f, 400.0f});
+    rect->setSizeDelta({200.0f, 200.0f});
+    button->addComponent<Engine::UI::Image>();
+    int clicks = 0;
+    button->addComponent<Engine::UI::Button>()->addClickListener([&] { ++clicks; });
+    double at = 1.0;
+    loop->tick(at);
+    const std::uint64_t shown = window->getPresentCount();
+    // Wide: the 1080 x 1920 layout is scaled by 540 / 1920 and centred, bands beside it.
+    SDL_SetWindowSize(window->getWindow(), 1280, 540);
+    loop->tick(at += 1.0 / 60.0);
+    EXPECT_EQ(window->getWidth(), 1280);
+    EXPECT_EQ(window->getHeight(), 540);
+    EXPECT_EQ(Engine::Settings::get().screenWidth, 1280);
+    EXPECT_EQ(Engine::Settings::get().screenHeight, 540);
+    EXPECT_GT(window->getPresentCount(), shown);
+    EXPECT_NE(window->getRenderer(), nullptr);
+    // Canvas y 400 units above the centre is 400 * 540 / 1920 = 112.5 pixels above row 270.
+    mouse(SDL_MOUSEBUTTONDOWN, 640, 158);
+    loop->tick(at += 1.0 / 60.0);
+    mouse(SDL_MOUSEBUTTONUP, 640, 158);
+    loop->tick(at += 1.0 / 60.0);
+    EXPECT_EQ(clicks, 1);
+    // Where the button stood in the window as it was is empty now.
+    mouse(SDL_MOUSEBUTTONDOWN, 270, 280);
+    loop->tick(at += 1.0 / 60.0);
+    mouse(SDL_MOUSEBUTTONUP, 270, 280);
+    loop->tick(at += 1.0 / 60.0);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(SdlWindowTest, ClosingTheWindowOrQuittingEndsTheLoop) {

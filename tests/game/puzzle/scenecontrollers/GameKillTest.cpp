@@ -392,11 +392,18 @@ Start startOn(const fs::path& dataPath) {
     return start;
 }
 
-// The road run as a child of this test on dataPath, its output in the file output; it waits at
-// each mark until resumed.
+// The folders of the test's own where a killed child's temporary folders go, as it never
+// removes them itself: the test removes them with these.
+struct ChildFolders {
+    TestSupport::TempDir temporary;
+    TestSupport::TempDir memory{TestSupport::TempDir::memoryBase()};
+};
+
+// The road run as a child of this test on dataPath, its output in the file output and its
+// temporary folders in folders; it waits at each mark until resumed.
 class RoadChild {
 public:
-    explicit RoadChild(const fs::path& dataPath, const fs::path& output) {
+    RoadChild(const fs::path& dataPath, const fs::path& output, const ChildFolders& folders) {
         int report[2];
         int resume[2];
         if (::pipe(report) != 0 || ::pipe(resume) != 0) throw std::runtime_error("no pipe");
@@ -405,6 +412,8 @@ public:
             {folderVariable, dataPath.string()},
             {reportVariable, std::to_string(report[1])},
             {resumeVariable, std::to_string(resume[0])},
+            {"TMPDIR", folders.temporary.path().string()},
+            {TestSupport::TempDir::memoryBaseVariable, folders.memory.path().string()},
             // The same hint cell and ring in every run.
             {"LUMETRIA_SEED", "20261219"},
         });
@@ -495,6 +504,7 @@ TEST(GameKill, AGameKilledAnywhereOnTheRoadStartsFromTheStateBeforeOrAfterTheAct
     const bool isLongForm = std::getenv(longFormVariable) != nullptr;
     const int killsPerAction = isLongForm ? 15 : 2;
     TestSupport::TempDir dir;
+    const ChildFolders childFolders;
 
     // A whole run first: the actions, the state at each mark, and how long each action took.
     std::vector<std::string> actions;
@@ -503,7 +513,7 @@ TEST(GameKill, AGameKilledAnywhereOnTheRoadStartsFromTheStateBeforeOrAfterTheAct
     std::vector<std::chrono::microseconds> duration;
     {
         const fs::path data = dir / "reference";
-        RoadChild child(data, dir / "reference.log");
+        RoadChild child(data, dir / "reference.log", childFolders);
         std::chrono::steady_clock::time_point started;
         for (std::string mark = child.nextMark(); !mark.empty(); mark = child.nextMark()) {
             const std::size_t action = std::stoul(mark.substr(1));
@@ -546,7 +556,7 @@ TEST(GameKill, AGameKilledAnywhereOnTheRoadStartsFromTheStateBeforeOrAfterTheAct
             std::uniform_int_distribution<long> delay(0, duration[action].count() * 11 / 10);
             const std::chrono::microseconds killAfter(delay(random));
             {
-                RoadChild child(data, dir / "kill.log");
+                RoadChild child(data, dir / "kill.log", childFolders);
                 const std::string begins = "b" + std::to_string(action) + " ";
                 for (std::string mark = child.nextMark(); !mark.empty(); mark = child.nextMark()) {
                     if (mark.rfind(begins, 0) == 0) {

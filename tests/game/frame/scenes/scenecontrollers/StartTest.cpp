@@ -298,6 +298,46 @@ INSTANTIATE_TEST_SUITE_P(
                       ChosenLanguageCase{"RefusedWithHttp500", ServerDouble::Fault::http(500, "down"), false}),
     [](const auto& test) { return std::string(test.param.name); });
 
+// The language asked for is on disk before the login is asked, so that a game closed during the
+// loading screen keeps it.
+TEST_F(StartUp, AChosenLanguageIsSavedBeforeTheLoginIsAsked) {
+    returningPlayer("en");
+    TestSupport::SettingsOverride chosen([](Engine::Settings& s) {
+        s.culture = "ru-RU";
+        s.isCultureChosen = true;
+    });
+    start("PreStart");
+    ASSERT_TRUE(http.runUntil(
+        [&] {
+            TestSupport::waitForBackgroundWork();
+            return saved("Common.txt", "languageID") == "ru";
+        },
+        600));
+    EXPECT_FALSE(wasCalled("login"));
+}
+
+// A disk that refuses it stops nothing: the failure is logged, the game plays in it all the same,
+// and the file keeps what it held, whole.
+TEST_F(StartUp, AChosenLanguageThatCannotBeSavedAtOnceIsLoggedAndTheStartUpGoesOn) {
+    returningPlayer("en");
+    game.setFault("login", ServerDouble::Fault::of(ServerDouble::FaultKind::neverAnswer));
+    const auto common = Game::Managers::Save::FileUtils::getFullCommonFileName();
+    const std::string before = TestSupport::readBytes(common);
+    // A folder where the write's temporary file goes: every save of the file fails.
+    std::filesystem::create_directory(Game::Managers::Save::AtomicFile::temporaryPath(common));
+    TestSupport::SettingsOverride chosen([](Engine::Settings& s) {
+        s.culture = "ru-RU";
+        s.isCultureChosen = true;
+    });
+    TestSupport::LogCapture logs;
+    start("PreStart");
+    runToNextScene("Game");
+
+    EXPECT_TRUE(logs.contains("saving the progress files made or changed at the start failed", Engine::Log::Type::error));
+    EXPECT_EQ(model().getLanguageID(), "ru");
+    EXPECT_EQ(TestSupport::readBytes(common), before);
+}
+
 // A new player's progress is on disk from the first start, with the values it started with;
 // a file that was there is not written over.
 TEST_F(StartUp, TheFirstStartWritesEveryProgressFile) {
