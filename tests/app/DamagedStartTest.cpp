@@ -291,18 +291,6 @@ TEST(DamagedSaveFile, IsSetAsideAndRewrittenWithItsGoodPairsAndTheDefaults) {
     EXPECT_EQ(rewritten.find('\0'), std::string::npos) << rewritten;
 }
 
-// The player whose run made the folder: this one, or, as root reads any file whatever its rights,
-// an unprivileged user who is given the folder.
-std::optional<uid_t> playerOf(const fs::path& root) {
-    if (::geteuid() != 0) return std::nullopt;
-    constexpr uid_t nobody = 65534;
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        if (::lchown(entry.path().c_str(), nobody, nobody) != 0) ADD_FAILURE() << "cannot give away " << entry.path();
-    }
-    if (::chown(root.c_str(), nobody, nobody) != 0) ADD_FAILURE() << "cannot give away " << root;
-    return nobody;
-}
-
 // A returning player's folder at level 11 with 1200 coins, offline.
 std::vector<std::pair<std::string, std::string>> returningPlayer() {
     std::string common = newCommon();
@@ -333,7 +321,8 @@ TEST(UnreadableSaveFile, StopsTheStartNamingItAndLoadsAsBeforeOnceReadable) {
     arguments.insert(arguments.begin(), {"--headless", "--frames=300"});
     const fs::path common = dataFolder(root.path()) / "Saved" / "Common.txt";
     fs::permissions(common, fs::perms::none, fs::perm_options::replace);
-    const TestSupport::ChildSetup player{{}, playerOf(root.path())};
+    // Held to the file rights as any player is, even when the tests run as root.
+    const TestSupport::ChildSetup player{{}, true};
     const auto before = snapshotOf(root.path());
 
     const TestSupport::ChildResult refused = TestSupport::runChildWith(LUMETRIA_APP, arguments, clean(), root.path(), player);

@@ -13,7 +13,8 @@
 #include <poll.h>
 #include <spawn.h>
 #include <csignal>
-#include <grp.h>
+#include <linux/capability.h>
+#include <sys/prctl.h>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -101,11 +102,13 @@ inline ChildResult runChild(const std::string& program, const std::vector<std::s
 }
 
 // What a child started by runChildWith gets besides its program: a file size limit (as ulimit -f
-// sets it, SIGXFSZ ignored from before the exec), and another user to run as (its group taken
-// for the user's, every other group dropped), for what only an unprivileged player meets.
+// sets it, SIGXFSZ ignored from before the exec), and, for what only an unprivileged player
+// meets, the file rights held to: root loses the capabilities that pass over a file's mode, so a
+// mode-000 file is refused to it as to its owner. Root stays root, so the child still reaches
+// every folder of a tree that root made, wherever it lies.
 struct ChildSetup {
     std::optional<rlim_t> fileSizeLimit;
-    std::optional<uid_t> user;
+    bool isHeldToFileRights = false;
 };
 
 // As runChild, set up as asked. Its output comes through pipes, which neither a file size limit
@@ -136,10 +139,17 @@ inline ChildResult runChildWith(const std::string& program, const std::vector<st
             const rlimit limit{*setup.fileSizeLimit, *setup.fileSizeLimit};
             if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(127);
         }
-        if (setup.user && (::setgroups(0, nullptr) != 0 || ::setgid(*setup.user) != 0 || ::setuid(*setup.user) != 0)) {
-            ::_exit(127);
-        }
         if (::dup2(out[1], 1) < 0 || ::dup2(err[1], 2) < 0 || ::chdir(where.c_str()) != 0) ::_exit(127);
+        if (setup.isHeldToFileRights && ::geteuid() == 0) {
+            // Dropped from the bounding set, they are not given back by the exec.
+            for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+                if (::prctl(PR_CAPBSET_DROP, capability, 0, 0, 0) != 0) {
+                    static const char message[] = "runChildWith: root cannot give up its file rights capabilities\n";
+                    (void)!::write(2, message, sizeof message - 1);
+                    ::_exit(127);
+                }
+            }
+        }
         ::execve(program.c_str(), argv.data(), envp.data());
         ::_exit(127);
     }
