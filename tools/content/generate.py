@@ -336,6 +336,9 @@ def main():
     ap.add_argument("--renew", action="store_true",
                     help=f"make the levels past {SHIPPED} again from the word lists and the words appended to "
                          f"levels 1-{SHIPPED} again from their shipped forms (only while those have not shipped)")
+    ap.add_argument("--mark-shipped", action="store_true",
+                    help=f"take levels 1-{SHIPPED} as they are now for the form they shipped in, once a release "
+                         f"has shipped them grown: saves then name their appended words too")
     args = ap.parse_args()
     manifest = read_manifest()
     try:
@@ -366,14 +369,16 @@ def make_language(lang, args, manifest):
                 raise SystemExit(f"{path} differs from its manifest hash: shipped levels never change")
             level = Level.parse(data.decode("utf-8"))
             if n <= SHIPPED:
-                if old_count is None:
+                if old_count is None or args.mark_shipped:
+                    # A release shipped the level as it is: its hidden words keep their places.
                     old_count, old_hash = len(level.hidden), f"{fnv1a64(data):016x}"
                 if f"{fnv1a64(shipped_form(level, old_count).text().encode('utf-8')):016x}" != old_hash:
                     raise SystemExit(f"{path}: its ring, grid or first {old_count} hidden words changed since it shipped")
                 level = grow_shipped(maker, level, old_count, args.renew)
-                data = level.text().encode("utf-8")
-                if len(level.hidden) > old_count:
-                    grown += 1
+                grown += len(level.hidden) > old_count
+                # Renewed, a level may lose words appended before: the file follows either way.
+                if level.text().encode("utf-8") != data:
+                    data = level.text().encode("utf-8")
                     with open(path, "wb") as f:
                         f.write(data)
                 manifest[(lang, n)] = (f"{fnv1a64(data):016x}", old_count, old_hash)

@@ -45,7 +45,11 @@ CLAUSES = ("Когда", "Если", "То, что", "Где")
 # Endings after a short Russian word's stem that make a token the same word ("шутками").
 RU_ENDINGS = set("а у ом е ы ов ам ами ах и ей ю ой ою я ка ки ку кой ками ок ик ник ный ной ная ное ные ить ать "
                  "ство очка ечка ишка ёнок онок ливый ной".split())
-FORM = re.compile(r"^(?:" + "|".join(re.escape(t.split("{}")[0]) for t in TEMPLATES) + r")")
+# An English meaning naming another word's form or spelling ("Plural of ...", "Another spelling
+# of ..."), and such a naming inside a meaning ("Trousers; also third person singular of pant").
+FORM = re.compile(r"^(?:" + "|".join(re.escape(t.split("{}")[0]) for t in TEMPLATES) + r"|Another spelling of )")
+FORM_PART = re.compile(r"(?:" + "|".join(re.escape(t.split("{}")[0].lower()) for t in TEMPLATES)
+                       + r"|another spelling of )[a-z]+", re.IGNORECASE)
 
 
 def read_levels(resources, lang):
@@ -98,7 +102,7 @@ def meaning_faults(lang, dictionary):
     for w, m in own.items():
         groups[m.strip().rstrip(".").lower()].append(w)
     shared = sorted((sorted(ws) for ws in groups.values() if len(ws) > 1), key=lambda ws: ws[0])
-    toks = {w: set(tokens(m, lang)) for w, m in own.items()}
+    toks = {w: set(tokens(FORM_PART.sub(" ", m) if lang == "EN" else m, lang)) for w, m in own.items()}
     mentions = {w: {t for t in ts if t != w and t in own} for w, ts in toks.items()}
     circular = sorted({tuple(sorted((a, b))) for a, bs in mentions.items() for b in bs if a in mentions.get(b, ())})
     stem = sorted(w for w, ts in toks.items() if any(same_word(t, w, lang) for t in ts))

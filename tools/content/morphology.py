@@ -42,7 +42,7 @@ IRREGULAR = {
     "give": ("gave", "given"), "go": ("went", "gone"), "grind": ("ground", "ground"), "grow": ("grew", "grown"),
     "hang": ("hung", "hung"), "have": ("had", "had"), "hear": ("heard", "heard"), "hide": ("hid", "hidden"),
     "hit": ("hit", "hit"), "hold": ("held", "held"), "hurt": ("hurt", "hurt"), "keep": ("kept", "kept"),
-    "kneel": ("knelt", "knelt"), "knit": ("knit knitted", "knit knitted"), "know": ("knew", "known"),
+    "kneel": ("knelt kneeled", "knelt kneeled"), "knit": ("knit knitted", "knit knitted"), "know": ("knew", "known"),
     "lay": ("laid", "laid"), "lead": ("led", "led"), "leave": ("left", "left"), "lend": ("lent", "lent"),
     "let": ("let", "let"), "lie": ("lay", "lain"), "light": ("lit lighted", "lit lighted"),
     "lose": ("lost", "lost"), "make": ("made", "made"), "mean": ("meant", "meant"), "meet": ("met", "met"),
@@ -57,7 +57,7 @@ IRREGULAR = {
     "shed": ("shed", "shed"), "shine": ("shone", "shone"), "shoot": ("shot", "shot"), "show": ("showed", "shown"),
     "shrink": ("shrank", "shrunk"), "shut": ("shut", "shut"), "sing": ("sang", "sung"), "sink": ("sank", "sunk"),
     "sit": ("sat", "sat"), "sleep": ("slept", "slept"), "slide": ("slid", "slid"), "sling": ("slung", "slung"),
-    "slit": ("slit", "slit"), "sow": ("sowed", "sown sowed"), "speak": ("spoke", "spoken"),
+    "slit": ("slit", "slit"), "sneak": ("sneaked snuck", "sneaked snuck"), "sow": ("sowed", "sown sowed"), "speak": ("spoke", "spoken"),
     "speed": ("sped", "sped"), "spend": ("spent", "spent"), "spin": ("spun", "spun"), "spit": ("spit spat", "spit spat"),
     "split": ("split", "split"), "spread": ("spread", "spread"), "spring": ("sprang", "sprung"),
     "stand": ("stood", "stood"), "steal": ("stole", "stolen"), "stick": ("stuck", "stuck"),
@@ -84,6 +84,40 @@ UNCOUNTED = set("""abandon affect anger awe blame calm carry cash damn despair d
     esteem feel fill forage frisk give gore hate heed help hurt hush lack loot lumber neglect orient
     pay pity poise prey quiet repose resolve rust scorn sleep slobber slouch spawn suck surmise
     tattle worship""".split())
+
+
+# Nouns whose plural in the sense the game gives is another word: the game's die is the cube,
+# whose plural is dice, so "dies" is a verb form only.
+NO_PLURAL = {"die"}
+
+# Verbs WordNet also lists as nouns whose "-s" form a player reads as the verb: the noun is rare
+# or its plural unused ("feels", "sees"). Every other verb whose noun WordNet lists names the noun
+# in its meaning, so its "-s" form is a plural too ("pants", "wipes", "cheats").
+THIRD_ONLY = set("""
+    abort add affix ail amend babble baffle balk baste begin bicker bind blink blush bob boil botch
+    bother boycott brag brave broil browse budge buy cancel cease char chew choke chortle chug churn
+    cite clamber clear clench cling coax collect come commute compare confine cool cope crochet daub
+    dazzle deviate devise die dig digest discard divide doze dredge dribble droop drowse dry dub
+    dunk dupe eat elect empty entail expose fade faint falter fetch fidget find fizzle flaunt flex
+    flicker flinch fling flirt flit flunk forfeit foster free freeze gab gape gather gawk get gild
+    glide glisten gloat glower go gobble goof gouge grab graft grapple grasp graze grind gush haggle
+    hang have heave heckle hijack hire hobble hoist hone hum hurl idle insert invite jabber jiggle
+    jog join jostle jot juggle jut keep kneel know lament lampoon launch lay leach lean let limp
+    loaf lob lope lug mangle mar mash meander melt mend mimic mince mix mock mope mow muffle mull
+    mumble munch muster mute mutter nag narrow nestle nudge nurture offset okay overlap overrun pat
+    pave peck perfect pierce pinch plod plumb plummet poke pounce prance pretend prod prowl pry puke
+    punt purge put ramble read rebound recall recoil recount refill reject remit remove render reset
+    retake retch rev revise rewrite rinse rip rub rue rummage sag salute salvage savor say scare
+    scatter scoff scold scorch scotch scrawl scrub scuff scurry see seek sell serve settle shake
+    shave shimmer shine shove shrink shudder shuffle simmer singe sizzle skid skim skip slam slash
+    smolder smooth smother snatch sneak sniff sniffle snitch snoop snub snuff snuggle soak soar
+    solder sour sow spank spare spill spin spit splurge spoil sprain sprawl sprint squint squirm
+    squirt stab stagger stammer startle steady steal steep stir stomp strum stumble stutter sue
+    summon swagger swindle swipe swivel taint take tamper teach teeter tell think throb tidy tilt
+    tinker tiptoe trample tremble trudge tuck tweak twinkle twirl vomit wade waft wallow wane warble
+    warp waver wear wed weld whine whittle wiggle wilt wince wobble wrestle wriggle wring zap zip
+    zoom
+""".split())
 
 
 def lemmas(pos):
@@ -169,9 +203,11 @@ def named_senses(meaning):
 class Inflector:
     """Forms of base words that a word list holds, each with its meaning and its base."""
 
-    def __init__(self, real_words, rare=()):
+    def __init__(self, real_words, rare=(), lifted=()):
         self.real = real_words
         self.rare = set(rare)
+        # Words a reader lifted above the floor, newer than WordNet ("podcast", "emoji").
+        self.lifted = set(lifted)
         self.nouns, self.verbs, self.adjs, self.advs = (lemmas(p) for p in ("noun", "verb", "adj", "adv"))
         self.exc = {pos: _exceptions(pos) for pos in ("noun", "verb", "adj")}
 
@@ -179,6 +215,10 @@ class Inflector:
         """The "-s" form; a "ch" sounded k takes a plain "s" ("stomachs", "epochs")."""
         form = _s_form(w)
         return w + "s" if w.endswith("ch") and form not in self.real and w + "s" in self.real else form
+
+    def listed(self, word):
+        """WordNet lists the word as a noun or a verb of its own."""
+        return word in self.nouns or word in self.verbs
 
     def tagged(self, word):
         """How often WordNet's corpus tags the word in any part of speech."""
@@ -200,14 +240,17 @@ class Inflector:
         # sense is never tagged ("spreed", "ravened") read as rare forms, unless the word's own
         # meaning names that sense: WordNet's corpus never tags "olive" as a noun nor "ski" as a verb.
         noun_named, verb_named, other_named = named_senses(sense)
-        is_noun = (n is not None and (noun_cnt > 0 or (a is None and r is None) or noun_named)
-                   and base not in UNCOUNTED)
+        # A lifted word WordNet does not list as a noun is one where its meaning names one ("orc=A
+        # fierce, ugly monster", "podcast=A recorded talk show"), so its plural counts.
+        is_noun = ((n is not None and (noun_cnt > 0 or (a is None and r is None) or noun_named))
+                   or (n is None and noun_named and base in self.lifted)) and base not in UNCOUNTED and base not in NO_PLURAL
         # A noun WordNet lists with no verb entry still takes verb forms where its meaning
         # names the verb ("woof=...; also to bark so" gives "woofed").
         is_verb = ((v is not None and (verb_cnt > 0 or (n is None and a is None) or verb_named))
                    or (v is None and verb_named and a is None and r is None))
         if is_noun:
-            plurals = list(self.exc["noun"].get(base) or [])
+            # WordNet's exceptions also map "crying" to cry: no plural ends in "ing".
+            plurals = [p for p in self.exc["noun"].get(base) or [] if not p.endswith("ing")]
             # A classical plural ("formulae", "pease", "soli") beside the regular one the
             # American reader uses ("formulas", "peas", "solos").
             if not plurals or all(p not in self.real or p in self.rare or p.endswith("ae") for p in plurals):
@@ -225,12 +268,17 @@ class Inflector:
             if noun_named is None:
                 verb_only = verb_cnt >= 3 * max(noun_cnt, 1)
                 noun_only = noun_cnt >= 3 * max(verb_cnt, 1)
+                reads_verb = True
             else:
-                # The sense the meaning gives is always named; the other too where the corpus
-                # uses it at all ("shows", "wishes" and "hits" are plurals as often as verbs).
+                # The sense the meaning gives is always named; the noun too where the corpus
+                # uses it at all ("shows", "wishes" and "hits" are plurals as often as verbs). A
+                # past tense or a participle is a verb by its ending, but an "-s" form is a verb
+                # only where the base's meaning names one: "loafs" and "dries" would point at a
+                # loaf that is bread and a dry that means not wet.
                 verb_only = verb_named and not noun_named and noun_cnt == 0
-                noun_only = noun_named and not verb_named and verb_cnt == 0
-            if verb_only or third not in plurals:
+                noun_only = not verb_named
+                reads_verb = verb_named
+            if reads_verb and (verb_only or third not in plurals):
                 add(third, THIRD)
             for form in plurals:
                 both = form == third and not noun_only

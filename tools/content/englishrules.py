@@ -1,0 +1,241 @@
+"""The English content rules that need the word lists and WordNet, shared by check.py (faults)
+and measure.py (counts, also of another checkout's dictionary and levels):
+
+- every word lifted_en.txt names counts, and so do the forms of its bases ("orcs", "teabags");
+- an "-s" form a player means as a plural noun names the noun: no bare "Third person singular of
+  X" where WordNet lists a noun for it, unless morphology.THIRD_ONLY reads it as the verb;
+- a form names only a sense its base's meaning gives ("loafs" beside "loaf=Bread ...");
+- no meaning is word for word a sense of another word's meaning ("scarf" and "tie");
+- no two words are defined by each other ("ready=Prepared", "prepare=To get ready");
+- no meaning ends on a dangling word ("also to risk money so", "to take things away from")."""
+
+import re
+
+from measure import FORM, FORM_PART
+from morphology import THIRD, THIRD_ONLY, UNCOUNTED, VERB_SENSE, Inflector
+
+THIRD_OPENING = THIRD.split("{}")[0]
+# Words a sense must not end on: they point back ("also to risk money so") or on to what never
+# comes ("for fear that").
+DANGLING = set("""so such thus this these those the a an and or but""".split())
+# A verb sense that ends on a preposition after a vague object leaves out what it works on ("to
+# take things away from").
+PREPOSITIONS = set("""to of from with at by into onto about""".split())
+VAGUE = set("""things something someone stuff""".split())
+# Words too plain to make a circle of two meanings ("holy=...; having to do with God").
+PLAIN = set("""have be do make get go one thing way""".split())
+# Endings of a word inside a meaning that make it a form of another word ("prepared", "usually"),
+# each with the endings its base may have lost ("tried" of "try").
+ENDINGS = (("ies", ("y",)), ("ied", ("y",)), ("ily", ("y",)), ("ier", ("y",)), ("iest", ("y",)),
+           ("iness", ("y",)), ("es", ("", "e")), ("ed", ("", "e")), ("ing", ("", "e")), ("er", ("", "e")),
+           ("est", ("", "e")), ("s", ("",)), ("d", ("",)), ("ly", ("", "le")), ("ness", ("",)))
+
+
+def list_dictionary(vocab):
+    """Every word the lists give a meaning, with it: what a dictionary made from them holds."""
+    out = {}
+    for table in (vocab.shipped_only, vocab.forms, vocab.hidden_only, vocab.meanings):
+        out.update(table)
+    return {w: m for w, m in out.items() if w not in vocab.outright}
+
+
+def parts(meaning):
+    """A meaning's senses, parted by ";", lower case, without "also" and a closing full stop."""
+    out = []
+    for p in meaning.split(";"):
+        p = p.strip().rstrip(".").lower()
+        if p.startswith("also "):
+            p = p[5:]
+        if p:
+            out.append(p)
+    return out
+
+
+def is_form(meaning):
+    """The meaning names another word's form ("Plural of ...") or spelling."""
+    return FORM.match(meaning) is not None
+
+
+def lifted_gaps(vocab):
+    """Words lifted_en.txt names that no level can count, and the forms of lifted bases that
+    SCOWL lists (any size) which neither count nor are read as rare: [(word, why)]."""
+    accepted = set(vocab.hidden)
+    out = [(w, "lifted but not accepted") for w in sorted(vocab.lifted)
+           if w not in accepted and w not in vocab.outright and w not in vocab.rare and w not in vocab.notwords]
+    from wordlists import MAX_LETTERS, MIN_LETTERS, scowl_entries
+    wide = Inflector(vocab.inflector.real | scowl_entries(), vocab.inflector.rare, vocab.lifted)
+    for base in sorted(vocab.lifted & vocab.bases):
+        for form in wide.forms(base, vocab.meaning(base)):
+            if (MIN_LETTERS <= len(form) <= MAX_LETTERS and form not in accepted and form not in vocab.rare
+                    and form not in vocab.outright and form not in vocab.notwords):
+                out.append((form, f"a form of the lifted {base!r}"))
+    return out
+
+
+def third_person(meaning):
+    """The base a bare "Third person singular of X" meaning names, or None."""
+    m = re.fullmatch(re.escape(THIRD_OPENING) + r"([a-z]+)", meaning or "")
+    return m.group(1) if m else None
+
+
+def third_for_plural(vocab):
+    """Accepted "-s" forms whose meaning is a bare third person while WordNet lists a noun for
+    the base or the form, the base not read as a verb only: [(form, base)]."""
+    inf = vocab.inflector
+    out = []
+    for w in sorted(vocab.hidden):
+        base = third_person(vocab.meaning(w))
+        if base and (base in inf.nouns or w in inf.nouns) and base not in THIRD_ONLY and base not in UNCOUNTED:
+            out.append((w, base))
+    return out
+
+
+def plural_meant(dictionary, vocab):
+    """Words a dictionary explains as a bare third person that today's lists explain as a plural
+    noun or by a meaning of their own ("pants", "wipes"): what a player reads wrong."""
+    out = []
+    for w, m in sorted(dictionary.items()):
+        if third_person(m) and vocab.meaning(w) and not third_person(vocab.meaning(w)):
+            out.append(w)
+    return out
+
+
+def senseless_forms(dictionary, vocab=None):
+    """Third persons whose base's meaning names no verb ("loafs" beside "loaf=Bread baked in one
+    piece"): [(form, base)]. The base's meaning is the dictionary's, else the word lists'."""
+    out = []
+    for w, m in sorted(dictionary.items()):
+        base = third_person(m)
+        if not base:
+            continue
+        sense = dictionary.get(base) or (vocab.meaning(base) if vocab else None)
+        if sense and not any(VERB_SENSE.match(p.strip()) for p in sense.split(";")):
+            out.append((w, base))
+    return out
+
+
+def shared_senses(dictionary):
+    """Words whose whole meaning is word for word a sense of another word's meaning (the form
+    meanings aside): [(word, other)]."""
+    own = {w: m for w, m in dictionary.items() if not is_form(m)}
+    by_part = {}
+    for w, m in own.items():
+        for p in parts(m):
+            by_part.setdefault(p, set()).add(w)
+    out = []
+    for w, m in sorted(own.items()):
+        whole = parts(m)
+        if len(whole) != 1:
+            continue
+        for other in sorted(by_part.get(whole[0], ()) - {w}):
+            if len(parts(own[other])) > 1:
+                out.append((w, other))
+    return out
+
+
+def lemmas(token, words, form_base):
+    """The dictionary words a token of a meaning stands for: itself, the base of its form, and
+    the word it is made from by an ending ("usually" names "usual" too)."""
+    out = {token} & words
+    if token in form_base:
+        out.add(form_base[token])
+    for end, restores in ENDINGS:
+        if token.endswith(end) and len(token) - len(end) >= 3:
+            stem = token[:-len(end)]
+            cands = [stem + r for r in restores]
+            if len(stem) > 3 and stem[-1] == stem[-2]:
+                cands.append(stem[:-1])  # "stopped", "bigger"
+            out |= {c for c in cands if c in words}
+    return (out or {token}) - PLAIN
+
+
+def circles(dictionary, form_base=None, short=None):
+    """Pairs of words each named by the other's meaning, forms counted as their base ("ready=
+    Prepared", "prepare=To get ready"), the form meanings aside: sorted (a, b) pairs. With
+    `short`, only the synonym circles: one of the two names the other in a sense of at most that
+    many words, so it is defined by it ("relax=To rest", "rest=A time of relaxing"); a bee
+    making honey and honey made by bees are no such circle."""
+    form_base = form_base or {}
+    own = {w: m for w, m in dictionary.items() if not is_form(m)}
+    words = set(own)
+    names, defined_by = {}, {}
+    for w, m in own.items():
+        names[w], defined_by[w] = set(), set()
+        for p in FORM_PART.sub(" ", m.lower()).split(";"):
+            toks = re.findall(r"[a-z]+", p)
+            toks = toks[1:] if toks[:1] == ["also"] else toks
+            named = {n for t in toks for n in lemmas(t, words, form_base)} - {w}
+            names[w] |= named
+            if short is not None and len(toks) <= short:
+                defined_by[w] |= named
+    pairs = {tuple(sorted((a, b))) for a, bs in names.items() for b in bs if b in names and a in names[b]}
+    if short is not None:
+        pairs = {(a, b) for a, b in pairs if b in defined_by[a] or a in defined_by[b]}
+    return sorted(pairs)
+
+
+# Affixes a word is built from its stem with: a meaning naming the bare stem explains the word by
+# itself ("unusual=Not usual", "wisely=In a wise way").
+PREFIXES = ("un", "in", "im", "il", "ir", "dis", "non", "mis", "re", "over", "under", "out")
+SUFFIXES = ("ly", "ily", "ness", "iness", "en", "ful", "less", "ity", "ment", "er", "ier", "est", "iest", "ish", "y", "able")
+
+
+def stems(word):
+    """The words a word may be built from by one affix ("usual" of "unusual", "wise" of "wisely")."""
+    out = set()
+    for p in PREFIXES:
+        if word.startswith(p) and len(word) - len(p) >= 3:
+            out.add(word[len(p):])
+    for s in SUFFIXES:
+        if word.endswith(s) and len(word) - len(s) >= 3:
+            stem = word[:-len(s)]
+            out |= {stem, stem + "e", stem[:-1] + "y" if stem.endswith("i") else stem}
+            if len(stem) > 3 and stem[-1] == stem[-2]:
+                out.add(stem[:-1])
+    return out
+
+
+def own_stem(dictionary):
+    """Words whose own meaning names the stem they are built from, the form meanings aside:
+    [(word, stem)]."""
+    out = []
+    for w, m in sorted(dictionary.items()):
+        if is_form(m):
+            continue
+        toks = set(re.findall(r"[a-z]+", FORM_PART.sub(" ", m.lower())))
+        hit = sorted(toks & stems(w))
+        if hit:
+            out.append((w, hit[0]))
+    return out
+
+
+def dangling(dictionary):
+    """Words whose meaning, or a sense of it, ends on a word that points back or on, or a verb
+    sense on a preposition after a vague object: [(word, ending)]."""
+    out = []
+    for w, m in sorted(dictionary.items()):
+        for p in m.split(";"):
+            toks = [t.strip(".,:!?\"'").lower() for t in p.split()]
+            if len(toks) > 1 and (toks[-1] in DANGLING or (toks[-1] in PREPOSITIONS and VERB_SENSE.match(p.strip())
+                                                   and VAGUE & set(toks[1:-1]))):
+                out.append((w, toks[-1]))
+                break
+    return out
+
+
+# Synonym circles are pairs where one names the other in a sense of at most this many words.
+SYNONYM_WORDS = 4
+
+
+def faults(vocab, dictionary):
+    """Every English rule above broken by the word lists or a dictionary, as fault lines."""
+    d = dictionary
+    out = [f"words/lifted_en.txt: {w!r}: {why}, give it a meaning or read it as rare" for w, why in lifted_gaps(vocab)]
+    out += [f"{w!r} reads as the plural of {b!r} but means only its third person: name the noun in the meaning "
+            f"of {b!r}, give {w!r} a meaning of its own, or read {b!r} as a verb only (THIRD_ONLY)"
+            for w, b in third_for_plural(vocab)]
+    out += [f"{w!r} is a third person of {b!r}, whose meaning names no verb" for w, b in senseless_forms(d, vocab)]
+    out += [f"the meaning of {w!r} is word for word a sense of {o!r}'s: {d[w]!r}" for w, o in shared_senses(d)]
+    out += [f"{a!r} and {b!r} are defined by each other: {d[a]!r}, {d[b]!r}" for a, b in circles(d, vocab.form_base, SYNONYM_WORDS)]
+    out += [f"the meaning of {w!r} ends on {e!r}: {d[w]!r}" for w, e in dangling(d)]
+    return out
