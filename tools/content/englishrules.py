@@ -7,12 +7,14 @@ and measure.py (counts, also of another checkout's dictionary and levels):
 - a form names only a sense its base's meaning gives ("loafs" beside "loaf=Bread ...");
 - no meaning is word for word a sense of another word's meaning ("scarf" and "tie");
 - no two words are defined by each other ("ready=Prepared", "prepare=To get ready");
-- no meaning ends on a dangling word ("also to risk money so", "to take things away from")."""
+- no meaning ends on a dangling word ("also to risk money so", "to take things away from");
+- no meaning names the root its word is built from, which gives the word away, the meaning being
+  its clue too ("booklet=A small book", "unkind=Not kind"), but for STEM_KEPT."""
 
 import re
 
 from measure import FORM, FORM_PART
-from morphology import THIRD, THIRD_ONLY, UNCOUNTED, VERB_SENSE, Inflector
+from morphology import NO_PLURAL, THIRD, THIRD_ONLY, UNCOUNTED, VERB_SENSE, Inflector
 
 THIRD_OPENING = THIRD.split("{}")[0]
 # Words a sense must not end on: they point back ("also to risk money so") or on to what never
@@ -85,7 +87,7 @@ def third_for_plural(vocab):
     out = []
     for w in sorted(vocab.hidden):
         base = third_person(vocab.meaning(w))
-        if base and (base in inf.nouns or w in inf.nouns) and base not in THIRD_ONLY and base not in UNCOUNTED:
+        if base and (base in inf.nouns or w in inf.nouns) and base not in THIRD_ONLY | UNCOUNTED | NO_PLURAL:
             out.append((w, base))
     return out
 
@@ -174,14 +176,28 @@ def circles(dictionary, form_base=None, short=None):
     return sorted(pairs)
 
 
-# Affixes a word is built from its stem with: a meaning naming the bare stem explains the word by
-# itself ("unusual=Not usual", "wisely=In a wise way").
-PREFIXES = ("un", "in", "im", "il", "ir", "dis", "non", "mis", "re", "over", "under", "out")
-SUFFIXES = ("ly", "ily", "ness", "iness", "en", "ful", "less", "ity", "ment", "er", "ier", "est", "iest", "ish", "y", "able")
+# Affixes a word is built from its stem with: a meaning naming the stem gives the word away, the
+# meaning being its clue too ("unusual=Not usual", "wisely=In a wise way", "booklet=A small book").
+PREFIXES = ("un", "in", "im", "il", "ir", "en", "dis", "non", "mis", "re", "over", "under", "out", "up", "down")
+SUFFIXES = ("ly", "ily", "ness", "iness", "en", "ful", "less", "ity", "ment", "er", "ier", "or", "est", "iest",
+            "ish", "y", "able", "ible", "let", "ling", "ette", "ess", "ward", "wards", "ship", "hood", "dom",
+            "ist", "ism", "ian", "ery", "ic", "al", "ive", "ous", "ing", "ed", "s", "es", "ern", "ify", "ier", "th")
 
 
-def stems(word):
-    """The words a word may be built from by one affix ("usual" of "unusual", "wise" of "wisely")."""
+# Plain words that are no root a clue gives away ("anyone=Any person at all", "teethe" and "the").
+STEM_PLAIN = set("""any every some the for her him what who with out self way away""".split())
+# Words read as having no natural clue without their root: the part a compound names is its kind
+# ("catfish" is a fish, "earlobe" part of the ear), a color's tinge, a measure, a unit.
+STEM_KEPT = set("""backbone bluish catfish chestnut earache earbud eardrum earlobe earmuff earphone earplug
+    earring eyebrow gaming goldfish golfing hairline hazelnut hillside hilltop keyhole kilobyte kilowatt
+    nickname padlock piggy pinkish playroom purplish reddish sandbox sheepdog shotgun showcase snowball
+    snowfall softball songbird soybean spoonful starfish teacup teaspoon textbook treetop username
+    washroom watchdog wishbone workbook yearbook fifth sixth seventh eighth ninth tenth""".split())
+
+
+def stems(word, words=()):
+    """The words a word may be built from: by one affix ("usual" of "unusual", "wise" of "wisely"),
+    or as a compound of two words of the dictionary ("tea" and "pot" of "teapot")."""
     out = set()
     for p in PREFIXES:
         if word.startswith(p) and len(word) - len(p) >= 3:
@@ -192,18 +208,27 @@ def stems(word):
             out |= {stem, stem + "e", stem[:-1] + "y" if stem.endswith("i") else stem}
             if len(stem) > 3 and stem[-1] == stem[-2]:
                 out.add(stem[:-1])
-    return out
+    for i in range(3, len(word) - 2):
+        if word[:i] in words and word[i:] in words:
+            out |= {word[:i], word[i:]}
+    return out - {word} - STEM_PLAIN
 
 
 def own_stem(dictionary):
-    """Words whose own meaning names the stem they are built from, the form meanings aside:
-    [(word, stem)]."""
+    """Words whose own meaning names a word they are built from, or is built from them, the form
+    meanings aside: [(word, stem)]."""
+    own = {w: m for w, m in dictionary.items() if not is_form(m)}
+    words = set(dictionary)
     out = []
-    for w, m in sorted(dictionary.items()):
-        if is_form(m):
+    for w, m in sorted(own.items()):
+        if w in STEM_KEPT:
             continue
+        roots = stems(w, words)
         toks = set(re.findall(r"[a-z]+", FORM_PART.sub(" ", m.lower())))
-        hit = sorted(toks & stems(w))
+        named = {n for t in toks for n in lemmas(t, words, {})} | toks
+        hit = sorted(named & roots)
+        # The other way round: a word of the meaning built on this one ("oat=... eaten as oatmeal").
+        hit += sorted(t for t in toks - {w} if len(w) >= 3 and w in stems(t, words) and t not in STEM_PLAIN)
         if hit:
             out.append((w, hit[0]))
     return out
@@ -238,4 +263,5 @@ def faults(vocab, dictionary):
     out += [f"the meaning of {w!r} is word for word a sense of {o!r}'s: {d[w]!r}" for w, o in shared_senses(d)]
     out += [f"{a!r} and {b!r} are defined by each other: {d[a]!r}, {d[b]!r}" for a, b in circles(d, vocab.form_base, SYNONYM_WORDS)]
     out += [f"the meaning of {w!r} ends on {e!r}: {d[w]!r}" for w, e in dangling(d)]
+    out += [f"the meaning of {w!r} names its own root {r!r}, which gives the word away: {d[w]!r}" for w, r in own_stem(d)]
     return out

@@ -5,6 +5,7 @@ and the level manifest. Shipped levels are kept as they are: only missing levels
 import argparse
 import os
 import random
+import re
 import statistics
 import sys
 import time
@@ -15,6 +16,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from layout import lay_out, to_level_words  # noqa: E402
 from levelfmt import Level, check_level, composable  # noqa: E402
+from morphology import TEMPLATES  # noqa: E402
 from wordlists import WORDS_DIR, Vocabulary, fold_ru, owed_en, read_words  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -433,6 +435,10 @@ def write_tournament(lang, levels):
         f.write("\n".join(lines) + "\n")
 
 
+# The base word a form meaning names: "Plural of ox, a large bull ..." names "ox".
+FORM_BASE = re.compile(r"^(?:" + "|".join(re.escape(t.split("{}")[0]) for t in TEMPLATES) + r")([a-z]+)")
+
+
 def write_dictionary(lang, vocab, levels):
     """Every vocabulary word and every other word of a level, crossword or hidden, with its line.
     Returns the hidden words of shipped levels that have no meaning yet."""
@@ -446,6 +452,13 @@ def write_dictionary(lang, vocab, levels):
     for w in crossword | hidden:
         if w not in lines and vocab.meaning(w) is not None:
             lines[w] = vocab.meaning(w)
+    # A form sends the player to its base ("oxen=Plural of ox, ...", "derbies=Plural of derby"), so
+    # the base has its line too.
+    for m in list(lines.values()):
+        named = FORM_BASE.match(m)
+        base = named.group(1) if named else None
+        if base and base not in lines and vocab.meaning(base) is not None and base not in vocab.outright:
+            lines[base] = vocab.meaning(base)
     path = os.path.join(RES, "Dictionaries", lang, f"{lang}.txt")
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8", newline="\n") as f:

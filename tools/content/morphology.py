@@ -82,13 +82,15 @@ IRREGULAR = {
 # "despairs"), never a plural, however often the corpus tags the noun.
 UNCOUNTED = set("""abandon affect anger awe blame calm carry cash damn despair dust ease employ envy
     esteem feel fill forage frisk give gore hate heed help hurt hush lack loot lumber neglect orient
-    pay pity poise prey quiet repose resolve rust scorn sleep slobber slouch spawn suck surmise
+    pay pep pity poise prey quiet repose resolve rust scorn sleep slobber slouch spawn suck surmise
     tattle worship""".split())
 
 
-# Nouns whose plural in the sense the game gives is another word: the game's die is the cube,
-# whose plural is dice, so "dies" is a verb form only.
-NO_PLURAL = {"die"}
+# Words without a plural a player means: the game's die is the cube, whose plural is dice, so
+# "dies" is a verb form only; and verbs and adjectives WordNet also lists as rare nouns ("cleans",
+# "meets", "opens" are no plurals anyone types).
+NO_PLURAL = set("""die clean close don drag finish last lower meet open pale plunge ready savage stay still tumble
+    wet""".split())
 
 # Verbs WordNet also lists as nouns whose "-s" form a player reads as the verb: the noun is rare
 # or its plural unused ("feels", "sees"). Every other verb whose noun WordNet lists names the noun
@@ -110,13 +112,13 @@ THIRD_ONLY = set("""
     retake retch rev revise rewrite rinse rip rub rue rummage sag salute salvage savor say scare
     scatter scoff scold scorch scotch scrawl scrub scuff scurry see seek sell serve settle shake
     shave shimmer shine shove shrink shudder shuffle simmer singe sizzle skid skim skip slam slash
-    smolder smooth smother snatch sneak sniff sniffle snitch snoop snub snuff snuggle soak soar
-    solder sour sow spank spare spill spin spit splurge spoil sprain sprawl sprint squint squirm
-    squirt stab stagger stammer startle steady steal steep stir stomp strum stumble stutter sue
-    summon swagger swindle swipe swivel taint take tamper teach teeter tell think throb tidy tilt
-    tinker tiptoe trample tremble trudge tuck tweak twinkle twirl vomit wade waft wallow wane warble
-    warp waver wear wed weld whine whittle wiggle wilt wince wobble wrestle wriggle wring zap zip
-    zoom
+    smart smolder smooth smother snatch sneak sniff sniffle snitch snoop snub snuff snuggle soak
+    soar solder sour sow spank spare spill spin spit splurge spoil sprain sprawl sprint squint
+    squirm squirt stab stagger stammer startle steady steal steep stir stomp strum stumble stutter
+    sue summon swagger swindle swipe swivel taint take tamper teach teeter tell think throb tidy
+    tilt tinker tiptoe trample tremble trudge tuck tweak twinkle twirl vomit wade waft wallow wane
+    warble warp waver wear wed weld whine whittle wiggle wilt wince wobble wrestle wriggle wring zap
+    zip zoom
 """.split())
 
 
@@ -246,8 +248,10 @@ class Inflector:
                    or (n is None and noun_named and base in self.lifted)) and base not in UNCOUNTED and base not in NO_PLURAL
         # A noun WordNet lists with no verb entry still takes verb forms where its meaning
         # names the verb ("woof=...; also to bark so" gives "woofed").
+        # With a meaning, verb forms only where it names the verb: "acted" and "booked" would
+        # point at an act and a book that are only nouns.
         is_verb = ((v is not None and (verb_cnt > 0 or (n is None and a is None) or verb_named))
-                   or (v is None and verb_named and a is None and r is None))
+                   or (v is None and verb_named and a is None and r is None)) and (sense is None or verb_named)
         if is_noun:
             # WordNet's exceptions also map "crying" to cry: no plural ends in "ing".
             plurals = [p for p in self.exc["noun"].get(base) or [] if not p.endswith("ing")]
