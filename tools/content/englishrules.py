@@ -3,7 +3,7 @@ and measure.py (counts, also of another checkout's dictionary and levels):
 
 - every word lifted_en.txt names counts, and so do the forms of its bases ("orcs", "teabags");
 - an "-s" form a player means as a plural noun names the noun: no bare "Third person singular of
-  X" where WordNet lists a noun for it, unless morphology.THIRD_ONLY reads it as the verb;
+  X" where WordNet lists a noun for it, unless words/forms_en.txt reads it otherwise;
 - a form names only a sense its base's meaning gives ("loafs" beside "loaf=Bread ...");
 - no meaning is word for word a sense of another word's meaning ("scarf" and "tie");
 - no two words are defined by each other ("ready=Prepared", "prepare=To get ready");
@@ -14,7 +14,7 @@ and measure.py (counts, also of another checkout's dictionary and levels):
 import re
 
 from measure import FORM, FORM_PART
-from morphology import NO_PLURAL, THIRD, THIRD_ONLY, UNCOUNTED, VERB_SENSE, Inflector
+from morphology import THIRD, VERB_SENSE, Inflector
 
 THIRD_OPENING = THIRD.split("{}")[0]
 # Words a sense must not end on: they point back ("also to risk money so") or on to what never
@@ -65,7 +65,7 @@ def lifted_gaps(vocab):
     out = [(w, "lifted but not accepted") for w in sorted(vocab.lifted)
            if w not in accepted and w not in vocab.outright and w not in vocab.rare and w not in vocab.notwords]
     from wordlists import MAX_LETTERS, MIN_LETTERS, scowl_entries
-    wide = Inflector(vocab.inflector.real | scowl_entries(), vocab.inflector.rare, vocab.lifted)
+    wide = Inflector(vocab.inflector.real | scowl_entries(), vocab.inflector.rare, vocab.lifted, vocab.form_rules)
     for base in sorted(vocab.lifted & vocab.bases):
         for form in wide.forms(base, vocab.meaning(base)):
             if (MIN_LETTERS <= len(form) <= MAX_LETTERS and form not in accepted and form not in vocab.rare
@@ -87,7 +87,7 @@ def third_for_plural(vocab):
     out = []
     for w in sorted(vocab.hidden):
         base = third_person(vocab.meaning(w))
-        if base and (base in inf.nouns or w in inf.nouns) and base not in THIRD_ONLY | UNCOUNTED | NO_PLURAL:
+        if base and (base in inf.nouns or w in inf.nouns) and base not in vocab.form_rules:
             out.append((w, base))
     return out
 
@@ -257,7 +257,7 @@ def faults(vocab, dictionary):
     d = dictionary
     out = [f"words/lifted_en.txt: {w!r}: {why}, give it a meaning or read it as rare" for w, why in lifted_gaps(vocab)]
     out += [f"{w!r} reads as the plural of {b!r} but means only its third person: name the noun in the meaning "
-            f"of {b!r}, give {w!r} a meaning of its own, or read {b!r} as a verb only (THIRD_ONLY)"
+            f"of {b!r}, give {w!r} a meaning of its own, or read {b!r} in words/forms_en.txt"
             for w, b in third_for_plural(vocab)]
     out += [f"{w!r} is a third person of {b!r}, whose meaning names no verb" for w, b in senseless_forms(d, vocab)]
     out += [f"the meaning of {w!r} is word for word a sense of {o!r}'s: {d[w]!r}" for w, o in shared_senses(d)]

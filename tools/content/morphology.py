@@ -78,48 +78,10 @@ IRREGULAR = {
     "unwind": ("unwound", "unwound"), "uproot": ("uprooted", "uprooted"),
 }
 
-# Verbs whose noun is a mass noun: their "-s" form is a third person only ("helps", "pays",
-# "despairs"), never a plural, however often the corpus tags the noun.
-UNCOUNTED = set("""abandon affect anger awe blame calm carry cash damn despair dust ease employ envy
-    esteem feel fill forage frisk give gore hate heed help hurt hush lack loot lumber neglect orient
-    pay pep pity poise prey quiet repose resolve rust scorn sleep slobber slouch spawn suck surmise
-    tattle worship""".split())
 
 
-# Words without a plural a player means: the game's die is the cube, whose plural is dice, so
-# "dies" is a verb form only; and verbs and adjectives WordNet also lists as rare nouns ("cleans",
-# "meets", "opens" are no plurals anyone types).
-NO_PLURAL = set("""die clean close don drag finish last lower meet open pale plunge ready savage stay still tumble
-    wet""".split())
-
-# Verbs WordNet also lists as nouns whose "-s" form a player reads as the verb: the noun is rare
-# or its plural unused ("feels", "sees"). Every other verb whose noun WordNet lists names the noun
-# in its meaning, so its "-s" form is a plural too ("pants", "wipes", "cheats").
-THIRD_ONLY = set("""
-    abort add affix ail amend babble baffle balk baste begin bicker bind blink blush bob boil botch
-    bother boycott brag brave broil browse budge buy cancel cease char chew choke chortle chug churn
-    cite clamber clear clench cling coax collect come commute compare confine cool cope crochet daub
-    dazzle deviate devise die dig digest discard divide doze dredge dribble droop drowse dry dub
-    dunk dupe eat elect empty entail expose fade faint falter fetch fidget find fizzle flaunt flex
-    flicker flinch fling flirt flit flunk forfeit foster free freeze gab gape gather gawk get gild
-    glide glisten gloat glower go gobble goof gouge grab graft grapple grasp graze grind gush haggle
-    hang have heave heckle hijack hire hobble hoist hone hum hurl idle insert invite jabber jiggle
-    jog join jostle jot juggle jut keep kneel know lament lampoon launch lay leach lean let limp
-    loaf lob lope lug mangle mar mash meander melt mend mimic mince mix mock mope mow muffle mull
-    mumble munch muster mute mutter nag narrow nestle nudge nurture offset okay overlap overrun pat
-    pave peck perfect pierce pinch plod plumb plummet poke pounce prance pretend prod prowl pry puke
-    punt purge put ramble read rebound recall recoil recount refill reject remit remove render reset
-    retake retch rev revise rewrite rinse rip rub rue rummage sag salute salvage savor say scare
-    scatter scoff scold scorch scotch scrawl scrub scuff scurry see seek sell serve settle shake
-    shave shimmer shine shove shrink shudder shuffle simmer singe sizzle skid skim skip slam slash
-    smart smolder smooth smother snatch sneak sniff sniffle snitch snoop snub snuff snuggle soak
-    soar solder sour sow spank spare spill spin spit splurge spoil sprain sprawl sprint squint
-    squirm squirt stab stagger stammer startle steady steal steep stir stomp strum stumble stutter
-    sue summon swagger swindle swipe swivel taint take tamper teach teeter tell think throb tidy
-    tilt tinker tiptoe trample tremble trudge tuck tweak twinkle twirl vomit wade waft wallow wane
-    warble warp waver wear wed weld whine whittle wiggle wilt wince wobble wrestle wriggle wring zap
-    zip zoom
-""".split())
+# How an "-s" form reads, from words/forms_en.txt (word=reason).
+FORM_REASONS = ("uncounted", "no-plural", "third-only")
 
 
 def lemmas(pos):
@@ -205,9 +167,12 @@ def named_senses(meaning):
 class Inflector:
     """Forms of base words that a word list holds, each with its meaning and its base."""
 
-    def __init__(self, real_words, rare=(), lifted=()):
+    def __init__(self, real_words, rare=(), lifted=(), form_rules=None):
         self.real = real_words
         self.rare = set(rare)
+        # word -> how its "-s" form reads (words/forms_en.txt): "uncounted" and "no-plural" words
+        # take no plural.
+        self.form_rules = dict(form_rules or {})
         # Words a reader lifted above the floor, newer than WordNet ("podcast", "emoji").
         self.lifted = set(lifted)
         self.nouns, self.verbs, self.adjs, self.advs = (lemmas(p) for p in ("noun", "verb", "adj", "adv"))
@@ -245,7 +210,7 @@ class Inflector:
         # A lifted word WordNet does not list as a noun is one where its meaning names one ("orc=A
         # fierce, ugly monster", "podcast=A recorded talk show"), so its plural counts.
         is_noun = ((n is not None and (noun_cnt > 0 or (a is None and r is None) or noun_named))
-                   or (n is None and noun_named and base in self.lifted)) and base not in UNCOUNTED and base not in NO_PLURAL
+                   or (n is None and noun_named and base in self.lifted)) and self.form_rules.get(base) not in ("uncounted", "no-plural")
         # A noun WordNet lists with no verb entry still takes verb forms where its meaning
         # names the verb ("woof=...; also to bark so" gives "woofed").
         # With a meaning, verb forms only where it names the verb: "acted" and "booked" would

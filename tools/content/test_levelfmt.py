@@ -14,6 +14,7 @@ from check import curve_faults, shipped_faults, word_faults  # noqa: E402
 from generate import LetterIndex, fnv1a64, ring_key, too_alike  # noqa: E402
 from levelfmt import Level, check_level  # noqa: E402
 from measure import meaning_faults  # noqa: E402
+import englishrules  # noqa: E402
 
 # star along the top row, tar and rat down from its second and last letters.
 GOOD = "level\n1\narst\n4 3\n3\nstar 0 2 0 0\ntar 1 2 1 0\nrat 3 2 1 0\n2\nart\narts\n"
@@ -173,6 +174,29 @@ class MeaningRules(unittest.TestCase):
     def test_circular_pairs_are_found(self):
         _, circular, _, _ = meaning_faults("RU", {"кнут": "Длинная плеть", "плеть": "Короткий кнут", "рак": "Речной зверь"})
         self.assertEqual(circular, [("кнут", "плеть")])
+
+
+class EnglishMeaningRules(unittest.TestCase):
+    def test_each_fault_kind_is_found_and_a_sound_dictionary_passes(self):
+        sound = {"scarf": "A long piece of cloth worn around the neck", "tie": "A strip of cloth knotted under a collar; also to fasten",
+                 "bee": "A striped insect that makes honey", "honey": "Sweet syrup made by bees",
+                 "loaf": "Bread baked in one piece; also to laze about", "loafs": "Third person singular of loaf",
+                 "pant": "To breathe quickly", "pants": "A garment for the legs; also third person singular of pant",
+                 "catfish": "A river fish with feelers like whiskers"}
+        self.assertEqual(englishrules.shared_senses(sound), [])
+        self.assertEqual(englishrules.circles(sound, {}, englishrules.SYNONYM_WORDS), [])
+        self.assertEqual(englishrules.dangling(sound), [])
+        self.assertEqual(englishrules.senseless_forms(sound), [])
+        self.assertEqual(englishrules.own_stem(sound), [])
+        broken = {"irate": "Very angry", "mad": "Very angry; also insane", "ready": "Prepared", "prepare": "To get ready",
+                  "bet": "Money risked on a game; also to risk money so", "clear": "Easy to see; also to take things away from",
+                  "loaf": "Bread baked in one piece", "loafs": "Third person singular of loaf",
+                  "booklet": "A small book", "book": "Printed sheets bound together", "unkind": "Not kind"}
+        self.assertEqual(englishrules.shared_senses(broken), [("irate", "mad")])
+        self.assertEqual(englishrules.circles(broken, {"prepared": "prepare"}, englishrules.SYNONYM_WORDS), [("prepare", "ready")])
+        self.assertEqual(englishrules.dangling(broken), [("bet", "so"), ("clear", "from")])
+        self.assertEqual(englishrules.senseless_forms(broken), [("loafs", "loaf")])
+        self.assertEqual([w for w, _ in englishrules.own_stem(broken)], ["booklet", "unkind"])
 
 
 if __name__ == "__main__":

@@ -285,6 +285,7 @@ class Vocabulary:
         # A word without a meaning is never hidden.
         self.forms = {}
         self.form_base = {}
+        self.form_rules = {}
         # Forms SCOWL ranks above the floor that count through their accepted base ("teabags").
         self.carried = set()
         self.inflector = None
@@ -295,7 +296,10 @@ class Vocabulary:
             # rare one does.
             ranked = {w for w, s in self.sizes.items() if s <= FORM_SIZE and EN_LETTERS.match(w)}
             real = small | ranked
-            self.inflector = Inflector(real, self.rare | {w for w in real if not self.common(w)}, self.lifted)
+            from morphology import FORM_REASONS  # noqa: E402
+            rules = path(f"forms_{low}.txt")
+            self.form_rules = read_reasons(rules, fold, FORM_REASONS) if os.path.exists(rules) else {}
+            self.inflector = Inflector(real, self.rare | {w for w in real if not self.common(w)}, self.lifted, self.form_rules)
             for base in bases:
                 sense = self.meanings.get(base) or self.hidden_only.get(base)
                 # A spelling's forms follow the senses of the word it spells ("grey" as "gray").

@@ -11,6 +11,7 @@
 #include "engine/text/Utf8.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <map>
 #include <set>
@@ -243,6 +244,199 @@ std::vector<std::string> checkMeaningTexts(const Korvalin::Common::WordDescripti
         std::string names;
         for (const auto& w : words) names += (names.empty() ? "" : " ") + w;
         faults.push_back(tag + ": different words share one meaning: " + names + " (" + quote(meaning) + ")");
+    }
+    return faults;
+}
+
+namespace {
+
+// A meaning that names another word's form or spelling instead of a sense of its own.
+const char* const englishFormOpenings[] = {"Plural of ", "Third person singular of ", "Past tense ", "Past participle of ",
+                                           "Present participle of ", "Comparative of ", "Superlative of ",
+                                           "Another spelling of "};
+
+bool isEnglishForm(const std::string& meaning) {
+    return std::any_of(std::begin(englishFormOpenings), std::end(englishFormOpenings),
+                       [&](const char* opening) { return meaning.starts_with(opening); });
+}
+
+std::string lowerAscii(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string trimmed(const std::string& s) {
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+// The senses of a meaning, parted by ";", lower case, without "also" and a closing full stop.
+std::vector<std::string> senses(const std::string& meaning) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    while (start <= meaning.size()) {
+        const auto end = std::min(meaning.find(';', start), meaning.size());
+        std::string part = lowerAscii(trimmed(meaning.substr(start, end - start)));
+        while (!part.empty() && part.back() == '.') part.pop_back();
+        if (part.starts_with("also ")) part = part.substr(5);
+        if (!part.empty()) out.push_back(part);
+        start = end + 1;
+    }
+    return out;
+}
+
+// The letter runs of a text, lower case.
+std::vector<std::string> letterRuns(const std::string& text) {
+    std::vector<std::string> out;
+    std::string run;
+    for (char c : text + " ") {
+        if (std::isalpha(static_cast<unsigned char>(c))) {
+            run += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        } else if (!run.empty()) {
+            out.push_back(run);
+            run.clear();
+        }
+    }
+    return out;
+}
+
+// A sense with the forms and spellings it names cut out ("Trousers; also third person singular
+// of pant" names no pant).
+std::string withoutNamedForms(std::string text) {
+    text = lowerAscii(text);
+    for (const char* opening : englishFormOpenings) {
+        const std::string lowered = lowerAscii(opening);
+        for (auto at = text.find(lowered); at != std::string::npos; at = text.find(lowered, at)) {
+            auto end = at + lowered.size();
+            while (end < text.size() && std::isalpha(static_cast<unsigned char>(text[end]))) ++end;
+            text.replace(at, end - at, " ");
+        }
+    }
+    return text;
+}
+
+// The spellings by which a meaning names a word: itself and its usual endings ("prepared",
+// "usually").
+std::vector<std::string> namings(const std::string& w) {
+    std::vector<std::string> out{w, w + "s", w + "es", w + "ed", w + "d", w + "ing", w + "ly", w + "er"};
+    if (w.size() > 1 && w.back() == 'y') {
+        const std::string stem = w.substr(0, w.size() - 1);
+        for (const char* end : {"ies", "ied", "ily", "ier"}) out.push_back(stem + end);
+    }
+    if (w.size() > 1 && w.back() == 'e') out.push_back(w.substr(0, w.size() - 1) + "ing");
+    return out;
+}
+
+bool startsWithArticle(const std::string& sense) {
+    return sense.starts_with("a ") || sense.starts_with("an ") || sense.starts_with("the ");
+}
+
+} // namespace
+
+std::vector<std::string> checkEnglishMeanings(const Korvalin::Common::WordDescriptionDictionaryLib::WordDescriptionDictionary& dictionary,
+                                              const std::set<LetterString>& formRules, const std::string& tag) {
+    std::vector<std::string> faults;
+    std::map<std::string, std::string> own;  // word -> meaning, form meanings aside
+    std::map<std::string, std::string> all;
+    for (const auto& [word, meaning] : dictionary.getWords()) {
+        all.emplace(word.toString(), meaning);
+        if (!isEnglishForm(meaning)) own.emplace(word.toString(), meaning);
+    }
+    // Word for word a sense of another word's meaning.
+    std::map<std::string, std::set<std::string>> bySense;
+    for (const auto& [word, meaning] : own) {
+        for (const auto& sense : senses(meaning)) bySense[sense].insert(word);
+    }
+    for (const auto& [word, meaning] : own) {
+        const auto whole = senses(meaning);
+        if (whole.size() != 1) continue;
+        for (const auto& other : bySense[whole[0]]) {
+            if (other != word && senses(own[other]).size() > 1) {
+                faults.push_back(tag + ": the meaning of " + quote(word) + " is word for word a sense of " + quote(other) + "'s");
+            }
+        }
+    }
+    // Synonym circles.
+    static const std::set<std::string> plain{"have", "be", "do", "make", "get", "go", "one", "thing", "way"};
+    std::unordered_map<std::string, std::string> namedBy;  // a spelling -> the word it names
+    for (const auto& [word, meaning] : own) {
+        if (plain.contains(word)) continue;
+        for (const auto& n : namings(word)) namedBy.try_emplace(n, word);
+    }
+    std::map<std::string, std::set<std::string>> names, definedBy;
+    for (const auto& [word, meaning] : own) {
+        for (const auto& sense : senses(withoutNamedForms(meaning))) {
+            const auto runs = letterRuns(sense);
+            for (const auto& run : runs) {
+                auto it = namedBy.find(run);
+                if (it == namedBy.end() || it->second == word) continue;
+                names[word].insert(it->second);
+                if (runs.size() <= 4) definedBy[word].insert(it->second);
+            }
+        }
+    }
+    for (const auto& [a, named] : names) {
+        for (const auto& b : named) {
+            if (a < b && names[b].contains(a) && (definedBy[a].contains(b) || definedBy[b].contains(a))) {
+                faults.push_back(tag + ": " + quote(a) + " and " + quote(b) + " are defined by each other");
+            }
+        }
+    }
+    // Dangling endings.
+    static const std::set<std::string> pointing{"so", "such", "thus", "this", "these", "those", "the", "a", "an", "and", "or", "but"};
+    for (const auto& [word, meaning] : all) {
+        for (const auto& sense : senses(meaning)) {
+            std::vector<std::string> tokens;
+            std::string token;
+            for (char c : sense + " ") {
+                if (c == ' ') {
+                    if (!token.empty()) tokens.push_back(token);
+                    token.clear();
+                } else if (std::isalpha(static_cast<unsigned char>(c))) {
+                    token += c;
+                } else if (c != '.' && c != ',' && c != '"' && c != '\'' && c != ':' && c != '!' && c != '?') {
+                    token += c;
+                }
+            }
+            if (tokens.size() > 1 && pointing.contains(tokens.back())) {
+                faults.push_back(tag + ": the meaning of " + quote(word) + " ends on " + quote(tokens.back()));
+                break;
+            }
+        }
+    }
+    // Bare third persons: the base names a verb, and names a noun only where the word list says
+    // how its "-s" form reads.
+    static const std::string third = "Third person singular of ";
+    for (const auto& [word, meaning] : all) {
+        if (!meaning.starts_with(third)) continue;
+        const std::string base = meaning.substr(third.size());
+        if (base.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos) continue;
+        auto it = all.find(base);
+        if (it == all.end()) continue;
+        const auto baseSenses = senses(it->second);
+        if (std::none_of(baseSenses.begin(), baseSenses.end(), [](const std::string& s) { return s.starts_with("to "); })) {
+            faults.push_back(tag + ": " + quote(word) + " is a third person of " + quote(base) + ", whose meaning names no verb");
+        }
+        if (std::any_of(baseSenses.begin(), baseSenses.end(), startsWithArticle) && !formRules.contains(LetterString(base))) {
+            faults.push_back(tag + ": " + quote(word) + " reads as a plural of " + quote(base) + " but means only its third person");
+        }
+    }
+    return faults;
+}
+
+std::vector<std::string> checkWordsCounted(const std::vector<Korvalin::Common::LumetriaBase::Level>& levels,
+                                           const std::set<LetterString>& counted, const std::string& tag) {
+    std::vector<std::string> faults;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const auto ring = tiles(levels[i].getLetters());
+        std::set<LetterString> shown(levels[i].getAdditionalWords().begin(), levels[i].getAdditionalWords().end());
+        for (const auto& w : levels[i].getCrossword().getWords()) shown.insert(w.getWord());
+        for (const auto& w : counted) {
+            if (!shown.contains(w) && composable(w, ring)) {
+                faults.push_back(tag + " level " + std::to_string(i + 1) + ": the ring spells " + quote(w.toString()) + ", which it refuses");
+            }
+        }
     }
     return faults;
 }

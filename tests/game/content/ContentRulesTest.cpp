@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 namespace {
 
+using Korvalin::Common::LetterString;
 using Korvalin::Common::LumetriaBase::Level;
 
 // star along the top row; tar and rat run down from its second and its last letter.
@@ -221,6 +223,45 @@ TEST(ContentRules, DifferentWordsNeverShareAMeaningAndANounIsNoClause) {
     EXPECT_TRUE(anyContains(check("клоп=Мелкое кусачее насекомое\nкомар=Мелкое кусачее насекомое.\n"),
                             "different words share one meaning: клоп комар"));
     EXPECT_TRUE(anyContains(check("полив=Когда поливают растения\n"), "the meaning of \"полив\" is a clause"));
+}
+
+TEST(ContentRules, EnglishMeaningsNameWhatAPlayerMeans) {
+    using Korvalin::Common::WordDescriptionDictionaryLib::WordDescriptionDictionary;
+    const std::set<LetterString> formRules{LetterString("help")};
+    const auto check = [&](const std::string& text) {
+        return ContentRules::checkEnglishMeanings(WordDescriptionDictionary::load(text), formRules, "d");
+    };
+    const std::string fine = "scarf=A long piece of cloth worn around the neck for warmth\n"
+                              "tie=A strip of cloth knotted under a shirt collar; also to fasten with a bow\n"
+                              "wipe=To clean by rubbing; also a damp cloth\nwipes=Plural of wipe; also its third person singular as a verb\n"
+                              "help=To make things easier; also the act of helping\nhelps=Third person singular of help\n"
+                              "pants=A garment for the legs; also third person singular of pant\npant=To breathe quickly\n";
+    EXPECT_TRUE(check(fine).empty()) << ::testing::PrintToString(check(fine));
+    const struct {
+        std::string text;
+        std::string fault;
+    } cases[] = {
+        {"scarf=A strip of cloth worn around the neck\ntie=A strip of cloth worn around the neck; to fasten\n",
+         "the meaning of \"scarf\" is word for word a sense of \"tie\"'s"},
+        {"ready=Prepared\nprepare=To get ready for a trip\n", "\"prepare\" and \"ready\" are defined by each other"},
+        {"bet=Money risked on a game; also to risk money so\n", "the meaning of \"bet\" ends on \"so\""},
+        {"loaf=Bread baked in one piece\nloafs=Third person singular of loaf\n", "\"loafs\" is a third person of \"loaf\""},
+        {"wipe=To clean by rubbing; also a damp cloth\nwipes=Third person singular of wipe\n",
+         "\"wipes\" reads as a plural of \"wipe\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_TRUE(anyContains(check(c.text), c.fault)) << ::testing::PrintToString(check(c.text));
+    }
+    // A bee making honey and honey made by bees name each other without defining each other.
+    EXPECT_TRUE(check("bee=A striped insect that makes honey\nhoney=Sweet syrup made by bees in their hives\n").empty());
+}
+
+TEST(ContentRules, EveryCountedWordARingSpellsStandsInItsLevel) {
+    const std::vector<Level> levels{Level::load(sound)};
+    EXPECT_TRUE(ContentRules::checkWordsCounted(levels, {LetterString("arts"), LetterString("zoo")}, "t").empty());
+    EXPECT_TRUE(anyContains(ContentRules::checkWordsCounted(levels, {LetterString("rats")}, "t"),
+                            "t level 1: the ring spells \"rats\", which it refuses"));
 }
 
 TEST(ContentRules, AGrownLevelShowsTheFormItShippedIn) {
