@@ -428,12 +428,18 @@ std::vector<std::string> checkEnglishMeanings(const Korvalin::Common::WordDescri
 std::vector<std::string> checkWordsCounted(const std::vector<Korvalin::Common::LumetriaBase::Level>& levels,
                                            const std::set<LetterString>& counted, const std::string& tag) {
     std::vector<std::string> faults;
+    std::vector<std::pair<LetterString, std::map<std::string, int>>> words;
+    for (const auto& w : counted) words.emplace_back(w, tiles(w));
     for (std::size_t i = 0; i < levels.size(); ++i) {
         const auto ring = tiles(levels[i].getLetters());
         std::set<LetterString> shown(levels[i].getAdditionalWords().begin(), levels[i].getAdditionalWords().end());
         for (const auto& w : levels[i].getCrossword().getWords()) shown.insert(w.getWord());
-        for (const auto& w : counted) {
-            if (!shown.contains(w) && composable(w, ring)) {
+        for (const auto& [w, letters] : words) {
+            const bool spelled = std::all_of(letters.begin(), letters.end(), [&](const auto& letter) {
+                auto it = ring.find(letter.first);
+                return it != ring.end() && it->second >= letter.second;
+            });
+            if (spelled && !shown.contains(w)) {
                 faults.push_back(tag + " level " + std::to_string(i + 1) + ": the ring spells " + quote(w.toString()) + ", which it refuses");
             }
         }
