@@ -4,17 +4,21 @@ and measure.py (counts, also of another checkout's dictionary and levels):
 - every word lifted_en.txt names counts, and so do the forms of its bases ("orcs", "teabags");
 - an "-s" form a player means as a plural noun names the noun: no bare "Third person singular of
   X" where WordNet lists a noun for it, unless words/forms_en.txt reads it otherwise;
-- a form names only a sense its base's meaning gives ("loafs" beside "loaf=Bread ...");
+- a form names only a sense its base's meaning gives ("loafs" beside "loaf=Bread ...", "hits"
+  beside "hit=To strike", "lied" beside a lie that is no verb);
 - no meaning is word for word a sense of another word's meaning ("scarf" and "tie");
 - no two words are defined by each other ("ready=Prepared", "prepare=To get ready");
 - no meaning ends on a dangling word ("also to risk money so", "to take things away from");
 - no meaning names the root its word is built from, which gives the word away, the meaning being
-  its clue too ("booklet=A small book", "unkind=Not kind"), but for STEM_KEPT."""
+  its clue too ("booklet=A small book", "unkind=Not kind", "pro=A professional", "once=One
+  time"), but for STEM_KEPT."""
 
+import os
 import re
 
 from measure import FORM, FORM_PART
-from morphology import THIRD, VERB_SENSE, Inflector
+from morphology import THIRD, VERB_SENSE, Inflector, named_senses
+from wordlists import SPELLING, WORDS_DIR
 
 THIRD_OPENING = THIRD.split("{}")[0]
 # Words a sense must not end on: they point back ("also to risk money so") or on to what never
@@ -67,7 +71,7 @@ def lifted_gaps(vocab):
     from wordlists import MAX_LETTERS, MIN_LETTERS, scowl_entries
     wide = Inflector(vocab.inflector.real | scowl_entries(), vocab.inflector.rare, vocab.lifted, vocab.form_rules)
     for base in sorted(vocab.lifted & vocab.bases):
-        for form in wide.forms(base, vocab.meaning(base)):
+        for form in wide.forms(base, vocab.sense(base)):
             if (MIN_LETTERS <= len(form) <= MAX_LETTERS and form not in accepted and form not in vocab.rare
                     and form not in vocab.outright and form not in vocab.notwords):
                 out.append((form, f"a form of the lifted {base!r}"))
@@ -111,8 +115,46 @@ def senseless_forms(dictionary, vocab=None):
         if not base:
             continue
         sense = dictionary.get(base) or (vocab.meaning(base) if vocab else None)
+        other = SPELLING.fullmatch(sense or "")
+        if other:
+            sense = dictionary.get(other.group(1)) or (vocab.meaning(other.group(1)) if vocab else None) or sense
         if sense and not any(VERB_SENSE.match(p.strip()) for p in sense.split(";")):
             out.append((w, base))
+    return out
+
+
+# A sense naming a form of another word: "Plural of hit", "also its third person singular as a
+# verb" (of the word the sense before names), "Past tense and past participle of lie, to say ...".
+FORM_SENSE = re.compile(r"^(?:also )?(?:its |the )?(plural|third person singular|past tense and past participle|past tense|"
+                        r"past participle|present participle|comparative|superlative)(?: of ([a-z]+)| as a verb)", re.IGNORECASE)
+NEEDS = {"plural": "noun", "comparative": "adjective", "superlative": "adjective"}
+
+
+def form_gaps(dictionary):
+    """Form senses whose base's meaning lacks the sense they need: a plural a noun's sense
+    (opening with an article, "Someone", "Something" or "One"), a verb form a sense opening "To",
+    a comparison an adjective's (neither): "hits" beside "hit=To strike", "lied" beside a lie that
+    is only an untruth and lying flat: [(word, base, what is missing)]. A base without a line of
+    its own (be, do, go) is left alone; a spelling's senses are the word's it spells."""
+    out = []
+    for w, m in sorted(dictionary.items()):
+        base = None
+        for p in m.split(";"):
+            f = FORM_SENSE.match(p.strip())
+            if not f:
+                continue
+            base = f.group(2) or base
+            sense = dictionary.get(base) if base else None
+            if sense is None:
+                continue
+            other = SPELLING.fullmatch(sense)
+            if other:
+                sense = dictionary.get(other.group(1)) or sense
+            noun, verb, adjective = named_senses(sense)
+            need = NEEDS.get(f.group(1).lower(), "verb")
+            if not {"noun": noun, "verb": verb, "adjective": adjective}[need]:
+                out.append((w, base, need))
+                break
     return out
 
 
@@ -177,41 +219,111 @@ def circles(dictionary, form_base=None, short=None):
 
 
 # Affixes a word is built from its stem with: a meaning naming the stem gives the word away, the
-# meaning being its clue too ("unusual=Not usual", "wisely=In a wise way", "booklet=A small book").
-PREFIXES = ("un", "in", "im", "il", "ir", "en", "dis", "non", "mis", "re", "over", "under", "out", "up", "down")
-SUFFIXES = ("ly", "ily", "ness", "iness", "en", "ful", "less", "ity", "ment", "er", "ier", "or", "est", "iest",
-            "ish", "y", "able", "ible", "let", "ling", "ette", "ess", "ward", "wards", "ship", "hood", "dom",
-            "ist", "ism", "ian", "ery", "ic", "al", "ive", "ous", "ing", "ed", "s", "es", "ern", "ify", "ier", "th")
+# meaning being its clue too ("unusual=Not usual", "wisely=In a wise way", "booklet=A small book",
+# "ashore=On or to the shore", "lemonade=A drink of lemon juice").
+PREFIXES = ("un", "in", "im", "il", "ir", "en", "em", "dis", "non", "mis", "re", "over", "under", "out", "up", "down",
+            "a", "ab", "be", "de", "mid", "mono", "sur", "fore", "pre", "tri", "bi", "tele", "super", "sub", "co")
+SUFFIXES = ("ly", "ily", "ness", "iness", "en", "ful", "iful", "less", "iless", "ity", "ment", "er", "ier", "or", "est",
+            "iest", "ish", "y", "able", "ible", "let", "ling", "ette", "ess", "ward", "wards", "ship", "hood", "dom",
+            "ist", "ism", "ian", "ery", "ic", "al", "ive", "ous", "ing", "ed", "s", "es", "ern", "ify", "th", "ie",
+            "ade", "age", "ation", "ition", "ance", "ence", "ant", "ent", "ular", "ar", "ee", "eer", "ster", "ie", "ty")
 
 
-# Plain words that are no root a clue gives away ("anyone=Any person at all", "teethe" and "the").
-STEM_PLAIN = set("""any every some the for her him what who with out self way away""".split())
-# Words read as having no natural clue without their root: the part a compound names is its kind
-# ("catfish" is a fish, "earlobe" part of the ear), a color's tinge, a measure, a unit.
-STEM_KEPT = set("""backbone bluish catfish chestnut earache earbud eardrum earlobe earmuff earphone earplug
-    earring eyebrow gaming goldfish golfing hairline hazelnut hillside hilltop keyhole kilobyte kilowatt
-    nickname padlock piggy pinkish playroom purplish reddish sandbox sheepdog shotgun showcase snowball
-    snowfall softball songbird soybean spoonful starfish teacup teaspoon textbook treetop username
-    washroom watchdog wishbone workbook yearbook fifth sixth seventh eighth ninth tenth""".split())
+# Plain words that are no root a clue gives away ("anyone=Any person at all", "teethe" and "the",
+# "hand" and "and", "cover" and "over").
+STEM_PLAIN = set("""any every some the for her him what who with out self way away and are all over able end
+    one man""".split())
+
+
+def read_roots(path):
+    """words/roots_en.txt: word=root root ..., the roots and cognates a word's meaning must not
+    name that no affix rule finds ("once=one", "poet=poem", "thrice=three")."""
+    out = {}
+    if os.path.exists(path):
+        with open(path, encoding="utf-8") as f:
+            for line in f:
+                line = line.split("#", 1)[0].strip()
+                if line:
+                    word, _, roots = line.partition("=")
+                    out[word.strip()] = roots.split()
+    return out
+
+
+ROOTS = read_roots(os.path.join(WORDS_DIR, "roots_en.txt"))
+# Words read as having no natural clue without their root, reviewed one by one.
+STEM_KEPT = set("""earache""".split())
+
+
+def _restored(stem):
+    """A stem as its word may spell it: "bak" of "baker" is "bake", "happi" of "happily" is
+    "happy", "runn" of "runner" is "run"."""
+    out = {stem, stem + "e"}
+    if stem.endswith("i"):
+        out.add(stem[:-1] + "y")
+    if len(stem) > 3 and stem[-1] == stem[-2]:
+        out.add(stem[:-1])
+    if stem.endswith("v"):
+        out.add(stem[:-1] + "f")  # "leaves" of "leaf"
+    return out
 
 
 def stems(word, words=()):
     """The words a word may be built from: by one affix ("usual" of "unusual", "wise" of "wisely"),
-    or as a compound of two words of the dictionary ("tea" and "pot" of "teapot")."""
+    as a compound one of whose parts is a word of the dictionary ("tea" and "pot" of "teapot",
+    "ice" of "iceberg", "nut" of "walnut"), or by a root words/roots_en.txt names for it."""
     out = set()
     for p in PREFIXES:
         if word.startswith(p) and len(word) - len(p) >= 3:
             out.add(word[len(p):])
     for s in SUFFIXES:
         if word.endswith(s) and len(word) - len(s) >= 3:
-            stem = word[:-len(s)]
-            out |= {stem, stem + "e", stem[:-1] + "y" if stem.endswith("i") else stem}
-            if len(stem) > 3 and stem[-1] == stem[-2]:
-                out.add(stem[:-1])
-    for i in range(3, len(word) - 2):
-        if word[:i] in words and word[i:] in words:
-            out |= {word[:i], word[i:]}
+            out |= _restored(word[:-len(s)])
+    for i in range(3, len(word)):
+        # A word of the dictionary the word opens with ("iced", "oldie", "sixth", "snowball").
+        if word[:i] in words:
+            out.add(word[:i])
+    for i in range(1, len(word) - 2):
+        # A word of the dictionary the word ends with, after another word, a prefix, or three
+        # letters or more ("shoreline", "ashore", "walnut"); "hand" is no "and", nor "clump" "lump".
+        head, tail = word[:i], word[i:]
+        if tail in words and (head in words or head in PREFIXES or len(head) >= 3):
+            out.add(tail)
+    out |= set(ROOTS.get(word, ()))
     return out - {word} - STEM_PLAIN
+
+
+def root_named(word, meaning, words):
+    """The first root of `word` its meaning names, or None: a word it is built from or that is
+    built from it ("oat=... eaten as oatmeal"), in any of its forms ("books", "poems"), a full
+    form it is clipped from ("pro=A professional", "gator=An alligator") or a root
+    words/roots_en.txt gives ("once=One time")."""
+    roots = stems(word, words)
+    toks = set(re.findall(r"[a-z]+", FORM_PART.sub(" ", meaning.lower()))) - {word}
+    for t in sorted(toks):
+        if any(t.startswith(r) for r in ROOTS.get(word, ())):
+            return t
+        if t in STEM_PLAIN or len(t) < 3:
+            continue
+        named = lemmas(t, words, {}) | {t} | _token_stems(t)
+        hit = named & roots
+        if hit:
+            return sorted(hit)[0]
+        # A word of the meaning built on this one, or the full form it is clipped from: it opens
+        # or ends with the whole word ("professional", "popular", "alligator", "around").
+        if len(word) >= 3 and word not in STEM_PLAIN and (
+                (t.startswith(word) and len(t) > len(word)) or
+                (t.endswith(word) and (len(t) >= len(word) + 2 or t == "a" + word)) or word in stems(t, words)):
+            return t
+    return None
+
+
+def _token_stems(token):
+    """A meaning's word without its inflection: "poems" is "poem", "leaves" "leaf"."""
+    out = set()
+    for end in ("s", "es", "ies", "ed", "ing", "er", "est", "ly"):
+        if token.endswith(end) and len(token) - len(end) >= 3:
+            out |= _restored(token[:-len(end)])
+    return out
 
 
 def own_stem(dictionary):
@@ -223,14 +335,9 @@ def own_stem(dictionary):
     for w, m in sorted(own.items()):
         if w in STEM_KEPT:
             continue
-        roots = stems(w, words)
-        toks = set(re.findall(r"[a-z]+", FORM_PART.sub(" ", m.lower())))
-        named = {n for t in toks for n in lemmas(t, words, {})} | toks
-        hit = sorted(named & roots)
-        # The other way round: a word of the meaning built on this one ("oat=... eaten as oatmeal").
-        hit += sorted(t for t in toks - {w} if len(w) >= 3 and w in stems(t, words) and t not in STEM_PLAIN)
+        hit = root_named(w, m, words)
         if hit:
-            out.append((w, hit[0]))
+            out.append((w, hit))
     return out
 
 
@@ -260,6 +367,8 @@ def faults(vocab, dictionary):
             f"of {b!r}, give {w!r} a meaning of its own, or read {b!r} in words/forms_en.txt"
             for w, b in third_for_plural(vocab)]
     out += [f"{w!r} is a third person of {b!r}, whose meaning names no verb" for w, b in senseless_forms(d, vocab)]
+    out += [f"{w!r} names a form of {b!r}, whose meaning gives no {need} sense: {d[w]!r}, {d[b]!r}"
+            for w, b, need in form_gaps(d)]
     out += [f"the meaning of {w!r} is word for word a sense of {o!r}'s: {d[w]!r}" for w, o in shared_senses(d)]
     out += [f"{a!r} and {b!r} are defined by each other: {d[a]!r}, {d[b]!r}" for a, b in circles(d, vocab.form_base, SYNONYM_WORDS)]
     out += [f"the meaning of {w!r} ends on {e!r}: {d[w]!r}" for w, e in dangling(d)]

@@ -436,7 +436,7 @@ def write_tournament(lang, levels):
 
 
 # The base word a form meaning names: "Plural of ox, a large bull ..." names "ox".
-FORM_BASE = re.compile(r"^(?:" + "|".join(re.escape(t.split("{}")[0]) for t in TEMPLATES) + r")([a-z]+)")
+FORM_BASE = re.compile(r"^(?:" + "|".join(re.escape(t.split("{}")[0]) for t in TEMPLATES) + r"|Another spelling of )([a-z]+)")
 
 
 def write_dictionary(lang, vocab, levels):
@@ -452,13 +452,16 @@ def write_dictionary(lang, vocab, levels):
     for w in crossword | hidden:
         if w not in lines and vocab.meaning(w) is not None:
             lines[w] = vocab.meaning(w)
-    # A form sends the player to its base ("oxen=Plural of ox, ...", "derbies=Plural of derby"), so
-    # the base has its line too.
-    for m in list(lines.values()):
-        named = FORM_BASE.match(m)
+    # A form or a spelling sends the player to its base ("oxen=Plural of ox, ...", "appals=Third
+    # person singular of appal", "appal=Another spelling of appall"), so the base has its line too,
+    # and the base's base.
+    todo = list(lines.values())
+    while todo:
+        named = FORM_BASE.match(todo.pop())
         base = named.group(1) if named else None
         if base and base not in lines and vocab.meaning(base) is not None and base not in vocab.outright:
             lines[base] = vocab.meaning(base)
+            todo.append(lines[base])
     path = os.path.join(RES, "Dictionaries", lang, f"{lang}.txt")
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8", newline="\n") as f:

@@ -142,7 +142,10 @@ def _suffixed(w, suffix):
 
 
 VERB_SENSE = re.compile(r"^(also )?to ", re.IGNORECASE)
-NOUN_SENSE = re.compile(r"^(also )?(a|an|the) ", re.IGNORECASE)
+# A noun's sense opens with an article, names a person or thing ("Someone who ...", "One of
+# the ...") or is a "such a" or "what" clause ("also such a hold", "What you say back"): a plural
+# needs one in its base's meaning.
+NOUN_SENSE = re.compile(r"^(also )?(a|an|the|someone|something|one|such an?|what|how) ", re.IGNORECASE)
 
 
 def senses(meaning):
@@ -209,8 +212,11 @@ class Inflector:
         noun_named, verb_named, other_named = named_senses(sense)
         # A lifted word WordNet does not list as a noun is one where its meaning names one ("orc=A
         # fierce, ugly monster", "podcast=A recorded talk show"), so its plural counts.
+        # With a meaning, a plural only where it names the noun: "hits" and "raises" would point
+        # at a hit and a raise the meaning never gives.
         is_noun = ((n is not None and (noun_cnt > 0 or (a is None and r is None) or noun_named))
-                   or (n is None and noun_named and base in self.lifted)) and self.form_rules.get(base) not in ("uncounted", "no-plural")
+                   or (n is None and noun_named and base in self.lifted)) and self.form_rules.get(base) not in ("uncounted", "no-plural") \
+            and (sense is None or noun_named)
         # A noun WordNet lists with no verb entry still takes verb forms where its meaning
         # names the verb ("woof=...; also to bark so" gives "woofed").
         # With a meaning, verb forms only where it names the verb: "acted" and "booked" would
@@ -271,7 +277,8 @@ class Inflector:
         adj_cnt = a or 0
         # "gamer", "liker" and "livest" are no comparisons: the adjective must be the word's main
         # use in the corpus, or a tagged use its own meaning names ("calm=Free from worry").
-        if a is not None and (adj_cnt >= max(noun_cnt, verb_cnt, r or 0) or (other_named and adj_cnt > 0)):
+        if a is not None and (adj_cnt >= max(noun_cnt, verb_cnt, r or 0) or (other_named and adj_cnt > 0)) \
+                and (sense is None or other_named):
             irregular = self.exc["adj"].get(base)
             if irregular:
                 for form in irregular:

@@ -15,6 +15,7 @@ from generate import LetterIndex, fnv1a64, ring_key, too_alike  # noqa: E402
 from levelfmt import Level, check_level  # noqa: E402
 from measure import meaning_faults  # noqa: E402
 import englishrules  # noqa: E402
+from morphology import Inflector  # noqa: E402
 
 # star along the top row, tar and rat down from its second and last letters.
 GOOD = "level\n1\narst\n4 3\n3\nstar 0 2 0 0\ntar 1 2 1 0\nrat 3 2 1 0\n2\nart\narts\n"
@@ -64,7 +65,7 @@ class RingReturn(unittest.TestCase):
 # A word folder of a few words on the ring "arst": "rat" kept out of grids, "sat" refused outright.
 WORDS = {
     "meanings_en.txt": "star=A bright point in the night sky\ntar=Black sticky stuff for roads\nrat=A rodent with a long tail\n"
-                       "art=Painting and drawing\nsat=Past tense of sit\n",
+                       "art=The craft of painting and drawing\nsat=Past tense of sit\n",
     "family_en.txt": "# fixture\nrat=crime\nsat=slur\n",
     "rare_en.txt": "",
 }
@@ -197,6 +198,40 @@ class EnglishMeaningRules(unittest.TestCase):
         self.assertEqual(englishrules.dangling(broken), [("bet", "so"), ("clear", "from")])
         self.assertEqual(englishrules.senseless_forms(broken), [("loafs", "loaf")])
         self.assertEqual([w for w, _ in englishrules.own_stem(broken)], ["booklet", "unkind"])
+
+    def test_a_root_is_found_through_affixes_clippings_compounds_and_the_roots_list(self):
+        words = {"shore": "The land along the edge of water", "ice": "Frozen water", "lemon": "A sour yellow fruit",
+                 "snow": "Soft white flakes", "ball": "A round object used in games", "hand": "The end part of the arm"}
+        broken = {"ashore": "On or to the shore", "iced": "Cooled with ice", "lemonade": "A drink of lemon juice",
+                  "snowball": "A ball of packed snow", "pro": "A professional", "gator": "An alligator, in everyday talk",
+                  "round": "Curved all the way around", "poet": "A person who writes poems", "once": "One time",
+                  "sixth": "Coming after the fifth; also one part in six"}
+        found = dict(englishrules.own_stem({**words, **broken}))
+        self.assertEqual(sorted(found), sorted(broken))
+        self.assertEqual(found["poet"], "poems")
+        # Letters shared by chance are no root: "hand" is no "and", "clump" no "lump", "seat" no "sea".
+        sound = {**words, "lump": "A small hard mass", "clump": "A small group, as of trees", "sea": "A body of salt water",
+                 "seat": "A place to sit", "ashore": "On or onto the land at the water's edge", "hands": "Plural of hand"}
+        self.assertEqual(englishrules.own_stem(sound), [])
+
+    def test_a_form_needs_the_sense_of_its_base_it_names(self):
+        broken = {"hit": "To strike with the hand", "hits": "Plural of hit; also its third person singular as a verb",
+                  "lie": "A statement known to be untrue", "lied": "Past tense and past participle of lie, to say what is untrue",
+                  "calm": "A quiet time", "calmer": "Comparative of calm"}
+        self.assertEqual(englishrules.form_gaps(broken), [("calmer", "calm", "adjective"), ("hits", "hit", "noun"),
+                                                          ("lied", "lie", "verb")])
+        sound = {"olive": "A small oily fruit", "olives": "Plural of olive", "gray": "Colored between black and white",
+                 "grey": "Another spelling of gray", "greyer": "Comparative of grey", "been": "Past participle of be",
+                 "cook": "To prepare food; also someone who prepares meals", "cooks": "Plural of cook; also its third person singular as a verb"}
+        self.assertEqual(englishrules.form_gaps(sound), [])
+
+    def test_a_plural_only_where_the_meaning_names_the_noun(self):
+        inflector = Inflector({"hit", "hits", "hitting", "olive", "olives"})
+        self.assertEqual(inflector.forms("hit", "To strike with the hand").get("hits"), "Third person singular of hit")
+        self.assertEqual(inflector.forms("hit", "To strike with the hand; also a big success").get("hits"),
+                         "Plural of hit; also its third person singular as a verb")
+        self.assertEqual(inflector.forms("olive", "Oily fruit of a tree"), {})
+        self.assertEqual(inflector.forms("olive", "A small oily fruit"), {"olives": "Plural of olive"})
 
 
 if __name__ == "__main__":

@@ -182,13 +182,20 @@ def scowl_sizes():
     return sizes
 
 
+# SCOWL's lists a lifted word may come from: its American, English and variant spellings, the
+# British spellings beside them ("colour", "tyre") and the clipped words it files with the
+# abbreviations ("app", "intro", "bro").
+LIFTABLE = ("english-words", "american-words", "variant_1-words", "variant_2-words", "british-words",
+            "english-abbreviations")
+
+
 def scowl_entries():
-    """Every word SCOWL lists at any size, in its American, English or variant lists: a word a
-    reader lifts above the floor must be one of them."""
+    """Every word SCOWL lists at any size in the LIFTABLE lists: a word a reader lifts above the
+    floor must be one of them."""
     words = set()
     for name in os.listdir(SCOWL):
         kind, _, size = name.rpartition(".")
-        if kind in ("english-words", "american-words", "variant_1-words", "variant_2-words") and size.isdigit():
+        if kind in LIFTABLE and size.isdigit():
             with open(os.path.join(SCOWL, name), encoding="utf-8", errors="replace") as f:
                 words.update(w.strip() for w in f if EN_LETTERS.match(w.strip()))
     return words
@@ -299,6 +306,11 @@ class Vocabulary:
             from morphology import FORM_REASONS  # noqa: E402
             rules = path(f"forms_{low}.txt")
             self.form_rules = read_reasons(rules, fold, FORM_REASONS) if os.path.exists(rules) else {}
+            # A spelling's "-s" form reads as the word's it spells ("labours" as "labors").
+            for base in bases:
+                other = SPELLING.fullmatch(self.meanings.get(base) or self.hidden_only.get(base) or "")
+                if other and other.group(1) in self.form_rules:
+                    self.form_rules.setdefault(base, self.form_rules[other.group(1)])
             self.inflector = Inflector(real, self.rare | {w for w in real if not self.common(w)}, self.lifted, self.form_rules)
             for base in bases:
                 sense = self.meanings.get(base) or self.hidden_only.get(base)
@@ -368,6 +380,13 @@ class Vocabulary:
         """A vocabulary word a new level may take into a crossword slot."""
         return (word in self.meanings and self.usable(word) and word not in self.grid_unfit
                 and word not in self.letter_names)
+
+    def sense(self, word):
+        """The senses a word's forms follow: its meaning, or for another spelling ("grey=Another
+        spelling of gray") the meaning of the word it spells."""
+        meaning = self.meaning(word)
+        other = SPELLING.fullmatch(meaning or "")
+        return (self.meaning(other.group(1)) or meaning) if other else meaning
 
     def meaning(self, word):
         """The dictionary line of a level word, or None."""

@@ -328,8 +328,32 @@ std::vector<std::string> namings(const std::string& w) {
     return out;
 }
 
-bool startsWithArticle(const std::string& sense) {
-    return sense.starts_with("a ") || sense.starts_with("an ") || sense.starts_with("the ");
+// A noun's sense opens with an article, names a person or thing, or is a "such a" or "what"
+// clause ("also such a hold", "What you say back"); a verb's opens with "to"; an adjective's
+// with neither.
+bool namesNoun(const std::string& sense) {
+    for (const char* opening : {"a ", "an ", "the ", "someone ", "something ", "one ", "such a ", "such an ", "what ", "how "}) {
+        if (sense.starts_with(opening)) return true;
+    }
+    return false;
+}
+
+bool namesVerb(const std::string& sense) { return sense.starts_with("to "); }
+
+// The senses a word's forms follow: its own, or for another spelling ("grey=Another spelling of
+// gray") those of the word it spells. Empty where the word has no line.
+std::vector<std::string> formSenses(const std::map<std::string, std::string>& all, const std::string& word) {
+    auto it = all.find(word);
+    if (it == all.end()) return {};
+    static const std::string spelling = "Another spelling of ";
+    if (it->second.starts_with(spelling)) {
+        std::string other;
+        for (std::size_t i = spelling.size(); i < it->second.size() && std::islower(static_cast<unsigned char>(it->second[i])); ++i) {
+            other += it->second[i];
+        }
+        if (auto spelled = all.find(other); spelled != all.end()) return senses(spelled->second);
+    }
+    return senses(it->second);
 }
 
 } // namespace
@@ -412,14 +436,52 @@ std::vector<std::string> checkEnglishMeanings(const Korvalin::Common::WordDescri
         if (!meaning.starts_with(third)) continue;
         const std::string base = meaning.substr(third.size());
         if (base.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos) continue;
-        auto it = all.find(base);
-        if (it == all.end()) continue;
-        const auto baseSenses = senses(it->second);
-        if (std::none_of(baseSenses.begin(), baseSenses.end(), [](const std::string& s) { return s.starts_with("to "); })) {
+        if (!all.contains(base)) continue;
+        const auto baseSenses = formSenses(all, base);
+        if (std::none_of(baseSenses.begin(), baseSenses.end(), namesVerb)) {
             faults.push_back(tag + ": " + quote(word) + " is a third person of " + quote(base) + ", whose meaning names no verb");
         }
-        if (std::any_of(baseSenses.begin(), baseSenses.end(), startsWithArticle) && !formRules.contains(LetterString(base))) {
+        if (std::any_of(baseSenses.begin(), baseSenses.end(), namesNoun) && !formRules.contains(LetterString(base))) {
             faults.push_back(tag + ": " + quote(word) + " reads as a plural of " + quote(base) + " but means only its third person");
+        }
+    }
+    // A form names only a sense its base's meaning gives: a plural a noun's, a verb form a verb's,
+    // a comparison an adjective's ("hits" beside "hit=To strike", "lied" beside a lie that is only
+    // an untruth). A base without a line of its own (be, do, go) is left alone.
+    static const struct {
+        const char* opening;
+        const char* need;
+    } forms[] = {{"plural of ", "noun"}, {"third person singular of ", "verb"}, {"past tense and past participle of ", "verb"},
+                 {"past tense of ", "verb"}, {"past participle of ", "verb"}, {"present participle of ", "verb"},
+                 {"comparative of ", "adjective"}, {"superlative of ", "adjective"}, {"its third person singular as a verb", "verb"}};
+    for (const auto& [word, meaning] : all) {
+        std::string base;
+        for (auto sense : senses(meaning)) {
+            if (sense.starts_with("the ")) sense = sense.substr(4);
+            for (const auto& form : forms) {
+                if (!sense.starts_with(form.opening)) continue;
+                const std::string opening = form.opening;
+                if (opening.back() == ' ') {
+                    std::string named;
+                    for (std::size_t i = opening.size(); i < sense.size() && std::islower(static_cast<unsigned char>(sense[i])); ++i) {
+                        named += sense[i];
+                    }
+                    base = named;
+                }
+                const auto baseSenses = formSenses(all, base);
+                if (baseSenses.empty()) break;
+                const std::string need = form.need;
+                const bool given = need == "noun"   ? std::any_of(baseSenses.begin(), baseSenses.end(), namesNoun)
+                                   : need == "verb" ? std::any_of(baseSenses.begin(), baseSenses.end(), namesVerb)
+                                                    : std::any_of(baseSenses.begin(), baseSenses.end(), [](const std::string& s) {
+                                                          return !namesNoun(s) && !namesVerb(s);
+                                                      });
+                if (!given) {
+                    faults.push_back(tag + ": " + quote(word) + " names a form of " + quote(base) + ", whose meaning gives no " + need +
+                                     " sense");
+                }
+                break;
+            }
         }
     }
     return faults;

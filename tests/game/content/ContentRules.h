@@ -36,7 +36,10 @@ std::vector<std::string> checkMeaningTexts(const Korvalin::Common::WordDescripti
 // other in a sense of at most four words ("ready=Prepared", "prepare=To get ready"); a sense
 // ending on a word that points back or on ("also to risk money so"); a bare "Third person
 // singular of X" where X's meaning names no verb ("loafs" beside "loaf=Bread ..."), or names a
-// noun while `formRules` (the word list of how an "-s" form reads) has no word on X.
+// noun while `formRules` (the word list of how an "-s" form reads) has no word on X; a form
+// sense whose base's meaning lacks the sense it needs (a plural a noun's, opening with an
+// article, "Someone", "Something" or "One"; a verb form one opening "To"; a comparison an
+// adjective's), another spelling's base read through the word it spells.
 std::vector<std::string> checkEnglishMeanings(const Korvalin::Common::WordDescriptionDictionaryLib::WordDescriptionDictionary& dictionary,
                                               const std::set<Korvalin::Common::LetterString>& formRules, const std::string& tag);
 

@@ -235,7 +235,11 @@ TEST(ContentRules, EnglishMeaningsNameWhatAPlayerMeans) {
                               "tie=A strip of cloth knotted under a shirt collar; also to fasten with a bow\n"
                               "wipe=To clean by rubbing; also a damp cloth\nwipes=Plural of wipe; also its third person singular as a verb\n"
                               "help=To make things easier; also the act of helping\nhelps=Third person singular of help\n"
-                              "pants=A garment for the legs; also third person singular of pant\npant=To breathe quickly\n";
+                              "pants=A garment for the legs; also third person singular of pant\npant=To breathe quickly\n"
+                              "cook=To prepare food; also someone who prepares meals\ncooks=Plural of cook; also its third person singular as a verb\n"
+                              "gray=Colored between black and white\ngrey=Another spelling of gray\ngreyer=Comparative of grey\n"
+                              "appall=To shock\nappal=Another spelling of appall\nappals=Third person singular of appal\n"
+                              "been=Past participle of be\n";
     EXPECT_TRUE(check(fine).empty()) << ::testing::PrintToString(check(fine));
     const struct {
         std::string text;
@@ -248,6 +252,13 @@ TEST(ContentRules, EnglishMeaningsNameWhatAPlayerMeans) {
         {"loaf=Bread baked in one piece\nloafs=Third person singular of loaf\n", "\"loafs\" is a third person of \"loaf\""},
         {"wipe=To clean by rubbing; also a damp cloth\nwipes=Third person singular of wipe\n",
          "\"wipes\" reads as a plural of \"wipe\""},
+        {"hit=To strike with the hand\nhits=Plural of hit; also its third person singular as a verb\n",
+         "\"hits\" names a form of \"hit\", whose meaning gives no noun sense"},
+        {"lie=A statement known to be untrue\nlied=Past tense and past participle of lie, to say what is untrue\n",
+         "\"lied\" names a form of \"lie\", whose meaning gives no verb sense"},
+        {"calm=A quiet time\ncalmer=Comparative of calm\n", "\"calmer\" names a form of \"calm\", whose meaning gives no adjective sense"},
+        {"appall=To shock\nappal=Another spelling of appall\nappals=Plural of appal\n",
+         "\"appals\" names a form of \"appal\", whose meaning gives no noun sense"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
