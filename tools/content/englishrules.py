@@ -9,6 +9,8 @@ and measure.py (counts, also of another checkout's dictionary and levels):
 - no meaning is word for word a sense of another word's meaning ("scarf" and "tie");
 - no two words are defined by each other ("ready=Prepared", "prepare=To get ready");
 - no meaning ends on a dangling word ("also to risk money so", "to take things away from");
+- no meaning runs a verb sense and a sense of another kind together without "also" ("delay=To
+  make late; a wait");
 - no meaning names the root its word is built from, which gives the word away, the meaning being
   its clue too ("booklet=A small book", "unkind=Not kind", "pro=A professional", "once=One
   time"), but for STEM_KEPT."""
@@ -17,7 +19,7 @@ import os
 import re
 
 from measure import FORM, FORM_PART
-from morphology import THIRD, VERB_SENSE, Inflector, named_senses
+from morphology import NOUN_SENSE, THIRD, VERB_SENSE, Inflector, named_senses
 from wordlists import SPELLING, WORDS_DIR
 
 THIRD_OPENING = THIRD.split("{}")[0]
@@ -222,7 +224,7 @@ def circles(dictionary, form_base=None, short=None):
 # meaning being its clue too ("unusual=Not usual", "wisely=In a wise way", "booklet=A small book",
 # "ashore=On or to the shore", "lemonade=A drink of lemon juice").
 PREFIXES = ("un", "in", "im", "il", "ir", "en", "em", "dis", "non", "mis", "re", "over", "under", "out", "up", "down",
-            "a", "ab", "be", "de", "mid", "mono", "sur", "fore", "pre", "tri", "bi", "tele", "super", "sub", "co")
+            "a", "ab", "be", "de", "mid", "mono", "sur", "fore", "pre", "tri", "bi", "tele", "super", "sub", "co", "on")
 SUFFIXES = ("ly", "ily", "ness", "iness", "en", "ful", "iful", "less", "iless", "ity", "ment", "er", "ier", "or", "est",
             "iest", "ish", "y", "able", "ible", "let", "ling", "ette", "ess", "ward", "wards", "ship", "hood", "dom",
             "ist", "ism", "ian", "ery", "ic", "al", "ive", "ous", "ing", "ed", "s", "es", "ern", "ify", "th", "ie",
@@ -231,7 +233,7 @@ SUFFIXES = ("ly", "ily", "ness", "iness", "en", "ful", "iful", "less", "iless", 
 
 # Plain words that are no root a clue gives away ("anyone=Any person at all", "teethe" and "the",
 # "hand" and "and", "cover" and "over").
-STEM_PLAIN = set("""any every some the for her him what who with out self way away and are all over able end
+STEM_PLAIN = set("""any every some the for her him what who with out way away and are all over able end
     one man""".split())
 
 
@@ -267,10 +269,11 @@ def _restored(stem):
     return out
 
 
-def stems(word, words=()):
+def stems(word, words=(), strict=False):
     """The words a word may be built from: by one affix ("usual" of "unusual", "wise" of "wisely"),
     as a compound one of whose parts is a word of the dictionary ("tea" and "pot" of "teapot",
-    "ice" of "iceberg", "nut" of "walnut"), or by a root words/roots_en.txt names for it."""
+    "ice" of "iceberg", "nut" of "walnut"), or by a root words/roots_en.txt names for it. Strict,
+    a part counts only beside another word, a prefix or a suffix ("app" is no part of "applause")."""
     out = set()
     for p in PREFIXES:
         if word.startswith(p) and len(word) - len(p) >= 3:
@@ -280,27 +283,56 @@ def stems(word, words=()):
             out |= _restored(word[:-len(s)])
     for i in range(3, len(word)):
         # A word of the dictionary the word opens with ("iced", "oldie", "sixth", "snowball").
-        if word[:i] in words:
+        if word[:i] in words and (not strict or word[i:] in words or word[i:] in SUFFIXES):
             out.add(word[:i])
     for i in range(1, len(word) - 2):
         # A word of the dictionary the word ends with, after another word, a prefix, or three
         # letters or more ("shoreline", "ashore", "walnut"); "hand" is no "and", nor "clump" "lump".
         head, tail = word[:i], word[i:]
-        if tail in words and (head in words or head in PREFIXES or len(head) >= 3):
+        if tail in words and (head in words or head in PREFIXES or (len(head) >= 3 and not strict)):
             out.add(tail)
     out |= set(ROOTS.get(word, ()))
     return out - {word} - STEM_PLAIN
 
 
+# Words that end many others by chance and make no compound part ("damage" and "breakage",
+# "rapper" and "performer").
+CHANCE_PARTS = set("""age ion per ship ton ant ate ore ace ice our""".split())
+
+
+def compound_parts(word, words):
+    """The two words of the dictionary a compound is made of ("air" and "plane" of "airplane"), a
+    plural part read as its word ("bees" of "honeybees" as "bee")."""
+    out = set()
+    for i in range(3, len(word) - 2):
+        head, tail = word[:i], word[i:]
+        if head in words and tail in words:
+            out |= {head, tail}
+    out |= {p[:-1] for p in out if p.endswith("s") and p[:-1] in words}
+    return {p for p in out if p not in STEM_PLAIN and p not in CHANCE_PARTS}
+
+
+def _names_root(token, root):
+    """A meaning's word names a root of roots_en.txt: a root of three letters or fewer only as
+    itself or its plural ("one", "hi"), a longer one also at the start of a longer word
+    ("poems", "positions")."""
+    return token in (root, root + "s") or (len(root) > 3 and token.startswith(root))
+
+
 def root_named(word, meaning, words):
     """The first root of `word` its meaning names, or None: a word it is built from or that is
-    built from it ("oat=... eaten as oatmeal"), in any of its forms ("books", "poems"), a full
-    form it is clipped from ("pro=A professional", "gator=An alligator") or a root
-    words/roots_en.txt gives ("once=One time")."""
-    roots = stems(word, words)
+    built from it ("oat=... eaten as oatmeal"), in any of its forms ("books", "poems"), a word
+    sharing a root or a compound part with it ("outlive" and "alive", "airplane" and
+    "aircraft", "minty" and "peppermint"), a full form it is clipped from ("pro=A
+    professional", "gator=An alligator") or a root words/roots_en.txt gives ("once=One time")."""
+    roots = stems(word, words) | compound_parts(word, words)
+    # The roots a meaning's word may share with this one: words of the dictionary of three
+    # letters or more ("live" of "outlive" and "alive"), not pseudo-stems ("bak" of "baker").
+    real = {r for r in stems(word, words, strict=True) | compound_parts(word, words)
+            if r in words and len(r) >= 3 and r not in STEM_PLAIN and r not in CHANCE_PARTS}
     toks = set(re.findall(r"[a-z]+", FORM_PART.sub(" ", meaning.lower()))) - {word}
     for t in sorted(toks):
-        if any(t.startswith(r) for r in ROOTS.get(word, ())):
+        if any(_names_root(t, r) for r in ROOTS.get(word, ())):
             return t
         if t in STEM_PLAIN or len(t) < 3:
             continue
@@ -308,6 +340,11 @@ def root_named(word, meaning, words):
         hit = named & roots
         if hit:
             return sorted(hit)[0]
+        # A word of the meaning sharing a root or a compound part with this one ("aircraft" for
+        # "airplane", "honeybees" for "beehive", "alive" for "outlive", "peppermint" for "minty").
+        shared = real & ({s for s in stems(t, words, strict=True) if s in words} | compound_parts(t, words))
+        if shared:
+            return t
         # A word of the meaning built on this one, or the full form it is clipped from: it opens
         # or ends with the whole word ("professional", "popular", "alligator", "around").
         if len(word) >= 3 and word not in STEM_PLAIN and (
@@ -355,6 +392,28 @@ def dangling(dictionary):
     return out
 
 
+def sense_kind(sense):
+    """A sense's kind: a verb's opens with "To", a noun's with an article or the like, and an
+    adjective's or an adverb's with neither."""
+    sense = re.sub(r"^also ", "", sense.strip(), flags=re.IGNORECASE)
+    return "verb" if VERB_SENSE.match(sense) else "noun" if NOUN_SENSE.match(sense) else "other"
+
+
+def unmarked_senses(dictionary):
+    """Words whose meaning runs a verb sense on from a sense of another kind, or the other way,
+    without "also" ("delay=To make late; a wait", "row=A line of things; to move a boat"), the
+    form meanings aside: [word]."""
+    out = []
+    for w, m in sorted(dictionary.items()):
+        if is_form(m):
+            continue
+        ps = [p.strip() for p in m.split(";") if p.strip()]
+        if any(not b.lower().startswith("also ") and sense_kind(a) != sense_kind(b) and "verb" in (sense_kind(a), sense_kind(b))
+               for a, b in zip(ps, ps[1:])):
+            out.append(w)
+    return out
+
+
 # Synonym circles are pairs where one names the other in a sense of at most this many words.
 SYNONYM_WORDS = 4
 
@@ -373,4 +432,6 @@ def faults(vocab, dictionary):
     out += [f"{a!r} and {b!r} are defined by each other: {d[a]!r}, {d[b]!r}" for a, b in circles(d, vocab.form_base, SYNONYM_WORDS)]
     out += [f"the meaning of {w!r} ends on {e!r}: {d[w]!r}" for w, e in dangling(d)]
     out += [f"the meaning of {w!r} names its own root {r!r}, which gives the word away: {d[w]!r}" for w, r in own_stem(d)]
+    out += [f"the meaning of {w!r} runs a verb sense and a sense of another kind together without \"also\": {d[w]!r}"
+            for w in unmarked_senses(d)]
     return out

@@ -251,7 +251,8 @@ def english_measure(levels, vocab, dictionary):
             "senseless": englishrules.senseless_forms(dictionary, vocab), "swearing": swearing,
             "swearing_levels": swearing_levels, "shared_senses": englishrules.shared_senses(dictionary),
             "synonym_circles": englishrules.circles(dictionary, vocab.form_base, englishrules.SYNONYM_WORDS),
-            "dangling": englishrules.dangling(dictionary), "own_root": englishrules.own_stem(dictionary)}
+            "dangling": englishrules.dangling(dictionary), "own_root": englishrules.own_stem(dictionary),
+            "unmarked": englishrules.unmarked_senses(dictionary), "form_gaps": englishrules.form_gaps(dictionary)}
 
 
 def percent(part, whole):
@@ -310,7 +311,8 @@ def report(lang, r):
         print(f"  swearing past {SHIPPED}: {sum(e['swearing'].values())} words in {e['swearing_levels']} levels"
               f"{': ' + top(e['swearing']) if e['swearing'] else ''}")
         print(f"  meanings word for word a sense of another word's: {len(e['shared_senses'])}; synonym circles: "
-              f"{len(e['synonym_circles'])}; dangling endings: {len(e['dangling'])}; naming their own root: {len(e['own_root'])}")
+              f"{len(e['synonym_circles'])}; dangling endings: {len(e['dangling'])}; naming their own root: {len(e['own_root'])}; "
+              f"senses run together without \"also\": {len(e['unmarked'])}; forms whose base lacks the sense: {len(e['form_gaps'])}")
 
 
 def write_findings(folder, lang, r):
@@ -353,6 +355,10 @@ def write_findings(folder, lang, r):
         put("synonym-circles", "pairs defined by each other", [f"{a}={d[a]}\n{b}={d[b]}\n" for a, b in e["synonym_circles"]])
         put("dangling", "meanings ending on a word that points back or on", [f"{w}={d[w]}" for w, _ in e["dangling"]])
         put("own-root", "meanings naming the root their word is built from", [f"{w}={d[w]}" for w, _ in e["own_root"]])
+        put("unmarked-senses", "meanings running a verb sense and another kind together without also",
+            [f"{w}={d[w]}" for w in e["unmarked"]])
+        put("form-gaps", "form senses whose base's meaning lacks the sense they name: form, base, missing sense",
+            [f"{w}={d[w]} | {b}={d.get(b)} | {need}" for w, b, need in e["form_gaps"]])
         put("third-for-plural", "third persons a player reads as plurals", [f"{w}={d[w]}" for w in e["plural_meant"]])
         put("senseless-forms", "third persons whose base's meaning names no verb", [f"{w}={d[w]}" for w, _ in e["senseless"]])
 

@@ -225,6 +225,11 @@ class EnglishMeaningRules(unittest.TestCase):
                  "cook": "To prepare food; also someone who prepares meals", "cooks": "Plural of cook; also its third person singular as a verb"}
         self.assertEqual(englishrules.form_gaps(sound), [])
 
+    def test_senses_of_different_kinds_are_parted_by_also(self):
+        self.assertEqual(englishrules.unmarked_senses({"delay": "To make late; a wait", "row": "A line of things; to paddle",
+                                                       "bait": "Food on a hook; also to put food on a hook; to tease",
+                                                       "hither": "Toward this place, in old use"}), ["delay", "row"])
+
     def test_a_plural_only_where_the_meaning_names_the_noun(self):
         inflector = Inflector({"hit", "hits", "hitting", "olive", "olives"})
         self.assertEqual(inflector.forms("hit", "To strike with the hand").get("hits"), "Third person singular of hit")
