@@ -226,9 +226,10 @@ class Inflector:
         if is_noun:
             # WordNet's exceptions also map "crying" to cry: no plural ends in "ing".
             plurals = [p for p in self.exc["noun"].get(base) or [] if not p.endswith("ing")]
-            # A classical plural ("formulae", "pease", "soli") beside the regular one the
-            # American reader uses ("formulas", "peas", "solos").
-            if not plurals or all(p not in self.real or p in self.rare or p.endswith("ae") for p in plurals):
+            # A classical plural ("formulae", "pease", "soli", "stadia") beside the regular one the
+            # American reader uses ("formulas", "peas", "solos", "stadiums"); "cola" is no plural
+            # of colon a player means.
+            if not plurals or all(p not in self.real or p in self.rare or p.endswith(("ae", "a")) for p in plurals):
                 plurals.append(self._s_form(base))
             # WordNet finds "women" by a rule of its own, not in its lists.
             if base.endswith("man") and base[:-3] + "men" in self.real:

@@ -191,13 +191,17 @@ LIFTABLE = ("english-words", "american-words", "variant_1-words", "variant_2-wor
 
 def scowl_entries():
     """Every word SCOWL lists at any size in the LIFTABLE lists: a word a reader lifts above the
-    floor must be one of them."""
+    floor must be one of them. An accented entry counts as the plain letters a ring spells it
+    with ("café" as "cafe")."""
     words = set()
     for name in os.listdir(SCOWL):
         kind, _, size = name.rpartition(".")
         if kind in LIFTABLE and size.isdigit():
             with open(os.path.join(SCOWL, name), encoding="utf-8", errors="replace") as f:
-                words.update(w.strip() for w in f if EN_LETTERS.match(w.strip()))
+                for line in f:
+                    w = "".join(c for c in unicodedata.normalize("NFD", line.strip()) if not unicodedata.combining(c))
+                    if EN_LETTERS.match(w):
+                        words.add(w)
     return words
 
 
