@@ -6,9 +6,14 @@ and measure.py (counts, also of another checkout's dictionary and levels):
   X" where WordNet lists a noun for it, unless words/forms_en.txt reads it otherwise;
 - a form names only a sense its base's meaning gives ("loafs" beside "loaf=Bread ...", "hits"
   beside "hit=To strike", "lied" beside a lie that is no verb);
-- no meaning is word for word a sense of another word's meaning ("scarf" and "tie");
+- no sense of a meaning is word for word a sense of another word's ("scarf" and "tie", "canoe"
+  and "kayak" both "also to travel in one"), the generated form senses aside;
+- no bare meaning is word for word the opening of another word's sense before its comma, which
+  it fits as well ("thee=An old word for you" beside "thou=An old word for you, as the subject");
 - no two words are defined by each other ("ready=Prepared", "prepare=To get ready");
-- no meaning ends on a dangling word ("also to risk money so", "to take things away from");
+- no meaning ends on a dangling word ("also to risk money so", "to take things away from"), nor
+  a verb sense on a preposition whose object it leaves out ("to form an edge around" aside, as
+  "around" also ends phrasal verbs: "to be frightened of", "to take the stones out of");
 - no meaning runs a verb sense and a sense of another kind together without "also" ("delay=To
   make late; a wait");
 - no meaning names the root its word is built from, which gives the word away, the meaning being
@@ -30,6 +35,10 @@ DANGLING = set("""so such thus this these those the a an and or but""".split())
 # take things away from").
 PREPOSITIONS = set("""to of from with at by into onto about""".split())
 VAGUE = set("""things something someone stuff""".split())
+# Prepositions no phrasal verb ends on ("to give up", "to set off" end on particles): a verb sense
+# ending on one leaves its object out ("to be frightened of", "to pay for").
+BARE = set("""of to from with at by into onto for against upon toward towards across through without
+    among between than unto""".split())
 # Words too plain to make a circle of two meanings ("holy=...; having to do with God").
 PLAIN = set("""have be do make get go one thing way""".split())
 # Endings of a word inside a meaning that make it a form of another word ("prepared", "usually"),
@@ -160,22 +169,36 @@ def form_gaps(dictionary):
     return out
 
 
+def own_parts(meaning):
+    """A meaning's senses as parts() gives them, the senses naming a form or a spelling aside
+    ("plural of lot", "its third person singular as a verb")."""
+    return [p for p in parts(meaning) if not FORM_SENSE.match(p) and not is_form(p[:1].upper() + p[1:])]
+
+
 def shared_senses(dictionary):
-    """Words whose whole meaning is word for word a sense of another word's meaning (the form
-    meanings aside): [(word, other)]."""
-    own = {w: m for w, m in dictionary.items() if not is_form(m)}
+    """Pairs of words with a sense word for word the same (the generated form senses aside):
+    sorted [(word, other)], each pair once."""
     by_part = {}
-    for w, m in own.items():
-        for p in parts(m):
+    for w, m in dictionary.items():
+        for p in own_parts(m):
             by_part.setdefault(p, set()).add(w)
+    return sorted({(a, b) for ws in by_part.values() for a in ws for b in ws if a < b})
+
+
+def bare_openings(dictionary):
+    """Words whose meaning, one sense of three words or more, is word for word the opening of
+    another word's sense before its comma, so it fits that word as well ("thee=An old word for
+    you", "thou=An old word for you, as the subject of a sentence"): [(word, other)]."""
+    heads = {}
+    for w, m in dictionary.items():
+        for p in own_parts(m):
+            if "," in p:
+                heads.setdefault(p.split(",")[0].strip(), set()).add(w)
     out = []
-    for w, m in sorted(own.items()):
-        whole = parts(m)
-        if len(whole) != 1:
-            continue
-        for other in sorted(by_part.get(whole[0], ()) - {w}):
-            if len(parts(own[other])) > 1:
-                out.append((w, other))
+    for w, m in sorted(dictionary.items()):
+        whole = own_parts(m)
+        if len(parts(m)) == 1 and len(whole) == 1 and len(whole[0].split()) >= 3:
+            out += [(w, o) for o in sorted(heads.get(whole[0], set()) - {w})]
     return out
 
 
@@ -380,13 +403,14 @@ def own_stem(dictionary):
 
 def dangling(dictionary):
     """Words whose meaning, or a sense of it, ends on a word that points back or on, or a verb
-    sense on a preposition after a vague object: [(word, ending)]."""
+    sense on a preposition whose object it leaves out: [(word, ending)]."""
     out = []
     for w, m in sorted(dictionary.items()):
         for p in m.split(";"):
             toks = [t.strip(".,:!?\"'").lower() for t in p.split()]
-            if len(toks) > 1 and (toks[-1] in DANGLING or (toks[-1] in PREPOSITIONS and VERB_SENSE.match(p.strip())
-                                                   and VAGUE & set(toks[1:-1]))):
+            verb = VERB_SENSE.match(re.sub(r"^also ", "", p.strip(), flags=re.IGNORECASE))
+            if len(toks) > 1 and (toks[-1] in DANGLING or (verb and (toks[-1] in BARE or (toks[-1] in PREPOSITIONS
+                                                                                         and VAGUE & set(toks[1:-1]))))):
                 out.append((w, toks[-1]))
                 break
     return out
@@ -428,7 +452,9 @@ def faults(vocab, dictionary):
     out += [f"{w!r} is a third person of {b!r}, whose meaning names no verb" for w, b in senseless_forms(d, vocab)]
     out += [f"{w!r} names a form of {b!r}, whose meaning gives no {need} sense: {d[w]!r}, {d[b]!r}"
             for w, b, need in form_gaps(d)]
-    out += [f"the meaning of {w!r} is word for word a sense of {o!r}'s: {d[w]!r}" for w, o in shared_senses(d)]
+    out += [f"{w!r} and {o!r} share a sense word for word: {d[w]!r}, {d[o]!r}" for w, o in shared_senses(d)]
+    out += [f"the meaning of {w!r} is word for word the opening of a sense of {o!r}'s, which it fits as well: "
+            f"{d[w]!r}, {d[o]!r}" for w, o in bare_openings(d)]
     out += [f"{a!r} and {b!r} are defined by each other: {d[a]!r}, {d[b]!r}" for a, b in circles(d, vocab.form_base, SYNONYM_WORDS)]
     out += [f"the meaning of {w!r} ends on {e!r}: {d[w]!r}" for w, e in dangling(d)]
     out += [f"the meaning of {w!r} names its own root {r!r}, which gives the word away: {d[w]!r}" for w, r in own_stem(d)]

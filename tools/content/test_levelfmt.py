@@ -199,6 +199,23 @@ class EnglishMeaningRules(unittest.TestCase):
         self.assertEqual(englishrules.senseless_forms(broken), [("loafs", "loaf")])
         self.assertEqual([w for w, _ in englishrules.own_stem(broken)], ["booklet", "unkind"])
 
+    def test_a_sense_shared_a_bare_opening_or_a_left_out_object_is_found(self):
+        # Form senses are shared by design; a phrasal verb's particle leaves nothing out.
+        sound = {"hooks": "Plural of hook; also its third person singular as a verb", "hook": "A bent piece of metal; also to catch",
+                 "ties": "Plural of tie; also its third person singular as a verb", "tie": "A knotted strip; also to fasten a knot",
+                 "quit": "To give up; also to leave a job", "thou": "An old word for you, as the subject of a sentence",
+                 "thee": "An old word for you, as the object of a verb", "depart": "To set off", "seek": "To try to find"}
+        self.assertEqual(englishrules.shared_senses(sound), [])
+        self.assertEqual(englishrules.bare_openings(sound), [])
+        self.assertEqual(englishrules.dangling(sound), [])
+        broken = {"canoe": "A boat open on top; also to travel in one", "kayak": "A boat with a covered top; also to travel in one",
+                  "spot": "A small mark; also to notice", "observe": "To watch closely; also to notice",
+                  "thee": "An old word for you", "thou": "An old word for you, as the subject of a sentence",
+                  "fear": "Alarm at danger; also to be frightened of", "fund": "Money saved; also to pay for"}
+        self.assertEqual(englishrules.shared_senses(broken), [("canoe", "kayak"), ("observe", "spot")])
+        self.assertEqual(englishrules.bare_openings(broken), [("thee", "thou")])
+        self.assertEqual(englishrules.dangling(broken), [("fear", "of"), ("fund", "for")])
+
     def test_a_root_is_found_through_affixes_clippings_compounds_and_the_roots_list(self):
         words = {"shore": "The land along the edge of water", "ice": "Frozen water", "lemon": "A sour yellow fruit",
                  "snow": "Soft white flakes", "ball": "A round object used in games", "hand": "The end part of the arm"}

@@ -286,6 +286,24 @@ std::vector<std::string> senses(const std::string& meaning) {
     return out;
 }
 
+// A sense, as senses() gives it, that names a form or a spelling ("plural of lot", "its third
+// person singular as a verb"): the generated form senses are shared by design.
+bool isFormSense(std::string sense) {
+    for (const char* article : {"its ", "the "}) {
+        if (sense.starts_with(article)) sense = sense.substr(std::string(article).size());
+    }
+    if (sense.starts_with("another spelling of ")) return true;
+    for (const char* opening : {"plural", "third person singular", "past tense", "past participle", "present participle", "comparative",
+                                "superlative"}) {
+        const std::string form = opening;
+        if (sense.starts_with(form) && (sense.substr(form.size()).starts_with(" of ") || sense.substr(form.size()).starts_with(" as a verb") ||
+                                        sense.substr(form.size()).starts_with(" and "))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The letter runs of a text, lower case.
 std::vector<std::string> letterRuns(const std::string& text) {
     std::vector<std::string> out;
@@ -367,17 +385,17 @@ std::vector<std::string> checkEnglishMeanings(const Korvalin::Common::WordDescri
         all.emplace(word.toString(), meaning);
         if (!isEnglishForm(meaning)) own.emplace(word.toString(), meaning);
     }
-    // Word for word a sense of another word's meaning.
+    // A sense word for word the same as another word's, the form senses aside.
     std::map<std::string, std::set<std::string>> bySense;
-    for (const auto& [word, meaning] : own) {
-        for (const auto& sense : senses(meaning)) bySense[sense].insert(word);
+    for (const auto& [word, meaning] : all) {
+        for (const auto& sense : senses(meaning)) {
+            if (!isFormSense(sense)) bySense[sense].insert(word);
+        }
     }
-    for (const auto& [word, meaning] : own) {
-        const auto whole = senses(meaning);
-        if (whole.size() != 1) continue;
-        for (const auto& other : bySense[whole[0]]) {
-            if (other != word && senses(own[other]).size() > 1) {
-                faults.push_back(tag + ": the meaning of " + quote(word) + " is word for word a sense of " + quote(other) + "'s");
+    for (const auto& [sense, words] : bySense) {
+        for (auto a = words.begin(); a != words.end(); ++a) {
+            for (auto b = std::next(a); b != words.end(); ++b) {
+                faults.push_back(tag + ": " + quote(*a) + " and " + quote(*b) + " share the sense " + quote(sense) + " word for word");
             }
         }
     }
@@ -409,6 +427,10 @@ std::vector<std::string> checkEnglishMeanings(const Korvalin::Common::WordDescri
     }
     // Dangling endings.
     static const std::set<std::string> pointing{"so", "such", "thus", "this", "these", "those", "the", "a", "an", "and", "or", "but"};
+    // No phrasal verb ends on these ("to give up" ends on a particle): a verb sense ending on one
+    // leaves its object out ("to be frightened of").
+    static const std::set<std::string> bare{"of", "to", "from", "with", "at", "by", "into", "onto", "for", "against", "upon", "toward",
+                                            "towards", "across", "through", "without", "among", "between", "than", "unto"};
     for (const auto& [word, meaning] : all) {
         for (const auto& sense : senses(meaning)) {
             std::vector<std::string> tokens;
@@ -423,7 +445,7 @@ std::vector<std::string> checkEnglishMeanings(const Korvalin::Common::WordDescri
                     token += c;
                 }
             }
-            if (tokens.size() > 1 && pointing.contains(tokens.back())) {
+            if (tokens.size() > 1 && (pointing.contains(tokens.back()) || (sense.starts_with("to ") && bare.contains(tokens.back())))) {
                 faults.push_back(tag + ": the meaning of " + quote(word) + " ends on " + quote(tokens.back()));
                 break;
             }

@@ -31,10 +31,11 @@ std::vector<std::string> checkMeaningTexts(const Korvalin::Common::WordDescripti
                                            const std::string& tag);
 
 // The English meanings a reader sends back, as far as the dictionary alone shows them (form
-// meanings, "Plural of ..." and "Another spelling of ...", aside): a meaning word for word a
-// sense of another word's; two words each named by the other's meaning where one names the
-// other in a sense of at most four words ("ready=Prepared", "prepare=To get ready"); a sense
-// ending on a word that points back or on ("also to risk money so"); a bare "Third person
+// meanings, "Plural of ..." and "Another spelling of ...", aside): a sense word for word a
+// sense of another word's, the form senses aside; two words each named by the other's meaning
+// where one names the other in a sense of at most four words ("ready=Prepared", "prepare=To
+// get ready"); a sense ending on a word that points back or on ("also to risk money so"), or a
+// verb sense on a preposition whose object it leaves out ("to be frightened of"); a bare "Third person
 // singular of X" where X's meaning names no verb ("loafs" beside "loaf=Bread ..."), or names a
 // noun while `formRules` (the word list of how an "-s" form reads) has no word on X; a form
 // sense whose base's meaning lacks the sense it needs (a plural a noun's, opening with an

@@ -239,14 +239,19 @@ TEST(ContentRules, EnglishMeaningsNameWhatAPlayerMeans) {
                               "cook=To prepare food; also someone who prepares meals\ncooks=Plural of cook; also its third person singular as a verb\n"
                               "gray=Colored between black and white\ngrey=Another spelling of gray\ngreyer=Comparative of grey\n"
                               "appall=To shock\nappal=Another spelling of appall\nappals=Third person singular of appal\n"
-                              "been=Past participle of be\n";
+                              "been=Past participle of be\n"
+                              "hooks=Plural of hook; also its third person singular as a verb\nhook=A bent piece of metal; also to catch\n"
+                              "quit=To give up; also to leave a job\ndepart=To set off\n";
     EXPECT_TRUE(check(fine).empty()) << ::testing::PrintToString(check(fine));
     const struct {
         std::string text;
         std::string fault;
     } cases[] = {
         {"scarf=A strip of cloth worn around the neck\ntie=A strip of cloth worn around the neck; to fasten\n",
-         "the meaning of \"scarf\" is word for word a sense of \"tie\"'s"},
+         "\"scarf\" and \"tie\" share the sense \"a strip of cloth worn around the neck\" word for word"},
+        {"canoe=A boat open on top; also to travel in one\nkayak=A boat with a covered top; also to travel in one\n",
+         "\"canoe\" and \"kayak\" share the sense \"to travel in one\" word for word"},
+        {"fear=Alarm at danger; also to be frightened of\n", "the meaning of \"fear\" ends on \"of\""},
         {"ready=Prepared\nprepare=To get ready for a trip\n", "\"prepare\" and \"ready\" are defined by each other"},
         {"bet=Money risked on a game; also to risk money so\n", "the meaning of \"bet\" ends on \"so\""},
         {"loaf=Bread baked in one piece\nloafs=Third person singular of loaf\n", "\"loafs\" is a third person of \"loaf\""},
