@@ -16,6 +16,7 @@ from generate import (DAILY_WORDS, GAP, MAX_RING, MAX_WORDS, PER_WINDOW, RES, RI
                       SHIPPED, TOTALS, WINDOW, LetterIndex, fnv1a64, level_path, read_manifest, ring_key,
                       shipped_form, too_alike)
 from measure import BLOCK, NEIGHBOURS, hidden_curve, meaning_faults  # noqa: E402
+import englishrules  # noqa: E402
 from layout import MAX_HEIGHT, MAX_WIDTH  # noqa: E402
 from levelfmt import Level, check_level, composable  # noqa: E402
 from wordlists import WORDS_DIR, Vocabulary, fold_ru, owed_en  # noqa: E402
@@ -431,6 +432,9 @@ def main():
         levels = check_levels(lang, vocab)
         all_levels[lang] = levels
         dictionary = check_dictionary(lang, levels)
+        if lang == "EN":
+            for f in englishrules.faults(vocab, dictionary):
+                fault(f"Dictionaries/EN: {f}")
         check_daily(lang, vocab)
         check_tournament(lang, levels)
         cross = {w[0] for l in levels for w in l.words}

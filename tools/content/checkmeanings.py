@@ -6,7 +6,7 @@ whose meaning names it back, is no Russian clause opening "Когда", American
 usage: checkmeanings.py EN|RU FILE [--fix]   (--fix: mended meanings of words already in the list)"""
 import os,re,sys,unicodedata
 sys.path.insert(0,os.path.dirname(os.path.abspath(__file__)))
-from measure import same_word, tokens  # noqa: E402
+from measure import FORM_PART, same_word, tokens  # noqa: E402
 lang,path=sys.argv[1],sys.argv[2]; fix='--fix' in sys.argv
 def nfc(s): return unicodedata.normalize('NFC',s)
 def fold(w): return nfc(w).lower().replace('ё','е')
@@ -26,7 +26,7 @@ if lang=='EN':
     # Words a reader lifted above SCOWL's size 35 (words/lifted_en.txt) count as system words.
     lifted=os.path.join(words_dir,'lifted_en.txt')
     if os.path.exists(lifted):
-        dic|={w for l in open(lifted,encoding='utf-8') if not l.startswith('#') for w in l.split() if w in big}
+        dic|={w for l in open(lifted,encoding='utf-8') if not l.startswith('#') for w in l.split()}
     letters=re.compile(r'^[a-z]+$')
 else:
     dic=set()
@@ -59,7 +59,9 @@ for i,l in enumerate(open(path,encoding='utf-8'),1):
     if m.endswith('.'): err(i,f'{w}: no full stop at the end')
     form=re.match(r'^(Plural|Past tense and past participle|Past tense|Past participle|Present participle|Comparative|Superlative|Third person singular) of ([a-z]+)$',m) if lang=='EN' else None
     if form and form.group(2)==w: err(i,f'{w}: a form meaning names a different base word')
-    toks=[] if form else re.findall(r'[a-zа-яё]+',m.lower())
+    # A form or spelling named inside the meaning ("also third person singular of pant") is no use of the stem.
+    bare=FORM_PART.sub(' ',m) if lang=='EN' else m
+    toks=[] if form else re.findall(r'[a-zа-яё]+',bare.lower())
     if lang=='RU' and m.startswith('Когда'): err(i,f'{w}: a clause, not a noun phrase as a dictionary writes it')
     if not form:
         key=m.strip().rstrip('.').lower()
@@ -73,7 +75,7 @@ for i,l in enumerate(open(path,encoding='utf-8'),1):
         if t2==w or (len(w)>4 and t2.startswith(stem)):
             err(i,f'{w}: the meaning uses the word itself ({t})'); break
     else:
-        if any(same_word(t,w,lang) for t in tokens(m,lang) if not form): err(i,f'{w}: the meaning uses the word or its stem')
+        if any(same_word(t,w,lang) for t in tokens(bare,lang) if not form): err(i,f'{w}: the meaning uses the word or its stem')
     if lang=='EN':
         for t in re.findall(r"[A-Za-z]+",m):
             if t.lower() not in big and t not in big:

@@ -5,6 +5,7 @@ and the level manifest. Shipped levels are kept as they are: only missing levels
 import argparse
 import os
 import random
+import re
 import statistics
 import sys
 import time
@@ -15,6 +16,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from layout import lay_out, to_level_words  # noqa: E402
 from levelfmt import Level, check_level, composable  # noqa: E402
+from morphology import TEMPLATES  # noqa: E402
 from wordlists import WORDS_DIR, Vocabulary, fold_ru, owed_en, read_words  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -336,6 +338,9 @@ def main():
     ap.add_argument("--renew", action="store_true",
                     help=f"make the levels past {SHIPPED} again from the word lists and the words appended to "
                          f"levels 1-{SHIPPED} again from their shipped forms (only while those have not shipped)")
+    ap.add_argument("--mark-shipped", action="store_true",
+                    help=f"take levels 1-{SHIPPED} as they are now for the form they shipped in, once a release "
+                         f"has shipped them grown: saves then name their appended words too")
     args = ap.parse_args()
     manifest = read_manifest()
     try:
@@ -366,14 +371,16 @@ def make_language(lang, args, manifest):
                 raise SystemExit(f"{path} differs from its manifest hash: shipped levels never change")
             level = Level.parse(data.decode("utf-8"))
             if n <= SHIPPED:
-                if old_count is None:
+                if old_count is None or args.mark_shipped:
+                    # A release shipped the level as it is: its hidden words keep their places.
                     old_count, old_hash = len(level.hidden), f"{fnv1a64(data):016x}"
                 if f"{fnv1a64(shipped_form(level, old_count).text().encode('utf-8')):016x}" != old_hash:
                     raise SystemExit(f"{path}: its ring, grid or first {old_count} hidden words changed since it shipped")
                 level = grow_shipped(maker, level, old_count, args.renew)
-                data = level.text().encode("utf-8")
-                if len(level.hidden) > old_count:
-                    grown += 1
+                grown += len(level.hidden) > old_count
+                # Renewed, a level may lose words appended before: the file follows either way.
+                if level.text().encode("utf-8") != data:
+                    data = level.text().encode("utf-8")
                     with open(path, "wb") as f:
                         f.write(data)
                 manifest[(lang, n)] = (f"{fnv1a64(data):016x}", old_count, old_hash)
@@ -428,6 +435,10 @@ def write_tournament(lang, levels):
         f.write("\n".join(lines) + "\n")
 
 
+# The base word a form meaning names: "Plural of ox, a large bull ..." names "ox".
+FORM_BASE = re.compile(r"^(?:" + "|".join(re.escape(t.split("{}")[0]) for t in TEMPLATES) + r"|Another spelling of )([a-z]+)")
+
+
 def write_dictionary(lang, vocab, levels):
     """Every vocabulary word and every other word of a level, crossword or hidden, with its line.
     Returns the hidden words of shipped levels that have no meaning yet."""
@@ -441,6 +452,16 @@ def write_dictionary(lang, vocab, levels):
     for w in crossword | hidden:
         if w not in lines and vocab.meaning(w) is not None:
             lines[w] = vocab.meaning(w)
+    # A form or a spelling sends the player to its base ("oxen=Plural of ox, ...", "appals=Third
+    # person singular of appal", "appal=Another spelling of appall"), so the base has its line too,
+    # and the base's base.
+    todo = list(lines.values())
+    while todo:
+        named = FORM_BASE.match(todo.pop())
+        base = named.group(1) if named else None
+        if base and base not in lines and vocab.meaning(base) is not None and base not in vocab.outright:
+            lines[base] = vocab.meaning(base)
+            todo.append(lines[base])
     path = os.path.join(RES, "Dictionaries", lang, f"{lang}.txt")
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8", newline="\n") as f:

@@ -45,7 +45,11 @@ CLAUSES = ("Когда", "Если", "То, что", "Где")
 # Endings after a short Russian word's stem that make a token the same word ("шутками").
 RU_ENDINGS = set("а у ом е ы ов ам ами ах и ей ю ой ою я ка ки ку кой ками ок ик ник ный ной ная ное ные ить ать "
                  "ство очка ечка ишка ёнок онок ливый ной".split())
-FORM = re.compile(r"^(?:" + "|".join(re.escape(t.split("{}")[0]) for t in TEMPLATES) + r")")
+# An English meaning naming another word's form or spelling ("Plural of ...", "Another spelling
+# of ..."), and such a naming inside a meaning ("Trousers; also third person singular of pant").
+FORM = re.compile(r"^(?:" + "|".join(re.escape(t.split("{}")[0]) for t in TEMPLATES) + r"|Another spelling of )")
+FORM_PART = re.compile(r"(?:" + "|".join(re.escape(t.split("{}")[0].lower()) for t in TEMPLATES)
+                       + r"|another spelling of )[a-z]+", re.IGNORECASE)
 
 
 def read_levels(resources, lang):
@@ -98,7 +102,7 @@ def meaning_faults(lang, dictionary):
     for w, m in own.items():
         groups[m.strip().rstrip(".").lower()].append(w)
     shared = sorted((sorted(ws) for ws in groups.values() if len(ws) > 1), key=lambda ws: ws[0])
-    toks = {w: set(tokens(m, lang)) for w, m in own.items()}
+    toks = {w: set(tokens(FORM_PART.sub(" ", m) if lang == "EN" else m, lang)) for w, m in own.items()}
     mentions = {w: {t for t in ts if t != w and t in own} for w, ts in toks.items()}
     circular = sorted({tuple(sorted((a, b))) for a, bs in mentions.items() for b in bs if a in mentions.get(b, ())})
     stem = sorted(w for w, ts in toks.items() if any(same_word(t, w, lang) for t in ts))
@@ -193,13 +197,62 @@ def measure(lang, levels, vocab, dictionary):
     shared, circular, stem, clauses = meaning_faults(lang, dictionary)
     median, worst = hidden_curve(levels)
     unmet = sorted(w for w in owed - accepted if w not in vocab.outright)
-    return {"levels": len(levels), "new": max(0, len(levels) - SHIPPED), "counts": m, "spread": spread,
+    english = english_measure(levels, vocab, dictionary) if lang == "EN" else None
+    return {"english": english, "levels": len(levels), "new": max(0, len(levels) - SHIPPED), "counts": m, "spread": spread,
             "missing": missing, "refused_words": refused_words, "slot_words": slot_words, "dims": dims,
             "shared": shared, "circular": circular, "stem": stem, "clauses": clauses,
             "median": median, "worst": worst, "dictionary": dictionary, "unmet": unmet,
             "common_rare": vocab.common_rare, "extra_kind":
             "Russian nouns of hunspell-ru the rings spell that no list names" if lang == "RU" else
             "common words refused for lack of a meaning"}
+
+
+def english_measure(levels, vocab, dictionary):
+    """The English figures the word lists' rules on forms, spellings, swearing and meanings give:
+    refusals by the list that accepts the word, lifted words and forms refused, third persons a
+    player reads as plurals, forms whose base names no such sense, swearing past 300, and the
+    meaning faults englishrules finds."""
+    import englishrules
+    accepted = set(vocab.hidden)
+    index = LetterIndex(accepted)
+    lifted_bases = vocab.lifted & vocab.bases
+
+    def deciding_list(w):
+        if vocab.owed(w):
+            return "SCOWL 10/20"
+        if w in vocab.lifted or vocab.form_base.get(w) in lifted_bases:
+            return "lifted_en.txt and its forms"
+        if w in vocab.carried:
+            return "forms up to SCOWL 60"
+        return "SCOWL 35"
+
+    by_list, lifted_refused, swearing = Counter(), Counter(), Counter()
+    refusing_levels = set()
+    for n, level in enumerate(levels, start=1):
+        shown = {w[0] for w in level.words} | set(level.hidden)
+        refused = {w for w in index.spelled_by(level.letters)} - shown
+        kinds = {deciding_list(w) for w in refused}
+        for k in kinds:
+            by_list[k] += 1
+        if refused:
+            refusing_levels.add(n)
+        for w in refused:
+            if deciding_list(w) == "lifted_en.txt and its forms":
+                lifted_refused[w] += 1
+        if n > SHIPPED:
+            for w in shown:
+                if vocab.family.get(w) == "swearing":
+                    swearing[w] += 1
+    swearing_levels = sum(1 for n, level in enumerate(levels, start=1) if n > SHIPPED and any(
+        vocab.family.get(w) == "swearing" for w in {x[0] for x in level.words} | set(level.hidden)))
+    return {"by_list": by_list, "refusing_levels": len(refusing_levels), "lifted_refused": lifted_refused,
+            "lifted_gaps": englishrules.lifted_gaps(vocab), "plural_meant": englishrules.plural_meant(dictionary, vocab),
+            "third_for_plural": englishrules.third_for_plural(vocab),
+            "senseless": englishrules.senseless_forms(dictionary, vocab), "swearing": swearing,
+            "swearing_levels": swearing_levels, "shared_senses": englishrules.shared_senses(dictionary),
+            "synonym_circles": englishrules.circles(dictionary, vocab.form_base, englishrules.SYNONYM_WORDS),
+            "dangling": englishrules.dangling(dictionary), "own_root": englishrules.own_stem(dictionary),
+            "unmarked": englishrules.unmarked_senses(dictionary), "form_gaps": englishrules.form_gaps(dictionary)}
 
 
 def percent(part, whole):
@@ -244,6 +297,22 @@ def report(lang, r):
               f"({worst[0]:.2f} x)")
     print(f"  reusing an earlier level's ring: {c['reused']}, with at least half the same words: {c['alike']}")
     print(f"  levels with at most 2 hidden words: {c['few_hidden']} ({percent(c['few_hidden'], new)})")
+    e = r["english"]
+    if e:
+        print(f"  levels refusing a word today's lists accept: {e['refusing_levels']}; by the list that accepts it: "
+              + "; ".join(f"{k} {v}" for k, v in sorted(e["by_list"].items())))
+        print(f"  lifted words and their forms refused: {len(e['lifted_refused'])} words in "
+              f"{sum(e['lifted_refused'].values())} level refusals{': ' + top(e['lifted_refused']) if e['lifted_refused'] else ''}; "
+              f"lifted words without their forms in the lists: {len(e['lifted_gaps'])}")
+        print(f"  third persons a player reads as plurals: {len(e['plural_meant'])}{': ' + ' '.join(e['plural_meant'][:12]) if e['plural_meant'] else ''}; "
+              f"undecided in the lists: {len(e['third_for_plural'])}")
+        print(f"  third persons whose base's meaning names no verb: {len(e['senseless'])}"
+              f"{': ' + ' '.join(w for w, _ in e['senseless'][:12]) if e['senseless'] else ''}")
+        print(f"  swearing past {SHIPPED}: {sum(e['swearing'].values())} words in {e['swearing_levels']} levels"
+              f"{': ' + top(e['swearing']) if e['swearing'] else ''}")
+        print(f"  meanings word for word a sense of another word's: {len(e['shared_senses'])}; synonym circles: "
+              f"{len(e['synonym_circles'])}; dangling endings: {len(e['dangling'])}; naming their own root: {len(e['own_root'])}; "
+              f"senses run together without \"also\": {len(e['unmarked'])}; forms whose base lacks the sense: {len(e['form_gaps'])}")
 
 
 def write_findings(folder, lang, r):
@@ -279,6 +348,19 @@ def write_findings(folder, lang, r):
         for w, k in r["slot_words"][kind].most_common():
             slots.append(f"{w} {k} {kind}")
     put("slot-faults", "crossword words past 300 that a grid should not take: word, slots, why", slots)
+    e = r["english"]
+    if e:
+        put("shared-senses", "words whose whole meaning is word for word a sense of another word's",
+            [f"{w}={d[w]}\n{o}={d[o]}\n" for w, o in e["shared_senses"]])
+        put("synonym-circles", "pairs defined by each other", [f"{a}={d[a]}\n{b}={d[b]}\n" for a, b in e["synonym_circles"]])
+        put("dangling", "meanings ending on a word that points back or on", [f"{w}={d[w]}" for w, _ in e["dangling"]])
+        put("own-root", "meanings naming the root their word is built from", [f"{w}={d[w]}" for w, _ in e["own_root"]])
+        put("unmarked-senses", "meanings running a verb sense and another kind together without also",
+            [f"{w}={d[w]}" for w in e["unmarked"]])
+        put("form-gaps", "form senses whose base's meaning lacks the sense they name: form, base, missing sense",
+            [f"{w}={d[w]} | {b}={d.get(b)} | {need}" for w, b, need in e["form_gaps"]])
+        put("third-for-plural", "third persons a player reads as plurals", [f"{w}={d[w]}" for w in e["plural_meant"]])
+        put("senseless-forms", "third persons whose base's meaning names no verb", [f"{w}={d[w]}" for w, _ in e["senseless"]])
 
 
 def sample(lang, levels, meanings, count, seed=None):

@@ -42,7 +42,7 @@ IRREGULAR = {
     "give": ("gave", "given"), "go": ("went", "gone"), "grind": ("ground", "ground"), "grow": ("grew", "grown"),
     "hang": ("hung", "hung"), "have": ("had", "had"), "hear": ("heard", "heard"), "hide": ("hid", "hidden"),
     "hit": ("hit", "hit"), "hold": ("held", "held"), "hurt": ("hurt", "hurt"), "keep": ("kept", "kept"),
-    "kneel": ("knelt", "knelt"), "knit": ("knit knitted", "knit knitted"), "know": ("knew", "known"),
+    "kneel": ("knelt kneeled", "knelt kneeled"), "knit": ("knit knitted", "knit knitted"), "know": ("knew", "known"),
     "lay": ("laid", "laid"), "lead": ("led", "led"), "leave": ("left", "left"), "lend": ("lent", "lent"),
     "let": ("let", "let"), "lie": ("lay", "lain"), "light": ("lit lighted", "lit lighted"),
     "lose": ("lost", "lost"), "make": ("made", "made"), "mean": ("meant", "meant"), "meet": ("met", "met"),
@@ -57,7 +57,7 @@ IRREGULAR = {
     "shed": ("shed", "shed"), "shine": ("shone", "shone"), "shoot": ("shot", "shot"), "show": ("showed", "shown"),
     "shrink": ("shrank", "shrunk"), "shut": ("shut", "shut"), "sing": ("sang", "sung"), "sink": ("sank", "sunk"),
     "sit": ("sat", "sat"), "sleep": ("slept", "slept"), "slide": ("slid", "slid"), "sling": ("slung", "slung"),
-    "slit": ("slit", "slit"), "sow": ("sowed", "sown sowed"), "speak": ("spoke", "spoken"),
+    "slit": ("slit", "slit"), "sneak": ("sneaked snuck", "sneaked snuck"), "sow": ("sowed", "sown sowed"), "speak": ("spoke", "spoken"),
     "speed": ("sped", "sped"), "spend": ("spent", "spent"), "spin": ("spun", "spun"), "spit": ("spit spat", "spit spat"),
     "split": ("split", "split"), "spread": ("spread", "spread"), "spring": ("sprang", "sprung"),
     "stand": ("stood", "stood"), "steal": ("stole", "stolen"), "stick": ("stuck", "stuck"),
@@ -78,12 +78,10 @@ IRREGULAR = {
     "unwind": ("unwound", "unwound"), "uproot": ("uprooted", "uprooted"),
 }
 
-# Verbs whose noun is a mass noun: their "-s" form is a third person only ("helps", "pays",
-# "despairs"), never a plural, however often the corpus tags the noun.
-UNCOUNTED = set("""abandon affect anger awe blame calm carry cash damn despair dust ease employ envy
-    esteem feel fill forage frisk give gore hate heed help hurt hush lack loot lumber neglect orient
-    pay pity poise prey quiet repose resolve rust scorn sleep slobber slouch spawn suck surmise
-    tattle worship""".split())
+
+
+# How an "-s" form reads, from words/forms_en.txt (word=reason).
+FORM_REASONS = ("uncounted", "no-plural", "third-only")
 
 
 def lemmas(pos):
@@ -144,7 +142,10 @@ def _suffixed(w, suffix):
 
 
 VERB_SENSE = re.compile(r"^(also )?to ", re.IGNORECASE)
-NOUN_SENSE = re.compile(r"^(also )?(a|an|the) ", re.IGNORECASE)
+# A noun's sense opens with an article, names a person or thing ("Someone who ...", "One of
+# the ...") or is a "such a" or "what" clause ("also such a hold", "What you say back"): a plural
+# needs one in its base's meaning.
+NOUN_SENSE = re.compile(r"^(also )?(a|an|the|someone|something|one|such an?|what|how) ", re.IGNORECASE)
 
 
 def senses(meaning):
@@ -169,9 +170,14 @@ def named_senses(meaning):
 class Inflector:
     """Forms of base words that a word list holds, each with its meaning and its base."""
 
-    def __init__(self, real_words, rare=()):
+    def __init__(self, real_words, rare=(), lifted=(), form_rules=None):
         self.real = real_words
         self.rare = set(rare)
+        # word -> how its "-s" form reads (words/forms_en.txt): "uncounted" and "no-plural" words
+        # take no plural.
+        self.form_rules = dict(form_rules or {})
+        # Words a reader lifted above the floor, newer than WordNet ("podcast", "emoji").
+        self.lifted = set(lifted)
         self.nouns, self.verbs, self.adjs, self.advs = (lemmas(p) for p in ("noun", "verb", "adj", "adv"))
         self.exc = {pos: _exceptions(pos) for pos in ("noun", "verb", "adj")}
 
@@ -179,6 +185,10 @@ class Inflector:
         """The "-s" form; a "ch" sounded k takes a plain "s" ("stomachs", "epochs")."""
         form = _s_form(w)
         return w + "s" if w.endswith("ch") and form not in self.real and w + "s" in self.real else form
+
+    def listed(self, word):
+        """WordNet lists the word as a noun or a verb of its own."""
+        return word in self.nouns or word in self.verbs
 
     def tagged(self, word):
         """How often WordNet's corpus tags the word in any part of speech."""
@@ -200,17 +210,26 @@ class Inflector:
         # sense is never tagged ("spreed", "ravened") read as rare forms, unless the word's own
         # meaning names that sense: WordNet's corpus never tags "olive" as a noun nor "ski" as a verb.
         noun_named, verb_named, other_named = named_senses(sense)
-        is_noun = (n is not None and (noun_cnt > 0 or (a is None and r is None) or noun_named)
-                   and base not in UNCOUNTED)
+        # A lifted word WordNet does not list as a noun is one where its meaning names one ("orc=A
+        # fierce, ugly monster", "podcast=A recorded talk show"), so its plural counts.
+        # With a meaning, a plural only where it names the noun: "hits" and "raises" would point
+        # at a hit and a raise the meaning never gives.
+        is_noun = ((n is not None and (noun_cnt > 0 or (a is None and r is None) or noun_named))
+                   or (n is None and noun_named and base in self.lifted)) and self.form_rules.get(base) not in ("uncounted", "no-plural") \
+            and (sense is None or noun_named)
         # A noun WordNet lists with no verb entry still takes verb forms where its meaning
         # names the verb ("woof=...; also to bark so" gives "woofed").
+        # With a meaning, verb forms only where it names the verb: "acted" and "booked" would
+        # point at an act and a book that are only nouns.
         is_verb = ((v is not None and (verb_cnt > 0 or (n is None and a is None) or verb_named))
-                   or (v is None and verb_named and a is None and r is None))
+                   or (v is None and verb_named and a is None and r is None)) and (sense is None or verb_named)
         if is_noun:
-            plurals = list(self.exc["noun"].get(base) or [])
-            # A classical plural ("formulae", "pease", "soli") beside the regular one the
-            # American reader uses ("formulas", "peas", "solos").
-            if not plurals or all(p not in self.real or p in self.rare or p.endswith("ae") for p in plurals):
+            # WordNet's exceptions also map "crying" to cry: no plural ends in "ing".
+            plurals = [p for p in self.exc["noun"].get(base) or [] if not p.endswith("ing")]
+            # A classical plural ("formulae", "pease", "soli", "stadia") beside the regular one the
+            # American reader uses ("formulas", "peas", "solos", "stadiums"); "cola" is no plural
+            # of colon a player means.
+            if not plurals or all(p not in self.real or p in self.rare or p.endswith(("ae", "a")) for p in plurals):
                 plurals.append(self._s_form(base))
             # WordNet finds "women" by a rule of its own, not in its lists.
             if base.endswith("man") and base[:-3] + "men" in self.real:
@@ -225,12 +244,17 @@ class Inflector:
             if noun_named is None:
                 verb_only = verb_cnt >= 3 * max(noun_cnt, 1)
                 noun_only = noun_cnt >= 3 * max(verb_cnt, 1)
+                reads_verb = True
             else:
-                # The sense the meaning gives is always named; the other too where the corpus
-                # uses it at all ("shows", "wishes" and "hits" are plurals as often as verbs).
+                # The sense the meaning gives is always named; the noun too where the corpus
+                # uses it at all ("shows", "wishes" and "hits" are plurals as often as verbs). A
+                # past tense or a participle is a verb by its ending, but an "-s" form is a verb
+                # only where the base's meaning names one: "loafs" and "dries" would point at a
+                # loaf that is bread and a dry that means not wet.
                 verb_only = verb_named and not noun_named and noun_cnt == 0
-                noun_only = noun_named and not verb_named and verb_cnt == 0
-            if verb_only or third not in plurals:
+                noun_only = not verb_named
+                reads_verb = verb_named
+            if reads_verb and (verb_only or third not in plurals):
                 add(third, THIRD)
             for form in plurals:
                 both = form == third and not noun_only
@@ -254,7 +278,8 @@ class Inflector:
         adj_cnt = a or 0
         # "gamer", "liker" and "livest" are no comparisons: the adjective must be the word's main
         # use in the corpus, or a tagged use its own meaning names ("calm=Free from worry").
-        if a is not None and (adj_cnt >= max(noun_cnt, verb_cnt, r or 0) or (other_named and adj_cnt > 0)):
+        if a is not None and (adj_cnt >= max(noun_cnt, verb_cnt, r or 0) or (other_named and adj_cnt > 0)) \
+                and (sense is None or other_named):
             irregular = self.exc["adj"].get(base)
             if irregular:
                 for form in irregular:

@@ -14,6 +14,8 @@ from check import curve_faults, shipped_faults, word_faults  # noqa: E402
 from generate import LetterIndex, fnv1a64, ring_key, too_alike  # noqa: E402
 from levelfmt import Level, check_level  # noqa: E402
 from measure import meaning_faults  # noqa: E402
+import englishrules  # noqa: E402
+from morphology import Inflector  # noqa: E402
 
 # star along the top row, tar and rat down from its second and last letters.
 GOOD = "level\n1\narst\n4 3\n3\nstar 0 2 0 0\ntar 1 2 1 0\nrat 3 2 1 0\n2\nart\narts\n"
@@ -63,7 +65,7 @@ class RingReturn(unittest.TestCase):
 # A word folder of a few words on the ring "arst": "rat" kept out of grids, "sat" refused outright.
 WORDS = {
     "meanings_en.txt": "star=A bright point in the night sky\ntar=Black sticky stuff for roads\nrat=A rodent with a long tail\n"
-                       "art=Painting and drawing\nsat=Past tense of sit\n",
+                       "art=The craft of painting and drawing\nsat=Past tense of sit\n",
     "family_en.txt": "# fixture\nrat=crime\nsat=slur\n",
     "rare_en.txt": "",
 }
@@ -173,6 +175,85 @@ class MeaningRules(unittest.TestCase):
     def test_circular_pairs_are_found(self):
         _, circular, _, _ = meaning_faults("RU", {"кнут": "Длинная плеть", "плеть": "Короткий кнут", "рак": "Речной зверь"})
         self.assertEqual(circular, [("кнут", "плеть")])
+
+
+class EnglishMeaningRules(unittest.TestCase):
+    def test_each_fault_kind_is_found_and_a_sound_dictionary_passes(self):
+        sound = {"scarf": "A long piece of cloth worn around the neck", "tie": "A strip of cloth knotted under a collar; also to fasten",
+                 "bee": "A striped insect that makes honey", "honey": "Sweet syrup made by bees",
+                 "loaf": "Bread baked in one piece; also to laze about", "loafs": "Third person singular of loaf",
+                 "pant": "To breathe quickly", "pants": "A garment for the legs; also third person singular of pant",
+                 "catfish": "A river fish with feelers like whiskers"}
+        self.assertEqual(englishrules.shared_senses(sound), [])
+        self.assertEqual(englishrules.circles(sound, {}, englishrules.SYNONYM_WORDS), [])
+        self.assertEqual(englishrules.dangling(sound), [])
+        self.assertEqual(englishrules.senseless_forms(sound), [])
+        self.assertEqual(englishrules.own_stem(sound), [])
+        broken = {"irate": "Very angry", "mad": "Very angry; also insane", "ready": "Prepared", "prepare": "To get ready",
+                  "bet": "Money risked on a game; also to risk money so", "clear": "Easy to see; also to take things away from",
+                  "loaf": "Bread baked in one piece", "loafs": "Third person singular of loaf",
+                  "booklet": "A small book", "book": "Printed sheets bound together", "unkind": "Not kind"}
+        self.assertEqual(englishrules.shared_senses(broken), [("irate", "mad")])
+        self.assertEqual(englishrules.circles(broken, {"prepared": "prepare"}, englishrules.SYNONYM_WORDS), [("prepare", "ready")])
+        self.assertEqual(englishrules.dangling(broken), [("bet", "so"), ("clear", "from")])
+        self.assertEqual(englishrules.senseless_forms(broken), [("loafs", "loaf")])
+        self.assertEqual([w for w, _ in englishrules.own_stem(broken)], ["booklet", "unkind"])
+
+    def test_a_sense_shared_a_bare_opening_or_a_left_out_object_is_found(self):
+        # Form senses are shared by design; a phrasal verb's particle leaves nothing out.
+        sound = {"hooks": "Plural of hook; also its third person singular as a verb", "hook": "A bent piece of metal; also to catch",
+                 "ties": "Plural of tie; also its third person singular as a verb", "tie": "A knotted strip; also to fasten a knot",
+                 "quit": "To give up; also to leave a job", "thou": "An old word for you, as the subject of a sentence",
+                 "thee": "An old word for you, as the object of a verb", "depart": "To set off", "seek": "To try to find"}
+        self.assertEqual(englishrules.shared_senses(sound), [])
+        self.assertEqual(englishrules.bare_openings(sound), [])
+        self.assertEqual(englishrules.dangling(sound), [])
+        broken = {"canoe": "A boat open on top; also to travel in one", "kayak": "A boat with a covered top; also to travel in one",
+                  "spot": "A small mark; also to notice", "observe": "To watch closely; also to notice",
+                  "thee": "An old word for you", "thou": "An old word for you, as the subject of a sentence",
+                  "fear": "Alarm at danger; also to be frightened of", "fund": "Money saved; also to pay for"}
+        self.assertEqual(englishrules.shared_senses(broken), [("canoe", "kayak"), ("observe", "spot")])
+        self.assertEqual(englishrules.bare_openings(broken), [("thee", "thou")])
+        self.assertEqual(englishrules.dangling(broken), [("fear", "of"), ("fund", "for")])
+
+    def test_a_root_is_found_through_affixes_clippings_compounds_and_the_roots_list(self):
+        words = {"shore": "The land along the edge of water", "ice": "Frozen water", "lemon": "A sour yellow fruit",
+                 "snow": "Soft white flakes", "ball": "A round object used in games", "hand": "The end part of the arm"}
+        broken = {"ashore": "On or to the shore", "iced": "Cooled with ice", "lemonade": "A drink of lemon juice",
+                  "snowball": "A ball of packed snow", "pro": "A professional", "gator": "An alligator, in everyday talk",
+                  "round": "Curved all the way around", "poet": "A person who writes poems", "once": "One time",
+                  "sixth": "Coming after the fifth; also one part in six"}
+        found = dict(englishrules.own_stem({**words, **broken}))
+        self.assertEqual(sorted(found), sorted(broken))
+        self.assertEqual(found["poet"], "poems")
+        # Letters shared by chance are no root: "hand" is no "and", "clump" no "lump", "seat" no "sea".
+        sound = {**words, "lump": "A small hard mass", "clump": "A small group, as of trees", "sea": "A body of salt water",
+                 "seat": "A place to sit", "ashore": "On or onto the land at the water's edge", "hands": "Plural of hand"}
+        self.assertEqual(englishrules.own_stem(sound), [])
+
+    def test_a_form_needs_the_sense_of_its_base_it_names(self):
+        broken = {"hit": "To strike with the hand", "hits": "Plural of hit; also its third person singular as a verb",
+                  "lie": "A statement known to be untrue", "lied": "Past tense and past participle of lie, to say what is untrue",
+                  "calm": "A quiet time", "calmer": "Comparative of calm"}
+        self.assertEqual(englishrules.form_gaps(broken), [("calmer", "calm", "adjective"), ("hits", "hit", "noun"),
+                                                          ("lied", "lie", "verb")])
+        sound = {"olive": "A small oily fruit", "olives": "Plural of olive", "gray": "Colored between black and white",
+                 "grey": "Another spelling of gray", "greyer": "Comparative of grey", "been": "Past participle of be",
+                 "cook": "To prepare food; also someone who prepares meals", "cooks": "Plural of cook; also its third person singular as a verb"}
+        self.assertEqual(englishrules.form_gaps(sound), [])
+
+    def test_senses_of_different_kinds_are_parted_by_also(self):
+        self.assertEqual(englishrules.unmarked_senses({"delay": "To make late; a wait", "row": "A line of things; to paddle",
+                                                       "bait": "Food on a hook; also to put food on a hook; to tease",
+                                                       "hither": "Toward this place, in old use"}), ["delay", "row"])
+
+    def test_a_plural_only_where_the_meaning_names_the_noun(self):
+        inflector = Inflector({"hit", "hits", "hitting", "olive", "olives"})
+        self.assertEqual(inflector.forms("hit", "To strike with the hand").get("hits"), "Third person singular of hit")
+        self.assertEqual(inflector.forms("hit", "To strike with the hand; also a big success").get("hits"),
+                         "Plural of hit; also its third person singular as a verb")
+        self.assertEqual(inflector.forms("olive", "Oily fruit of a tree"), {})
+        self.assertEqual(inflector.forms("olive", "A small oily fruit"), {"olives": "Plural of olive"})
 
 
 if __name__ == "__main__":

@@ -19,12 +19,15 @@ SCOWL = "/usr/share/dict/scowl"  # scowl: SCOWL's lists by size
 COMMON_SIZE = 35
 # SCOWL's sizes 10 and 20: the common English words a level owes the player.
 OWED_SIZE = 20
+# An inflection of an accepted word counts up to this SCOWL size: a player who knows "teabag" and
+# "upload" types "teabags" and "uploaded", which SCOWL ranks higher than their bases.
+FORM_SIZE = 60
 
 # The family rule, one for both languages (words/family_{en,ru}.txt, word=reason). Outright
 # reasons keep a word out of every level; the others keep it out of crossword slots only, so an
 # ordinary word of the language still counts when the player finds it. "unsorted" marks a word
 # nobody has read yet: it is kept out of every level until someone gives it a reason.
-OUTRIGHT = ("slur", "sexual", "drugs", "unsorted")
+OUTRIGHT = ("slur", "sexual", "drugs", "swearing", "unsorted")
 GRID_UNFIT = ("death", "violence", "weapon", "illness", "drink", "tobacco", "body", "crime", "evil")
 FAMILY_REASONS = OUTRIGHT + GRID_UNFIT
 # SCOWL 10/20 entries that are no word a player types in a letters-only game (words/notwords_en.txt).
@@ -41,6 +44,8 @@ LETTER_NAMES = {
 
 EN_LETTERS = re.compile(r"^[a-z]+$")
 RU_LETTERS = re.compile(r"^[а-я]+$")  # ё is folded into е before this test
+# The meaning of a word that is another spelling of an accepted word ("grey=Another spelling of gray").
+SPELLING = re.compile(r"Another spelling of ([a-z]+)(?:,.*)?")
 ROMAN = re.compile(r"^m{0,4}(cm|cd|d?c{0,3})(xc|xl|l?x{0,3})(ix|iv|v?i{0,3})$")
 NOT_ROMAN = {"mix"}
 
@@ -177,6 +182,29 @@ def scowl_sizes():
     return sizes
 
 
+# SCOWL's lists a lifted word may come from: its American, English and variant spellings, the
+# British spellings beside them ("colour", "tyre") and the clipped words it files with the
+# abbreviations ("app", "intro", "bro").
+LIFTABLE = ("english-words", "american-words", "variant_1-words", "variant_2-words", "british-words",
+            "english-abbreviations")
+
+
+def scowl_entries():
+    """Every word SCOWL lists at any size in the LIFTABLE lists: a word a reader lifts above the
+    floor must be one of them. An accented entry counts as the plain letters a ring spells it
+    with ("café" as "cafe")."""
+    words = set()
+    for name in os.listdir(SCOWL):
+        kind, _, size = name.rpartition(".")
+        if kind in LIFTABLE and size.isdigit():
+            with open(os.path.join(SCOWL, name), encoding="utf-8", errors="replace") as f:
+                for line in f:
+                    w = "".join(c for c in unicodedata.normalize("NFD", line.strip()) if not unicodedata.combining(c))
+                    if EN_LETTERS.match(w):
+                        words.add(w)
+    return words
+
+
 def owed_en(sizes):
     """The common English words of 3 to 8 letters a ring may spell: SCOWL's American lists of
     sizes 10 and 20, lower case and letters only."""
@@ -231,16 +259,16 @@ class Vocabulary:
         # A diminutive of the crossword vocabulary and its base never share a grid.
         dims = path(f"diminutives_{low}.txt")
         self.diminutives = read_pairs(dims, fold) if os.path.exists(dims) else {}
-        # English words SCOWL lists only at sizes 40 to 50 that a reader placed above the floor
-        # by hand, most of them known to any child ("laptop", "grandma", "oops"): they count as
-        # hidden words, never as crossword words.
+        # English words SCOWL ranks above size 35 or files as variant spellings that a reader
+        # placed above the floor by hand, most of them known to any child ("laptop", "grandma",
+        # "oops", "yay", "flyer"): they count as hidden words, never as crossword words.
         lifted = path(f"lifted_{low}.txt")
         self.lifted = set(read_words(lifted, fold)) if os.path.exists(lifted) else set()
         if self.lifted:
-            large = system_words_en(EN_LARGE)
-            odd = sorted(w for w in self.lifted if w in small or w not in large)
+            entries = scowl_entries()
+            odd = sorted(w for w in self.lifted if self.sizes.get(w, 999) <= COMMON_SIZE or w not in entries)
             if odd:
-                die(f"{lifted}: words already in {EN_SMALL} or not in {EN_LARGE}: {' '.join(odd)}")
+                die(f"{lifted}: words SCOWL already counts common (size {COMMON_SIZE} or less) or does not list: {' '.join(odd)}")
             gridded = sorted(self.lifted & set(self.meanings))
             if gridded:
                 die(f"{lang}: lifted words take no crossword slot, move them to {hidden_path}: {' '.join(gridded)}")
@@ -268,19 +296,46 @@ class Vocabulary:
         # A word without a meaning is never hidden.
         self.forms = {}
         self.form_base = {}
+        self.form_rules = {}
+        # Forms SCOWL ranks above the floor that count through their accepted base ("teabags").
+        self.carried = set()
         self.inflector = None
         if lang == "EN":
             from morphology import Inflector  # noqa: E402
-            # A classical plural below the floor ("enemata", "stadia") leaves the regular one
-            # ("enemas", "stadiums") to the player, as a rare one does.
-            self.inflector = Inflector(small, self.rare | {w for w in small if not self.common(w)})
+            # The forms may be any SCOWL word up to FORM_SIZE; a classical plural below the floor
+            # ("enemata", "stadia") leaves the regular one ("enemas", "stadiums") to the player, as a
+            # rare one does.
+            ranked = {w for w, s in self.sizes.items() if s <= FORM_SIZE and EN_LETTERS.match(w)}
+            real = small | ranked
+            from morphology import FORM_REASONS  # noqa: E402
+            rules = path(f"forms_{low}.txt")
+            self.form_rules = read_reasons(rules, fold, FORM_REASONS) if os.path.exists(rules) else {}
+            # A spelling's "-s" form reads as the word's it spells ("labours" as "labors").
+            for base in bases:
+                other = SPELLING.fullmatch(self.meanings.get(base) or self.hidden_only.get(base) or "")
+                if other and other.group(1) in self.form_rules:
+                    self.form_rules.setdefault(base, self.form_rules[other.group(1)])
+            self.inflector = Inflector(real, self.rare | {w for w in real if not self.common(w)}, self.lifted, self.form_rules)
             for base in bases:
                 sense = self.meanings.get(base) or self.hidden_only.get(base)
+                # A spelling's forms follow the senses of the word it spells ("grey" as "gray").
+                other = SPELLING.fullmatch(sense or "")
+                if other:
+                    sense = self.meanings.get(other.group(1)) or self.hidden_only.get(other.group(1)) or sense
                 for form, meaning in self.inflector.forms(base, sense).items():
-                    if (form not in self.meanings and form not in self.hidden_only and form not in self.forms
-                            and MIN_LETTERS <= len(form) <= MAX_LETTERS and self.usable(form)):
-                        self.forms[form] = meaning
-                        self.form_base[form] = base
+                    if (form in self.meanings or form in self.hidden_only or form in self.forms
+                            or not MIN_LETTERS <= len(form) <= MAX_LETTERS or form in self.outright
+                            or form in self.rare or form in self.notwords):
+                        continue
+                    if not self.common(form):
+                        # Above the floor a form counts through its base, but a comparison that
+                        # is a word of its own ("tenner", "downer") is no comparison.
+                        if self.sizes.get(form, 999) > FORM_SIZE or (
+                                meaning.startswith(("Comparative", "Superlative")) and self.inflector.listed(form)):
+                            continue
+                        self.carried.add(form)
+                    self.forms[form] = meaning
+                    self.form_base[form] = base
         self.hidden = sorted(self.bases | set(self.forms))
         # Words that stand only in levels shipped before the vocabulary grew: they need a
         # dictionary line, but no new level takes them.
@@ -314,7 +369,7 @@ class Vocabulary:
         read as rare."""
         if word in self.notwords:
             return False
-        if word in self.lifted:
+        if word in self.lifted or word in getattr(self, "carried", ()):
             return True
         if self.lang != "EN":
             return word not in self.rare
@@ -329,6 +384,13 @@ class Vocabulary:
         """A vocabulary word a new level may take into a crossword slot."""
         return (word in self.meanings and self.usable(word) and word not in self.grid_unfit
                 and word not in self.letter_names)
+
+    def sense(self, word):
+        """The senses a word's forms follow: its meaning, or for another spelling ("grey=Another
+        spelling of gray") the meaning of the word it spells."""
+        meaning = self.meaning(word)
+        other = SPELLING.fullmatch(meaning or "")
+        return (self.meaning(other.group(1)) or meaning) if other else meaning
 
     def meaning(self, word):
         """The dictionary line of a level word, or None."""

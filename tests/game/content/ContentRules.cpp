@@ -11,6 +11,7 @@
 #include "engine/text/Utf8.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <map>
 #include <set>
@@ -243,6 +244,289 @@ std::vector<std::string> checkMeaningTexts(const Korvalin::Common::WordDescripti
         std::string names;
         for (const auto& w : words) names += (names.empty() ? "" : " ") + w;
         faults.push_back(tag + ": different words share one meaning: " + names + " (" + quote(meaning) + ")");
+    }
+    return faults;
+}
+
+namespace {
+
+// A meaning that names another word's form or spelling instead of a sense of its own.
+const char* const englishFormOpenings[] = {"Plural of ", "Third person singular of ", "Past tense ", "Past participle of ",
+                                           "Present participle of ", "Comparative of ", "Superlative of ",
+                                           "Another spelling of "};
+
+bool isEnglishForm(const std::string& meaning) {
+    return std::any_of(std::begin(englishFormOpenings), std::end(englishFormOpenings),
+                       [&](const char* opening) { return meaning.starts_with(opening); });
+}
+
+std::string lowerAscii(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string trimmed(const std::string& s) {
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+// The senses of a meaning, parted by ";", lower case, without "also" and a closing full stop.
+std::vector<std::string> senses(const std::string& meaning) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    while (start <= meaning.size()) {
+        const auto end = std::min(meaning.find(';', start), meaning.size());
+        std::string part = lowerAscii(trimmed(meaning.substr(start, end - start)));
+        while (!part.empty() && part.back() == '.') part.pop_back();
+        if (part.starts_with("also ")) part = part.substr(5);
+        if (!part.empty()) out.push_back(part);
+        start = end + 1;
+    }
+    return out;
+}
+
+// A sense, as senses() gives it, that names a form or a spelling ("plural of lot", "its third
+// person singular as a verb"): the generated form senses are shared by design.
+bool isFormSense(std::string sense) {
+    for (const char* article : {"its ", "the "}) {
+        if (sense.starts_with(article)) sense = sense.substr(std::string(article).size());
+    }
+    if (sense.starts_with("another spelling of ")) return true;
+    for (const char* opening : {"plural", "third person singular", "past tense", "past participle", "present participle", "comparative",
+                                "superlative"}) {
+        const std::string form = opening;
+        if (sense.starts_with(form) && (sense.substr(form.size()).starts_with(" of ") || sense.substr(form.size()).starts_with(" as a verb") ||
+                                        sense.substr(form.size()).starts_with(" and "))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The letter runs of a text, lower case.
+std::vector<std::string> letterRuns(const std::string& text) {
+    std::vector<std::string> out;
+    std::string run;
+    for (char c : text + " ") {
+        if (std::isalpha(static_cast<unsigned char>(c))) {
+            run += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        } else if (!run.empty()) {
+            out.push_back(run);
+            run.clear();
+        }
+    }
+    return out;
+}
+
+// A sense with the forms and spellings it names cut out ("Trousers; also third person singular
+// of pant" names no pant).
+std::string withoutNamedForms(std::string text) {
+    text = lowerAscii(text);
+    for (const char* opening : englishFormOpenings) {
+        const std::string lowered = lowerAscii(opening);
+        for (auto at = text.find(lowered); at != std::string::npos; at = text.find(lowered, at)) {
+            auto end = at + lowered.size();
+            while (end < text.size() && std::isalpha(static_cast<unsigned char>(text[end]))) ++end;
+            text.replace(at, end - at, " ");
+        }
+    }
+    return text;
+}
+
+// The spellings by which a meaning names a word: itself and its usual endings ("prepared",
+// "usually").
+std::vector<std::string> namings(const std::string& w) {
+    std::vector<std::string> out{w, w + "s", w + "es", w + "ed", w + "d", w + "ing", w + "ly", w + "er"};
+    if (w.size() > 1 && w.back() == 'y') {
+        const std::string stem = w.substr(0, w.size() - 1);
+        for (const char* end : {"ies", "ied", "ily", "ier"}) out.push_back(stem + end);
+    }
+    if (w.size() > 1 && w.back() == 'e') out.push_back(w.substr(0, w.size() - 1) + "ing");
+    return out;
+}
+
+// A noun's sense opens with an article, names a person or thing, or is a "such a" or "what"
+// clause ("also such a hold", "What you say back"); a verb's opens with "to"; an adjective's
+// with neither.
+bool namesNoun(const std::string& sense) {
+    for (const char* opening : {"a ", "an ", "the ", "someone ", "something ", "one ", "such a ", "such an ", "what ", "how "}) {
+        if (sense.starts_with(opening)) return true;
+    }
+    return false;
+}
+
+bool namesVerb(const std::string& sense) { return sense.starts_with("to "); }
+
+// The senses a word's forms follow: its own, or for another spelling ("grey=Another spelling of
+// gray") those of the word it spells. Empty where the word has no line.
+std::vector<std::string> formSenses(const std::map<std::string, std::string>& all, const std::string& word) {
+    auto it = all.find(word);
+    if (it == all.end()) return {};
+    static const std::string spelling = "Another spelling of ";
+    if (it->second.starts_with(spelling)) {
+        std::string other;
+        for (std::size_t i = spelling.size(); i < it->second.size() && std::islower(static_cast<unsigned char>(it->second[i])); ++i) {
+            other += it->second[i];
+        }
+        if (auto spelled = all.find(other); spelled != all.end()) return senses(spelled->second);
+    }
+    return senses(it->second);
+}
+
+} // namespace
+
+std::vector<std::string> checkEnglishMeanings(const Korvalin::Common::WordDescriptionDictionaryLib::WordDescriptionDictionary& dictionary,
+                                              const std::set<LetterString>& formRules, const std::string& tag) {
+    std::vector<std::string> faults;
+    std::map<std::string, std::string> own;  // word -> meaning, form meanings aside
+    std::map<std::string, std::string> all;
+    for (const auto& [word, meaning] : dictionary.getWords()) {
+        all.emplace(word.toString(), meaning);
+        if (!isEnglishForm(meaning)) own.emplace(word.toString(), meaning);
+    }
+    // A sense word for word the same as another word's, the form senses aside.
+    std::map<std::string, std::set<std::string>> bySense;
+    for (const auto& [word, meaning] : all) {
+        for (const auto& sense : senses(meaning)) {
+            if (!isFormSense(sense)) bySense[sense].insert(word);
+        }
+    }
+    for (const auto& [sense, words] : bySense) {
+        for (auto a = words.begin(); a != words.end(); ++a) {
+            for (auto b = std::next(a); b != words.end(); ++b) {
+                faults.push_back(tag + ": " + quote(*a) + " and " + quote(*b) + " share the sense " + quote(sense) + " word for word");
+            }
+        }
+    }
+    // Synonym circles.
+    static const std::set<std::string> plain{"have", "be", "do", "make", "get", "go", "one", "thing", "way"};
+    std::unordered_map<std::string, std::string> namedBy;  // a spelling -> the word it names
+    for (const auto& [word, meaning] : own) {
+        if (plain.contains(word)) continue;
+        for (const auto& n : namings(word)) namedBy.try_emplace(n, word);
+    }
+    std::map<std::string, std::set<std::string>> names, definedBy;
+    for (const auto& [word, meaning] : own) {
+        for (const auto& sense : senses(withoutNamedForms(meaning))) {
+            const auto runs = letterRuns(sense);
+            for (const auto& run : runs) {
+                auto it = namedBy.find(run);
+                if (it == namedBy.end() || it->second == word) continue;
+                names[word].insert(it->second);
+                if (runs.size() <= 4) definedBy[word].insert(it->second);
+            }
+        }
+    }
+    for (const auto& [a, named] : names) {
+        for (const auto& b : named) {
+            if (a < b && names[b].contains(a) && (definedBy[a].contains(b) || definedBy[b].contains(a))) {
+                faults.push_back(tag + ": " + quote(a) + " and " + quote(b) + " are defined by each other");
+            }
+        }
+    }
+    // Dangling endings.
+    static const std::set<std::string> pointing{"so", "such", "thus", "this", "these", "those", "the", "a", "an", "and", "or", "but"};
+    // No phrasal verb ends on these ("to give up" ends on a particle): a verb sense ending on one
+    // leaves its object out ("to be frightened of").
+    static const std::set<std::string> bare{"of", "to", "from", "with", "at", "by", "into", "onto", "for", "against", "upon", "toward",
+                                            "towards", "across", "through", "without", "among", "between", "than", "unto"};
+    for (const auto& [word, meaning] : all) {
+        for (const auto& sense : senses(meaning)) {
+            std::vector<std::string> tokens;
+            std::string token;
+            for (char c : sense + " ") {
+                if (c == ' ') {
+                    if (!token.empty()) tokens.push_back(token);
+                    token.clear();
+                } else if (std::isalpha(static_cast<unsigned char>(c))) {
+                    token += c;
+                } else if (c != '.' && c != ',' && c != '"' && c != '\'' && c != ':' && c != '!' && c != '?') {
+                    token += c;
+                }
+            }
+            if (tokens.size() > 1 && (pointing.contains(tokens.back()) || (sense.starts_with("to ") && bare.contains(tokens.back())))) {
+                faults.push_back(tag + ": the meaning of " + quote(word) + " ends on " + quote(tokens.back()));
+                break;
+            }
+        }
+    }
+    // Bare third persons: the base names a verb, and names a noun only where the word list says
+    // how its "-s" form reads.
+    static const std::string third = "Third person singular of ";
+    for (const auto& [word, meaning] : all) {
+        if (!meaning.starts_with(third)) continue;
+        const std::string base = meaning.substr(third.size());
+        if (base.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos) continue;
+        if (!all.contains(base)) continue;
+        const auto baseSenses = formSenses(all, base);
+        if (std::none_of(baseSenses.begin(), baseSenses.end(), namesVerb)) {
+            faults.push_back(tag + ": " + quote(word) + " is a third person of " + quote(base) + ", whose meaning names no verb");
+        }
+        if (std::any_of(baseSenses.begin(), baseSenses.end(), namesNoun) && !formRules.contains(LetterString(base))) {
+            faults.push_back(tag + ": " + quote(word) + " reads as a plural of " + quote(base) + " but means only its third person");
+        }
+    }
+    // A form names only a sense its base's meaning gives: a plural a noun's, a verb form a verb's,
+    // a comparison an adjective's ("hits" beside "hit=To strike", "lied" beside a lie that is only
+    // an untruth). A base without a line of its own (be, do, go) is left alone.
+    static const struct {
+        const char* opening;
+        const char* need;
+    } forms[] = {{"plural of ", "noun"}, {"third person singular of ", "verb"}, {"past tense and past participle of ", "verb"},
+                 {"past tense of ", "verb"}, {"past participle of ", "verb"}, {"present participle of ", "verb"},
+                 {"comparative of ", "adjective"}, {"superlative of ", "adjective"}, {"its third person singular as a verb", "verb"}};
+    for (const auto& [word, meaning] : all) {
+        std::string base;
+        for (auto sense : senses(meaning)) {
+            if (sense.starts_with("the ")) sense = sense.substr(4);
+            for (const auto& form : forms) {
+                if (!sense.starts_with(form.opening)) continue;
+                const std::string opening = form.opening;
+                if (opening.back() == ' ') {
+                    std::string named;
+                    for (std::size_t i = opening.size(); i < sense.size() && std::islower(static_cast<unsigned char>(sense[i])); ++i) {
+                        named += sense[i];
+                    }
+                    base = named;
+                }
+                const auto baseSenses = formSenses(all, base);
+                if (baseSenses.empty()) break;
+                const std::string need = form.need;
+                const bool given = need == "noun"   ? std::any_of(baseSenses.begin(), baseSenses.end(), namesNoun)
+                                   : need == "verb" ? std::any_of(baseSenses.begin(), baseSenses.end(), namesVerb)
+                                                    : std::any_of(baseSenses.begin(), baseSenses.end(), [](const std::string& s) {
+                                                          return !namesNoun(s) && !namesVerb(s);
+                                                      });
+                if (!given) {
+                    faults.push_back(tag + ": " + quote(word) + " names a form of " + quote(base) + ", whose meaning gives no " + need +
+                                     " sense");
+                }
+                break;
+            }
+        }
+    }
+    return faults;
+}
+
+std::vector<std::string> checkWordsCounted(const std::vector<Korvalin::Common::LumetriaBase::Level>& levels,
+                                           const std::set<LetterString>& counted, const std::string& tag) {
+    std::vector<std::string> faults;
+    std::vector<std::pair<LetterString, std::map<std::string, int>>> words;
+    for (const auto& w : counted) words.emplace_back(w, tiles(w));
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const auto ring = tiles(levels[i].getLetters());
+        std::set<LetterString> shown(levels[i].getAdditionalWords().begin(), levels[i].getAdditionalWords().end());
+        for (const auto& w : levels[i].getCrossword().getWords()) shown.insert(w.getWord());
+        for (const auto& [w, letters] : words) {
+            const bool spelled = std::all_of(letters.begin(), letters.end(), [&](const auto& letter) {
+                auto it = ring.find(letter.first);
+                return it != ring.end() && it->second >= letter.second;
+            });
+            if (spelled && !shown.contains(w)) {
+                faults.push_back(tag + " level " + std::to_string(i + 1) + ": the ring spells " + quote(w.toString()) + ", which it refuses");
+            }
+        }
     }
     return faults;
 }

@@ -30,6 +30,25 @@ std::vector<std::string> checkMeanings(const std::vector<Korvalin::Common::Lumet
 std::vector<std::string> checkMeaningTexts(const Korvalin::Common::WordDescriptionDictionaryLib::WordDescriptionDictionary& dictionary,
                                            const std::string& tag);
 
+// The English meanings a reader sends back, as far as the dictionary alone shows them (form
+// meanings, "Plural of ..." and "Another spelling of ...", aside): a sense word for word a
+// sense of another word's, the form senses aside; two words each named by the other's meaning
+// where one names the other in a sense of at most four words ("ready=Prepared", "prepare=To
+// get ready"); a sense ending on a word that points back or on ("also to risk money so"), or a
+// verb sense on a preposition whose object it leaves out ("to be frightened of"); a bare "Third person
+// singular of X" where X's meaning names no verb ("loafs" beside "loaf=Bread ..."), or names a
+// noun while `formRules` (the word list of how an "-s" form reads) has no word on X; a form
+// sense whose base's meaning lacks the sense it needs (a plural a noun's, opening with an
+// article, "Someone", "Something" or "One"; a verb form one opening "To"; a comparison an
+// adjective's), another spelling's base read through the word it spells.
+std::vector<std::string> checkEnglishMeanings(const Korvalin::Common::WordDescriptionDictionaryLib::WordDescriptionDictionary& dictionary,
+                                              const std::set<Korvalin::Common::LetterString>& formRules, const std::string& tag);
+
+// Every word of `counted` a level's ring spells (its letters in any order, a repeated ring letter
+// being two tiles) stands in the level's grid or hidden list.
+std::vector<std::string> checkWordsCounted(const std::vector<Korvalin::Common::LumetriaBase::Level>& levels,
+                                           const std::set<Korvalin::Common::LetterString>& counted, const std::string& tag);
+
 // The rules a run of levels keeps, counted from level 1: no two levels with the same crossword
 // words, and from firstNewLevel on no refused or rare word (crossword or hidden), no grid-unfit
 // or hidden-only word in a crossword slot, no diminutive beside its base in one grid, the ring's

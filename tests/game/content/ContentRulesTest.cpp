@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 namespace {
 
+using Korvalin::Common::LetterString;
 using Korvalin::Common::LumetriaBase::Level;
 
 // star along the top row; tar and rat run down from its second and its last letter.
@@ -221,6 +223,61 @@ TEST(ContentRules, DifferentWordsNeverShareAMeaningAndANounIsNoClause) {
     EXPECT_TRUE(anyContains(check("клоп=Мелкое кусачее насекомое\nкомар=Мелкое кусачее насекомое.\n"),
                             "different words share one meaning: клоп комар"));
     EXPECT_TRUE(anyContains(check("полив=Когда поливают растения\n"), "the meaning of \"полив\" is a clause"));
+}
+
+TEST(ContentRules, EnglishMeaningsNameWhatAPlayerMeans) {
+    using Korvalin::Common::WordDescriptionDictionaryLib::WordDescriptionDictionary;
+    const std::set<LetterString> formRules{LetterString("help")};
+    const auto check = [&](const std::string& text) {
+        return ContentRules::checkEnglishMeanings(WordDescriptionDictionary::load(text), formRules, "d");
+    };
+    const std::string fine = "scarf=A long piece of cloth worn around the neck for warmth\n"
+                              "tie=A strip of cloth knotted under a shirt collar; also to fasten with a bow\n"
+                              "wipe=To clean by rubbing; also a damp cloth\nwipes=Plural of wipe; also its third person singular as a verb\n"
+                              "help=To make things easier; also the act of helping\nhelps=Third person singular of help\n"
+                              "pants=A garment for the legs; also third person singular of pant\npant=To breathe quickly\n"
+                              "cook=To prepare food; also someone who prepares meals\ncooks=Plural of cook; also its third person singular as a verb\n"
+                              "gray=Colored between black and white\ngrey=Another spelling of gray\ngreyer=Comparative of grey\n"
+                              "appall=To shock\nappal=Another spelling of appall\nappals=Third person singular of appal\n"
+                              "been=Past participle of be\n"
+                              "hooks=Plural of hook; also its third person singular as a verb\nhook=A bent piece of metal; also to catch\n"
+                              "quit=To give up; also to leave a job\ndepart=To set off\n";
+    EXPECT_TRUE(check(fine).empty()) << ::testing::PrintToString(check(fine));
+    const struct {
+        std::string text;
+        std::string fault;
+    } cases[] = {
+        {"scarf=A strip of cloth worn around the neck\ntie=A strip of cloth worn around the neck; to fasten\n",
+         "\"scarf\" and \"tie\" share the sense \"a strip of cloth worn around the neck\" word for word"},
+        {"canoe=A boat open on top; also to travel in one\nkayak=A boat with a covered top; also to travel in one\n",
+         "\"canoe\" and \"kayak\" share the sense \"to travel in one\" word for word"},
+        {"fear=Alarm at danger; also to be frightened of\n", "the meaning of \"fear\" ends on \"of\""},
+        {"ready=Prepared\nprepare=To get ready for a trip\n", "\"prepare\" and \"ready\" are defined by each other"},
+        {"bet=Money risked on a game; also to risk money so\n", "the meaning of \"bet\" ends on \"so\""},
+        {"loaf=Bread baked in one piece\nloafs=Third person singular of loaf\n", "\"loafs\" is a third person of \"loaf\""},
+        {"wipe=To clean by rubbing; also a damp cloth\nwipes=Third person singular of wipe\n",
+         "\"wipes\" reads as a plural of \"wipe\""},
+        {"hit=To strike with the hand\nhits=Plural of hit; also its third person singular as a verb\n",
+         "\"hits\" names a form of \"hit\", whose meaning gives no noun sense"},
+        {"lie=A statement known to be untrue\nlied=Past tense and past participle of lie, to say what is untrue\n",
+         "\"lied\" names a form of \"lie\", whose meaning gives no verb sense"},
+        {"calm=A quiet time\ncalmer=Comparative of calm\n", "\"calmer\" names a form of \"calm\", whose meaning gives no adjective sense"},
+        {"appall=To shock\nappal=Another spelling of appall\nappals=Plural of appal\n",
+         "\"appals\" names a form of \"appal\", whose meaning gives no noun sense"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_TRUE(anyContains(check(c.text), c.fault)) << ::testing::PrintToString(check(c.text));
+    }
+    // A bee making honey and honey made by bees name each other without defining each other.
+    EXPECT_TRUE(check("bee=A striped insect that makes honey\nhoney=Sweet syrup made by bees in their hives\n").empty());
+}
+
+TEST(ContentRules, EveryCountedWordARingSpellsStandsInItsLevel) {
+    const std::vector<Level> levels{Level::load(sound)};
+    EXPECT_TRUE(ContentRules::checkWordsCounted(levels, {LetterString("arts"), LetterString("zoo")}, "t").empty());
+    EXPECT_TRUE(anyContains(ContentRules::checkWordsCounted(levels, {LetterString("rats")}, "t"),
+                            "t level 1: the ring spells \"rats\", which it refuses"));
 }
 
 TEST(ContentRules, AGrownLevelShowsTheFormItShippedIn) {

@@ -152,7 +152,7 @@ ContentRules::SeriesRules familyRules(const Language& lang) {
     ContentRules::SeriesRules rules{.firstNewLevel = firstNewLevel, .gap = 10, .window = 100, .perWindow = 4,
                                     .ringGap = 500, .ringShare = 3, .refused = {}, .rare = {}, .notInGrid = {},
                                     .diminutives = {}};
-    const std::set<std::string> outright{"slur", "sexual", "drugs", "unsorted"};
+    const std::set<std::string> outright{"slur", "sexual", "drugs", "swearing", "unsorted"};
     for (const auto& [word, reason] : pairsOf(wordListLines(lang, "family"))) {
         (outright.contains(reason) ? rules.refused : rules.notInGrid).insert(word);
     }
@@ -329,6 +329,34 @@ TEST_P(ShippedContent, TournamentDataMatchesTheLevels) {
     auto names = Utils::TournamentUtils::loadNamesFromDatabase(*Utils::ResourcePathUtils::getTournamentNamesPath(lang.id));
     EXPECT_GE(names.size(), 60u);
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size()) << "a name twice";
+}
+
+// The English meanings a reader sends back, as far as the dictionary shows them, and the words a
+// reader lifted above the commonness floor, which every level whose ring spells them counts
+// (those the family rule refuses outright or read as rare aside).
+TEST(ShippedEnglish, MeaningsNameWhatAPlayerMeansAndEveryLiftedWordCounts) {
+    const Language& en = languages[0];
+    auto path = Utils::ResourcePathUtils::getDictionaryPath(en.id);
+    ASSERT_TRUE(path);
+    auto dictionary = Utils::DictionaryUtils::loadFromDatabase(*path);
+    std::set<LetterString> formRules;
+    for (const auto& [word, reason] : pairsOf(wordListLines(en, "forms"))) formRules.insert(word);
+    EXPECT_GT(formRules.size(), 100u);
+    auto faults = ContentRules::checkEnglishMeanings(dictionary, formRules, "EN");
+    EXPECT_TRUE(faults.empty()) << join(faults);
+
+    const auto rules = familyRules(en);
+    std::set<LetterString> lifted;
+    for (const auto& line : wordListLines(en, "lifted")) {
+        std::istringstream words(line);
+        for (std::string w; words >> w;) {
+            const LetterString word(w);
+            if (!rules.refused.contains(word) && !rules.rare.contains(word)) lifted.insert(word);
+        }
+    }
+    EXPECT_GT(lifted.size(), 300u);
+    auto refused = ContentRules::checkWordsCounted(levelsOf(en), lifted, "EN");
+    EXPECT_TRUE(refused.empty()) << join(refused);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, ShippedContent, ::testing::ValuesIn(languages),

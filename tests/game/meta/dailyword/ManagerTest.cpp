@@ -30,7 +30,7 @@ TEST_F(DailyWordManager, LoadsTheListOfTheModelsLanguage) {
     TestSupport::finishOnHost(host, manager.loadAsync());
     const auto& descriptions = manager.getDescriptions();
     ASSERT_TRUE(descriptions.contains(LetterString("book")));
-    EXPECT_EQ(descriptions.at(LetterString("book")), "Printed pages bound together");
+    EXPECT_EQ(descriptions.at(LetterString("book")), "A set of printed sheets bound together in a cover; also to reserve a seat, room or ticket");
     EXPECT_GT(descriptions.size(), 10u);
 }
 
