@@ -5,14 +5,18 @@ lists of words/:
 - levels refusing a common word their ring spells (English: SCOWL's sizes 10 and 20 less the
   notwords; Russian: the accepted nouns, vocabulary and hidden-only words), past level 300 and
   in levels 1-300, with the refusals' spread; levels refusing an inflection of an accepted word;
-- the words that refusal is about: English common words without a meaning, and Russian
-  hunspell nouns the rings spell that no list names (neither accepted, rare nor family);
+- the words that refusal is about, and the list that owes each: English common words without a
+  meaning, and Russian hunspell entries (flagged nouns or unflagged) the rings spell that no list
+  places (accepted, rare, family or read as no noun);
+- levels holding a swearing word;
 - crossword slots past 300 held by letter names, hidden-only, rare, grid-unfit or outright
-  words, and levels with a diminutive beside its base in one grid;
+  words, and levels with words of one base in one grid (a diminutive or derived word beside its
+  base or beside another word of that base);
 - the hidden words per level past 300: median, and the block of 20 levels farthest above its
   neighbours;
 - the dictionary's meanings: one meaning shared by different words, circular pairs, meanings
-  using their own word's stem, Russian meanings that are clauses ("Когда ...");
+  using their own word's stem, Russian meanings that are clauses ("Когда ..."), Russian senses
+  shared word for word, synonym circles and meanings built on their own root;
 - rings back with half their words or more, and levels with at most 2 hidden words.
 
 usage: measure.py [--resources DIR] [--sample N [--seed S]] [--findings DIR] [--lang EN|RU]
@@ -36,7 +40,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from generate import POOLS, RES, SHIPPED, LetterIndex, ring_key  # noqa: E402
 from levelfmt import Level  # noqa: E402
 from morphology import TEMPLATES  # noqa: E402
-from wordlists import Vocabulary, fold_ru, owed_en, ru_nouns  # noqa: E402
+from wordlists import Vocabulary, fold_ru, owed_en, ru_entries, ru_unflagged  # noqa: E402
 
 BLOCK = 20  # levels in a block of the hidden-word curve
 NEIGHBOURS = 100  # levels each side a block is held against
@@ -106,6 +110,84 @@ def meaning_faults(lang, dictionary):
     return shared, circular, stem, clauses
 
 
+# Russian labels that open a sense ("Разг. ...", "Ласк. ...") and are no part of its content.
+RU_LABEL = re.compile(r"^(?:(?:разг|прост|ласк|детск|устар|книжн|уменьш|шутл|пренебр|спец|перен)\.\s*)+", re.I)
+# Derivational endings a Russian word's root is found under ("солонка" -> "сол", "часовщик" -> "час").
+RU_SUFFIXES = sorted("""онка енка очка ечка ышко ушка юшка ишка ишко онок енок ица ник щик чик овщик льщик тель
+    ство ость ок ек ик ец ка ко ца ина ня ие ье ер""".split(), key=len, reverse=True)
+# A meaning that says what a word is made from: a diminutive ("Маленькая вилка", "Ласк. день"), a
+# young animal, a female, a meat, a colloquial form ("Разг. компьютер"). Naming the base is the
+# definition there; every other meaning says what the word
+# is in its own terms.
+RU_FORMATION = re.compile(r"^(?:(?:ласк|прост|разг|уменьш)\.|(?:маленьк|небольш|крошечн|тонк|тоненьк|крупн|мелк|тих|узк|лёгк|детёныш|птенец|"
+                          r"самка|мясо|молод))", re.I)
+
+
+def ru_senses(meaning):
+    """A Russian meaning's senses (parted by ";"), lower case, without labels or a closing stop."""
+    out = []
+    for s in meaning.split(";"):
+        s = RU_LABEL.sub("", s.strip()).strip().rstrip(".").lower()
+        if s.startswith("также "):
+            s = s[len("также "):]
+        if s:
+            out.append(s)
+    return out
+
+
+def ru_roots(word):
+    """The stems a Russian word is built on: the word less a derivational ending, of 3 letters
+    or more, and the word less its closing vowel."""
+    base = word.rstrip("аеиоуыэюяь") if len(word) > 3 else word
+    out = {base} if len(word) >= 4 and len(base) >= 3 else set()
+    for suffix in RU_SUFFIXES:
+        for cand in (word, base):
+            if cand.endswith(suffix) and len(cand) - len(suffix) >= 3:
+                out.add(cand[:-len(suffix)])
+    return out
+
+
+def ru_meaning_faults(dictionary):
+    """(senses shared by different words, synonym circles, meanings built on their own root) of
+    a Russian dictionary. A synonym circle is two words each naming the other, in any form, at
+    the head of a sense ("армия=Все войска страны", "войско=Армия; ..."); a meaning built on its
+    own root names a word of the same stem ("солонка=Сосуд для соли"), a formation's meaning
+    aside ("вилочка=Маленькая вилка")."""
+    by_sense = defaultdict(set)
+    for w, m in dictionary.items():
+        for s in ru_senses(m):
+            by_sense[s].add(w)
+    shared = sorted((sorted(ws) for ws in by_sense.values() if len(ws) > 1), key=lambda ws: ws[0])
+    by_start = defaultdict(list)
+    for w in dictionary:
+        by_start[w[:2]].append(w)
+
+    def heads(word):
+        """Dictionary words named at the head of one of the word's senses."""
+        out = set()
+        for sense in dictionary[word].split(";"):
+            head = re.split(r"[,:]", RU_LABEL.sub("", sense.strip()))[0]
+            ts = tokens(head, "RU")
+            if len(ts) <= 3:
+                for t in ts:
+                    out |= {b for b in by_start.get(t[:2], ()) if b != word and same_word(t, b, "RU")}
+        return out
+
+    named = {w: heads(w) for w in dictionary}
+    circles = sorted({tuple(sorted((a, b))) for a, bs in named.items() for b in bs if a in named.get(b, ())})
+    rooted = []
+    for w, m in dictionary.items():
+        roots = ru_roots(w)
+        # Tokens of three letters are mostly prepositions and pronouns ("под" in "подушка").
+        at = [i for i, t in enumerate(tokens(m, "RU"))
+              if t != w and len(t) > 3 and any(t.startswith(r) and len(t) - len(r) <= 6 for r in roots)]
+        # A formation names its base at once ("Маленькая вилка", "Ласк. тоненькая ветка"), not
+        # further on ("Маленький сосуд для соли").
+        if at and not (RU_FORMATION.match(m) and at[0] < 3):
+            rooted.append(w)
+    return shared, circles, sorted(rooted)
+
+
 def hidden_curve(levels):
     """(median hidden words past 300, the block farthest above its neighbours as (ratio, first
     level, its mean, the neighbours' mean)). Means, not medians: where the rings give two kinds of
@@ -134,8 +216,14 @@ def measure(lang, levels, vocab, dictionary):
         extra = set()
     else:
         owed = {w for w in accepted if vocab.owed(w)}
-        # Nouns no list names: neither accepted nor rare nor under the family rule.
-        extra = {w for w in ru_nouns() if 3 <= len(w) <= 8} - accepted - vocab.rare - set(vocab.family)
+        # hunspell-ru entries, flagged nouns or unflagged, that no list places.
+        extra = {w for w in ru_entries() if not vocab.placed_ru(w)}
+    unflagged = ru_unflagged() if lang == "RU" else set()
+    # The list that decides a refused word is owed: the vocabulary, the hidden-only words, the
+    # lifted words (English) or SCOWL's common words.
+    decides = lambda w: ("meanings" if w in vocab.meanings else "meanings_hidden" if w in vocab.hidden_only
+                         else "lifted" if w in vocab.lifted else "SCOWL 10/20")
+    by_list = defaultdict(Counter)
     index = LetterIndex(owed | accepted | extra)
     forms = set(vocab.forms)
     rings = {}
@@ -153,6 +241,13 @@ def measure(lang, levels, vocab, dictionary):
         spelled = set(index.spelled_by(level.letters))
         refused = set(vocab.refused_owed(shown, spelled & owed))
         new = n > SHIPPED
+        for kind in {decides(w) for w in refused}:
+            by_list["past" if new else "old"][kind] += 1
+        by_list["past" if new else "old"]["unflagged hunspell-ru entries"] += bool(refused & unflagged)
+        swearing = {w for w in shown if vocab.family.get(w) == "swearing"}
+        m["swearing" if new else "old_swearing"] += bool(swearing)
+        for w in swearing:
+            slot_words["swearing anywhere" if new else "swearing in 1-300"][w] += 1
         if not new:
             m["old_refusing"] += bool(refused)
             for w in refused:
@@ -185,17 +280,24 @@ def measure(lang, levels, vocab, dictionary):
         for w in shown:
             if w in vocab.outright:
                 slot_words["outright anywhere"][w] += 1
-        pairs = [(d, b) for d, b in vocab.diminutives.items() if d in words and b in words]
+        # Words of one base in one grid: a diminutive or derived word beside its base or beside
+        # another word of that base.
+        kin = defaultdict(list)
+        for w in words:
+            kin[vocab.base_of(w)].append(w)
+        pairs = [(sorted(ws)[0], sorted(ws)[1]) for ws in kin.values() if len(ws) > 1]
         if pairs:
             dims.append((n, pairs))
         m["few_hidden"] += len(level.hidden) <= 2
         earlier.append(words)
     shared, circular, stem, clauses = meaning_faults(lang, dictionary)
+    senses, circles, rooted = ru_meaning_faults(dictionary) if lang == "RU" else ([], [], [])
     median, worst = hidden_curve(levels)
     unmet = sorted(w for w in owed - accepted if w not in vocab.outright)
     return {"levels": len(levels), "new": max(0, len(levels) - SHIPPED), "counts": m, "spread": spread,
             "missing": missing, "refused_words": refused_words, "slot_words": slot_words, "dims": dims,
-            "shared": shared, "circular": circular, "stem": stem, "clauses": clauses,
+            "shared": shared, "circular": circular, "stem": stem, "clauses": clauses, "by_list": by_list,
+            "senses": senses, "circles": circles, "rooted": rooted,
             "median": median, "worst": worst, "dictionary": dictionary, "unmet": unmet,
             "common_rare": vocab.common_rare, "extra_kind":
             "Russian nouns of hunspell-ru the rings spell that no list names" if lang == "RU" else
@@ -219,6 +321,13 @@ def report(lang, r):
           f"refusals per level median {statistics.median(spread):g}, 90th percentile "
           f"{spread[int(0.9 * (len(spread) - 1))]}, most {spread[-1]}")
     print(f"  levels 1-{SHIPPED} refusing a common word: {c['old_refusing']}")
+    for when, what in (("past", f"past {SHIPPED}"), ("old", f"1-{SHIPPED}")):
+        lists = r["by_list"][when]
+        if any(lists.values()):
+            print(f"    levels {what} refusing a word, by the list that owes it: "
+                  + ", ".join(f"{k} {v}" for k, v in sorted(lists.items()) if v))
+    print(f"  levels holding a swearing word: past {SHIPPED} {c['swearing']}, 1-{SHIPPED} {c['old_swearing']}"
+          f"{': ' + top(r['slot_words']['swearing anywhere'] + r['slot_words']['swearing in 1-300']) if c['swearing'] + c['old_swearing'] else ''}")
     print(f"  levels past {SHIPPED} refusing an accepted word: {c['refusing_accepted']}, an inflection of one: {c['refusing_forms']}")
     print(f"  most refused: {top(r['refused_words'])}")
     print(f"  {r['extra_kind']}: {len(r['missing'])} words: {top(r['missing'])}")
@@ -227,10 +336,15 @@ def report(lang, r):
     print(f"  circular meanings: {len(r['circular'])} pairs{': ' + '; '.join(' '.join(p) for p in r['circular'][:6]) if r['circular'] else ''}")
     print(f"  meanings using their own word's stem: {len(r['stem'])}{': ' + ' '.join(r['stem'][:12]) if r['stem'] else ''}")
     if lang == "RU":
+        print(f"  senses shared word for word by different words: {len(r['senses'])} groups"
+              f"{': ' + '; '.join(' '.join(g) for g in r['senses'][:6]) if r['senses'] else ''}")
+        print(f"  synonym circles (each naming the other at the head of a sense): {len(r['circles'])} pairs"
+              f"{': ' + '; '.join(' '.join(p) for p in r['circles'][:8]) if r['circles'] else ''}")
+        print(f"  meanings built on their own root: {len(r['rooted'])}{': ' + ' '.join(r['rooted'][:12]) if r['rooted'] else ''}")
         when = [w for w in r["clauses"] if r["dictionary"][w].startswith("Когда")]
         print(f"  meanings that are clauses: {len(r['clauses'])}, of them opening \"Когда\": {len(when)}"
               f"{': ' + ' '.join(r['clauses'][:12]) if r['clauses'] else ''}")
-    print(f"  diminutives beside their base in one grid: {len(r['dims'])} levels"
+    print(f"  words of one base in one grid (a diminutive or derived word beside its base or kin): {len(r['dims'])} levels"
           f"{': ' + ' '.join(f'{n} {d}/{b}' for n, ps in r['dims'][:6] for d, b in ps) if r['dims'] else ''}")
     for kind in ("letter names", "hidden-only", "rare", "grid-unfit", "outright", "outright anywhere"):
         words = r["slot_words"][kind]
@@ -265,6 +379,11 @@ def write_findings(folder, lang, r):
         [f"{a}={d[a]}\n{b}={d[b]}\n" for a, b in r["circular"]])
     put("own-stem-meanings", "meanings that use their own word or its stem", [f"{w}={d[w]}" for w in r["stem"]])
     if lang == "RU":
+        put("shared-senses", "senses shared word for word by different words, a blank line between groups",
+            [line for g in r["senses"] for line in [f"{w}={d[w]}" for w in g] + [""]])
+        put("synonym-circles", "pairs naming each other at the head of a sense",
+            [f"{a}={d[a]}\n{b}={d[b]}\n" for a, b in r["circles"]])
+        put("own-root-meanings", "meanings built on a word of their own root", [f"{w}={d[w]}" for w in r["rooted"]])
         put("clause-meanings", "meanings that open as a clause, not a noun phrase", [f"{w}={d[w]}" for w in r["clauses"]])
         put("unlisted-nouns", "hunspell-ru nouns the rings past 300 spell that no list names (accepted, rare or family): "
             "word and how many levels spell it", [f"{w} {k}" for w, k in r["missing"].most_common()])

@@ -128,6 +128,19 @@ class WordRules(unittest.TestCase):
         self.assertTrue(any("'tar' is the name of a letter" in f for f in faults), faults)
         self.assertTrue(any("diminutive 'art' beside its base 'star'" in f for f in faults), faults)
 
+    def test_two_words_made_from_one_base_stay_apart_as_a_chain_does(self):
+        saved = self.vocab.diminutives
+        cases = {"'art' and 'tar' are made from one word ('sat')": {"tar": "sat", "art": "sat"},
+                 "'star' and 'tar' are made from one word ('star')": {"tar": "tsar", "tsar": "star"}}
+        try:
+            for rule, diminutives in cases.items():
+                with self.subTest(rule=rule):
+                    self.vocab.diminutives = diminutives
+                    faults = word_faults(self.level(), self.vocab, self.index, "t", True)
+                    self.assertTrue(any(rule in f for f in faults), faults)
+        finally:
+            self.vocab.diminutives = saved
+
 
 class ShippedLevelsGrow(unittest.TestCase):
     def test_only_words_appended_at_the_end_keep_the_shipped_form(self):

@@ -24,7 +24,7 @@ OWED_SIZE = 20
 # reasons keep a word out of every level; the others keep it out of crossword slots only, so an
 # ordinary word of the language still counts when the player finds it. "unsorted" marks a word
 # nobody has read yet: it is kept out of every level until someone gives it a reason.
-OUTRIGHT = ("slur", "sexual", "drugs", "unsorted")
+OUTRIGHT = ("slur", "sexual", "drugs", "swearing", "unsorted")
 GRID_UNFIT = ("death", "violence", "weapon", "illness", "drink", "tobacco", "body", "crime", "evil")
 FAMILY_REASONS = OUTRIGHT + GRID_UNFIT
 # SCOWL 10/20 entries that are no word a player types in a letters-only game (words/notwords_en.txt).
@@ -198,6 +198,30 @@ def ru_nouns():
     return words
 
 
+def ru_unflagged():
+    """Lower-case hunspell-ru entries without affix flags. hunspell-ru leaves unflagged the
+    nouns it cannot inflect by a rule, the indeclinable ones (кино, пальто) and some with a
+    changing stem (пёс), among far more forms and words of other kinds (ножом, выжгут, там):
+    only a reader tells them apart, so every one a ring spells is placed in some list, the
+    rest in words/notnouns_ru.txt."""
+    words = set()
+    with open(RU_HUNSPELL, encoding="utf-8") as f:
+        next(f)
+        for line in f:
+            w = line.strip()
+            if w and "/" not in w and w == w.lower():
+                w = fold_ru(w)
+                if RU_LETTERS.match(w):
+                    words.add(w)
+    return words
+
+
+def ru_entries():
+    """The hunspell-ru entries of 3 to 8 letters a reader must place when a ring spells one:
+    the flagged nouns and every entry without flags."""
+    return {w for w in ru_nouns() | ru_unflagged() if MIN_LETTERS <= len(w) <= MAX_LETTERS}
+
+
 class Vocabulary:
     """The crossword words (each with our own meaning) and the hidden-word pool of one language."""
 
@@ -228,7 +252,7 @@ class Vocabulary:
         # Common words that are hidden words but never crossword words ("its", "were", "птичка").
         hidden_path = path(f"meanings_hidden_{low}.txt")
         self.hidden_only = read_meanings(hidden_path, fold) if os.path.exists(hidden_path) else {}
-        # A diminutive of the crossword vocabulary and its base never share a grid.
+        # A diminutive or derived word of the crossword vocabulary and its base never share a grid.
         dims = path(f"diminutives_{low}.txt")
         self.diminutives = read_pairs(dims, fold) if os.path.exists(dims) else {}
         # English words SCOWL lists only at sizes 40 to 50 that a reader placed above the floor
@@ -286,10 +310,38 @@ class Vocabulary:
         # dictionary line, but no new level takes them.
         shipped = path(f"meanings_shipped_{low}.txt")
         self.shipped_only = read_meanings(shipped, fold) if os.path.exists(shipped) else {}
+        self.notnouns = self._notnouns_ru(path) if lang == "RU" else set()
         # A shipped-only word that is now a form of an accepted word is simply accepted.
         twice = sorted(set(self.shipped_only) & (set(self.meanings) | set(self.hidden_only)))
         if twice:
             die(f"{lang}: words both in the vocabulary and among the shipped-only meanings: {' '.join(twice)}")
+
+    def _notnouns_ru(self, path):
+        """hunspell-ru entries a reader found to be no noun a player types: forms, verbs,
+        pronouns, adverbs, interjections, abbreviations, pieces of compounds. A word an other
+        list places is no such entry."""
+        name = path("notnouns_ru.txt")
+        words = set(read_words(name, fold_ru)) if os.path.exists(name) else set()
+        placed = sorted(words & (set(self.meanings) | set(self.hidden_only) | self.rare | set(self.family)
+                                 | set(self.shipped_only)))
+        if placed:
+            die(f"{name}: words another list places: {' '.join(placed)}")
+        return words
+
+    def base_of(self, word):
+        """The word a diminutive or derived word is made from, followed to its end (уголочек ->
+        уголок -> угол); a word made from none is its own. Words of one base never share a grid."""
+        seen = set()
+        while word in self.diminutives and word not in seen:
+            seen.add(word)
+            word = self.diminutives[word]
+        return word
+
+    def placed_ru(self, word):
+        """A hunspell-ru entry some list has read: accepted, rare, under the family rule, kept for
+        shipped levels, or no noun."""
+        return (word in self.meanings or word in self.hidden_only or word in self.rare or word in self.family
+                or word in self.shipped_only or word in self.notnouns)
 
     @staticmethod
     def _family(path, low, fold):
