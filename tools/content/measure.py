@@ -115,14 +115,6 @@ RU_LABEL = re.compile(r"^(?:(?:разг|прост|ласк|детск|уста�
 # Derivational endings a Russian word's root is found under ("солонка" -> "сол", "часовщик" -> "час").
 RU_SUFFIXES = sorted("""онка енка очка ечка ышко ушка юшка ишка ишко онок енок ица ник щик чик овщик льщик тель
     ство ость ок ек ик ец ка ко ца ина ня ие ье ер""".split(), key=len, reverse=True)
-# A meaning that says what a word is made from: a diminutive ("Маленькая вилка", "Ласк. день"), a
-# young animal, a female, a meat, a colloquial form ("Разг. компьютер"). Naming the base is the
-# definition there; every other meaning says what the word
-# is in its own terms.
-RU_FORMATION = re.compile(r"^(?:(?:ласк|прост|разг|уменьш)\.|(?:маленьк|небольш|крошечн|тонк|тоненьк|крупн|мелк|тих|узк|лёгк|детёныш|птенец|"
-                          r"самка|мясо|молод))", re.I)
-
-
 def ru_senses(meaning):
     """A Russian meaning's senses (parted by ";"), lower case, without labels or a closing stop."""
     out = []
@@ -135,24 +127,34 @@ def ru_senses(meaning):
     return out
 
 
+# Prefixes a Russian word is made with ("доплата" on "плата", "прадед" on "дед").
+RU_PREFIXES = sorted("до по про пра при под над от об за пере полу само со раз рас вы на".split(), key=len, reverse=True)
+# Three-letter words that are no root of a noun: prepositions, pronouns and the like.
+RU_SHORT_STOP = set("под над при без для про раз как так там тут кто что его все вся они она оно мой наш ваш чей".split())
+
+
 def ru_roots(word):
     """The stems a Russian word is built on: the word less a derivational ending, of 3 letters
-    or more, and the word less its closing vowel."""
-    base = word.rstrip("аеиоуыэюяь") if len(word) > 3 else word
-    out = {base} if len(word) >= 4 and len(base) >= 3 else set()
-    for suffix in RU_SUFFIXES:
-        for cand in (word, base):
-            if cand.endswith(suffix) and len(cand) - len(suffix) >= 3:
-                out.add(cand[:-len(suffix)])
+    or more, the word less its closing vowel, and the same for the word less a prefix (of 4
+    letters or more then, as a short stem after a prefix is often another word's)."""
+    out = set()
+    for stem, least in [(word, 3)] + [(word[len(p):], 4) for p in RU_PREFIXES if word.startswith(p)]:
+        base = stem.rstrip("аеиоуыэюяь") if len(stem) > 3 else stem
+        if len(stem) >= 4 and len(base) >= least:
+            out.add(base)
+        for suffix in RU_SUFFIXES:
+            for cand in (stem, base):
+                if cand.endswith(suffix) and len(cand) - len(suffix) >= least:
+                    out.add(cand[:-len(suffix)])
     return out
 
 
-def ru_meaning_faults(dictionary):
+def ru_meaning_faults(dictionary, bases=None):
     """(senses shared by different words, synonym circles, meanings built on their own root) of
     a Russian dictionary. A synonym circle is two words each naming the other, in any form, at
     the head of a sense ("армия=Все войска страны", "войско=Армия; ..."); a meaning built on its
-    own root names a word of the same stem ("солонка=Сосуд для соли"), a formation's meaning
-    aside ("вилочка=Маленькая вилка")."""
+    own root names a word of the same stem ("солонка=Сосуд для соли", "вилочка=Маленькая вилка")
+    or the base a diminutive or derived word is made from (bases: word -> base)."""
     by_sense = defaultdict(set)
     for w, m in dictionary.items():
         for s in ru_senses(m):
@@ -178,12 +180,12 @@ def ru_meaning_faults(dictionary):
     rooted = []
     for w, m in dictionary.items():
         roots = ru_roots(w)
-        # Tokens of three letters are mostly prepositions and pronouns ("под" in "подушка").
-        at = [i for i, t in enumerate(tokens(m, "RU"))
-              if t != w and len(t) > 3 and any(t.startswith(r) and len(t) - len(r) <= 6 for r in roots)]
-        # A formation names its base at once ("Маленькая вилка", "Ласк. тоненькая ветка"), not
-        # further on ("Маленький сосуд для соли").
-        if at and not (RU_FORMATION.match(m) and at[0] < 3):
+        base = (bases or {}).get(w)
+        # The labels ("Разг.") are no part of what the meaning says.
+        ts = [t for sense in m.split(";") for t in tokens(RU_LABEL.sub("", sense.strip()), "RU")]
+        if (any(t != w and t not in RU_SHORT_STOP and any(t.startswith(r) and len(t) - len(r) <= 6 for r in roots)
+                for t in ts)
+                or (base and any(same_word(t, base, "RU") for t in ts))):
             rooted.append(w)
     return shared, circles, sorted(rooted)
 
@@ -291,7 +293,7 @@ def measure(lang, levels, vocab, dictionary):
         m["few_hidden"] += len(level.hidden) <= 2
         earlier.append(words)
     shared, circular, stem, clauses = meaning_faults(lang, dictionary)
-    senses, circles, rooted = ru_meaning_faults(dictionary) if lang == "RU" else ([], [], [])
+    senses, circles, rooted = ru_meaning_faults(dictionary, vocab.diminutives) if lang == "RU" else ([], [], [])
     median, worst = hidden_curve(levels)
     unmet = sorted(w for w in owed - accepted if w not in vocab.outright)
     return {"levels": len(levels), "new": max(0, len(levels) - SHIPPED), "counts": m, "spread": spread,
