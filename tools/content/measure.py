@@ -114,7 +114,7 @@ def meaning_faults(lang, dictionary):
 RU_LABEL = re.compile(r"^(?:(?:разг|прост|ласк|детск|устар|книжн|уменьш|шутл|пренебр|спец|перен)\.\s*)+", re.I)
 # Derivational endings a Russian word's root is found under ("солонка" -> "сол", "часовщик" -> "час").
 RU_SUFFIXES = sorted("""онка енка очка ечка ышко ушка юшка ишка ишко онок енок ица ник щик чик овщик льщик тель
-    ство ость ок ек ик ец ка ко ца ина ня ие ье ер""".split(), key=len, reverse=True)
+    ство ость ок ек ик ец ка ко ца ина ня ие ье ер очек ечек ичек ой ый ий""".split(), key=len, reverse=True)
 def ru_senses(meaning):
     """A Russian meaning's senses (parted by ";"), lower case, without labels or a closing stop."""
     out = []
@@ -133,10 +133,15 @@ RU_PREFIXES = sorted("до по про пра при под над от об з�
 RU_SHORT_STOP = set("под над при без для про раз как так там тут кто что его все вся они она оно мой наш ваш чей".split())
 
 
+# A stem's last consonant as its base word may have it ("цветоч" of "цветочек" is "цветок").
+RU_ALTERNATIONS = {"ч": "кц", "ж": "гз", "ш": "хс", "щ": "ст"}
+
+
 def ru_roots(word):
     """The stems a Russian word is built on: the word less a derivational ending, of 3 letters
     or more, the word less its closing vowel, and the same for the word less a prefix (of 4
-    letters or more then, as a short stem after a prefix is often another word's)."""
+    letters or more then, as a short stem after a prefix is often another word's); with a
+    fleeting vowel dropped ("буек", "буйки") and a changed last consonant restored."""
     out = set()
     for stem, least in [(word, 3)] + [(word[len(p):], 4) for p in RU_PREFIXES if word.startswith(p)]:
         base = stem.rstrip("аеиоуыэюяь") if len(stem) > 3 else stem
@@ -146,7 +151,36 @@ def ru_roots(word):
             for cand in (stem, base):
                 if cand.endswith(suffix) and len(cand) - len(suffix) >= least:
                     out.add(cand[:-len(suffix)])
+    for root in list(out):
+        for other in RU_ALTERNATIONS.get(root[-1], ""):
+            out.add(root[:-1] + other)
+    # A fleeting vowel before the last consonant: "песок" -> "песк", "буек" -> "буйк".
+    if len(word) >= 4 and word[-2] in "оеё" and word[-1] not in "аеиоуыэюяьй" and word[-3] not in "аеиоуыэюя":
+        out |= {word[:-2] + word[-1], word[:-2] + "ь" + word[-1]}
+    if len(word) >= 4 and word[-2] in "её" and word[-3] in "аеиоуыэюя":
+        out.add(word[:-2] + "й" + word[-1])
+    return {r for r in out if len(r) >= 3}
+
+
+def ru_parts(word, dictionary):
+    """The dictionary words a compound is made of: a head followed by a linking о or е
+    ("космолет" on "космос", "снегопад" on "снег") or a tail after two letters or more
+    ("аэроклуб" on "клуб")."""
+    out = set()
+    for i in range(3, len(word) - 2):
+        if word[i] in "ое" and word[:i] in dictionary and len(word[:i]) >= 3:
+            out.add(word[:i])
+    for i in range(2, len(word) - 3):
+        tail = word[i:]
+        if tail in dictionary and len(tail) >= 4 and not any(word.startswith(p) and len(p) == i for p in RU_PREFIXES):
+            out.add(tail)
     return out
+
+
+def ru_token_stems(token):
+    """A meaning's token and the token less a prefix ("угнетение" -> "гнетение"), to be matched
+    against a word's roots."""
+    return [token] + [token[len(p):] for p in RU_PREFIXES + ["у", "в", "вз", "из", "не", "с"] if token.startswith(p)]
 
 
 def ru_meaning_faults(dictionary, bases=None):
@@ -180,12 +214,15 @@ def ru_meaning_faults(dictionary, bases=None):
     rooted = []
     for w, m in dictionary.items():
         roots = ru_roots(w)
-        base = (bases or {}).get(w)
+        kin = [b for b in [(bases or {}).get(w)] if b] + sorted(ru_parts(w, dictionary))
         # The labels ("Разг.") are no part of what the meaning says.
         ts = [t for sense in m.split(";") for t in tokens(RU_LABEL.sub("", sense.strip()), "RU")]
-        if (any(t != w and t not in RU_SHORT_STOP and any(t.startswith(r) and len(t) - len(r) <= 6 for r in roots)
+        # A prefixed token names the root only where the root is long enough to be no accident.
+        if (any(t != w and t not in RU_SHORT_STOP
+                and any(u.startswith(r) and len(u) - len(r) <= 6 and (u == t or len(r) >= 4)
+                        for u in ru_token_stems(t) for r in roots)
                 for t in ts)
-                or (base and any(same_word(t, base, "RU") for t in ts))):
+                or any(same_word(t, b, "RU") for t in ts for b in kin)):
             rooted.append(w)
     return shared, circles, sorted(rooted)
 
