@@ -164,15 +164,16 @@ def ru_roots(word):
 
 def ru_parts(word, dictionary):
     """The dictionary words a compound is made of: a head followed by a linking о or е
-    ("космолет" on "космос", "снегопад" on "снег") or a tail after two letters or more
-    ("аэроклуб" on "клуб")."""
+    ("снегопад" on "снег") or a tail after two letters or more ("аэроклуб" on "клуб"), a tail
+    of three letters after four or more ("бензобак" on "бак")."""
     out = set()
     for i in range(3, len(word) - 2):
         if word[i] in "ое" and word[:i] in dictionary and len(word[:i]) >= 3:
             out.add(word[:i])
     for i in range(2, len(word) - 3):
         tail = word[i:]
-        if tail in dictionary and len(tail) >= 4 and not any(word.startswith(p) and len(p) == i for p in RU_PREFIXES):
+        if (tail in dictionary and (len(tail) >= 4 or i >= 4)
+                and not any(word.startswith(p) and len(p) == i for p in RU_PREFIXES)):
             out.add(tail)
     return out
 
