@@ -302,14 +302,15 @@ def check_russian(levels, vocab, dictionary):
         if words:
             reported.update(words)
             fault(f"RU level {n}: the ring spells hunspell-ru entries no word list places: {' '.join(words)}")
-    shared, circles, rooted = ru_meaning_faults(dictionary)
+    shared, circles, rooted = ru_meaning_faults(dictionary, vocab.diminutives)
     for group in shared:
         fault(f"Dictionaries/RU/RU.txt: different words share a sense word for word: "
               + "; ".join(f"{w}={dictionary[w]!r}" for w in group))
     for a, b in circles:
         fault(f"Dictionaries/RU/RU.txt: {a!r} and {b!r} define each other: {dictionary[a]!r}, {dictionary[b]!r}")
-    for w in rooted:
-        fault(f"Dictionaries/RU/RU.txt: the meaning of {w!r} is built on its own root: {dictionary[w]!r}")
+    for w, hits in rooted.items():
+        fault(f"Dictionaries/RU/RU.txt: the meaning of {w!r} is built on its own root: {dictionary[w]!r} ("
+              + ", ".join(f"{t}: {why}" for t, why in hits) + ")")
 
 
 def check_word_lists(lang, vocab):

@@ -37,6 +37,10 @@ else:
         for l in f:
             w=l.strip().split('/',1)[0]
             if w and w==w.lower(): dic.add(fold(w))
+    # Nouns a reader lifted although hunspell-ru has no entry for them (words/lifted_ru.txt).
+    lifted=os.path.join(words_dir,'lifted_ru.txt')
+    if os.path.exists(lifted):
+        dic|={fold(l.split('=',1)[0].strip()) for l in open(lifted,encoding='utf-8') if '=' in l and not l.startswith('#')}
     letters=re.compile(r'^[а-я]+$')
 bad=0;seen=set();n=0
 def err(line,msg):
@@ -100,7 +104,7 @@ if lang=='RU':
         if set(g)&set(mine): err(0,f'{" ".join(g)}: a sense shared word for word')
     for a,b in circles:
         if a in mine or b in mine: err(0,f'{a} {b}: each names the other at the head of a sense')
-    for w in rooted:
-        if w in mine: err(0,f'{w}: the meaning is built on its own root or base')
+    for w,hits in rooted.items():
+        if w in mine: err(0,f'{w}: the meaning is built on its own root or base ('+', '.join(f'{t}: {why}' for t,why in hits)+')')
 print(f'{path}: {n} entries, {bad} problems')
 sys.exit(1 if bad else 0)

@@ -40,7 +40,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from generate import POOLS, RES, SHIPPED, LetterIndex, ring_key  # noqa: E402
 from levelfmt import Level  # noqa: E402
 from morphology import TEMPLATES  # noqa: E402
-from wordlists import Vocabulary, fold_ru, owed_en, ru_entries, ru_unflagged  # noqa: E402
+from wordlists import WORDS_DIR, Vocabulary, fold_ru, owed_en, read_lines, ru_entries, ru_unflagged  # noqa: E402
 
 BLOCK = 20  # levels in a block of the hidden-word curve
 NEIGHBOURS = 100  # levels each side a block is held against
@@ -165,17 +165,24 @@ def ru_roots(word):
 def ru_parts(word, dictionary):
     """The dictionary words a compound is made of: a head followed by a linking о or е
     ("снегопад" on "снег") or a tail after two letters or more ("аэроклуб" on "клуб"), a tail
-    of three letters after four or more ("бензобак" on "бак")."""
+    of three letters after a linking vowel ("носорог" on "рог", "вездеход" on "ход")."""
     out = set()
     for i in range(3, len(word) - 2):
         if word[i] in "ое" and word[:i] in dictionary and len(word[:i]) >= 3:
             out.add(word[:i])
-    for i in range(2, len(word) - 3):
+    for i in range(2, len(word) - 2):
         tail = word[i:]
-        if (tail in dictionary and (len(tail) >= 4 or i >= 4)
+        # A tail of three letters follows a linking vowel after a word ("нос-о-рог", "везде-ход").
+        short = (len(tail) == 3 and word[i - 1] in "ое"
+                 and (word[:i - 1] in dictionary or word[:i] in RU_COMPOUND_HEADS))
+        if (tail in dictionary and (len(tail) >= 4 and i >= 2 or short)
                 and not any(word.startswith(p) and len(p) == i for p in RU_PREFIXES)):
             out.add(tail)
     return out
+
+
+# Words that open compounds without being nouns ("вездеход", "частокол", "самолёт").
+RU_COMPOUND_HEADS = set("везде часто само много мало полу пяти двое трое всё все ново старо чисто".split())
 
 
 def ru_token_stems(token):
@@ -212,20 +219,242 @@ def ru_meaning_faults(dictionary, bases=None):
 
     named = {w: heads(w) for w in dictionary}
     circles = sorted({tuple(sorted((a, b))) for a, bs in named.items() for b in bs if a in named.get(b, ())})
-    rooted = []
+    rooted = {}
+    notkin = ru_notkin()
     for w, m in dictionary.items():
-        roots = ru_roots(w)
-        kin = [b for b in [(bases or {}).get(w)] if b] + sorted(ru_parts(w, dictionary))
-        # The labels ("Разг.") are no part of what the meaning says.
-        ts = [t for sense in m.split(";") for t in tokens(RU_LABEL.sub("", sense.strip()), "RU")]
-        # A prefixed token names the root only where the root is long enough to be no accident.
-        if (any(t != w and t not in RU_SHORT_STOP
-                and any(u.startswith(r) and len(u) - len(r) <= 6 and (u == t or len(r) >= 4)
-                        for u in ru_token_stems(t) for r in roots)
-                for t in ts)
-                or any(same_word(t, b, "RU") for t in ts for b in kin)):
-            rooted.append(w)
-    return shared, circles, sorted(rooted)
+        hits = [h for h in ru_root_hits(w, m, dictionary, bases) if h[0] not in notkin.get(w, ())]
+        if hits:
+            rooted[w] = hits
+    return shared, circles, dict(sorted(rooted.items()))
+
+
+# Every prefix a Russian word or a meaning's token may carry, for the kin test (one letter too:
+# "описка" is "о" + "писка", "склон" "с" + "клон").
+RU_ALL_PREFIXES = sorted("""до по про пра при пре пред под подо над надо от ото об обо о за пере полу само со с
+    раз рас роз рос вы на у в во вз вс воз вос из ис изо низ нис недо без бес""".split(), key=len, reverse=True)
+RU_VOWELS = "аеиоуыэюя"
+# A root's last consonant as its kin may have it ("друг", "дружба"; "рука", "ручка"; "свет", "свеча").
+RU_FINAL_ALTERNATIONS = {"г": "жз", "ж": "гзд", "з": "жг", "к": "чц", "ч": "ктц", "ц": "кч", "х": "шс",
+                         "ш": "хс", "с": "шх", "т": "чщ", "щ": "тс", "д": "жщ"}
+# Vowels that alternate inside one root ("сидеть", "седло"; "клонить", "наклан..."; "искать", "розыск").
+RU_VOWEL_ALTERNATIONS = (("е", "и"), ("и", "е"), ("о", "а"), ("а", "о"), ("ы", "о"), ("о", "ы"))
+# The full and the Church Slavonic forms of a root ("ворота", "врата"; "голова", "глава").
+RU_PLEOPHONY = (("оро", "ра"), ("оло", "ла"), ("ере", "ре"), ("оло", "ле"), ("ело", "ле"))
+# Cognate families whose kinship no rule above sees: a word whose stem opens with one member
+# gives itself away by a meaning's token opening with any member.
+RU_FAMILIES = [line.split() for line in """
+    ладон длан
+    ворот врат
+    голов глав
+    город град
+    берег брег
+    молок млек
+    сед сид сад саж сест
+    пис пиш
+    иск ыск
+    вод вед вож вожд
+    тяг тяж тян
+    крас краш
+    раб роб работ рабат
+    бор бир бер бра
+    образ ображ браз
+    круг круж окруж
+    мер измер
+    клон клан
+    орел орл
+    обет обещ
+    ход хож хожд
+    лож лаг
+    рос раст ращ
+    гор гар
+    твор твар
+    равн ровн
+    плав плов плыв
+    жиг жег жог
+    тер тир
+    стел стил
+    блест блист
+    чит чет
+    зов зыв зва
+    влад власт
+    звон звен
+    жив жиз жит
+    нос нош нес
+    воз вез
+    гон гна
+    пит пьян пив
+    сон сны сып спат спя
+    лад лаж
+    кот кош
+    вой воин воя войн войск
+    два двое двой двух
+    три трех трое трой трет троих
+""".strip().splitlines()]
+# Words that are also a derivational ending, no compound's part ("сытость" is no "сыт" + "ость").
+RU_SUFFIX_WORDS = {"ость", "кость", "ник", "ица", "ство", "тель", "ина"}
+# Words a meaning uses for its grammar, never a root's kin ("который" beside "кот").
+RU_FUNCTION_WORDS = set("""под над при без для про раз как так там тут кто что его все вся они она оно мой наш
+    ваш чей который которая которое которые которого которой котором которому которым которыми которых
+    которую также очень после перед через между около когда тогда только самый самая самое самые""".split())
+
+
+def ru_stems(word):
+    """The word and the word less each prefix, of 3 letters or more."""
+    return [word] + [word[len(p):] for p in RU_ALL_PREFIXES if word.startswith(p) and len(word) - len(p) >= 3]
+
+
+def ru_root_variants(root):
+    """A root and its alternants: the last consonant changed ("круг", "круж"), with an inserted
+    л after a labial ("люб", "любл"), a vowel changed inside ("сед", "сид"), the Church Slavonic
+    form of a full-vowel root ("ворот", "врат")."""
+    out = {root} | {root[:-1] + o for o in RU_FINAL_ALTERNATIONS.get(root[-1], "")}
+    if root[-1] in "бпвмф":
+        out.add(root + "л")
+    if root.endswith(("ст", "ск")):
+        out.add(root[:-2] + "щ")
+    for a, b in RU_VOWEL_ALTERNATIONS:
+        out |= {v[:i] + b + v[i + 1:] for v in list(out) for i, ch in enumerate(v) if ch == a}
+    for a, b in RU_PLEOPHONY:
+        out |= {v.replace(a, b) for v in list(out) if a in v}
+    return out
+
+
+def ru_root_hits(word, meaning, dictionary, bases=None):
+    """The tokens of a Russian meaning that give its word away, each with why: a token of the
+    word's root, an alternant or a known cognate (after a prefix on either side: "склон" and
+    "наклонная", "поиск" and "розыски", "седок" and "сидит"), the word itself inside a token
+    ("сор" in "мусор", "метр" in "сантиметров", "мат" in "шахматной"), a dictionary word the
+    word is built on ("орёл" in the meaning of "орлан", "стул" in that of "стульчик"), the base
+    a derived word is made from (bases: word -> base) or a compound's part."""
+    out = []
+    roots = set(ru_roots(word))
+    for s in ru_stems(word)[1:]:
+        base = s.rstrip(RU_VOWELS + "ьй")
+        roots |= {base} | ru_roots(s)
+    kin = [b for b in [(bases or {}).get(word)] if b] + sorted(ru_parts(word, dictionary))
+    roots = {r for r in roots if len(r) >= 3}
+    own = set(roots)
+    # A compound's closing part is a root of it too ("ход" of "вездеход", "лед" of "гололед"),
+    # but for an ending that is a word by chance ("ость" of "сытость").
+    roots |= {b.rstrip(RU_VOWELS + "ьй") for b in kin if word.endswith(b) and b not in RU_SUFFIX_WORDS}
+    roots = {r for r in roots if len(r) >= 3}
+    # An alternant that is itself a prefix ("пад" of "спад" as "под") names no root.
+    alternants = {a for r in roots for a in ru_root_variants(r) if len(a) >= 3 and a not in RU_ALL_PREFIXES}
+    family = {m for f in RU_FAMILIES for s in ru_stems(word) if any(s.startswith(x) for x in f) for m in f}
+    stem = word.rstrip(RU_VOWELS + "ьй") if len(word) > 3 else word
+    # The labels ("Разг.") are no part of what the meaning says.
+    ts = [t for sense in meaning.split(";") for t in tokens(RU_LABEL.sub("", sense.strip()), "RU")]
+    for t in dict.fromkeys(ts):
+        if t == word or t in RU_FUNCTION_WORDS or len(t) < 3:
+            continue
+        why = next((f"the base {b}" for b in kin if same_word(t, b, "RU")), None)
+        # A root of three letters names the word only with a short ending after it.
+        why = why or next((f"the root {a}" for u in ru_stems(t) for a in sorted(alternants, key=len, reverse=True)
+                           if u.startswith(a) and len(u) - len(a) <= (7 if len(a) >= 4 else 6)), None)
+        why = why or next((f"the cognate {m}" for u in ru_stems(t) for m in sorted(family) if u.startswith(m)), None)
+        if not why and len(stem) >= 3:
+            i = t.find(stem, 1)
+            rest = t[i + len(stem):] if i > 0 else None
+            if rest is not None and (len(stem) >= 4 or rest in RU_ENDINGS or not rest):
+                why = f"the word inside it ({stem})"
+        # A root of four letters or more inside a compound token ("плат" in "зарплаты").
+        if not why:
+            why = next((f"its root inside it ({r})" for r in sorted(own) if len(r) >= 4 and t.find(r, 2) > 0
+                        and not ru_prefixed(r)), None)
+        if not why and len(t) >= 4 and t in dictionary:
+            why = next((f"the word {t} it is built on" for r in sorted(ru_roots(t) | {t.rstrip(RU_VOWELS + "ьй")})
+                        if len(r) >= 3 for s in ru_stems(word) if s.startswith(r) and s != t), None)
+        # A longer stem the token and the word share, past any prefix ("банком" for "банкнота",
+        # "избалованный" for "баловень"); the token's own stem opening the word ("белый" for
+        # "белизна", "арок" for "аркада"); the token being the word less its prefix ("дна" for
+        # "бездна").
+        if not why:
+            why = next((f"the stem {u[:k]} they share" for u in ru_stems(t) for s in ru_stems(word)
+                        for k in [ru_common(u, s)] if k >= 4 and not ru_prefixed(u[:k])), None)
+        if not why:
+            why = next((f"its stem {c}" for c in ru_bare_stems(t) for s in ru_stems(word)
+                        if s.startswith(c) and s != c and not ru_prefixed(c)), None)
+        if not why and t in ru_stems(word)[1:]:
+            why = "the word less its prefix"
+        # A form of the word's base, however short: "ежа" in the meaning of "ежонок", "козы" in
+        # that of "козленок" (a fleeting letter before the suffix allowed after three).
+        if not why:
+            for lemma in sorted(ru_lemmas(t) & dictionary.keys() - {word}):
+                bare = ru_roots(lemma) | {lemma.rstrip(RU_VOWELS + "ьй")}
+                # A fleeting vowel inside the diminutive ("капля", "капелька"; "юбка", "юбочка").
+                bare |= {b[:-2] + "е" + b[-1] if b[-2] == "ь" else b[:-1] + v + b[-1]
+                         for b in list(bare) if len(b) >= 3 and b[-2] not in RU_VOWELS for v in "ое"}
+                for r in sorted(bare | {b[:-1] + o for b in bare if len(b) >= 2
+                                        for o in RU_FINAL_ALTERNATIONS.get(b[-1], "")}):
+                    rest = word[len(r):] if len(r) >= 2 and word.startswith(r) else None
+                    if rest and (rest in RU_DERIVED or (len(r) >= 3 and rest[1:] in RU_DERIVED)):
+                        why = f"the word {lemma} it is built on"
+                        break
+                if why:
+                    break
+        if why:
+            out.append((t, why))
+    return out
+
+
+# What follows a base's root in a word made from it ("еж" + "онок", "кот" + "ик", "лес" + "ник").
+RU_DERIVED = {s + e for s in RU_SUFFIXES + """онок енок ыш ушка юшка ышка ишка онька енька инка иха ята ата ище ист истка
+                                             ант антка ер ор ёр ач ун унья иня ыня ак як яра йка ька ышек
+                                             ушек ешек ечек очек ышко ечко очко ичко""".split()
+              for e in ("", "а", "я", "о", "е")}
+# Case endings a meaning's token may carry, and the endings of the nominative it may come from.
+RU_CASE_ENDINGS = sorted(set("а я у ю ом ем ём ой ей ою ею е и ы ов ев ам ям ами ями ах ях ью ь".split()), key=len, reverse=True)
+
+
+def ru_lemmas(token):
+    """The nominatives a noun's form may come from ("козы" -> "коза", "ежа" -> "еж")."""
+    out = {token}
+    for end in RU_CASE_ENDINGS:
+        if token.endswith(end) and len(token) - len(end) >= 2:
+            stem = token[:-len(end)]
+            out |= {stem + e for e in ("", "а", "я", "о", "е", "ь", "й")}
+    return out
+
+
+# The endings a noun's or an adjective's form may carry after its stem ("белый", "арок").
+RU_FORM_ENDINGS = sorted(set("""ый ий ой ая яя ое ее ые ие ого его ому ему ым им ом ем ую юю ей ых их ыми ими а я о
+    е у ю ы и ам ям ами ями ах ях ов ев ью ь""".split()), key=len, reverse=True)
+
+
+def ru_common(a, b):
+    """How many letters two words share at their start."""
+    k = 0
+    while k < min(len(a), len(b)) and a[k] == b[k]:
+        k += 1
+    return k
+
+
+def ru_prefixed(stem):
+    """A stem that is a prefix, or a prefix and fewer than three letters more ("пере", "отд"):
+    two words sharing it share no root."""
+    return any(stem.startswith(p) and len(stem) - len(p) < 3 for p in RU_ALL_PREFIXES)
+
+
+def ru_bare_stems(token):
+    """A token less its form ending, of three letters or more, with a fleeting vowel dropped
+    ("белый" -> "бел", "арок" -> "арк")."""
+    stem = next((token[:-len(e)] for e in RU_FORM_ENDINGS if token.endswith(e) and len(token) - len(e) >= 3), token)
+    out = {stem}
+    if len(stem) >= 4 and stem[-2] in "оеё" and stem[-1] not in RU_VOWELS + "ьй" and stem[-3] not in RU_VOWELS:
+        out.add(stem[:-2] + stem[-1])
+    return {c for c in out if len(c) >= 3}
+
+
+def ru_notkin():
+    """word -> the meaning tokens a reader found to be no kin of it although a rule above takes
+    them for kin (words/notkin_ru.txt, word=token: "линия=длинная")."""
+    path = os.path.join(WORDS_DIR, "notkin_ru.txt")
+    out = defaultdict(set)
+    if os.path.exists(path):
+        for line in read_lines(path):
+            word, _, token = line.partition("=")
+            out[fold_ru(word.strip())].add(fold_ru(token.strip()))
+    return out
 
 
 def hidden_curve(levels):
@@ -331,7 +560,7 @@ def measure(lang, levels, vocab, dictionary):
         m["few_hidden"] += len(level.hidden) <= 2
         earlier.append(words)
     shared, circular, stem, clauses = meaning_faults(lang, dictionary)
-    senses, circles, rooted = ru_meaning_faults(dictionary, vocab.diminutives) if lang == "RU" else ([], [], [])
+    senses, circles, rooted = ru_meaning_faults(dictionary, vocab.diminutives) if lang == "RU" else ([], [], {})
     median, worst = hidden_curve(levels)
     unmet = sorted(w for w in owed - accepted if w not in vocab.outright)
     return {"levels": len(levels), "new": max(0, len(levels) - SHIPPED), "counts": m, "spread": spread,
@@ -380,7 +609,7 @@ def report(lang, r):
               f"{': ' + '; '.join(' '.join(g) for g in r['senses'][:6]) if r['senses'] else ''}")
         print(f"  synonym circles (each naming the other at the head of a sense): {len(r['circles'])} pairs"
               f"{': ' + '; '.join(' '.join(p) for p in r['circles'][:8]) if r['circles'] else ''}")
-        print(f"  meanings built on their own root: {len(r['rooted'])}{': ' + ' '.join(r['rooted'][:12]) if r['rooted'] else ''}")
+        print(f"  meanings built on their own root: {len(r['rooted'])}{': ' + ' '.join(list(r['rooted'])[:12]) if r['rooted'] else ''}")
         when = [w for w in r["clauses"] if r["dictionary"][w].startswith("Когда")]
         print(f"  meanings that are clauses: {len(r['clauses'])}, of them opening \"Когда\": {len(when)}"
               f"{': ' + ' '.join(r['clauses'][:12]) if r['clauses'] else ''}")
@@ -423,7 +652,9 @@ def write_findings(folder, lang, r):
             [line for g in r["senses"] for line in [f"{w}={d[w]}" for w in g] + [""]])
         put("synonym-circles", "pairs naming each other at the head of a sense",
             [f"{a}={d[a]}\n{b}={d[b]}\n" for a, b in r["circles"]])
-        put("own-root-meanings", "meanings built on a word of their own root", [f"{w}={d[w]}" for w in r["rooted"]])
+        put("own-root-meanings", "meanings built on a word of their own root: word=meaning, then the tokens that give "
+            "it away and why", [f"{w}={d[w]}\t" + ", ".join(f"{t}: {why}" for t, why in hits)
+                                for w, hits in r["rooted"].items()])
         put("clause-meanings", "meanings that open as a clause, not a noun phrase", [f"{w}={d[w]}" for w in r["clauses"]])
         put("unlisted-nouns", "hunspell-ru nouns the rings past 300 spell that no list names (accepted, rare or family): "
             "word and how many levels spell it", [f"{w} {k}" for w, k in r["missing"].most_common()])

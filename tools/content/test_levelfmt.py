@@ -13,7 +13,7 @@ import wordlists  # noqa: E402
 from check import curve_faults, shipped_faults, word_faults  # noqa: E402
 from generate import LetterIndex, fnv1a64, ring_key, too_alike  # noqa: E402
 from levelfmt import Level, check_level  # noqa: E402
-from measure import meaning_faults  # noqa: E402
+from measure import meaning_faults, ru_root_hits  # noqa: E402
 
 # star along the top row, tar and rat down from its second and last letters.
 GOOD = "level\n1\narst\n4 3\n3\nstar 0 2 0 0\ntar 1 2 1 0\nrat 3 2 1 0\n2\nart\narts\n"
@@ -186,6 +186,42 @@ class MeaningRules(unittest.TestCase):
     def test_circular_pairs_are_found(self):
         _, circular, _, _ = meaning_faults("RU", {"кнут": "Длинная плеть", "плеть": "Короткий кнут", "рак": "Речной зверь"})
         self.assertEqual(circular, [("кнут", "плеть")])
+
+
+class RussianRoots(unittest.TestCase):
+    # A meaning that names its word's root gives the word away in the dictionary window.
+    GIVEAWAYS = [
+        ("сор", "Мелкий мусор"), ("метр", "Мера длины в сто сантиметров"), ("мат", "Конец шахматной партии"),
+        ("теза", "Положение, которому противопоставляют антитезу"), ("склон", "Наклонная сторона горы"),
+        ("поиск", "Розыски потерянного"), ("седок", "Тот, кто сидит верхом"), ("круг", "Часть плоскости внутри окружности"),
+        ("образ", "Картина в воображении"), ("краса", "То, что служит украшением"), ("описка", "Ошибка при письме"),
+        ("замер", "Измерение количества"), ("увод", "Отведение в сторону"), ("растяжка", "Натянутый трос"),
+        ("набор", "Комплект подобранных вещей"), ("обет", "Торжественное обещание"), ("работа", "То, чем зарабатывают"),
+        ("врата", "Книжн. ворота"), ("длань", "Книжн. ладонь"), ("орлан", "Крупный орёл у моря"),
+        ("капелька", "Маленькая капля"), ("козленок", "Детёныш козы"), ("юбочка", "Ласк. юбка"),
+        ("ушица", "Ласк. уха"), ("кот", "Самец кошки"), ("солонка", "Сосуд для соли"),
+    ]
+    CLEAN = [
+        ("сор", "Мелкие крошки и пыль, которые выметают веником"), ("склон", "Покатый бок горы или холма"),
+        ("круг", "Плоская фигура, все точки границы которой равно удалены от центра"),
+        ("спад", "Снижение после подъёма"), ("скот", "Домашние животные, которых разводят на фермах"),
+        ("кочегар", "Тот, кто топит печь или котёл"),
+    ]
+
+    def test_a_meaning_naming_its_root_is_caught(self):
+        for word, meaning in self.GIVEAWAYS:
+            with self.subTest(word=word):
+                self.assertTrue(ru_root_hits(word, meaning, {"орел": "", "капля": "", "коза": "", "юбка": "", "уха": ""}))
+
+    def test_hunspell_spells_a_lifted_word_as_a_form_of_another_entry(self):
+        self.assertIn("страж", wordlists.ru_forms_of("стража"))
+        self.assertIn("осадок", wordlists.ru_forms_of("осадки"))
+        self.assertEqual(wordlists.ru_forms_of("сомик"), set())
+
+    def test_an_unrelated_word_is_no_kin(self):
+        for word, meaning in self.CLEAN:
+            with self.subTest(word=word):
+                self.assertEqual(ru_root_hits(word, meaning, {}), [])
 
 
 if __name__ == "__main__":

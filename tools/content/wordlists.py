@@ -15,6 +15,12 @@ MAX_LETTERS = 8
 EN_SMALL = "/usr/share/dict/american-english-small"  # wamerican-small
 EN_LARGE = "/usr/share/dict/american-english"  # wamerican
 RU_HUNSPELL = "/usr/share/hunspell/ru_RU.dic"  # hunspell-ru
+RU_AFFIXES = "/usr/share/hunspell/ru_RU.aff"
+# How a Russian word lifted by hand (words/lifted_ru.txt) is known: hunspell-ru spells it only as a
+# form of another entry ("стража" of "страж", "осадки" of "осадок", "иглу" of "игла"), or it is a
+# borrowing hunspell-ru lacks ("чум", "пазл"); any other reason names the accepted noun the word is
+# made from ("сомик=сом").
+LIFTED_RU_REASONS = ("form", "loan")
 SCOWL = "/usr/share/dict/scowl"  # scowl: SCOWL's lists by size
 COMMON_SIZE = 35
 # SCOWL's sizes 10 and 20: the common English words a level owes the player.
@@ -183,6 +189,40 @@ def owed_en(sizes):
     return {w for w, s in sizes.items() if s <= OWED_SIZE and EN_LETTERS.match(w) and MIN_LETTERS <= len(w) <= MAX_LETTERS}
 
 
+_RU_FORMS = None
+
+
+def ru_forms_of(word):
+    """The hunspell-ru entries whose affix rules spell the word ("стража" -> страж), read from
+    the dictionary and its suffix table (ru_RU.aff has suffix rules only)."""
+    global _RU_FORMS
+    if _RU_FORMS is None:
+        entries = {}
+        with open(RU_HUNSPELL, encoding="utf-8") as f:
+            next(f)
+            for line in f:
+                w, _, flags = line.strip().partition("/")
+                if w and w == w.lower():
+                    entries.setdefault(fold_ru(w), set()).update(flags)
+        rules = {}
+        with open(RU_AFFIXES, encoding="utf-8") as f:
+            for line in f:
+                p = line.split()
+                if len(p) >= 5 and p[0] == "SFX":
+                    strip = "" if p[2] == "0" else p[2]
+                    add = "" if p[3] == "0" else p[3].split("/")[0]
+                    rules.setdefault(fold_ru(add), []).append((p[1], fold_ru(strip), re.compile(f"(?:{fold_ru(p[4])})$")))
+        _RU_FORMS = (entries, rules)
+    entries, rules = _RU_FORMS
+    out = set()
+    for i in range(len(word) + 1):
+        for flag, strip, cond in rules.get(word[i:], ()):
+            base = word[:i] + strip
+            if flag in entries.get(base, ()) and cond.search(base):
+                out.add(base)
+    return out
+
+
 def ru_nouns():
     """Lower-case hunspell-ru lemmas that decline as nouns (their affix flags say so):
     the nominative singular, or the plural of a plural-only noun."""
@@ -259,12 +299,25 @@ class Vocabulary:
         # by hand, most of them known to any child ("laptop", "grandma", "oops"): they count as
         # hidden words, never as crossword words.
         lifted = path(f"lifted_{low}.txt")
-        self.lifted = set(read_words(lifted, fold)) if os.path.exists(lifted) else set()
-        if self.lifted:
+        self.lifted = set()
+        if os.path.exists(lifted) and lang == "EN":
+            self.lifted = set(read_words(lifted, fold))
             large = system_words_en(EN_LARGE)
             odd = sorted(w for w in self.lifted if w in small or w not in large)
             if odd:
                 die(f"{lifted}: words already in {EN_SMALL} or not in {EN_LARGE}: {' '.join(odd)}")
+        elif os.path.exists(lifted):
+            # Russian nouns a child knows that hunspell-ru has no entry for (words/lifted_ru.txt).
+            self.lifted_how = read_pairs(lifted, fold)
+            self.lifted = set(self.lifted_how)
+            for w, how in self.lifted_how.items():
+                if w in small:
+                    die(f"{lifted}: {w!r} is a hunspell-ru entry already")
+                if how == "form" and not ru_forms_of(w):
+                    die(f"{lifted}: hunspell-ru spells {w!r} as no form of any entry")
+                if how not in LIFTED_RU_REASONS and (how not in small or not w.startswith(how[:2])):
+                    die(f"{lifted}: {w!r} is not made from the hunspell-ru entry {how!r}")
+        if self.lifted:
             gridded = sorted(self.lifted & set(self.meanings))
             if gridded:
                 die(f"{lang}: lifted words take no crossword slot, move them to {hidden_path}: {' '.join(gridded)}")
