@@ -15,7 +15,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from generate import (DAILY_WORDS, GAP, MAX_RING, MAX_WORDS, PER_WINDOW, RES, RING_GAP, RING_SHARE,  # noqa: E402
                       SHIPPED, TOTALS, WINDOW, LetterIndex, fnv1a64, level_path, read_manifest, ring_key,
                       shipped_form, too_alike)
-from measure import BLOCK, NEIGHBOURS, hidden_curve, meaning_faults, ru_meaning_faults  # noqa: E402
+from measure import BLOCK, NEIGHBOURS, hidden_curve, meaning_faults, ru_dangling, ru_meaning_faults  # noqa: E402
 from layout import MAX_HEIGHT, MAX_WIDTH  # noqa: E402
 from levelfmt import Level, check_level, composable  # noqa: E402
 from wordlists import WORDS_DIR, Vocabulary, fold_ru, owed_en, ru_entries  # noqa: E402
@@ -294,7 +294,8 @@ def check_russian(levels, vocab, dictionary):
     """What only Russian holds its content to: every hunspell-ru noun a ring spells, flagged or
     not, is placed in some list (accepted, rare, under the family rule, kept for shipped levels, or
     read as no noun), so no noun a reader knows is refused for want of reading; and no sense shared
-    word for word by different words, no synonym circle, no meaning built on its own root."""
+    word for word by different words, no synonym circle, no meaning built on its own root, no
+    sense that dangles without its owner ("самец")."""
     unread = LetterIndex({w for w in ru_entries() if not vocab.placed_ru(w)})
     reported = set()
     for n, level in enumerate(levels, start=1):
@@ -311,6 +312,8 @@ def check_russian(levels, vocab, dictionary):
     for w, hits in rooted.items():
         fault(f"Dictionaries/RU/RU.txt: the meaning of {w!r} is built on its own root: {dictionary[w]!r} ("
               + ", ".join(f"{t}: {why}" for t, why in hits) + ")")
+    for w in ru_dangling(dictionary):
+        fault(f"Dictionaries/RU/RU.txt: a sense of {w!r} dangles without its owner or object: {dictionary[w]!r}")
 
 
 def check_word_lists(lang, vocab):

@@ -228,6 +228,21 @@ def ru_meaning_faults(dictionary, bases=None):
     return shared, circles, dict(sorted(rooted.items()))
 
 
+# Nouns that say nothing without their owner or object: a sense of a word or two ending on one
+# dangles ("кот=...; самец": the male of what?, "Составная часть": of what?).
+RU_OWNED = set("""самец самка детеныш часть доля кусок половина копия сторона держатель показатель владелец
+    владелица снятие участок""".split())
+
+
+def ru_dangling(dictionary):
+    """The words of a Russian dictionary with a sense of one or two words ending on a noun that
+    needs its owner or object ("самец", "Заключительная часть")."""
+    # A hyphened compound is one word ("Телёнок-самец").
+    return sorted(w for w, m in dictionary.items()
+                  if any(ws and len(ws) <= 2 and ws[-1] in RU_OWNED
+                         for ws in ([fold_ru(x) for x in re.findall(r"[а-яё-]+", s)] for s in ru_senses(m))))
+
+
 # Every prefix a Russian word or a meaning's token may carry, for the kin test (one letter too:
 # "описка" is "о" + "писка", "склон" "с" + "клон").
 RU_ALL_PREFIXES = sorted("""до по про пра при пре пред под подо над надо от ото об обо о за пере полу само со с
@@ -269,7 +284,7 @@ RU_FAMILIES = [line.split() for line in """
     гор гар
     твор твар
     равн ровн
-    плав плов плыв
+    плав плов плыв плот
     жиг жег жог
     тер тир
     стел стил
@@ -283,12 +298,37 @@ RU_FAMILIES = [line.split() for line in """
     воз вез
     гон гна
     пит пьян пив
-    сон сны сып спат спя
+    сон сны сып спат спя снит снил сновид спал спит спящ спяч
     лад лаж
     кот кош
     вой воин воя войн войск
     два двое двой двух
     три трех трое трой трет троих
+    дань дат
+    сын пасын
+    доч дочер падчер
+    цвет цвес цвел
+    сух суш сох сых
+    дых дох дыш
+    крыш крыв крыт
+    шов шва шве швы шву шит шил шьет
+    рот рта рту ртом
+    лоб лба лбу лбом
+    лев льв
+    лед льд
+    лен льн
+    пес пса псу псом псы
+    мох мха мху мхом
+    пень пня пню пнем
+    день дня дню дне
+    ложь лжи лжец лгун лгат лгал
+    рожь ржи ржан
+    вошь вши вшив
+    скак скач скоч
+    зар зор зре зри
+    памят помн
+    мороз мерз
+    мокр мокн моч
 """.strip().splitlines()]
 # Words that are also a derivational ending, no compound's part ("сытость" is no "сыт" + "ость").
 RU_SUFFIX_WORDS = {"ость", "кость", "ник", "ица", "ство", "тель", "ина"}
@@ -328,6 +368,9 @@ def ru_root_hits(word, meaning, dictionary, bases=None):
     a derived word is made from (bases: word -> base) or a compound's part."""
     out = []
     roots = set(ru_roots(word))
+    # A word of three letters is its own root ("мах" and "размашистый").
+    if len(word) == 3 and word not in RU_SHORT_STOP:
+        roots.add(word)
     for s in ru_stems(word)[1:]:
         base = s.rstrip(RU_VOWELS + "ьй")
         roots |= {base} | ru_roots(s)

@@ -13,7 +13,7 @@ import wordlists  # noqa: E402
 from check import curve_faults, shipped_faults, word_faults  # noqa: E402
 from generate import LetterIndex, fnv1a64, ring_key, too_alike  # noqa: E402
 from levelfmt import Level, check_level  # noqa: E402
-from measure import meaning_faults, ru_root_hits  # noqa: E402
+from measure import meaning_faults, ru_dangling, ru_root_hits  # noqa: E402
 
 # star along the top row, tar and rat down from its second and last letters.
 GOOD = "level\n1\narst\n4 3\n3\nstar 0 2 0 0\ntar 1 2 1 0\nrat 3 2 1 0\n2\nart\narts\n"
@@ -200,6 +200,10 @@ class RussianRoots(unittest.TestCase):
         ("врата", "Книжн. ворота"), ("длань", "Книжн. ладонь"), ("орлан", "Крупный орёл у моря"),
         ("капелька", "Маленькая капля"), ("козленок", "Детёныш козы"), ("юбочка", "Ласк. юбка"),
         ("ушица", "Ласк. уха"), ("кот", "Самец кошки"), ("солонка", "Сосуд для соли"),
+        ("сон", "То, что снится"), ("дань", "Подать победителю"), ("плот", "Брёвна, плывущие по воде"),
+        ("пасынок", "Сын мужа от прежнего брака"), ("мороз", "Холод, когда замерзает вода"),
+        ("ледышка", "Кусочек льда"), ("рот", "Полость у рта"), ("дыхание", "Вдох и выдох"),
+        ("мах", "Широкое размашистое движение"),
     ]
     CLEAN = [
         ("сор", "Мелкие крошки и пыль, которые выметают веником"), ("склон", "Покатый бок горы или холма"),
@@ -217,6 +221,12 @@ class RussianRoots(unittest.TestCase):
         self.assertIn("страж", wordlists.ru_forms_of("стража"))
         self.assertIn("осадок", wordlists.ru_forms_of("осадки"))
         self.assertEqual(wordlists.ru_forms_of("сомик"), set())
+
+    def test_a_sense_without_its_owner_dangles(self):
+        self.assertEqual(ru_dangling({
+            "кот": "Усатый зверь, который мурлычет; самец", "финал": "Заключительная часть; решающая игра",
+            "баран": "Самец овцы", "бычок": "Телёнок-самец; морская рыбка", "сектор": "Часть круга"}),
+            ["кот", "финал"])
 
     def test_an_unrelated_word_is_no_kin(self):
         for word, meaning in self.CLEAN:
