@@ -15,11 +15,11 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from generate import (DAILY_WORDS, GAP, MAX_RING, MAX_WORDS, PER_WINDOW, RES, RING_GAP, RING_SHARE,  # noqa: E402
                       SHIPPED, TOTALS, WINDOW, LetterIndex, fnv1a64, level_path, read_manifest, ring_key,
                       shipped_form, too_alike)
-from measure import BLOCK, NEIGHBOURS, hidden_curve, meaning_faults  # noqa: E402
+from measure import BLOCK, NEIGHBOURS, hidden_curve, meaning_faults, ru_dangling, ru_meaning_faults  # noqa: E402
 import englishrules  # noqa: E402
 from layout import MAX_HEIGHT, MAX_WIDTH  # noqa: E402
 from levelfmt import Level, check_level, composable  # noqa: E402
-from wordlists import WORDS_DIR, Vocabulary, fold_ru, owed_en  # noqa: E402
+from wordlists import WORDS_DIR, Vocabulary, fold_ru, owed_en, ru_entries  # noqa: E402
 
 LANGS = ["EN", "RU"]
 REQUIRED_IDS = """
@@ -129,9 +129,20 @@ def word_faults(level, vocab, index, tag, new):
             out.append(f"{tag}: {w!r} is the name of a letter, in a crossword slot")
         elif w in vocab.hidden_only or w not in vocab.meanings:
             out.append(f"{tag}: {w!r} is no crossword word (hidden-only or not in the vocabulary)")
-    for small, base in vocab.diminutives.items():
-        if small in words and base in words:
-            out.append(f"{tag}: the diminutive {small!r} beside its base {base!r} in one grid")
+    # Words of one base: a diminutive or derived word beside its base, or beside another word made
+    # from that base (волчица and волчонок), or a chain (уголочек and угол).
+    kin = {}
+    for w in words:
+        kin.setdefault(vocab.base_of(w), []).append(w)
+    for base, made in sorted(kin.items()):
+        if len(made) < 2:
+            continue
+        pairs = [(small, b) for small, b in vocab.diminutives.items() if small in made and b in made]
+        for small, b in pairs:
+            out.append(f"{tag}: the diminutive {small!r} beside its base {b!r} in one grid")
+        if not pairs:
+            out.append(f"{tag}: {' and '.join(repr(w) for w in sorted(made))} are made from one word ({base!r}) "
+                       "and stand in one grid")
     return out
 
 
@@ -278,6 +289,32 @@ def check_dictionary(lang, levels):
         if words[word].startswith("Когда"):
             fault(f"{rel}: the meaning of {word!r} is a clause, not a noun phrase: {words[word]!r}")
     return words
+
+
+def check_russian(levels, vocab, dictionary):
+    """What only Russian holds its content to: every hunspell-ru noun a ring spells, flagged or
+    not, is placed in some list (accepted, rare, under the family rule, kept for shipped levels, or
+    read as no noun), so no noun a reader knows is refused for want of reading; and no sense shared
+    word for word by different words, no synonym circle, no meaning built on its own root, no
+    sense that dangles without its owner ("самец")."""
+    unread = LetterIndex({w for w in ru_entries() if not vocab.placed_ru(w)})
+    reported = set()
+    for n, level in enumerate(levels, start=1):
+        words = sorted(set(unread.spelled_by(level.letters)) - reported)
+        if words:
+            reported.update(words)
+            fault(f"RU level {n}: the ring spells hunspell-ru entries no word list places: {' '.join(words)}")
+    shared, circles, rooted = ru_meaning_faults(dictionary, vocab.diminutives)
+    for group in shared:
+        fault(f"Dictionaries/RU/RU.txt: different words share a sense word for word: "
+              + "; ".join(f"{w}={dictionary[w]!r}" for w in group))
+    for a, b in circles:
+        fault(f"Dictionaries/RU/RU.txt: {a!r} and {b!r} define each other: {dictionary[a]!r}, {dictionary[b]!r}")
+    for w, hits in rooted.items():
+        fault(f"Dictionaries/RU/RU.txt: the meaning of {w!r} is built on its own root: {dictionary[w]!r} ("
+              + ", ".join(f"{t}: {why}" for t, why in hits) + ")")
+    for w in ru_dangling(dictionary):
+        fault(f"Dictionaries/RU/RU.txt: a sense of {w!r} dangles without its owner or object: {dictionary[w]!r}")
 
 
 def check_word_lists(lang, vocab):
@@ -435,6 +472,8 @@ def main():
         if lang == "EN":
             for f in englishrules.faults(vocab, dictionary):
                 fault(f"Dictionaries/EN: {f}")
+        elif lang == "RU":
+            check_russian(levels, vocab, dictionary)
         check_daily(lang, vocab)
         check_tournament(lang, levels)
         cross = {w[0] for l in levels for w in l.words}

@@ -2,11 +2,13 @@
 """Checks a file of new word=meaning lines before they join words/meanings_{en,ru}.txt (or
 meanings_hidden_{en,ru}.txt): format, the word in the system list, not yet in the vocabulary, a
 meaning that never uses the word or its stem, shares no meaning with another word, names no word
-whose meaning names it back, is no Russian clause opening "Когда", American spelling.
+whose meaning names it back, is no Russian clause opening "Когда", American spelling; a Russian
+meaning also shares no sense word for word, forms no synonym circle and is not built on its own
+root or base.
 usage: checkmeanings.py EN|RU FILE [--fix]   (--fix: mended meanings of words already in the list)"""
 import os,re,sys,unicodedata
 sys.path.insert(0,os.path.dirname(os.path.abspath(__file__)))
-from measure import FORM_PART, same_word, tokens  # noqa: E402
+from measure import FORM_PART, ru_meaning_faults, same_word, tokens  # noqa: E402
 lang,path=sys.argv[1],sys.argv[2]; fix='--fix' in sys.argv
 def nfc(s): return unicodedata.normalize('NFC',s)
 def fold(w): return nfc(w).lower().replace('ё','е')
@@ -35,6 +37,10 @@ else:
         for l in f:
             w=l.strip().split('/',1)[0]
             if w and w==w.lower(): dic.add(fold(w))
+    # Nouns a reader lifted although hunspell-ru has no entry for them (words/lifted_ru.txt).
+    lifted=os.path.join(words_dir,'lifted_ru.txt')
+    if os.path.exists(lifted):
+        dic|={fold(l.split('=',1)[0].strip()) for l in open(lifted,encoding='utf-8') if '=' in l and not l.startswith('#')}
     letters=re.compile(r'^[а-я]+$')
 bad=0;seen=set();n=0
 def err(line,msg):
@@ -82,5 +88,25 @@ for i,l in enumerate(open(path,encoding='utf-8'),1):
                 err(i,f'{w}: "{t}" is not an American spelling in wamerican'); break
     else:
         if re.search(r'[a-z]',m.lower()): err(i,f'{w}: Latin letters in a Russian meaning')
+if lang=='RU':
+    # Russian meanings are held together with every other: no sense shared word for word, no two
+    # words naming each other at the head of a sense, no meaning built on its own root or base.
+    mine={}
+    for l in open(path,encoding='utf-8'):
+        if l.count('=')==1 and not l.startswith('#'):
+            w,m=l.rstrip('\n').split('=',1); mine[fold(w.strip())]=m.strip()
+    dims={}
+    p=os.path.join(words_dir,'diminutives_ru.txt')
+    if os.path.exists(p):
+        for l in open(p,encoding='utf-8'):
+            if '=' in l and not l.startswith('#'):
+                a,b=l.strip().split('=',1); dims[fold(a)]=fold(b)
+    senses,circles,rooted=ru_meaning_faults({**others,**mine},dims)
+    for g in senses:
+        if set(g)&set(mine): err(0,f'{" ".join(g)}: a sense shared word for word')
+    for a,b in circles:
+        if a in mine or b in mine: err(0,f'{a} {b}: each names the other at the head of a sense')
+    for w,hits in rooted.items():
+        if w in mine: err(0,f'{w}: the meaning is built on its own root or base ('+', '.join(f'{t}: {why}' for t,why in hits)+')')
 print(f'{path}: {n} entries, {bad} problems')
 sys.exit(1 if bad else 0)

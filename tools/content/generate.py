@@ -159,11 +159,14 @@ class Maker:
         unmet = {w for w in owed_en(self.vocab.sizes) if self.vocab.owed(w) and w not in self.vocab.outright
                  and w not in accepted} if lang == "EN" else set()
         self.unmet_index = LetterIndex(unmet)
-        # Each word of a diminutive pair -> the other words it never shares a grid with.
-        self.apart = {}
-        for small, base in self.vocab.diminutives.items():
-            self.apart.setdefault(small, set()).add(base)
-            self.apart.setdefault(base, set()).add(small)
+        # Each word made from another (a diminutive, a derived word) or made into one -> the other
+        # words of its base it never shares a grid with: the base and every word made from it
+        # (угол, уголок and уголочек; волк, волчица and волчонок).
+        kin = {}
+        for small in self.vocab.diminutives:
+            base = self.vocab.base_of(small)
+            kin.setdefault(base, {base}).add(small)
+        self.apart = {w: words - {w} for words in kin.values() for w in words}
         self.by_size = {}
         for w in self.vocab.crossword:
             self.by_size.setdefault(len(w), []).append(w)
@@ -201,8 +204,8 @@ class Maker:
     def candidates(self, base, blocked, most):
         """The crossword words a level on this ring may take besides the ring's own word."""
         cands = drop_inflections(base, [w for w in self.spelled(base)[0] if w != base and w not in blocked])
-        # A diminutive never stands beside its base: the grid keeps the base (or the ring's word)
-        # and the diminutive stays a hidden word.
+        # A diminutive never stands beside its base, nor beside another word of that base: the grid
+        # keeps the base (or the ring's word) and the word made from it stays a hidden word.
         keep = set(cands) | {base}
         cands = [w for w in cands if not (self.apart.get(w, set()) & keep and (w in self.vocab.diminutives or base in self.apart.get(w, ())))]
         earlier = [words for _, words in self.rings.get(ring_key(base), ())]

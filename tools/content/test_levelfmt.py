@@ -13,7 +13,7 @@ import wordlists  # noqa: E402
 from check import curve_faults, shipped_faults, word_faults  # noqa: E402
 from generate import LetterIndex, fnv1a64, ring_key, too_alike  # noqa: E402
 from levelfmt import Level, check_level  # noqa: E402
-from measure import meaning_faults  # noqa: E402
+from measure import meaning_faults, ru_dangling, ru_root_hits  # noqa: E402
 import englishrules  # noqa: E402
 from morphology import Inflector  # noqa: E402
 
@@ -129,6 +129,19 @@ class WordRules(unittest.TestCase):
             self.vocab.letter_names, self.vocab.diminutives = saved
         self.assertTrue(any("'tar' is the name of a letter" in f for f in faults), faults)
         self.assertTrue(any("diminutive 'art' beside its base 'star'" in f for f in faults), faults)
+
+    def test_two_words_made_from_one_base_stay_apart_as_a_chain_does(self):
+        saved = self.vocab.diminutives
+        cases = {"'art' and 'tar' are made from one word ('sat')": {"tar": "sat", "art": "sat"},
+                 "'star' and 'tar' are made from one word ('star')": {"tar": "tsar", "tsar": "star"}}
+        try:
+            for rule, diminutives in cases.items():
+                with self.subTest(rule=rule):
+                    self.vocab.diminutives = diminutives
+                    faults = word_faults(self.level(), self.vocab, self.index, "t", True)
+                    self.assertTrue(any(rule in f for f in faults), faults)
+        finally:
+            self.vocab.diminutives = saved
 
 
 class ShippedLevelsGrow(unittest.TestCase):
@@ -254,6 +267,52 @@ class EnglishMeaningRules(unittest.TestCase):
                          "Plural of hit; also its third person singular as a verb")
         self.assertEqual(inflector.forms("olive", "Oily fruit of a tree"), {})
         self.assertEqual(inflector.forms("olive", "A small oily fruit"), {"olives": "Plural of olive"})
+
+
+class RussianRoots(unittest.TestCase):
+    # A meaning that names its word's root gives the word away in the dictionary window.
+    GIVEAWAYS = [
+        ("сор", "Мелкий мусор"), ("метр", "Мера длины в сто сантиметров"), ("мат", "Конец шахматной партии"),
+        ("теза", "Положение, которому противопоставляют антитезу"), ("склон", "Наклонная сторона горы"),
+        ("поиск", "Розыски потерянного"), ("седок", "Тот, кто сидит верхом"), ("круг", "Часть плоскости внутри окружности"),
+        ("образ", "Картина в воображении"), ("краса", "То, что служит украшением"), ("описка", "Ошибка при письме"),
+        ("замер", "Измерение количества"), ("увод", "Отведение в сторону"), ("растяжка", "Натянутый трос"),
+        ("набор", "Комплект подобранных вещей"), ("обет", "Торжественное обещание"), ("работа", "То, чем зарабатывают"),
+        ("врата", "Книжн. ворота"), ("длань", "Книжн. ладонь"), ("орлан", "Крупный орёл у моря"),
+        ("капелька", "Маленькая капля"), ("козленок", "Детёныш козы"), ("юбочка", "Ласк. юбка"),
+        ("ушица", "Ласк. уха"), ("кот", "Самец кошки"), ("солонка", "Сосуд для соли"),
+        ("сон", "То, что снится"), ("дань", "Подать победителю"), ("плот", "Брёвна, плывущие по воде"),
+        ("пасынок", "Сын мужа от прежнего брака"), ("мороз", "Холод, когда замерзает вода"),
+        ("ледышка", "Кусочек льда"), ("рот", "Полость у рта"), ("дыхание", "Вдох и выдох"),
+        ("мах", "Широкое размашистое движение"),
+    ]
+    CLEAN = [
+        ("сор", "Мелкие крошки и пыль, которые выметают веником"), ("склон", "Покатый бок горы или холма"),
+        ("круг", "Плоская фигура, все точки границы которой равно удалены от центра"),
+        ("спад", "Снижение после подъёма"), ("скот", "Домашние животные, которых разводят на фермах"),
+        ("кочегар", "Тот, кто топит печь или котёл"),
+    ]
+
+    def test_a_meaning_naming_its_root_is_caught(self):
+        for word, meaning in self.GIVEAWAYS:
+            with self.subTest(word=word):
+                self.assertTrue(ru_root_hits(word, meaning, {"орел": "", "капля": "", "коза": "", "юбка": "", "уха": ""}))
+
+    def test_hunspell_spells_a_lifted_word_as_a_form_of_another_entry(self):
+        self.assertIn("страж", wordlists.ru_forms_of("стража"))
+        self.assertIn("осадок", wordlists.ru_forms_of("осадки"))
+        self.assertEqual(wordlists.ru_forms_of("сомик"), set())
+
+    def test_a_sense_without_its_owner_dangles(self):
+        self.assertEqual(ru_dangling({
+            "кот": "Усатый зверь, который мурлычет; самец", "финал": "Заключительная часть; решающая игра",
+            "баран": "Самец овцы", "бычок": "Телёнок-самец; морская рыбка", "сектор": "Часть круга"}),
+            ["кот", "финал"])
+
+    def test_an_unrelated_word_is_no_kin(self):
+        for word, meaning in self.CLEAN:
+            with self.subTest(word=word):
+                self.assertEqual(ru_root_hits(word, meaning, {}), [])
 
 
 if __name__ == "__main__":

@@ -15,6 +15,12 @@ MAX_LETTERS = 8
 EN_SMALL = "/usr/share/dict/american-english-small"  # wamerican-small
 EN_LARGE = "/usr/share/dict/american-english"  # wamerican
 RU_HUNSPELL = "/usr/share/hunspell/ru_RU.dic"  # hunspell-ru
+RU_AFFIXES = "/usr/share/hunspell/ru_RU.aff"
+# How a Russian word lifted by hand (words/lifted_ru.txt) is known: hunspell-ru spells it only as a
+# form of another entry ("стража" of "страж", "осадки" of "осадок", "иглу" of "игла"), or it is a
+# borrowing hunspell-ru lacks ("чум", "пазл"); any other reason names the accepted noun the word is
+# made from ("сомик=сом").
+LIFTED_RU_REASONS = ("form", "loan")
 SCOWL = "/usr/share/dict/scowl"  # scowl: SCOWL's lists by size
 COMMON_SIZE = 35
 # SCOWL's sizes 10 and 20: the common English words a level owes the player.
@@ -211,6 +217,40 @@ def owed_en(sizes):
     return {w for w, s in sizes.items() if s <= OWED_SIZE and EN_LETTERS.match(w) and MIN_LETTERS <= len(w) <= MAX_LETTERS}
 
 
+_RU_FORMS = None
+
+
+def ru_forms_of(word):
+    """The hunspell-ru entries whose affix rules spell the word ("стража" -> страж), read from
+    the dictionary and its suffix table (ru_RU.aff has suffix rules only)."""
+    global _RU_FORMS
+    if _RU_FORMS is None:
+        entries = {}
+        with open(RU_HUNSPELL, encoding="utf-8") as f:
+            next(f)
+            for line in f:
+                w, _, flags = line.strip().partition("/")
+                if w and w == w.lower():
+                    entries.setdefault(fold_ru(w), set()).update(flags)
+        rules = {}
+        with open(RU_AFFIXES, encoding="utf-8") as f:
+            for line in f:
+                p = line.split()
+                if len(p) >= 5 and p[0] == "SFX":
+                    strip = "" if p[2] == "0" else p[2]
+                    add = "" if p[3] == "0" else p[3].split("/")[0]
+                    rules.setdefault(fold_ru(add), []).append((p[1], fold_ru(strip), re.compile(f"(?:{fold_ru(p[4])})$")))
+        _RU_FORMS = (entries, rules)
+    entries, rules = _RU_FORMS
+    out = set()
+    for i in range(len(word) + 1):
+        for flag, strip, cond in rules.get(word[i:], ()):
+            base = word[:i] + strip
+            if flag in entries.get(base, ()) and cond.search(base):
+                out.add(base)
+    return out
+
+
 def ru_nouns():
     """Lower-case hunspell-ru lemmas that decline as nouns (their affix flags say so):
     the nominative singular, or the plural of a plural-only noun."""
@@ -224,6 +264,30 @@ def ru_nouns():
                 if RU_LETTERS.match(w):
                     words.add(w)
     return words
+
+
+def ru_unflagged():
+    """Lower-case hunspell-ru entries without affix flags. hunspell-ru leaves unflagged the
+    nouns it cannot inflect by a rule, the indeclinable ones (кино, пальто) and some with a
+    changing stem (пёс), among far more forms and words of other kinds (ножом, выжгут, там):
+    only a reader tells them apart, so every one a ring spells is placed in some list, the
+    rest in words/notnouns_ru.txt."""
+    words = set()
+    with open(RU_HUNSPELL, encoding="utf-8") as f:
+        next(f)
+        for line in f:
+            w = line.strip()
+            if w and "/" not in w and w == w.lower():
+                w = fold_ru(w)
+                if RU_LETTERS.match(w):
+                    words.add(w)
+    return words
+
+
+def ru_entries():
+    """The hunspell-ru entries of 3 to 8 letters a reader must place when a ring spells one:
+    the flagged nouns and every entry without flags."""
+    return {w for w in ru_nouns() | ru_unflagged() if MIN_LETTERS <= len(w) <= MAX_LETTERS}
 
 
 class Vocabulary:
@@ -256,19 +320,32 @@ class Vocabulary:
         # Common words that are hidden words but never crossword words ("its", "were", "птичка").
         hidden_path = path(f"meanings_hidden_{low}.txt")
         self.hidden_only = read_meanings(hidden_path, fold) if os.path.exists(hidden_path) else {}
-        # A diminutive of the crossword vocabulary and its base never share a grid.
+        # A diminutive or derived word of the crossword vocabulary and its base never share a grid.
         dims = path(f"diminutives_{low}.txt")
         self.diminutives = read_pairs(dims, fold) if os.path.exists(dims) else {}
         # English words SCOWL ranks above size 35 or files as variant spellings that a reader
         # placed above the floor by hand, most of them known to any child ("laptop", "grandma",
         # "oops", "yay", "flyer"): they count as hidden words, never as crossword words.
         lifted = path(f"lifted_{low}.txt")
-        self.lifted = set(read_words(lifted, fold)) if os.path.exists(lifted) else set()
-        if self.lifted:
+        self.lifted = set()
+        if os.path.exists(lifted) and lang == "EN":
+            self.lifted = set(read_words(lifted, fold))
             entries = scowl_entries()
             odd = sorted(w for w in self.lifted if self.sizes.get(w, 999) <= COMMON_SIZE or w not in entries)
             if odd:
                 die(f"{lifted}: words SCOWL already counts common (size {COMMON_SIZE} or less) or does not list: {' '.join(odd)}")
+        elif os.path.exists(lifted):
+            # Russian nouns a child knows that hunspell-ru has no entry for (words/lifted_ru.txt).
+            self.lifted_how = read_pairs(lifted, fold)
+            self.lifted = set(self.lifted_how)
+            for w, how in self.lifted_how.items():
+                if w in small:
+                    die(f"{lifted}: {w!r} is a hunspell-ru entry already")
+                if how == "form" and not ru_forms_of(w):
+                    die(f"{lifted}: hunspell-ru spells {w!r} as no form of any entry")
+                if how not in LIFTED_RU_REASONS and (how not in small or not w.startswith(how[:2])):
+                    die(f"{lifted}: {w!r} is not made from the hunspell-ru entry {how!r}")
+        if self.lifted:
             gridded = sorted(self.lifted & set(self.meanings))
             if gridded:
                 die(f"{lang}: lifted words take no crossword slot, move them to {hidden_path}: {' '.join(gridded)}")
@@ -341,10 +418,38 @@ class Vocabulary:
         # dictionary line, but no new level takes them.
         shipped = path(f"meanings_shipped_{low}.txt")
         self.shipped_only = read_meanings(shipped, fold) if os.path.exists(shipped) else {}
+        self.notnouns = self._notnouns_ru(path) if lang == "RU" else set()
         # A shipped-only word that is now a form of an accepted word is simply accepted.
         twice = sorted(set(self.shipped_only) & (set(self.meanings) | set(self.hidden_only)))
         if twice:
             die(f"{lang}: words both in the vocabulary and among the shipped-only meanings: {' '.join(twice)}")
+
+    def _notnouns_ru(self, path):
+        """hunspell-ru entries a reader found to be no noun a player types: forms, verbs,
+        pronouns, adverbs, interjections, abbreviations, pieces of compounds. A word an other
+        list places is no such entry."""
+        name = path("notnouns_ru.txt")
+        words = set(read_words(name, fold_ru)) if os.path.exists(name) else set()
+        placed = sorted(words & (set(self.meanings) | set(self.hidden_only) | self.rare | set(self.family)
+                                 | set(self.shipped_only)))
+        if placed:
+            die(f"{name}: words another list places: {' '.join(placed)}")
+        return words
+
+    def base_of(self, word):
+        """The word a diminutive or derived word is made from, followed to its end (уголочек ->
+        уголок -> угол); a word made from none is its own. Words of one base never share a grid."""
+        seen = set()
+        while word in self.diminutives and word not in seen:
+            seen.add(word)
+            word = self.diminutives[word]
+        return word
+
+    def placed_ru(self, word):
+        """A hunspell-ru entry some list has read: accepted, rare, under the family rule, kept for
+        shipped levels, or no noun."""
+        return (word in self.meanings or word in self.hidden_only or word in self.rare or word in self.family
+                or word in self.shipped_only or word in self.notnouns)
 
     @staticmethod
     def _family(path, low, fold):

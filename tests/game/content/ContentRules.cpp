@@ -11,6 +11,7 @@
 #include "engine/text/Utf8.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <charconv>
 #include <map>
@@ -70,6 +71,16 @@ std::string trim(std::string_view s) {
     while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
     while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
     return std::string(s);
+}
+
+// The word a diminutive or derived word is made from, followed to its end (уголочек, уголок,
+// угол); a word made from none is its own.
+LetterString baseOf(LetterString word, const std::map<LetterString, LetterString>& diminutives) {
+    std::set<LetterString> seen;
+    for (auto it = diminutives.find(word); it != diminutives.end() && seen.insert(word).second; it = diminutives.find(word)) {
+        word = it->second;
+    }
+    return word;
 }
 
 } // namespace
@@ -531,6 +542,81 @@ std::vector<std::string> checkWordsCounted(const std::vector<Korvalin::Common::L
     return faults;
 }
 
+std::set<LetterString> russianHunspellEntries(std::string_view dic) {
+    std::set<LetterString> out;
+    const auto lines = splitLines(dic);
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        const auto slash = line.find('/');
+        const std::string word = trim(std::string_view(line).substr(0, slash));
+        const std::string flags = slash == std::string::npos ? std::string() : trim(std::string_view(line).substr(slash + 1));
+        const bool noun = flags.find_first_of("FGHIJKNO") != std::string::npos && flags.front() != 'A' &&
+                          flags.find('L') == std::string::npos;
+        if (word.empty() || (!flags.empty() && !noun)) continue;
+        // Lower-case а-я only, ё read as е as the levels write it.
+        std::string folded;
+        int letters = 0;
+        bool russian = true;
+        for (std::size_t at = 0; at < word.size() && russian;) {
+            const auto step = Engine::Utf8::next(word, at);
+            at += step.length;
+            ++letters;
+            if (step.codePoint == 0x451) {
+                folded += "е";
+            } else if (!step.isIllFormed && step.codePoint >= 0x430 && step.codePoint <= 0x44F) {
+                folded += word.substr(at - step.length, step.length);
+            } else {
+                russian = false;
+            }
+        }
+        if (russian && letters >= 3 && letters <= 8) out.insert(LetterString(folded));
+    }
+    return out;
+}
+
+std::vector<std::string> checkEveryEntryPlaced(const std::vector<Korvalin::Common::LumetriaBase::Level>& levels,
+                                               const std::set<LetterString>& entries, const std::set<LetterString>& placed,
+                                               const std::string& tag) {
+    // The unplaced entries by their letters sorted: the words a ring spells are the keys of its
+    // sub-multisets.
+    std::unordered_map<std::string, std::vector<LetterString>> byLetters;
+    for (const auto& entry : entries) {
+        if (placed.contains(entry)) continue;
+        auto letters = entry.getLetters();
+        std::sort(letters.begin(), letters.end());
+        std::string key;
+        for (const auto& letter : letters) key += letter;
+        byLetters[key].push_back(entry);
+    }
+    std::vector<std::string> faults;
+    std::set<LetterString> reported;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        auto ring = levels[i].getLetters().getLetters();
+        std::sort(ring.begin(), ring.end());
+        std::set<std::string> keys;
+        for (unsigned mask = 1; mask < (1u << ring.size()); ++mask) {
+            if (std::popcount(mask) < 3) continue;
+            std::string key;
+            for (std::size_t k = 0; k < ring.size(); ++k) {
+                if (mask & (1u << k)) key += ring[k];
+            }
+            keys.insert(std::move(key));
+        }
+        std::string unread;
+        for (const auto& key : keys) {
+            auto it = byLetters.find(key);
+            if (it == byLetters.end()) continue;
+            for (const auto& entry : it->second) {
+                if (reported.insert(entry).second) unread += " " + entry.toString();
+            }
+        }
+        if (!unread.empty()) {
+            faults.push_back(tag + " level " + std::to_string(i + 1) + ": the ring spells entries no word list places:" + unread);
+        }
+    }
+    return faults;
+}
+
 std::vector<std::string> checkSeries(const std::vector<Korvalin::Common::LumetriaBase::Level>& levels,
                                      const SeriesRules& rules, const std::string& tag) {
     std::vector<std::string> faults;
@@ -550,6 +636,8 @@ std::vector<std::string> checkSeries(const std::vector<Korvalin::Common::Lumetri
         std::sort(ringLetters.begin(), ringLetters.end());
         auto& sameRing = rings[ringLetters];
         if (n >= rules.firstNewLevel) {
+            // The grid's words by the base they are made from.
+            std::map<LetterString, std::vector<LetterString>> kin;
             for (const auto& w : set) {
                 if (rules.refused.contains(w)) faults.push_back(at + quote(w) + " is refused by the family list");
                 if (rules.rare.contains(w)) faults.push_back(at + quote(w) + " is rare");
@@ -557,6 +645,17 @@ std::vector<std::string> checkSeries(const std::vector<Korvalin::Common::Lumetri
                 auto dim = rules.diminutives.find(w);
                 if (dim != rules.diminutives.end() && set.contains(dim->second)) {
                     faults.push_back(at + "the diminutive " + quote(w) + " beside its base " + quote(dim->second));
+                }
+                kin[baseOf(w, rules.diminutives)].push_back(w);
+            }
+            for (const auto& [base, made] : kin) {
+                const bool direct = std::any_of(made.begin(), made.end(), [&](const LetterString& w) {
+                    auto dim = rules.diminutives.find(w);
+                    return dim != rules.diminutives.end() && set.contains(dim->second);
+                });
+                if (made.size() > 1 && !direct) {
+                    faults.push_back(at + quote(made[0]) + " and " + quote(made[1]) + " are made from one word (" + quote(base) +
+                                     ") and stand in one grid");
                 }
             }
             for (const auto& w : levels[i].getAdditionalWords()) {

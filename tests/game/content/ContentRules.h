@@ -51,7 +51,8 @@ std::vector<std::string> checkWordsCounted(const std::vector<Korvalin::Common::L
 
 // The rules a run of levels keeps, counted from level 1: no two levels with the same crossword
 // words, and from firstNewLevel on no refused or rare word (crossword or hidden), no grid-unfit
-// or hidden-only word in a crossword slot, no diminutive beside its base in one grid, the ring's
+// or hidden-only word in a crossword slot, no two words of one base in one grid (a diminutive or
+// derived word beside its base or beside another word made from it, the map followed to its end), the ring's
 // full word in the grid, no crossword word again within `gap` levels and none in more than
 // perWindow of any `window` consecutive levels, and a ring (its letters in any order) back only
 // after ringGap levels with at most 1/ringShare of its crossword words those of an earlier level
@@ -70,6 +71,20 @@ struct SeriesRules {
 };
 std::vector<std::string> checkSeries(const std::vector<Korvalin::Common::LumetriaBase::Level>& levels,
                                      const SeriesRules& rules, const std::string& tag);
+
+// The entries of a hunspell dictionary (a .dic file: a count line, then "word" or "word/flags")
+// that may be Russian nouns a player types: lower-case words of 3 to 8 letters а-я (ё read as е)
+// that either decline as nouns by their affix flags (one of F G H I J K N O, no A first, no L) or
+// carry no flags at all, which hunspell-ru leaves to the nouns it cannot inflect by a rule (кино,
+// пёс) among many other words and forms.
+std::set<Korvalin::Common::LetterString> russianHunspellEntries(std::string_view dic);
+
+// Every entry a level's ring spells (its tiles, a repeated letter as two) is in `placed`: a reader
+// has put each one in some word list, so no noun a reader knows is refused unread.
+std::vector<std::string> checkEveryEntryPlaced(const std::vector<Korvalin::Common::LumetriaBase::Level>& levels,
+                                               const std::set<Korvalin::Common::LetterString>& entries,
+                                               const std::set<Korvalin::Common::LetterString>& placed,
+                                               const std::string& tag);
 
 // The tournament table holds exactly the levels from firstLevel to the last, each with its
 // crossword word count, crossword letter count (a crossing counted for each word) and hidden

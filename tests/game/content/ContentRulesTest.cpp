@@ -160,6 +160,15 @@ TEST(ContentRules, ALevelSeriesKeepsItsRepeatFamilyAndRingRules) {
         withGap.gap = c.gap;
         EXPECT_TRUE(anyContains(ContentRules::checkSeries(series(c.levels), withGap, "s"), c.fault)) << c.fault;
     }
+    // Two words made from one base stand apart too, as a chain of diminutives does.
+    auto kin = rules;
+    kin.diminutives = {{"tar", "sat"}, {"rat", "sat"}};
+    EXPECT_TRUE(anyContains(ContentRules::checkSeries(series({{"arts", "tar", "rat"}}), kin, "s"),
+                            "are made from one word (\"sat\")"));
+    kin.diminutives = {{"tar", "tsar"}, {"tsar", "star"}};
+    EXPECT_TRUE(anyContains(ContentRules::checkSeries(series({{"star", "tar"}}), kin, "s"),
+                            "are made from one word (\"star\")"));
+    EXPECT_TRUE(ContentRules::checkSeries(series({{"arts", "tar"}}), kin, "s").empty());
     auto hidden = rules;
     hidden.refused = {"rats"};
     EXPECT_TRUE(anyContains(ContentRules::checkSeries(series({{"arts"}}), hidden, "s"), "hidden \"rats\" is refused"));
@@ -278,6 +287,24 @@ TEST(ContentRules, EveryCountedWordARingSpellsStandsInItsLevel) {
     EXPECT_TRUE(ContentRules::checkWordsCounted(levels, {LetterString("arts"), LetterString("zoo")}, "t").empty());
     EXPECT_TRUE(anyContains(ContentRules::checkWordsCounted(levels, {LetterString("rats")}, "t"),
                             "t level 1: the ring spells \"rats\", which it refuses"));
+}
+
+TEST(ContentRules, RussianHunspellEntriesAreTheNounsAndEveryUnflaggedWord) {
+    // A count line, then entries: flagged nouns, unflagged words and forms, adjectives, verbs,
+    // proper nouns, short and long words.
+    const auto entries = ContentRules::russianHunspellEntries(
+        "9\nкот/K\nкино\nбыстрый/AZ\nбегать/BLMP\nИван/K\nёжик/G\nножом\nок\nвоспитатель/K\nкошка/I\r\n");
+    const std::set<LetterString> expected{"кот", "кино", "ежик", "ножом", "кошка"};
+    EXPECT_EQ(entries, expected);
+}
+
+TEST(ContentRules, EveryEntryARingSpellsIsPlaced) {
+    const std::vector<Level> levels{Level::load(sound)};
+    const std::set<LetterString> entries{"star", "rat", "tsar", "sea", "arts"};
+    const auto faults = ContentRules::checkEveryEntryPlaced(levels, entries, {"star", "rat", "arts"}, "e");
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_NE(faults[0].find("e level 1: the ring spells entries no word list places: tsar"), std::string::npos) << faults[0];
+    EXPECT_TRUE(ContentRules::checkEveryEntryPlaced(levels, entries, {"star", "rat", "tsar", "arts"}, "e").empty());
 }
 
 TEST(ContentRules, AGrownLevelShowsTheFormItShippedIn) {

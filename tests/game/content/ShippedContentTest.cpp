@@ -359,6 +359,35 @@ TEST(ShippedEnglish, MeaningsNameWhatAPlayerMeansAndEveryLiftedWordCounts) {
     EXPECT_TRUE(refused.empty()) << join(refused);
 }
 
+// Every hunspell-ru entry a Russian ring spells, a noun by its flags or an entry without flags
+// (hunspell-ru leaves пёс and кино unflagged), is placed by a reader in some word list: accepted,
+// rare, under the family rule, kept for shipped levels, or read as no noun. So no noun a reader
+// knows is refused because nobody read it.
+TEST(ShippedRussian, EveryHunspellEntryARingSpellsIsPlacedInAWordList) {
+    const Language& ru = languages[1];
+    const char* const dictionary = "/usr/share/hunspell/ru_RU.dic";
+    std::ifstream dic(dictionary, std::ios::binary);
+    ASSERT_TRUE(dic) << dictionary << " is missing: scripts/deps installs hunspell-ru";
+    const std::string text((std::istreambuf_iterator<char>(dic)), std::istreambuf_iterator<char>());
+    const auto entries = ContentRules::russianHunspellEntries(text);
+    EXPECT_TRUE(entries.contains(LetterString("пес"))) << "an unflagged noun";
+    EXPECT_TRUE(entries.contains(LetterString("кошка"))) << "a flagged noun";
+    std::set<LetterString> placed;
+    for (const char* list : {"meanings", "meanings_hidden", "meanings_shipped", "family"}) {
+        for (const auto& [word, meaning] : pairsOf(wordListLines(ru, list))) placed.insert(word);
+    }
+    for (const char* list : {"rare", "notnouns"}) {
+        for (const auto& line : wordListLines(ru, list)) {
+            std::istringstream words(line);
+            for (std::string w; words >> w;) placed.insert(LetterString(levelSpelling(w)));
+        }
+    }
+    EXPECT_TRUE(placed.contains(LetterString("пес")));
+    auto faults = ContentRules::checkEveryEntryPlaced(levelsOf(ru), entries, placed, "RU");
+    EXPECT_TRUE(faults.empty()) << join(faults);
+}
+
+
 INSTANTIATE_TEST_SUITE_P(BothLanguages, ShippedContent, ::testing::ValuesIn(languages),
                          [](const auto& testCase) { return upper(testCase.param.id); });
 
