@@ -18,9 +18,9 @@ RU_HUNSPELL = "/usr/share/hunspell/ru_RU.dic"  # hunspell-ru
 RU_AFFIXES = "/usr/share/hunspell/ru_RU.aff"
 # How a Russian word lifted by hand (words/lifted_ru.txt) is known: hunspell-ru spells it only as a
 # form of another entry ("стража" of "страж", "осадки" of "осадок", "иглу" of "игла"), or it is a
-# borrowing hunspell-ru lacks ("чум", "пазл"); any other reason names the accepted noun the word is
-# made from ("сомик=сом").
-LIFTED_RU_REASONS = ("form", "loan")
+# borrowing hunspell-ru lacks ("чум", "пазл"), or an everyday colloquial noun it lacks ("качок");
+# any other reason names the accepted noun the word is made from ("сомик=сом").
+LIFTED_RU_REASONS = ("form", "loan", "colloquial")
 SCOWL = "/usr/share/dict/scowl"  # scowl: SCOWL's lists by size
 COMMON_SIZE = 35
 # SCOWL's sizes 10 and 20: the common English words a level owes the player.
