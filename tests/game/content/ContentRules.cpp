@@ -276,19 +276,13 @@ std::string lowerAscii(std::string s) {
     return s;
 }
 
-std::string trimmed(const std::string& s) {
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
 // The senses of a meaning, parted by ";", lower case, without "also" and a closing full stop.
 std::vector<std::string> senses(const std::string& meaning) {
     std::vector<std::string> out;
     std::size_t start = 0;
     while (start <= meaning.size()) {
         const auto end = std::min(meaning.find(';', start), meaning.size());
-        std::string part = lowerAscii(trimmed(meaning.substr(start, end - start)));
+        std::string part = lowerAscii(trim(std::string_view(meaning).substr(start, end - start)));
         while (!part.empty() && part.back() == '.') part.pop_back();
         if (part.starts_with("also ")) part = part.substr(5);
         if (!part.empty()) out.push_back(part);
