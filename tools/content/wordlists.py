@@ -188,11 +188,11 @@ def scowl_sizes():
     return sizes
 
 
-# SCOWL's lists a lifted word may come from: its American, English and variant spellings, the
-# British spellings beside them ("colour", "tyre") and the clipped words it files with the
-# abbreviations ("app", "intro", "bro").
-LIFTABLE = ("english-words", "american-words", "variant_1-words", "variant_2-words", "british-words",
-            "english-abbreviations")
+# SCOWL's lists a lifted word may come from: its American, English and variant spellings (the
+# third variant list holds British past tenses such as "leant"), the British spellings beside them
+# ("colour", "tyre") and the clipped words it files with the abbreviations ("app", "intro", "bro").
+LIFTABLE = ("english-words", "american-words", "variant_1-words", "variant_2-words", "variant_3-words",
+            "british-words", "english-abbreviations")
 
 
 def scowl_entries():
